@@ -1,0 +1,36 @@
+# Thin wrapper around CMake. `make run` and `make test` install what is missing first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the window on the simulated adapter (a 24C16 whose content lives in the
+# user's data folder). Without a display it says how to run it instead.
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	    echo "No display found: the Valdorne window needs a graphical session."; \
+	    echo "Run it under a virtual display with:  xvfb-run -a $(BUILD)/valdorne --simulation"; \
+	    exit 1; \
+	fi
+	@$(BUILD)/valdorne --simulation
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,64 @@
+#pragma once
+// Records every port access and the bus events decoded from the line levels,
+// and exports the lines as VCD (one time step per port access).
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace valdorne {
+
+struct AccesPort {
+    long long temps;  // in port accesses since the ports were made
+    std::uint16_t adresse;
+    std::uint8_t valeur;
+    bool ecriture;
+};
+
+struct EvenementBus {
+    enum class Sorte { Start, StartRepete, Stop, Octet };
+    Sorte sorte;
+    long long temps;
+    std::uint8_t octet = 0;  // Octet: the byte on the bus
+    bool acquitte = false;   // Octet: SDA low on the ninth clock
+    bool lecture = false;    // Octet: sent by the chip (after a read control byte)
+};
+
+class EnregistreurBus {
+public:
+    // Lines as seen on the bus of one port, after each access.
+    void Acces(const AccesPort& acces, bool scl, bool sda);
+
+    const std::vector<AccesPort>& Acces() const { return acces_; }
+    const std::vector<EvenementBus>& Evenements() const { return evenements_; }
+    void Effacer();
+
+    // Only the bytes, in order (handy for assertions).
+    std::vector<std::uint8_t> Octets() const;
+
+    void ExporterVcd(std::ostream& sortie) const;
+    bool ExporterVcd(const std::string& chemin) const;
+
+    bool GarderAcces = true;  // false keeps only the events and the line levels
+
+private:
+    void Decoder(long long temps, bool scl, bool sda);
+
+    std::vector<AccesPort> acces_;
+    std::vector<EvenementBus> evenements_;
+    struct Niveau {
+        long long temps;
+        bool scl, sda;
+    };
+    std::vector<Niveau> niveaux_;  // changes only
+
+    bool scl_ = true, sda_ = true, premier_ = true;
+    bool dansTransaction_ = false;
+    int bits_ = 0;
+    std::uint8_t octet_ = 0;
+    int octetsTransaction_ = 0;
+    bool lecture_ = false;
+};
+
+}  // namespace valdorne

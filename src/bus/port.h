@@ -1,0 +1,27 @@
+#pragma once
+// The only door to the hardware: byte reads and writes of I/O addresses.
+// Backends: the simulated ports (tests, demo), Linux ppdev, raw x86 port I/O.
+
+#include <cstdint>
+#include <string>
+
+namespace valdorne {
+
+class InterfacePort {
+public:
+    virtual ~InterfacePort() = default;
+
+    virtual std::uint8_t LirePort(std::uint16_t port) = 0;
+    virtual void EcrirePort(std::uint16_t port, std::uint8_t valeur) = 0;
+
+    // Why the port at this base address cannot be used, in words a user can act
+    // on; empty when it can. Port accesses themselves never fail.
+    virtual std::string ProblemeAcces(std::uint16_t /*adresseBase*/) { return {}; }
+};
+
+// The three legacy parallel ports: data register at the base, status at base + 1.
+inline constexpr std::uint16_t AdresseLPT1 = 0x378;
+inline constexpr std::uint16_t AdresseLPT2 = 0x278;
+inline constexpr std::uint16_t AdresseLPT3 = 0x3BC;
+
+}  // namespace valdorne

@@ -1,0 +1,69 @@
+#pragma once
+// Three simulated legacy parallel ports, each optionally carrying the adapter
+// with a chip in its socket. Time advances by a fixed step per port access.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "bus/eeprom_simulee.h"
+#include "bus/enregistreur_bus.h"
+#include "bus/port.h"
+
+namespace valdorne {
+
+// Status bits with nothing driving them: the port's inputs float high, so
+// Error, Select, Paper End and Ack read 1 and Busy (inverted) reads 0; bits 0-2
+// read 1. The adapter drives only Ack (bit 6).
+inline constexpr std::uint8_t StatutAuRepos = 0x7F;
+
+class PortsSimules : public InterfacePort {
+public:
+    PortsSimules();  // LPT1 to LPT3 present, no adapter anywhere
+
+    std::uint8_t LirePort(std::uint16_t port) override;
+    void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
+
+    // Set-up, by base address (0x378, 0x278, 0x3BC).
+    void RetirerPort(std::uint16_t base);  // empty ISA address: reads 0xFF, ignores writes
+    void BrancherAdaptateur(std::uint16_t base, std::unique_ptr<EepromSimulee> puce = nullptr);
+    void DebrancherAdaptateur(std::uint16_t base);
+    void InsererPuce(std::uint16_t base, std::unique_ptr<EepromSimulee> puce);  // nullptr: empty socket
+    void BloquerBroche10(std::uint16_t base, std::optional<bool> niveau);  // stuck low/high
+    void FixerStatut(std::uint16_t base, std::uint8_t bitsAutres);  // bits other than 6
+
+    EepromSimulee* Puce(std::uint16_t base);
+    std::uint8_t Donnees(std::uint16_t base) const;  // the data latch, without an access
+    bool Alimente(std::uint16_t base) const;
+    bool Scl(std::uint16_t base) const;
+    bool Sda(std::uint16_t base) const;   // level on the bus
+    bool Broche7Haute(std::uint16_t base) const;
+
+    long long NombreAcces() const { return acces_; }
+    long long TempsUs() const { return acces_ * PasUs; }
+    long long PasUs = 1;
+
+    void Enregistrer(EnregistreurBus* enregistreur) { enregistreur_ = enregistreur; }
+
+private:
+    struct Emplacement {
+        std::uint16_t base;
+        bool present = true;
+        bool adaptateur = false;
+        std::unique_ptr<EepromSimulee> puce;
+        std::optional<bool> broche10;
+        std::uint8_t statutAutres = StatutAuRepos & ~0x40;
+        std::uint8_t donnees = 0;
+    };
+    Emplacement* Trouver(std::uint16_t adresse);
+    const Emplacement* Trouver(std::uint16_t adresse) const;
+    bool NiveauSda(const Emplacement& e) const;
+    void Propager(Emplacement& e);
+
+    std::array<Emplacement, 3> emplacements_;
+    long long acces_ = 0;
+    EnregistreurBus* enregistreur_ = nullptr;
+};
+
+}  // namespace valdorne

@@ -1,0 +1,53 @@
+#pragma once
+// The adapter as the program drives it: supply, single-bit line operations and
+// the I2C primitives built on them. Every line change reads the data latch and
+// writes it back, so the bus timing is a fixed count of port accesses; nothing
+// here sleeps.
+
+#include <cstdint>
+
+#include "bus/port.h"
+
+namespace valdorne {
+
+class Programmateur {
+public:
+    Programmateur(InterfacePort& port, std::uint16_t adressePort)
+        : port_(port), adressePort_(adressePort) {}
+
+    std::uint16_t AdressePort() const { return adressePort_; }
+    void ChangerAdressePort(std::uint16_t adresse) { adressePort_ = adresse; }
+    InterfacePort& Port() { return port_; }
+
+    // Supply.
+    void AlimenterProgrammateur();
+    void CouperProgrammateur();
+
+    // Single-bit operations: one read and one write of the data register.
+    void SclHaut();
+    void SclBas();
+    void SdaTirerBas();
+    void SdaLiberer();
+    void Broche7Haute();
+    void Broche7Masse();
+
+    int LireSda();  // 1 = SDA high
+
+    // I2C primitives. All but I2cStop leave SCL low and SDA released;
+    // I2cStop leaves the bus idle.
+    void I2cStart();
+    void I2cStop();
+    void I2cImpulsionHorloge();
+    bool I2cLireAcquittement();
+    bool I2cEnvoyerOctet(std::uint8_t octet);         // true when acknowledged
+    std::uint8_t I2cLireOctet(int acquitter);         // acknowledges when acquitter == 1
+
+private:
+    void PositionnerBit(std::uint8_t masque);
+    void EffacerBit(std::uint8_t masque);
+
+    InterfacePort& port_;
+    std::uint16_t adressePort_;
+};
+
+}  // namespace valdorne

@@ -1,0 +1,51 @@
+#pragma once
+// A screen that remembers what the commands asked of it, answers the file
+// dialogs from a script, and lets a test look at the world when a message opens.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "buffer/ecran.h"
+
+namespace valdorne::test {
+
+struct Evenement {
+    enum class Sorte { Statut, ProgressionMaximum, ProgressionPosition, Message, Bip,
+                       AfficherBuffer, FocusGrille, Titre, DialogueOuvrir, DialogueSauver };
+    Sorte sorte;
+    std::string texte;       // status text, message text, caption
+    std::string titre;       // message caption
+    int valeur = 0;          // progress value, FondStatut, Icone, dialog filter
+};
+
+class EcranEnregistreur : public Ecran {
+public:
+    void Statut(std::string_view texte, FondStatut fond) override;
+    void ProgressionMaximum(int maximum) override;
+    void ProgressionPosition(int position) override;
+    void Message(std::string_view texte, std::string_view titre, Icone icone) override;
+    void Bip() override;
+    void AfficherBuffer() override;
+    void FocusGrille() override;
+    void Titre(std::string_view titre) override;
+    std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) override;
+    std::optional<ChoixFichier> DialogueSauver(const ChoixFichier& propose) override;
+
+    std::vector<Evenement> evenements;
+
+    // Answers for the next dialogs, in order; an empty optional is a cancel.
+    std::deque<std::optional<ChoixFichier>> reponsesDialogue;
+    // Called while a message box is "open", before the recorder returns.
+    std::function<void(const Evenement&)> aLOuvertureMessage;
+
+    // Helpers for assertions.
+    std::vector<Evenement> Messages() const;
+    std::vector<int> Positions() const;  // every ProgressionPosition, in order
+    int Compte(Evenement::Sorte sorte) const;
+    std::string DernierStatut() const;
+};
+
+}  // namespace valdorne::test
