@@ -18,7 +18,7 @@ struct ChoixFichier {
 };
 
 class Ecran {
-public:
+  public:
     virtual ~Ecran() = default;
 
     // Status line: text and background, repainted at once.

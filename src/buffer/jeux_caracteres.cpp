@@ -60,7 +60,9 @@ char32_t CaractereAnsi(std::uint8_t b) {
     return b;
 }
 
-char32_t CaractereOem(std::uint8_t b) { return b < 0x80 ? char32_t{b} : Oem80[b - 0x80u]; }
+char32_t CaractereOem(std::uint8_t b) {
+    return b < 0x80 ? char32_t{b} : Oem80[b - 0x80u];
+}
 
 }  // namespace
 

@@ -16,24 +16,25 @@ namespace valdorne {
 struct ModeleEeprom {
     std::string_view Type;
     int Taille;
-    int OctetsAdresse;        // 1: word address byte, block in the control byte; 2: two bytes
-    int PageDatasheet;        // a page write rolls over inside a page of this size
-    bool EcritSiBroche7Basse; // 24Cxx: pin 7 is WP, writes only while it is low;
-                              // PCF8582: writes only while pin 7 is not held low
+    int OctetsAdresse;         // 1: word address byte, block in the control byte; 2: two bytes
+    int PageDatasheet;         // a page write rolls over inside a page of this size
+    bool EcritSiBroche7Basse;  // 24Cxx: pin 7 is WP, writes only while it is low;
+                               // PCF8582: writes only while pin 7 is not held low
 };
 
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type);  // nullptr if unknown
 
 // Faults a test can set. -1 / false / empty means "behaves".
 struct PannesEeprom {
-    int NackOctetTransaction = -1;       // refuse byte N (0 = control byte) of every transaction
+    int NackOctetTransaction = -1;  // refuse byte N (0 = control byte) of every transaction
     long long MuetteApresAcquittements = -1;  // acknowledge this many bytes in all, then nothing
-    bool CycleSansFin = false;           // a write cycle that never ends
-    int CycleFinApresSondes = -1;        // the write cycle ends at the Kth control byte refused
+    bool CycleSansFin = false;                // a write cycle that never ends
+    int PremiereSondeAcquittee = -1;  // the write cycle ends at this polling probe (1-based):
+                                      // the control bytes before it are refused
 };
 
 class EepromSimulee {
-public:
+  public:
     explicit EepromSimulee(const ModeleEeprom& modele);
 
     const ModeleEeprom& Modele() const { return modele_; }
@@ -55,29 +56,32 @@ public:
 
     // What happened, for tests.
     struct Statistiques {
-        long long OctetsEcrits = 0;      // bytes stored into the array
+        long long OctetsEcrits = 0;  // bytes stored into the array
         long long CyclesEcriture = 0;
         long long EcrituresRefuseesProtection = 0;
-        long long Transactions = 0;      // STARTs seen
+        long long Transactions = 0;  // STARTs seen
     };
     const Statistiques& Stats() const { return stats_; }
-    bool EnCycleEcriture(long long tempsUs) const;
+    bool EnCycleEcriture() const { return cycleEnCours_; }
 
-private:
+  private:
     enum class Phase { Repos, Controle, AdresseHaute, AdresseBasse, Ecriture, Lecture, Ignore };
 
-    void Start(long long tempsUs);
-    void Stop(long long tempsUs);
+    void Start();
+    void Stop();
     void FrontMontantScl();
     void FrontDescendantScl();
-    void OctetRecu(std::uint8_t octet);
+    bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
+    void ChargerOctetSortant();
     void Reinitialiser();
-    bool Acquitte();  // decides the acknowledge of the byte just received
-    int MasqueAdresse() const { return modele_.Taille - 1; }
+    bool Occupee();
+    bool Muette() const;
     bool EcritureAutorisee() const;
 
     ModeleEeprom modele_;
     std::vector<std::uint8_t> contenu_;
+    int masque_ = 0;    // address mask: the counter rolls over at the end of the memory
+    int bitsBloc_ = 0;  // address bits carried in the control byte
 
     // Line levels last seen.
     bool alimentee_ = false;
@@ -85,22 +89,28 @@ private:
     bool sda_ = true;
     bool broche7Haute_ = true;
     bool tireSda_ = false;
+    long long tempsUs_ = 0;
 
     // Bus state.
     Phase phase_ = Phase::Repos;
-    int bit_ = 0;             // bits of the current byte clocked so far (0..8, 8 = ack slot)
-    std::uint8_t octet_ = 0;
-    int octetsTransaction_ = 0;
-    bool phaseAcquittement_ = false;
-    bool acquitteCetOctet_ = false;
-    bool maitreAcquitte_ = true;  // in a read: the master acknowledged the last byte
+    int bit_ = 0;                       // bits of the current byte clocked so far
+    std::uint8_t octet_ = 0;            // byte being received
+    bool enAcquittement_ = false;       // inside the ninth clock
+    bool refuse_ = false;               // the byte just received was not acknowledged
+    bool maitreAcquitte_ = false;       // reading: the master acknowledged the last byte
+    bool premierOctetLecture_ = false;  // the ninth clock after a read control byte is ours
     std::uint8_t octetSortant_ = 0;
+    int octetsTransaction_ = 0;  // bytes received since the last START
 
     // Memory state.
-    int compteur_ = 0;        // internal address counter
-    int adresseDebut_ = 0;    // first address of a write
-    std::vector<std::pair<int, std::uint8_t>> page_;  // latched data of a write
-    long long finCycleUs_ = -1;
+    int compteur_ = 0;  // internal address counter
+    int adresseHaute_ = 0;
+    int blocCourant_ = 0;
+    int adresseDebut_ = 0;  // first address of the write being latched
+    int octetsLatches_ = 0;
+    std::vector<int> page_;  // latched byte per page position, -1 = not written
+    bool cycleEnCours_ = false;
+    long long finCycleUs_ = 0;
     int sondesRefusees_ = 0;
     long long acquittementsDonnes_ = 0;
 

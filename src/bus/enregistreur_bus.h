@@ -26,7 +26,7 @@ struct EvenementBus {
 };
 
 class EnregistreurBus {
-public:
+  public:
     // Lines as seen on the bus of one port, after each access.
     void Acces(const AccesPort& acces, bool scl, bool sda);
 
@@ -42,7 +42,7 @@ public:
 
     bool GarderAcces = true;  // false keeps only the events and the line levels
 
-private:
+  private:
     void Decoder(long long temps, bool scl, bool sda);
 
     std::vector<AccesPort> acces_;

@@ -8,7 +8,7 @@
 namespace valdorne {
 
 class InterfacePort {
-public:
+  public:
     virtual ~InterfacePort() = default;
 
     virtual std::uint8_t LirePort(std::uint16_t port) = 0;

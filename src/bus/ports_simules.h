@@ -19,7 +19,7 @@ namespace valdorne {
 inline constexpr std::uint8_t StatutAuRepos = 0x7F;
 
 class PortsSimules : public InterfacePort {
-public:
+  public:
     PortsSimules();  // LPT1 to LPT3 present, no adapter anywhere
 
     std::uint8_t LirePort(std::uint16_t port) override;
@@ -29,15 +29,16 @@ public:
     void RetirerPort(std::uint16_t base);  // empty ISA address: reads 0xFF, ignores writes
     void BrancherAdaptateur(std::uint16_t base, std::unique_ptr<EepromSimulee> puce = nullptr);
     void DebrancherAdaptateur(std::uint16_t base);
-    void InsererPuce(std::uint16_t base, std::unique_ptr<EepromSimulee> puce);  // nullptr: empty socket
+    void InsererPuce(std::uint16_t base,
+                     std::unique_ptr<EepromSimulee> puce);                 // nullptr: empty socket
     void BloquerBroche10(std::uint16_t base, std::optional<bool> niveau);  // stuck low/high
-    void FixerStatut(std::uint16_t base, std::uint8_t bitsAutres);  // bits other than 6
+    void FixerStatut(std::uint16_t base, std::uint8_t bitsAutres);         // bits other than 6
 
     EepromSimulee* Puce(std::uint16_t base);
     std::uint8_t Donnees(std::uint16_t base) const;  // the data latch, without an access
     bool Alimente(std::uint16_t base) const;
     bool Scl(std::uint16_t base) const;
-    bool Sda(std::uint16_t base) const;   // level on the bus
+    bool Sda(std::uint16_t base) const;  // level on the bus
     bool Broche7Haute(std::uint16_t base) const;
 
     long long NombreAcces() const { return acces_; }
@@ -46,7 +47,7 @@ public:
 
     void Enregistrer(EnregistreurBus* enregistreur) { enregistreur_ = enregistreur; }
 
-private:
+  private:
     struct Emplacement {
         std::uint16_t base;
         bool present = true;

@@ -13,7 +13,9 @@ void Programmateur::AlimenterProgrammateur() {
     }
 }
 
-void Programmateur::CouperProgrammateur() { port_.EcrirePort(adressePort_, cablage::ValeurCoupe); }
+void Programmateur::CouperProgrammateur() {
+    port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
+}
 
 // Single-bit operations ------------------------------------------------------
 // No shadow copy: the latch is read back before every write, and that read is
@@ -31,12 +33,24 @@ void Programmateur::EffacerBit(std::uint8_t masque) {
     port_.EcrirePort(adresse, static_cast<std::uint8_t>(v & ~masque));
 }
 
-void Programmateur::SclHaut() { PositionnerBit(cablage::Scl); }
-void Programmateur::SclBas() { EffacerBit(cablage::Scl); }
-void Programmateur::SdaTirerBas() { PositionnerBit(cablage::SdaTireeBas); }
-void Programmateur::SdaLiberer() { EffacerBit(cablage::SdaTireeBas); }
-void Programmateur::Broche7Haute() { PositionnerBit(cablage::Broche7Libre); }
-void Programmateur::Broche7Masse() { EffacerBit(cablage::Broche7Libre); }
+void Programmateur::SclHaut() {
+    PositionnerBit(cablage::Scl);
+}
+void Programmateur::SclBas() {
+    EffacerBit(cablage::Scl);
+}
+void Programmateur::SdaTirerBas() {
+    PositionnerBit(cablage::SdaTireeBas);
+}
+void Programmateur::SdaLiberer() {
+    EffacerBit(cablage::SdaTireeBas);
+}
+void Programmateur::Broche7Haute() {
+    PositionnerBit(cablage::Broche7Libre);
+}
+void Programmateur::Broche7Masse() {
+    EffacerBit(cablage::Broche7Libre);
+}
 
 int Programmateur::LireSda() {
     const auto statut = port_.LirePort(static_cast<std::uint16_t>(adressePort_ + 1));

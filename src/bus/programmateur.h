@@ -11,7 +11,7 @@
 namespace valdorne {
 
 class Programmateur {
-public:
+  public:
     Programmateur(InterfacePort& port, std::uint16_t adressePort)
         : port_(port), adressePort_(adressePort) {}
 
@@ -39,10 +39,10 @@ public:
     void I2cStop();
     void I2cImpulsionHorloge();
     bool I2cLireAcquittement();
-    bool I2cEnvoyerOctet(std::uint8_t octet);         // true when acknowledged
-    std::uint8_t I2cLireOctet(int acquitter);         // acknowledges when acquitter == 1
+    bool I2cEnvoyerOctet(std::uint8_t octet);  // true when acknowledged
+    std::uint8_t I2cLireOctet(int acquitter);  // acknowledges when acquitter == 1
 
-private:
+  private:
     void PositionnerBit(std::uint8_t masque);
     void EffacerBit(std::uint8_t masque);
 

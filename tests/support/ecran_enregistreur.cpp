@@ -17,14 +17,21 @@ void EcranEnregistreur::ProgressionPosition(int position) {
     evenements.push_back({S::ProgressionPosition, {}, {}, position});
 }
 void EcranEnregistreur::Message(std::string_view texte, std::string_view titre, Icone icone) {
-    evenements.push_back({S::Message, std::string(texte), std::string(titre), static_cast<int>(icone)});
+    evenements.push_back(
+        {S::Message, std::string(texte), std::string(titre), static_cast<int>(icone)});
     if (aLOuvertureMessage) {
         aLOuvertureMessage(evenements.back());
     }
 }
-void EcranEnregistreur::Bip() { evenements.push_back({S::Bip, {}, {}, 0}); }
-void EcranEnregistreur::AfficherBuffer() { evenements.push_back({S::AfficherBuffer, {}, {}, 0}); }
-void EcranEnregistreur::FocusGrille() { evenements.push_back({S::FocusGrille, {}, {}, 0}); }
+void EcranEnregistreur::Bip() {
+    evenements.push_back({S::Bip, {}, {}, 0});
+}
+void EcranEnregistreur::AfficherBuffer() {
+    evenements.push_back({S::AfficherBuffer, {}, {}, 0});
+}
+void EcranEnregistreur::FocusGrille() {
+    evenements.push_back({S::FocusGrille, {}, {}, 0});
+}
 void EcranEnregistreur::Titre(std::string_view titre) {
     evenements.push_back({S::Titre, std::string(titre), {}, 0});
 }
@@ -64,8 +71,9 @@ std::vector<int> EcranEnregistreur::Positions() const {
     return r;
 }
 int EcranEnregistreur::Compte(Evenement::Sorte sorte) const {
-    return static_cast<int>(std::count_if(evenements.begin(), evenements.end(),
-                                          [sorte](const Evenement& e) { return e.sorte == sorte; }));
+    return static_cast<int>(
+        std::count_if(evenements.begin(), evenements.end(),
+                      [sorte](const Evenement& e) { return e.sorte == sorte; }));
 }
 std::string EcranEnregistreur::DernierStatut() const {
     for (auto it = evenements.rbegin(); it != evenements.rend(); ++it) {

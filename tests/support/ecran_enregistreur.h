@@ -13,16 +13,26 @@
 namespace valdorne::test {
 
 struct Evenement {
-    enum class Sorte { Statut, ProgressionMaximum, ProgressionPosition, Message, Bip,
-                       AfficherBuffer, FocusGrille, Titre, DialogueOuvrir, DialogueSauver };
+    enum class Sorte {
+        Statut,
+        ProgressionMaximum,
+        ProgressionPosition,
+        Message,
+        Bip,
+        AfficherBuffer,
+        FocusGrille,
+        Titre,
+        DialogueOuvrir,
+        DialogueSauver
+    };
     Sorte sorte;
-    std::string texte;       // status text, message text, caption
-    std::string titre;       // message caption
-    int valeur = 0;          // progress value, FondStatut, Icone, dialog filter
+    std::string texte;  // status text, message text, caption
+    std::string titre;  // message caption
+    int valeur = 0;     // progress value, FondStatut, Icone, dialog filter
 };
 
 class EcranEnregistreur : public Ecran {
-public:
+  public:
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;

@@ -1,7 +1,7 @@
 // Entry point of the widget test programs: one QApplication for the whole run,
 // on the offscreen platform unless the caller chose one (Xvfb screenshots).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

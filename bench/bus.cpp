@@ -1,0 +1,68 @@
+// Port accesses per second through the whole simulated stack (adapter and
+// chip, recorder off), and a whole-chip sequential read of a 24C512.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bus/eeprom_simulee.h"
+#include "bus/ports_simules.h"
+#include "bus/programmateur.h"
+
+namespace {
+
+using namespace valdorne;
+
+std::unique_ptr<PortsSimules> Banc(const char* type) {
+    auto ports = std::make_unique<PortsSimules>();
+    ports->BrancherAdaptateur(AdresseLPT1,
+                              std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
+    return ports;
+}
+
+void LectureSequentielle(benchmark::State& etat) {
+    auto ports = Banc("24C512");
+    Programmateur lien(*ports, AdresseLPT1);
+    long long acces = 0;
+    for (auto _ : etat) {
+        const long long avant = ports->NombreAcces();
+        lien.AlimenterProgrammateur();
+        lien.I2cStart();
+        lien.I2cEnvoyerOctet(0xA0);
+        lien.I2cEnvoyerOctet(0x00);
+        lien.I2cEnvoyerOctet(0x00);
+        lien.I2cStart();
+        lien.I2cEnvoyerOctet(0xA1);
+        unsigned somme = 0;
+        for (int i = 0; i < 65536; ++i) {
+            somme += lien.I2cLireOctet(i < 65535 ? 1 : 0);
+        }
+        lien.I2cStop();
+        lien.CouperProgrammateur();
+        benchmark::DoNotOptimize(somme);
+        acces += ports->NombreAcces() - avant;
+    }
+    etat.counters["acces"] = static_cast<double>(acces) / static_cast<double>(etat.iterations());
+    etat.counters["acces/s"] =
+        benchmark::Counter(static_cast<double>(acces), benchmark::Counter::kIsRate);
+}
+BENCHMARK(LectureSequentielle)->Unit(benchmark::kMillisecond);
+
+void OctetsEnvoyes(benchmark::State& etat) {
+    auto ports = Banc("24C16");
+    Programmateur lien(*ports, AdresseLPT1);
+    lien.AlimenterProgrammateur();
+    long long acces = 0;
+    for (auto _ : etat) {
+        const long long avant = ports->NombreAcces();
+        lien.I2cStart();
+        benchmark::DoNotOptimize(lien.I2cEnvoyerOctet(0xA1));
+        lien.I2cStop();
+        acces += ports->NombreAcces() - avant;
+    }
+    etat.counters["acces/s"] =
+        benchmark::Counter(static_cast<double>(acces), benchmark::Counter::kIsRate);
+}
+BENCHMARK(OctetsEnvoyes);
+
+}  // namespace

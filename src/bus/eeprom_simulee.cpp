@@ -1,0 +1,361 @@
+#include "bus/eeprom_simulee.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace valdorne {
+
+namespace {
+
+// Datasheet page sizes and write-protect sense, per chip.
+// clang-format off
+constexpr std::array<ModeleEeprom, 12> Modeles{{
+    {"PCF8582",   256, 1,   8, false},
+    {"24C00",      16, 1,   1, true},
+    {"24C01",     128, 1,   8, true},
+    {"24C02",     256, 1,   8, true},
+    {"24C04",     512, 1,  16, true},
+    {"24C08",    1024, 1,  16, true},
+    {"24C16",    2048, 1,  16, true},
+    {"24C32",    4096, 2,  32, true},
+    {"24C64",    8192, 2,  32, true},
+    {"24C128",  16384, 2,  64, true},
+    {"24C256",  32768, 2,  64, true},
+    {"24C512",  65536, 2, 128, true},
+}};
+// clang-format on
+
+int BitsBloc(const ModeleEeprom& m) {
+    if (m.OctetsAdresse == 2) {
+        return 0;
+    }
+    int bits = 0;
+    while ((256 << bits) < m.Taille) {
+        ++bits;
+    }
+    return bits;
+}
+
+}  // namespace
+
+const ModeleEeprom* TrouverModeleEeprom(std::string_view type) {
+    for (const auto& m : Modeles) {
+        if (std::equal(m.Type.begin(), m.Type.end(), type.begin(), type.end(),
+                       [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
+    : modele_(modele),
+      contenu_(static_cast<std::size_t>(modele.Taille), 0xFF),
+      masque_(modele.Taille - 1),
+      bitsBloc_(BitsBloc(modele)),
+      page_(static_cast<std::size_t>(modele.PageDatasheet), -1) {}
+
+bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
+    std::fill(contenu_.begin(), contenu_.end(), 0xFF);
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) {
+        // No image yet: a blank chip. Only a file that exists and fails is an error.
+        if (errno == ENOENT) {
+            return true;
+        }
+        if (erreur) {
+            *erreur = chemin + ": " + std::strerror(errno);
+        }
+        return false;
+    }
+    fichier.read(reinterpret_cast<char*>(contenu_.data()),
+                 static_cast<std::streamsize>(contenu_.size()));
+    if (fichier.bad()) {
+        if (erreur) {
+            *erreur = chemin + ": read error";
+        }
+        return false;
+    }
+    return true;
+}
+
+bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) const {
+    const std::string temporaire = chemin + ".tmp";
+    {
+        std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
+        fichier.write(reinterpret_cast<const char*>(contenu_.data()),
+                      static_cast<std::streamsize>(contenu_.size()));
+        fichier.close();
+        if (!fichier) {
+            if (erreur) {
+                *erreur = temporaire + ": " + std::strerror(errno);
+            }
+            std::remove(temporaire.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+        if (erreur) {
+            *erreur = chemin + ": " + std::strerror(errno);
+        }
+        std::remove(temporaire.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Line handling -------------------------------------------------------------
+
+void EepromSimulee::Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute,
+                           long long tempsUs) {
+    tempsUs_ = tempsUs;
+    broche7Haute_ = broche7Haute;
+    if (alimentee != alimentee_) {
+        // Power cycle: the bus logic starts afresh, the array keeps its content.
+        alimentee_ = alimentee;
+        Reinitialiser();
+        scl_ = scl;
+        sda_ = sda;
+        return;
+    }
+    if (!alimentee) {
+        scl_ = scl;
+        sda_ = sda;
+        return;
+    }
+    if (scl_ && scl && sda != sda_) {
+        sda_ = sda;
+        if (sda) {
+            Stop();
+        } else {
+            Start();
+        }
+        return;
+    }
+    const bool front = scl != scl_;
+    scl_ = scl;
+    sda_ = sda;
+    if (front) {
+        if (scl) {
+            FrontMontantScl();
+        } else {
+            FrontDescendantScl();
+        }
+    }
+}
+
+void EepromSimulee::Reinitialiser() {
+    phase_ = Phase::Repos;
+    bit_ = 0;
+    octet_ = 0;
+    enAcquittement_ = false;
+    refuse_ = false;
+    tireSda_ = false;
+    octetsLatches_ = 0;
+    cycleEnCours_ = false;  // an unpowered chip finishes no write
+}
+
+void EepromSimulee::Start() {
+    // A repeated START aborts a write that was being latched: only STOP starts it.
+    phase_ = Phase::Controle;
+    bit_ = 0;
+    octet_ = 0;
+    enAcquittement_ = false;
+    refuse_ = false;
+    tireSda_ = false;
+    octetsTransaction_ = 0;
+    octetsLatches_ = 0;
+    ++stats_.Transactions;
+}
+
+void EepromSimulee::Stop() {
+    const bool ecrire = phase_ == Phase::Ecriture && octetsLatches_ > 0;
+    phase_ = Phase::Repos;
+    bit_ = 0;
+    enAcquittement_ = false;
+    tireSda_ = false;
+    if (!ecrire) {
+        return;
+    }
+    octetsLatches_ = 0;
+    if (!EcritureAutorisee()) {
+        ++stats_.EcrituresRefuseesProtection;
+        std::fill(page_.begin(), page_.end(), -1);
+        return;
+    }
+    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
+    for (int i = 0; i < modele_.PageDatasheet; ++i) {
+        auto& v = page_[static_cast<std::size_t>(i)];
+        if (v >= 0) {
+            contenu_[static_cast<std::size_t>(base + i)] = static_cast<std::uint8_t>(v);
+            ++stats_.OctetsEcrits;
+            v = -1;
+        }
+    }
+    ++stats_.CyclesEcriture;
+    cycleEnCours_ = true;
+    finCycleUs_ = tempsUs_ + DureeCycleEcritureUs;
+    sondesRefusees_ = 0;
+}
+
+void EepromSimulee::FrontMontantScl() {
+    if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
+        return;
+    }
+    if (enAcquittement_) {
+        if (phase_ == Phase::Lecture) {
+            maitreAcquitte_ = !sda_;
+        }
+        return;
+    }
+    if (phase_ == Phase::Lecture) {
+        return;  // the master samples our bit
+    }
+    octet_ = static_cast<std::uint8_t>((octet_ << 1) | (sda_ ? 1 : 0));
+    ++bit_;
+}
+
+void EepromSimulee::FrontDescendantScl() {
+    if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
+        return;
+    }
+    if (enAcquittement_) {
+        enAcquittement_ = false;
+        tireSda_ = false;
+        bit_ = 0;
+        octet_ = 0;
+        if (refuse_) {
+            phase_ = Phase::Ignore;
+            refuse_ = false;
+            return;
+        }
+        if (phase_ == Phase::Lecture) {
+            if (!premierOctetLecture_ && !maitreAcquitte_) {
+                phase_ = Phase::Ignore;  // the master wants no more bytes
+                return;
+            }
+            premierOctetLecture_ = false;
+            ChargerOctetSortant();
+        }
+        return;
+    }
+    if (phase_ == Phase::Lecture) {
+        // The clock that just ended carried bit (7 - bit_) of the byte going out.
+        ++bit_;
+        if (bit_ < 8) {
+            tireSda_ = !Muette() && ((octetSortant_ >> (7 - bit_)) & 1) == 0;
+        } else {
+            tireSda_ = false;  // the master's acknowledge
+            enAcquittement_ = true;
+            maitreAcquitte_ = false;
+            compteur_ = (compteur_ + 1) & masque_;
+        }
+        return;
+    }
+    if (bit_ == 8) {
+        const bool ack = OctetRecu(octet_);
+        refuse_ = !ack;
+        tireSda_ = ack;
+        enAcquittement_ = true;
+        if (ack) {
+            ++acquittementsDonnes_;
+        }
+    }
+}
+
+void EepromSimulee::ChargerOctetSortant() {
+    octetSortant_ = contenu_[static_cast<std::size_t>(compteur_)];
+    bit_ = 0;
+    tireSda_ = !Muette() && (octetSortant_ & 0x80) == 0;
+}
+
+bool EepromSimulee::Muette() const {
+    return pannes.MuetteApresAcquittements >= 0 &&
+           acquittementsDonnes_ >= pannes.MuetteApresAcquittements;
+}
+
+bool EepromSimulee::Occupee() {
+    if (!cycleEnCours_) {
+        return false;
+    }
+    if (pannes.CycleSansFin) {
+        return true;
+    }
+    if (pannes.PremiereSondeAcquittee > 0) {
+        if (sondesRefusees_ + 1 < pannes.PremiereSondeAcquittee) {
+            ++sondesRefusees_;
+            return true;
+        }
+    } else if (tempsUs_ < finCycleUs_) {
+        return true;
+    }
+    cycleEnCours_ = false;
+    return false;
+}
+
+bool EepromSimulee::EcritureAutorisee() const {
+    return modele_.EcritSiBroche7Basse ? !broche7Haute_ : broche7Haute_;
+}
+
+bool EepromSimulee::OctetRecu(std::uint8_t octet) {
+    const int index = octetsTransaction_++;
+    const bool panne = pannes.NackOctetTransaction == index || Muette();
+    switch (phase_) {
+        case Phase::Controle: {
+            const int selection = 0x0E & ~(((1 << bitsBloc_) - 1) << 1);  // A2..A0 pins, grounded
+            if ((octet & 0xF0) != 0xA0 || (octet & selection) != 0) {
+                return false;
+            }
+            if (Occupee() || panne) {
+                return false;  // busy writing: this is what acknowledge polling waits for
+            }
+            if (octet & 1) {
+                phase_ = Phase::Lecture;
+                premierOctetLecture_ = true;
+            } else {
+                blocCourant_ = (octet >> 1) & ((1 << bitsBloc_) - 1);
+                phase_ = modele_.OctetsAdresse == 2 ? Phase::AdresseHaute : Phase::AdresseBasse;
+            }
+            return true;
+        }
+        case Phase::AdresseHaute:
+            if (panne) {
+                return false;
+            }
+            adresseHaute_ = octet;
+            phase_ = Phase::AdresseBasse;
+            return true;
+        case Phase::AdresseBasse: {
+            if (panne) {
+                return false;
+            }
+            const int haut = modele_.OctetsAdresse == 2 ? adresseHaute_ : blocCourant_;
+            compteur_ = ((haut << 8) | octet) & masque_;
+            adresseDebut_ = compteur_;
+            octetsLatches_ = 0;
+            std::fill(page_.begin(), page_.end(), -1);
+            phase_ = Phase::Ecriture;
+            return true;
+        }
+        case Phase::Ecriture: {
+            if (panne) {
+                return false;
+            }
+            // Past the end of its page the chip wraps to the page's start.
+            const int position = (adresseDebut_ + octetsLatches_) & (modele_.PageDatasheet - 1);
+            page_[static_cast<std::size_t>(position)] = octet;
+            ++octetsLatches_;
+            compteur_ = (adresseDebut_ & ~(modele_.PageDatasheet - 1)) |
+                        ((position + 1) & (modele_.PageDatasheet - 1));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace valdorne

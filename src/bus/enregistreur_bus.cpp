@@ -1,0 +1,121 @@
+#include "bus/enregistreur_bus.h"
+
+#include <fstream>
+#include <ostream>
+
+namespace valdorne {
+
+void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda) {
+    if (GarderAcces) {
+        acces_.push_back(acces);
+    }
+    if (premier_ || scl != scl_ || sda != sda_) {
+        niveaux_.push_back({acces.temps, scl, sda});
+        Decoder(acces.temps, scl, sda);
+    }
+}
+
+void EnregistreurBus::Effacer() {
+    acces_.clear();
+    evenements_.clear();
+    niveaux_.clear();
+    premier_ = true;
+    dansTransaction_ = false;
+}
+
+// A decoder that knows only the two lines, as a logic analyser does.
+void EnregistreurBus::Decoder(long long temps, bool scl, bool sda) {
+    if (premier_) {
+        premier_ = false;
+        scl_ = scl;
+        sda_ = sda;
+        return;
+    }
+    if (scl_ && scl && sda != sda_) {
+        if (!sda) {
+            evenements_.push_back(
+                {dansTransaction_ ? EvenementBus::Sorte::StartRepete : EvenementBus::Sorte::Start,
+                 temps});
+            dansTransaction_ = true;
+            bits_ = 0;
+            octet_ = 0;
+            octetsTransaction_ = 0;
+            lecture_ = false;
+        } else if (dansTransaction_) {
+            evenements_.push_back({EvenementBus::Sorte::Stop, temps});
+            dansTransaction_ = false;
+        }
+    } else if (!scl_ && scl && dansTransaction_) {
+        if (bits_ < 8) {
+            octet_ = static_cast<std::uint8_t>((octet_ << 1) | (sda ? 1 : 0));
+            ++bits_;
+        } else {
+            const bool acquitte = !sda;
+            const bool lectureOctet = lecture_ && octetsTransaction_ > 0;
+            evenements_.push_back(
+                {EvenementBus::Sorte::Octet, temps, octet_, acquitte, lectureOctet});
+            if (octetsTransaction_ == 0) {
+                lecture_ = (octet_ & 1) != 0;
+            }
+            ++octetsTransaction_;
+            bits_ = 0;
+            octet_ = 0;
+        }
+    }
+    scl_ = scl;
+    sda_ = sda;
+}
+
+std::vector<std::uint8_t> EnregistreurBus::Octets() const {
+    std::vector<std::uint8_t> octets;
+    for (const auto& e : evenements_) {
+        if (e.sorte == EvenementBus::Sorte::Octet) {
+            octets.push_back(e.octet);
+        }
+    }
+    return octets;
+}
+
+void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
+    sortie << "$date Valdorne bus trace $end\n"
+              "$version Valdorne $end\n"
+              "$comment one time step per port access $end\n"
+              "$timescale 1 us $end\n"
+              "$scope module i2c $end\n"
+              "$var wire 1 ! SCL $end\n"
+              "$var wire 1 \" SDA $end\n"
+              "$upscope $end\n"
+              "$enddefinitions $end\n";
+    bool premier = true;
+    bool scl = true, sda = true;
+    long long dernier = 0;
+    for (const auto& n : niveaux_) {
+        if (premier) {
+            sortie << "#" << n.temps << "\n$dumpvars\n"
+                   << (n.scl ? '1' : '0') << "!\n"
+                   << (n.sda ? '1' : '0') << "\"\n$end\n";
+            premier = false;
+        } else {
+            sortie << "#" << n.temps << "\n";
+            if (n.scl != scl) {
+                sortie << (n.scl ? '1' : '0') << "!\n";
+            }
+            if (n.sda != sda) {
+                sortie << (n.sda ? '1' : '0') << "\"\n";
+            }
+        }
+        scl = n.scl;
+        sda = n.sda;
+        dernier = n.temps;
+    }
+    sortie << "#" << dernier + 1 << "\n";
+}
+
+bool EnregistreurBus::ExporterVcd(const std::string& chemin) const {
+    std::ofstream fichier(chemin);
+    ExporterVcd(fichier);
+    fichier.close();
+    return static_cast<bool>(fichier);
+}
+
+}  // namespace valdorne
