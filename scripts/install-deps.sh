@@ -8,7 +8,7 @@ paquets=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth fonts-liberation
-    srecord binutils
+    srecord binutils sigrok-cli
     clang-14 libclang-rt-14-dev
 )
 
