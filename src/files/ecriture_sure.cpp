@@ -66,7 +66,7 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
         if (!S_ISREG(etat.st_mode)) {
             return EcrireEnPlace(cible, ecrire);
         }
-        if (::access(cible.c_str(), W_OK) != 0) {
+        if (::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0) {
             return false;
         }
         existe = true;
