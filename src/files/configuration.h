@@ -42,6 +42,8 @@ struct Configuration {
     JeuCarac JeuCaracteres = JeuCarac::Ansi;
     std::int32_t Gauche = 5;  // main window position, screen pixels
     std::int32_t Haut = 5;
+
+    bool operator==(const Configuration&) const = default;
 };
 
 // The settings in the file at chemin, or the defaults when there is no usable
