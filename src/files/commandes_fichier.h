@@ -37,7 +37,8 @@ struct FiltreFichier {
     bool Hexa;  // the format the filter stands for: Intel HEX, otherwise binary
 };
 
-// The same list, one entry per filter; entry i is filter index i + 1.
+// The same list, one entry per filter; entry i is filter index i + 1. On this
+// system "*.*" only matches names that hold a dot.
 inline constexpr std::array<FiltreFichier, 4> FiltresFichier{{
     {"fichier binaire BIN (*.bin)", "*.bin", false},
     {"tout fichier binaire (*.*)", "*.*", false},

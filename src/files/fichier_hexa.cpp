@@ -197,7 +197,13 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
                 return true;
         }
     }
+    // A read error is not the end of the file: what follows was never seen.
+    const bool erreur = std::ferror(f) != 0;
     std::fclose(f);
+    if (erreur) {
+        message = "Le fichier " + chemin + " est introuvable !";
+        return false;
+    }
     message.clear();
     return true;
 }

@@ -23,7 +23,8 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 // know whether the destination may have changed (> 0).
 // Lines are read as text: CR LF and LF both end a line, and a line of more than
 // 78 characters before its end is cut, its remainder read as the next line.
-// On success message is emptied.
+// A file that cannot be opened or read fails with "Le fichier <chemin> est
+// introuvable !". On success message is emptied.
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus);
 

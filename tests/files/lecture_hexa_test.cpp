@@ -189,6 +189,16 @@ TEST(LectureHexa, FichierIntrouvableNommeLeChemin) {
     EXPECT_EQ(lus, 0);
 }
 
+// A folder opens but cannot be read: not an empty file read with success.
+TEST(LectureHexa, ErreurDeLectureNEstPasUneFin) {
+    DossierTemporaire dossier;
+    std::uint8_t destination[16] = {};
+    std::string message;
+    int lus = -1;
+    EXPECT_FALSE(LireFichierHexa(dossier.Chemin(), destination, 16, message, lus));
+    EXPECT_EQ(message, "Le fichier " + dossier.Chemin() + " est introuvable !");
+}
+
 TEST(LectureHexa, CapaciteDuDestinataire) {
     DossierTemporaire dossier;
     const std::string chemin = dossier / "cas.hex";
