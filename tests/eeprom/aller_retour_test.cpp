@@ -69,8 +69,8 @@ TEST_P(AllerRetour, ProgramCompareAndReadBackTheWholeChip) {
     ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
     poste.VerifierMessageUnique("La programmation s'est correctement déroulée...",
                                 "Programmation de la mémoire :");
-    EXPECT_EQ(poste.aLOuverture[0].position, taille);
-    EXPECT_EQ(poste.aLOuverture[0].statut, "Programmation terminée");
+    EXPECT_EQ(poste.AuMessage().position, taille);
+    EXPECT_EQ(poste.AuMessage().statut, "Programmation terminée");
     EXPECT_EQ(poste.Deroulement(),
               (Deroulement{"max " + std::to_string(taille), "statut[Programmation en cours]noir",
                            "statut[Programmation terminée]noir",
@@ -85,10 +85,7 @@ TEST_P(AllerRetour, ProgramCompareAndReadBackTheWholeChip) {
     int attendue = 0;
     int ecritures = 0;
     const int pas = taille >= 64 ? taille / 64 : 1;
-    for (const auto& t : Transactions(poste.banc.trace)) {
-        if (test::EstSonde(t)) {
-            continue;
-        }
+    for (const auto& t : test::Ecritures(poste.banc.trace)) {
         ASSERT_EQ(std::ssize(t.octets), 1 + m.OctetsAdresse + parEcriture);
         const auto o = Octets(t);
         const int adresse = m.OctetsAdresse == 2 ? (o[1] << 8) | o[2] : ((o[0] & 0x0E) << 7) | o[1];
@@ -110,7 +107,7 @@ TEST_P(AllerRetour, ProgramCompareAndReadBackTheWholeChip) {
     Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("Aucune différence entre le buffer et l'EEPROM...",
                                 "Comparaison Buffer / Mémoire :");
-    EXPECT_EQ(poste.aLOuverture[0].statut, "Comparaison terminée");
+    EXPECT_EQ(poste.AuMessage().statut, "Comparaison terminée");
     EXPECT_EQ(poste.Deroulement(),
               (Deroulement{"max " + std::to_string(taille), "statut[Comparaison en cours...]noir",
                            "statut[Comparaison terminée]noir",

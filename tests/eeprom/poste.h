@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -61,6 +62,24 @@ inline std::vector<std::uint8_t> Octets(const Transaction& t) {
 // A polling probe: START, 0xA0, STOP.
 inline bool EstSonde(const Transaction& t) {
     return t.octets.size() == 1 && t.octets[0].octet == 0xA0 && !t.startRepete;
+}
+
+// The write transactions, without their polling probes. A probe looks like a
+// write refused at its control byte: only its place after a write that went
+// through tells them apart.
+inline std::vector<Transaction> Ecritures(const EnregistreurBus& trace) {
+    std::vector<Transaction> r;
+    bool sondage = false;
+    for (auto& t : Transactions(trace)) {
+        if (sondage && EstSonde(t)) {
+            sondage = !t.octets[0].acquitte;
+            continue;
+        }
+        sondage = std::all_of(t.octets.begin(), t.octets.end(),
+                              [](const EvenementBus& o) { return o.acquitte; });
+        r.push_back(t);
+    }
+    return r;
 }
 
 struct Poste {
@@ -154,6 +173,12 @@ struct Poste {
         int position;
         std::string statut;
     };
+
+    // The world when the (first) message opened; a blank one if none did.
+    const Instantane& AuMessage() const {
+        static const Instantane aucun{false, false, -1, -1, "(no message)"};
+        return aLOuverture.empty() ? aucun : aLOuverture.front();
+    }
 
     BancSimule banc;
     EtatProgramme etat;
