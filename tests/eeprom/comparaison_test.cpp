@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Comparaison, Compte, ::testing::Values(
     CasCompte{"24C02",  {},             "Aucune différence entre le buffer et l'EEPROM..."},
     CasCompte{"24C02",  {0, 77, 255},   "3 octet(s) différent(s) sur un total de 256 !"},
     CasCompte{"24C02",  {256, 4000},    "Aucune différence entre le buffer et l'EEPROM..."},
-    CasCompte{"24C512", {-1},           "65536 octet(s) différent(s) sur un total de 65536 !"}));
+    CasCompte{"24C512", {-1},           "65536 octet(s) différent(s) sur un total de 65536 !"}),
+    [](const auto& cas) {
+        return std::string(cas.param.type) + "_" + std::to_string(cas.index);
+    });
 // clang-format on
 
 struct CasSilence {

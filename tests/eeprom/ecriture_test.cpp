@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "poste.h"
@@ -75,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Ecriture, Adressage, ::testing::Values(
     CasAdressage{"24C02",   0xFF,   {0xA0, 0xFF, 0x5C}},
     CasAdressage{"PCF8582", 0x80,   {0xA0, 0x80, 0x5C}},
     CasAdressage{"24C64",   0x1234, {0xA0, 0x12, 0x34, 0x5C}},
-    CasAdressage{"24C512",  0xFFFF, {0xA0, 0xFF, 0xFF, 0x5C}}));
+    CasAdressage{"24C512",  0xFFFF, {0xA0, 0xFF, 0xFF, 0x5C}}),
+    [](const auto& cas) {
+        return std::string(cas.param.type) + "_" + std::to_string(cas.param.adresse);
+    });
 // clang-format on
 
 TEST(Ecriture, AddressOutsideTheMemoryMakesNoPortAccess) {
@@ -147,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Ecriture, Panne, ::testing::Values(
     CasPanne{"24C02", 4, 4, {0xA0, 0x40, 0x11, 0x22, 0x33}},  // third data byte: no fourth
     CasPanne{"24C32", 1, 2, {0xA0, 0x00}},
     CasPanne{"24C32", 2, 3, {0xA0, 0x00, 0x40}},
-    CasPanne{"24C32", 3, 4, {0xA0, 0x00, 0x40, 0x11}}));
+    CasPanne{"24C32", 3, 4, {0xA0, 0x00, 0x40, 0x11}}),
+    [](const auto& cas) {
+        return std::string(*cas.param.type ? cas.param.type : "Vide") + "_Code" +
+               std::to_string(cas.param.code);
+    });
 // clang-format on
 
 struct CasSondage {
@@ -178,7 +186,13 @@ TEST_P(Sondage, ProbesUntilAcknowledgedAtMost2500) {
 
 INSTANTIATE_TEST_SUITE_P(Ecriture, Sondage,
                          ::testing::Values(CasSondage{1, 0, 1}, CasSondage{2500, 0, 2500},
-                                           CasSondage{-1, 5, 2500}));
+                                           CasSondage{-1, 5, 2500}),
+                         [](const auto& cas) {
+                             return cas.param.premiereSondeAcquittee < 0
+                                        ? std::string("Jamais")
+                                        : "Sonde" +
+                                              std::to_string(cas.param.premiereSondeAcquittee);
+                         });
 
 }  // namespace
 }  // namespace valdorne
