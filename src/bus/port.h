@@ -17,6 +17,10 @@ class InterfacePort {
     // Why the port at this base address cannot be used, in words a user can act
     // on; empty when it can. Port accesses themselves never fail.
     virtual std::string ProblemeAcces(std::uint16_t /*adresseBase*/) { return {}; }
+
+    // False when the machine has no port at all behind this base address: there
+    // is nothing to fix there, unlike a port that exists but cannot be opened.
+    virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }
 };
 
 // The three legacy parallel ports: data register at the base, status at base + 1.

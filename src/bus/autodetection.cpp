@@ -1,0 +1,104 @@
+#include "bus/autodetection.h"
+
+#include <array>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "bus/programmateur.h"
+
+namespace valdorne {
+
+namespace {
+constexpr std::array<std::uint16_t, 3> AdressesLPT{AdresseLPT1, AdresseLPT2, AdresseLPT3};
+constexpr const char* TitreErreur = "Autodétection du Port // :";
+}  // namespace
+
+std::uint16_t AdresseDuLPT(int numero) {
+    return numero >= 1 && numero <= 3 ? AdressesLPT[static_cast<std::size_t>(numero - 1)] : 0;
+}
+
+int NumeroDuLPT(std::uint16_t adresse) {
+    for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
+        if (AdressesLPT[i] == adresse) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran) {
+    if (const std::uint16_t adresse = AdresseDuLPT(numero)) {
+        etat.AdressePort = adresse;
+    }
+    ecran.FocusGrille();
+}
+
+ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse) {
+    etat.AdressePort = adresse;
+    Programmateur lien(port, etat.AdressePort);
+    ResultatSonde r;
+    lien.AlimenterProgrammateur();
+    lien.I2cStop();  // a START then a STOP on the idle bus; leaves it idle
+    lien.SdaLiberer();
+    r.haut = lien.LireSda();  // high through the adapter's own pull-up
+    lien.SdaTirerBas();
+    r.bas = lien.LireSda();  // low through its transistor
+    lien.I2cStop();
+    lien.CouperProgrammateur();
+    return r;
+}
+
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
+    const std::uint16_t sauvee = etat.AdressePort;
+    std::array<ResultatSonde, 3> resultats;
+    for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
+        resultats[i] = SondePresence(port, etat, AdressesLPT[i]);
+    }
+    etat.AdressePort = sauvee;
+
+    int trouve = 0;
+    for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
+        if (resultats[i].Repond()) {
+            etat.AdressePort = AdressesLPT[i];
+            trouve = static_cast<int>(i) + 1;
+        }
+    }
+
+    if (trouve == 0) {
+        // On real ports "not connected" would mislead when a port exists but
+        // cannot be opened, or when the machine has no port at all: say why.
+        std::string texte;
+        bool aucunPresent = true;
+        for (const std::uint16_t adresse : AdressesLPT) {
+            if (port.PortPresent(adresse)) {
+                aucunPresent = false;
+                texte = port.ProblemeAcces(adresse);
+                if (!texte.empty()) {
+                    break;
+                }
+            }
+        }
+        if (aucunPresent) {
+            texte = port.ProblemeAcces(AdressesLPT[0]);
+        }
+        if (texte.empty()) {
+            texte = "Erreur : le programmateur n'est pas connecté...";
+        }
+        ecran.Message(texte, TitreErreur, Icone::Aucune);
+    } else {
+        try {
+            char texte[128];
+            std::snprintf(texte, sizeof texte,
+                          "Le programmateur a été détecté sur LPT%d (à l'adresse $%03X)...", trouve,
+                          static_cast<unsigned>(etat.AdressePort));
+            ecran.Message(texte, "Adresse du port actif :", Icone::Aucune);
+        } catch (const std::bad_alloc&) {
+            // No room for the text: the port is chosen all the same.
+        }
+    }
+    ecran.FocusGrille();
+    return trouve;
+}
+
+}  // namespace valdorne

@@ -1,0 +1,39 @@
+#pragma once
+// Choosing the port the adapter sits on: by hand from the three menu items, or
+// by probing each port for the adapter's answer on pin 10.
+
+#include <cstdint>
+
+#include "buffer/ecran.h"
+#include "buffer/etat_programme.h"
+#include "bus/port.h"
+
+namespace valdorne {
+
+// 1..3 -> 0x378, 0x278, 0x3BC; 0 for anything else.
+std::uint16_t AdresseDuLPT(int numero);
+// 0x378, 0x278, 0x3BC -> 1..3; 0 for anything else.
+int NumeroDuLPT(std::uint16_t adresse);
+
+// A menu item chosen (numero 1..3): AdressePort follows it and the grid gets
+// the focus. No port is touched. The window marks the item itself.
+void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran);
+
+// SDA read back with SDA released (haut) and pulled low (bas).
+struct ResultatSonde {
+    int haut = 0;
+    int bas = 0;
+    bool Repond() const { return haut == 1 && bas == 0; }
+};
+
+// One probe: powers the adapter on `adresse`, reads pin 10 with the transistor
+// off then on, powers it down. Leaves AdressePort at `adresse`.
+ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
+
+// Probes LPT1, LPT2 and LPT3, all three always; the last one answering wins.
+// Shows the result box, then gives the grid the focus. Returns the number of
+// the port found (1..3), whose menu item the window marks now that the box is
+// closed, or 0: nothing found, AdressePort and the menu stay as they were.
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran);
+
+}  // namespace valdorne

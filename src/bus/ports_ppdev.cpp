@@ -1,0 +1,330 @@
+#include "bus/ports_ppdev.h"
+
+#include <fcntl.h>
+#include <linux/parport.h>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace valdorne {
+
+namespace {
+
+constexpr std::array<std::uint16_t, 3> BasesLegacy{AdresseLPT1, AdresseLPT2, AdresseLPT3};
+
+// N of a name "parportN", or -1.
+int NumeroDeNom(const std::string& nom) {
+    const std::string prefixe = "parport";
+    if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) {
+        return -1;
+    }
+    const std::string chiffres = nom.substr(prefixe.size());
+    if (!std::all_of(chiffres.begin(), chiffres.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }) ||
+        chiffres.size() > 4) {
+        return -1;
+    }
+    return std::atoi(chiffres.c_str());
+}
+
+std::string CheminNomme(const std::string& nom, const std::string& racineDev) {
+    if (nom.find('/') != std::string::npos) {
+        return nom;
+    }
+    return racineDev + "/" + nom;
+}
+
+std::string PremiereLigne(const std::filesystem::path& fichier) {
+    std::ifstream entree(fichier);
+    std::string ligne;
+    if (!entree || !std::getline(entree, ligne)) {
+        return {};
+    }
+    while (!ligne.empty() &&
+           (ligne.back() == ' ' || ligne.back() == '\t' || ligne.back() == '\r')) {
+        ligne.pop_back();
+    }
+    return ligne;
+}
+
+std::string Hexa3(std::uint16_t valeur) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "%03X", valeur);
+    return texte;
+}
+
+std::string NomLpt(int indice, const std::string& chemin) {
+    return "LPT" + std::to_string(indice + 1) + " (" + chemin + ")";
+}
+
+}  // namespace
+
+// Kernel view ----------------------------------------------------------------
+
+std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc) {
+    std::vector<PortNoyau> ports;
+    std::error_code erreur;
+    std::filesystem::directory_iterator it(racineProc, erreur);
+    if (erreur) {
+        return ports;
+    }
+    for (; !erreur && it != std::filesystem::directory_iterator(); it.increment(erreur)) {
+        const auto& entree = *it;
+        const int numero = NumeroDeNom(entree.path().filename().string());
+        if (numero < 0) {
+            continue;  // "default" and the like
+        }
+        // "888\t-1": the base, then the high base of ECP ports, in decimal.
+        const std::string ligne = PremiereLigne(entree.path() / "base-addr");
+        char* fin = nullptr;
+        const unsigned long base = std::strtoul(ligne.c_str(), &fin, 0);
+        if (fin == ligne.c_str()) {
+            continue;
+        }
+        ports.push_back({numero, static_cast<std::uint32_t>(base)});
+    }
+    std::sort(ports.begin(), ports.end(),
+              [](const PortNoyau& a, const PortNoyau& b) { return a.Numero < b.Numero; });
+    return ports;
+}
+
+std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
+    std::array<std::string, 3> chemins;
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        if (!options.Peripheriques[i].empty()) {
+            chemins[i] = CheminNomme(options.Peripheriques[i], options.RacineDev);
+        }
+    }
+    auto cheminDe = [&](const PortNoyau& p) {
+        return options.RacineDev + "/parport" + std::to_string(p.Numero);
+    };
+
+    std::vector<PortNoyau> libres;
+    for (const auto& p : PortsDuNoyau(options.RacineProc)) {
+        if (std::find(chemins.begin(), chemins.end(), cheminDe(p)) == chemins.end()) {
+            libres.push_back(p);
+        }
+    }
+    const bool legacy = std::any_of(libres.begin(), libres.end(), [](const PortNoyau& p) {
+        return std::find(BasesLegacy.begin(), BasesLegacy.end(), p.Base) != BasesLegacy.end();
+    });
+
+    std::size_t suivant = 0;
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        if (!chemins[i].empty()) {
+            continue;
+        }
+        if (legacy) {
+            for (const auto& p : libres) {
+                if (p.Base == BasesLegacy[i]) {
+                    chemins[i] = cheminDe(p);
+                    break;
+                }
+            }
+        } else if (suivant < libres.size()) {
+            // PCI Express cards and the like: their own bases, the kernel's order.
+            chemins[i] = cheminDe(libres[suivant++]);
+        }
+    }
+    return chemins;
+}
+
+// System calls -----------------------------------------------------------------
+
+int AppelsSysteme::Ouvrir(const std::string& chemin) {
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+    return fd >= 0 ? fd : -errno;
+}
+
+int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
+    return ::ioctl(descripteur, requete, argument) == 0 ? 0 : -errno;
+}
+
+void AppelsSysteme::Fermer(int descripteur) {
+    ::close(descripteur);
+}
+
+AppelsSysteme& AppelsSystemeReels() {
+    static AppelsSysteme reels;
+    return reels;
+}
+
+// Backend ----------------------------------------------------------------------
+
+PortsPpdev::PortsPpdev(OptionsPpdev options, AppelsSysteme& systeme)
+    : options_(std::move(options)), systeme_(systeme) {}
+
+PortsPpdev::~PortsPpdev() {
+    for (auto& lpt : lpt_) {
+        Fermer(lpt);
+    }
+}
+
+void PortsPpdev::Fermer(Lpt& lpt) {
+    if (lpt.descripteur >= 0) {
+        systeme_.Ioctl(lpt.descripteur, PPRELEASE, nullptr);
+        systeme_.Fermer(lpt.descripteur);
+        lpt.descripteur = -1;
+    }
+}
+
+void PortsPpdev::Ouvrir(int indice) {
+    Lpt& lpt = lpt_[static_cast<std::size_t>(indice)];
+    if (lpt.descripteur >= 0) {
+        return;
+    }
+    lpt.essaye = true;
+    lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
+    lpt.present = !lpt.chemin.empty();
+    const std::string adresse =
+        "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
+
+    if (!lpt.present) {
+        if (PortsDuNoyau(options_.RacineProc).empty()) {
+            lpt.probleme =
+                "Aucun port parallèle n'a été trouvé sur cette machine.\n"
+                "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev";
+        } else {
+            lpt.probleme = "Le port " + adresse +
+                           " n'existe pas sur cette machine.\n"
+                           "Choisissez un autre port dans le menu Configuration, "
+                           "ou lancez l'autodétection.";
+        }
+        return;
+    }
+
+    const std::string nom = NomLpt(indice, lpt.chemin);
+    const std::string occupe =
+        "\nLibérez-le : sudo rmmod lp, ou fermez le programme qui l'utilise.";
+    const int numero = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
+    const std::filesystem::path dossierNoyau =
+        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
+    // A device node with no port behind it: the kernel knows ports, not this one.
+    std::error_code erreur;
+    const bool sansPort = numero >= 0 &&
+                          std::filesystem::is_directory(options_.RacineProc, erreur) &&
+                          !std::filesystem::is_directory(dossierNoyau, erreur);
+
+    const int fd = systeme_.Ouvrir(lpt.chemin);
+    if (fd < 0) {
+        switch (-fd) {
+            case EACCES:
+            case EPERM:
+                lpt.probleme = "Accès refusé au port " + nom +
+                               ".\nAjoutez votre compte au groupe lp : sudo usermod -aG lp $USER\n"
+                               "puis fermez la session et reconnectez-vous.";
+                break;
+            case ENOENT:
+            case ENODEV:
+            case ENXIO:
+                lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" +
+                               std::to_string(indice + 1) +
+                               ") n'existe pas : le module ppdev n'est sans doute pas chargé.\n"
+                               "Chargez-le : sudo modprobe ppdev";
+                break;
+            case EBUSY:
+                lpt.probleme = "Le port " + nom + " est occupé." + occupe;
+                break;
+            default:
+                lpt.probleme =
+                    "Impossible d'ouvrir le port " + nom + " : " + std::strerror(-fd) + ".";
+        }
+        return;
+    }
+
+    // A port claimed by someone else would make our claim wait for it, and the
+    // whole program with it: look at who holds it first.
+    const std::string actif = PremiereLigne(dossierNoyau / "devices" / "active");
+    if (numero >= 0 && !actif.empty() && actif != "none") {
+        systeme_.Fermer(fd);
+        lpt.probleme = "Le port " + nom + " est occupé par « " + actif + " »." + occupe;
+        return;
+    }
+
+    const int r = systeme_.Ioctl(fd, PPCLAIM, nullptr);
+    if (r < 0) {
+        systeme_.Fermer(fd);
+        if (sansPort) {
+            lpt.probleme = "Aucun port parallèle ne se trouve derrière " + lpt.chemin + " (LPT" +
+                           std::to_string(indice + 1) + ").";
+        } else if (r == -ENXIO || r == -EBUSY) {
+            // ppdev answers ENXIO when another driver holds the port for itself.
+            lpt.probleme = "Le port " + nom + " est tenu par un autre pilote." + occupe;
+        } else {
+            lpt.probleme = "Impossible de prendre le port " + nom + " : " + std::strerror(-r) + ".";
+        }
+        return;
+    }
+    lpt.descripteur = fd;
+    lpt.probleme.clear();
+}
+
+PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresse >= BasesLegacy[i] && adresse <= BasesLegacy[i] + 2) {
+            Lpt& lpt = lpt_[i];
+            if (!lpt.essaye) {
+                Ouvrir(static_cast<int>(i));
+            }
+            registre = adresse - BasesLegacy[i];
+            return lpt.descripteur >= 0 ? &lpt : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
+    int registre = 0;
+    Lpt* lpt = Acceder(port, registre);
+    if (!lpt || registre > 1) {
+        return 0xFF;  // the control register is never used
+    }
+    unsigned char valeur = 0xFF;
+    if (systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur) < 0) {
+        return 0xFF;
+    }
+    return valeur;
+}
+
+void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
+    int registre = 0;
+    Lpt* lpt = Acceder(port, registre);
+    if (!lpt || registre != 0) {
+        return;
+    }
+    unsigned char octet = valeur;
+    systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet);
+}
+
+std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            Ouvrir(static_cast<int>(i));
+            return lpt_[i].probleme;
+        }
+    }
+    return "Aucun port parallèle n'est prévu à l'adresse $" + Hexa3(adresseBase) + ".";
+}
+
+bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            if (!lpt_[i].essaye) {
+                Ouvrir(static_cast<int>(i));
+            }
+            return lpt_[i].present;
+        }
+    }
+    return false;
+}
+
+}  // namespace valdorne

@@ -1,0 +1,86 @@
+#pragma once
+// The three ports on Linux through ppdev (/dev/parportN): no root needed, only
+// membership of group lp. LPT1 to LPT3 keep their legacy addresses whatever
+// device carries them, so the rest of the program never sees the mapping.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bus/port.h"
+
+namespace valdorne {
+
+// A port as the kernel lists it under /proc/sys/dev/parport.
+struct PortNoyau {
+    int Numero = 0;          // N of parportN, also the minor of /dev/parportN
+    std::uint32_t Base = 0;  // first number of base-addr
+};
+
+struct OptionsPpdev {
+    std::string RacineProc = "/proc/sys/dev/parport";
+    std::string RacineDev = "/dev";
+    // Device of LPT1..LPT3 named by the user: a path, or a name under RacineDev
+    // ("parport1"). Empty: chosen from what the kernel reports.
+    std::array<std::string, 3> Peripheriques;
+};
+
+// The kernel's ports in its own order (by number); none when the tree is missing.
+std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc);
+
+// The device path of each LPT, empty when the machine has no port for it.
+// A port at a legacy base address goes to its LPT; when no port has one,
+// LPT1..LPT3 take the machine's ports in the kernel's order. Devices named
+// explicitly win and are left out of the automatic choice.
+std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options);
+
+// The system calls the backend makes, so that tests can play the kernel.
+// Results are 0 (or a descriptor) on success, minus errno on failure.
+class AppelsSysteme {
+  public:
+    virtual ~AppelsSysteme() = default;
+    virtual int Ouvrir(const std::string& chemin);
+    virtual int Ioctl(int descripteur, unsigned long requete, void* argument);
+    virtual void Fermer(int descripteur);
+};
+AppelsSysteme& AppelsSystemeReels();
+
+class PortsPpdev : public InterfacePort {
+  public:
+    explicit PortsPpdev(OptionsPpdev options = {}, AppelsSysteme& systeme = AppelsSystemeReels());
+    ~PortsPpdev() override;
+    PortsPpdev(const PortsPpdev&) = delete;
+    PortsPpdev& operator=(const PortsPpdev&) = delete;
+
+    // Data register read and written, status read; anything else reads 0xFF
+    // and is ignored, and so is every access to a port that cannot be used.
+    std::uint8_t LirePort(std::uint16_t port) override;
+    void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
+
+    // Opens the port if it is not open yet (a failed opening is tried again
+    // here, never on a plain access) and says what stands in the way.
+    std::string ProblemeAcces(std::uint16_t adresseBase) override;
+    bool PortPresent(std::uint16_t adresseBase) override;
+
+    // The device behind an LPT (0..2) once the port has been tried; empty if none.
+    std::string Peripherique(int indice) const { return lpt_[indice].chemin; }
+
+  private:
+    struct Lpt {
+        bool essaye = false;
+        int descripteur = -1;
+        std::string chemin;
+        std::string probleme;
+        bool present = true;
+    };
+    Lpt* Acceder(std::uint16_t adresse, int& registre);
+    void Ouvrir(int indice);
+    void Fermer(Lpt& lpt);
+
+    OptionsPpdev options_;
+    AppelsSysteme& systeme_;
+    std::array<Lpt, 3> lpt_;
+};
+
+}  // namespace valdorne

@@ -1,0 +1,69 @@
+#pragma once
+// The port test window: the eight data lines of a port as boxes to tick, its
+// five status inputs as texts. It works on a port of its own, PortTest, and
+// never changes the main window's port.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "buffer/etat_programme.h"
+#include "bus/port.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace valdorne {
+
+class TForm5 : public QDialog {
+    Q_OBJECT
+
+  public:
+    TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
+
+    std::uint16_t PortTest() const { return portTest_; }
+
+  signals:
+    // A write that did not read back; the system beep has sounded.
+    void BipEmis();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Construire();
+    void FormShow();
+    void BRLPTClick(QRadioButton* sender);
+    void CCB0a7Click();
+    void BoutonLireEntreesClick();
+    void BoutonTestPortPClick();
+    void AfficherSorties();
+    void AfficherEntrees();
+    void Bip();
+
+    InterfacePort& port_;
+    EtatProgramme& etat_;
+    std::uint16_t portTest_ = AdresseLPT1;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* BRLPT1 = nullptr;
+    QRadioButton* BRLPT2 = nullptr;
+    QRadioButton* BRLPT3 = nullptr;
+    std::array<QCheckBox*, 8> CCB{};  // index = data bit: CCB[7] is CCB7
+    QLabel* StaticText8 = nullptr;
+    QLabel* txtError = nullptr;
+    QLabel* txtSelected = nullptr;
+    QLabel* txtPE = nullptr;
+    QLabel* txtAcknowledge = nullptr;
+    QLabel* txtBusy = nullptr;
+    QPushButton* BoutonLireEntrees = nullptr;
+    QPushButton* BoutonTestPortP = nullptr;
+};
+
+}  // namespace valdorne
