@@ -1,0 +1,56 @@
+#include "app/cli/console.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace valdorne::cli {
+
+EcranConsole::EcranConsole(bool silencieux, bool bavard)
+    : silencieux_(silencieux), bavard_(bavard), terminal_(isatty(STDERR_FILENO) == 1) {}
+
+void EcranConsole::Statut(std::string_view texte, FondStatut fond) {
+    if (fond == FondStatut::Operation && !texte.empty()) {
+        operation_ = std::string(texte);
+        if (bavard_) {
+            std::fprintf(stderr, "%s\n", operation_.c_str());
+        }
+    } else if (fond == FondStatut::Repos) {
+        Effacer();
+    }
+}
+
+void EcranConsole::ProgressionMaximum(int maximum) {
+    maximum_ = maximum;
+}
+
+void EcranConsole::ProgressionPosition(int position) {
+    if (!terminal_ || silencieux_ || maximum_ <= 0 || position <= 0) {
+        return;
+    }
+    constexpr int Largeur = 40;
+    const int plein = static_cast<int>(static_cast<long long>(position) * Largeur / maximum_);
+    std::string barre(static_cast<std::size_t>(plein > Largeur ? Largeur : plein), '#');
+    barre.resize(Largeur, '.');
+    const int pourcent = static_cast<int>(static_cast<long long>(position) * 100 / maximum_);
+    largeurAffichee_ =
+        std::fprintf(stderr, "\r[%s] %3d%%", barre.c_str(), pourcent > 100 ? 100 : pourcent);
+    std::fflush(stderr);
+}
+
+void EcranConsole::Effacer() {
+    if (largeurAffichee_ > 0) {
+        std::fprintf(stderr, "\r%*s\r", largeurAffichee_, "");
+        largeurAffichee_ = 0;
+    }
+}
+
+void EcranConsole::Message(std::string_view texte, std::string_view titre, Icone) {
+    Effacer();
+    dernierMessage = std::string(texte);
+    dernierTitre = std::string(titre);
+    ++messages;
+}
+
+}  // namespace valdorne::cli

@@ -1,0 +1,168 @@
+// valdorne-cli: the window's engine for scripts, batches and headless machines.
+
+#include <getopt.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/console.h"
+#include "app/cli/outil.h"
+
+namespace {
+
+using namespace valdorne;
+using namespace valdorne::cli;
+
+constexpr const char* Usage =
+    "Usage: valdorne-cli [options] COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  types                 list the memory types with size, address bytes and page size\n"
+    "  detect                probe LPT1 to LPT3 for the adapter\n"
+    "  read FILE             read the whole memory into FILE\n"
+    "  write FILE            program the whole memory from FILE, then compare\n"
+    "  verify FILE           compare the memory with FILE; print the differing addresses\n"
+    "  convert IN OUT        convert between binary and Intel HEX\n"
+    "\n"
+    "Options:\n"
+    "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
+    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
+    "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
+    "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "  -f, --format bin|hex  file format (default by extension: .hex, .ihx, .ihex are Intel HEX)\n"
+    "      --force           accept a file holding data beyond the selected memory\n"
+    "      --no-verify       write without comparing afterwards\n"
+    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
+    "                        (default: the --type)\n"
+    "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "      --trace FILE      write the bus trace as VCD\n"
+    "  -q, --quiet           print nothing but errors\n"
+    "  -v, --verbose         say what is being done\n"
+    "  -h, --help            this text\n"
+    "      --version         the version\n"
+    "\n"
+    "Exit status: 0 done, 1 the device failed or the memory differs, 2 bad usage or a file "
+    "error.\n";
+
+int MauvaisUsage(const std::string& message) {
+    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+    std::fprintf(stderr, "Try 'valdorne-cli --help'.\n");
+    return SortieUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    enum {
+        OptDirect = 1000,
+        OptMode,
+        OptForce,
+        OptNoVerify,
+        OptSimulation,
+        OptImage,
+        OptTrace,
+        OptVersion
+    };
+    const option longues[] = {
+        {"type", required_argument, nullptr, 't'},
+        {"port", required_argument, nullptr, 'p'},
+        {"direct", no_argument, nullptr, OptDirect},
+        {"mode", required_argument, nullptr, OptMode},
+        {"format", required_argument, nullptr, 'f'},
+        {"force", no_argument, nullptr, OptForce},
+        {"no-verify", no_argument, nullptr, OptNoVerify},
+        {"simulation", optional_argument, nullptr, OptSimulation},
+        {"image", required_argument, nullptr, OptImage},
+        {"trace", required_argument, nullptr, OptTrace},
+        {"quiet", no_argument, nullptr, 'q'},
+        {"verbose", no_argument, nullptr, 'v'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, OptVersion},
+        {nullptr, 0, nullptr, 0},
+    };
+    opterr = 0;
+    int c;
+    while ((c = getopt_long(argc, argv, ":t:p:f:qvh", longues, nullptr)) != -1) {
+        switch (c) {
+            case 't':
+                o.type = optarg;
+                o.typeDonne = true;
+                break;
+            case 'p':
+                o.port = optarg;
+                break;
+            case OptDirect:
+                o.direct = true;
+                break;
+            case OptMode:
+                if (std::strcmp(optarg, "page") == 0) {
+                    o.modePage = true;
+                } else if (std::strcmp(optarg, "byte") == 0) {
+                    o.modePage = false;
+                } else {
+                    return MauvaisUsage(std::string("--mode takes page or byte, not '") + optarg +
+                                        "'");
+                }
+                break;
+            case 'f':
+                if (std::strcmp(optarg, "bin") == 0) {
+                    o.format = Format::Binaire;
+                } else if (std::strcmp(optarg, "hex") == 0) {
+                    o.format = Format::Hexa;
+                } else {
+                    return MauvaisUsage(std::string("--format takes bin or hex, not '") + optarg +
+                                        "'");
+                }
+                break;
+            case OptForce:
+                o.force = true;
+                break;
+            case OptNoVerify:
+                o.verifier = false;
+                break;
+            case OptSimulation:
+                o.simulation = true;
+                if (optarg) {
+                    o.typeSimule = optarg;
+                }
+                break;
+            case OptImage:
+                o.image = optarg;
+                break;
+            case OptTrace:
+                o.trace = optarg;
+                break;
+            case 'q':
+                o.silencieux = true;
+                break;
+            case 'v':
+                o.bavard = true;
+                break;
+            case 'h':
+                std::fputs(Usage, stdout);
+                return SortieSucces;
+            case OptVersion:
+                std::printf("valdorne-cli %s\n", VALDORNE_VERSION);
+                return SortieSucces;
+            case ':':
+                return MauvaisUsage(std::string("option '") + argv[optind - 1] + "' needs a value");
+            default:
+                return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
+        }
+    }
+    std::vector<std::string> arguments(argv + optind, argv + argc);
+    if (arguments.empty()) {
+        return MauvaisUsage("no command given");
+    }
+    const std::string commande = arguments.front();
+    arguments.erase(arguments.begin());
+    return Executer(commande, arguments, o);
+}

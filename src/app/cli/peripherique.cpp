@@ -1,0 +1,158 @@
+#include "app/cli/peripherique.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "bus/autodetection.h"
+#include "bus/eeprom_simulee.h"
+#include "bus/fabrique_ports.h"
+#include "bus/ports_simules.h"
+#include "eeprom/commandes.h"
+
+namespace valdorne::cli {
+
+namespace {
+
+void Erreur(const std::string& message) {
+    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+}
+
+constexpr std::string_view ProgrammationReussie = "La programmation s'est correctement déroulée...";
+
+std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
+    ChoixPorts choix;
+    choix.Acces = options.direct ? AccesPorts::Direct : AccesPorts::Ppdev;
+    if (options.port.rfind("/dev/", 0) == 0) {
+        choix.Peripheriques[0] = options.port;  // that device stands for LPT1
+    } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
+        Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
+        return nullptr;
+    }
+    return CreerPorts(choix);
+}
+
+}  // namespace
+
+Peripherique::Peripherique(const Options& options) : options_(options) {
+    if (options.port == "lpt2") {
+        adresse_ = AdresseLPT2;
+    } else if (options.port == "lpt3") {
+        adresse_ = AdresseLPT3;
+    }
+    if (options.simulation) {
+        const std::string type = options.typeSimule.empty() ? options.type : options.typeSimule;
+        const ModeleEeprom* modele = TrouverModeleEeprom(type);
+        if (!modele) {
+            Erreur("unknown memory type '" + type + "' for --simulation");
+            return;
+        }
+        auto puce = std::make_unique<EepromSimulee>(*modele);
+        std::string erreur;
+        if (!options.image.empty() && !puce->ChargerImage(options.image, &erreur)) {
+            Erreur(erreur);
+            return;
+        }
+        auto ports = std::make_unique<PortsSimules>();
+        ports->BrancherAdaptateur(AdresseLPT1, std::move(puce));
+        simulation_ = ports.get();
+        port_ = std::move(ports);
+        adresse_ = AdresseLPT1;
+    } else {
+        port_ = OuvrirPortsReels(options);
+        if (!port_) {
+            return;
+        }
+        if (auto probleme = port_->ProblemeAcces(adresse_); !probleme.empty()) {
+            // The explanation is the window's (in French): keep it on one line.
+            std::replace(probleme.begin(), probleme.end(), '\n', ' ');
+            Erreur("cannot use the port: " + probleme);
+            port_.reset();
+            codeEchec_ = SortieEchec;  // the port exists in the options, not on this machine
+            return;
+        }
+    }
+    if (!options.trace.empty() && simulation_) {
+        trace_.GarderAcces = false;
+        simulation_->Enregistrer(&trace_);
+    }
+}
+
+Peripherique::~Peripherique() = default;
+
+int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    const int trouve = AutodetectionClick(*port_, etat, ecran);
+    if (trouve == 0) {
+        Erreur("no adapter found on LPT1, LPT2 or LPT3");
+        return SortieEchec;
+    }
+    std::printf("adapter found on LPT%d (0x%03X)\n", trouve, AdresseDuLPT(trouve));
+    return SortieSucces;
+}
+
+int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    LectureMemoire(etat, *port_, ecran);
+    if (ecran.messages > 0) {  // the read speaks only when it fails
+        Erreur("the memory does not answer: check that it is inserted the right way round");
+        return SortieEchec;
+    }
+    return SortieSucces;
+}
+
+int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
+    if (ecran.dernierMessage != ProgrammationReussie) {
+        Erreur(
+            ecran.dernierMessage.find("absente") != std::string::npos
+                ? "the memory does not answer: missing, faulty, badly inserted or of another type"
+                : "programming interrupted: the memory stopped answering");
+        return SortieEchec;
+    }
+    return SortieSucces;
+}
+
+int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
+    auto lu = std::make_unique<EtatProgramme>(etat);
+    EcranConsole silence(true, false);
+    if (Lire(*lu, silence) != SortieSucces) {
+        return SortieEchec;
+    }
+    (void)ecran;
+    int differences = 0;
+    for (int i = 0; i < etat.TailleMemoire; ++i) {
+        const auto attendu = etat.Buffer[static_cast<std::size_t>(i)];
+        const auto obtenu = lu->Buffer[static_cast<std::size_t>(i)];
+        if (attendu != obtenu) {
+            if (differences < 16) {
+                std::printf("0x%04X: expected 0x%02X, read 0x%02X\n", i, attendu, obtenu);
+            }
+            ++differences;
+        }
+    }
+    if (differences > 0) {
+        std::printf("%d byte(s) differ out of %d\n", differences, etat.TailleMemoire);
+        return SortieEchec;
+    }
+    return SortieSucces;
+}
+
+bool Peripherique::Terminer() {
+    bool ok = true;
+    if (simulation_ && !options_.image.empty()) {
+        std::string erreur;
+        if (!simulation_->Puce(AdresseLPT1)->SauverImage(options_.image, &erreur)) {
+            Erreur(erreur);
+            ok = false;
+        }
+    }
+    if (simulation_ && !options_.trace.empty() && !trace_.ExporterVcd(options_.trace)) {
+        Erreur(options_.trace + ": the trace could not be written");
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace valdorne::cli

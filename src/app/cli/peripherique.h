@@ -1,0 +1,45 @@
+#pragma once
+// The port backend chosen on the command line, and the device commands run on
+// it through the window's own code.
+
+#include <memory>
+#include <string>
+
+#include "app/cli/console.h"
+#include "app/cli/outil.h"
+#include "buffer/etat_programme.h"
+#include "bus/enregistreur_bus.h"
+#include "bus/port.h"
+
+namespace valdorne {
+class PortsSimules;
+}
+
+namespace valdorne::cli {
+
+class Peripherique {
+  public:
+    explicit Peripherique(const Options& options);
+    ~Peripherique();
+
+    bool Pret() const { return port_ != nullptr; }
+    int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
+
+    int Detecter(EtatProgramme& etat, EcranConsole& ecran);
+    int Lire(EtatProgramme& etat, EcranConsole& ecran);
+    int Programmer(EtatProgramme& etat, EcranConsole& ecran);
+    int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
+
+    // Saves the simulated chip's image and the trace; false when one failed.
+    bool Terminer();
+
+  private:
+    const Options& options_;
+    std::unique_ptr<InterfacePort> port_;
+    PortsSimules* simulation_ = nullptr;
+    EnregistreurBus trace_;
+    std::uint16_t adresse_ = AdresseLPT1;
+    int codeEchec_ = SortieUsage;
+};
+
+}  // namespace valdorne::cli

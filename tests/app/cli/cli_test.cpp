@@ -1,0 +1,179 @@
+// valdorne-cli as a user runs it: whole command lines against the simulated
+// adapter, with small files made by the tests.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sortie {
+    int code;
+    std::string texte;  // standard output and error together
+};
+
+Sortie Lancer(const std::string& arguments) {
+    const std::string commande = std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> tube(popen(commande.c_str(), "r"), pclose);
+    std::string texte;
+    std::array<char, 512> tampon{};
+    while (tube && std::fgets(tampon.data(), tampon.size(), tube.get())) {
+        texte += tampon.data();
+    }
+    const int statut = pclose(tube.release());
+    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, texte};
+}
+
+std::vector<unsigned char> Lire(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Ecrire(const fs::path& chemin, const std::vector<unsigned char>& octets) {
+    std::ofstream f(chemin, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(octets.data()),
+            static_cast<std::streamsize>(octets.size()));
+}
+
+std::vector<unsigned char> Motif(std::size_t n, unsigned graine) {
+    std::vector<unsigned char> v(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        v[i] = static_cast<unsigned char>((i * 31 + graine) ^ (i >> 8));
+    }
+    return v;
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dossier =
+            fs::path(::testing::TempDir()) /
+            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
+    fs::path dossier;
+};
+
+TEST_F(Cli, WriteThenReadGivesTheSameBytesForEveryType) {
+    const std::vector<std::pair<std::string, std::size_t>> types = {
+        {"PCF8582", 256}, {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
+        {"24C04", 512},   {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
+        {"24C64", 8192},  {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536}};
+    for (const auto& [type, taille] : types) {
+        const auto donnees = Motif(taille, static_cast<unsigned>(taille));
+        Ecrire(dossier / "donnees.bin", donnees);
+        fs::remove(dossier / "puce.bin");
+        const std::string commun = "-q -t " + type + " --simulation --image " + P("puce.bin");
+        auto ecriture = Lancer(commun + " write " + P("donnees.bin"));
+        ASSERT_EQ(ecriture.code, 0) << type << ": " << ecriture.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), donnees) << type;
+        auto lecture = Lancer(commun + " read " + P("relu.hex"));
+        ASSERT_EQ(lecture.code, 0) << type << ": " << lecture.texte;
+        ASSERT_EQ(Lancer("-q convert " + P("relu.hex") + " " + P("relu.bin")).code, 0);
+        EXPECT_EQ(Lire(dossier / "relu.bin"), donnees) << type;
+    }
+}
+
+TEST_F(Cli, VerifyNamesTheChangedAddress) {
+    auto donnees = Motif(2048, 3);
+    Ecrire(dossier / "donnees.bin", donnees);
+    ASSERT_EQ(
+        Lancer("-q --simulation --image " + P("puce.bin") + " write " + P("donnees.bin")).code, 0);
+    donnees[0x123] ^= 0xFF;
+    Ecrire(dossier / "autre.bin", donnees);
+    const auto r = Lancer("--simulation --image " + P("puce.bin") + " verify " + P("autre.bin"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.texte.find("0x0123"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("1 byte(s) differ out of 2048"), std::string::npos) << r.texte;
+}
+
+TEST_F(Cli, FailuresAndTheirExitCodes) {
+    Ecrire(dossier / "petit.bin", Motif(100, 1));
+    Ecrire(dossier / "grand.bin", Motif(4096, 1));
+    struct Cas {
+        std::string arguments;
+        int code;
+        std::string extrait;
+    };
+    const std::vector<Cas> cas = {
+        {"", 2, "no command"},
+        {"--bogus types", 2, "unknown option"},
+        {"--mode fast types", 2, "--mode"},
+        {"frobnicate", 2, "unknown command"},
+        {"-t 24C99 --simulation read x.bin", 2, "unknown memory type"},
+        {"--simulation write " + P("absent.bin"), 2, "no such file"},
+        {"--simulation write " + P("grand.bin"), 2, "--force"},
+        {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
+        {"types extra", 2, "takes 0 arguments"},
+    };
+    for (const auto& c : cas) {
+        const auto r = Lancer(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
+    }
+    // A short file is padded and said to be.
+    const auto r = Lancer("--simulation --image " + P("puce.bin") + " write " + P("petit.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("padded with 0xFF"), std::string::npos) << r.texte;
+}
+
+TEST_F(Cli, DeviceFailuresExitWithOne) {
+    Ecrire(dossier / "d.bin", Motif(2048, 2));
+    // A 24C04 selected as a 24C16: the chip refuses block 2's control byte.
+    auto r = Lancer("-q --simulation=24C04 -t 24C16 write " + P("d.bin"));
+    EXPECT_EQ(r.code, 1) << r.texte;
+    EXPECT_NE(r.texte.find("does not answer"), std::string::npos) << r.texte;
+    // A 24C02 selected as a 24C16 reads (its counter wraps), and verify tells.
+    r = Lancer("-q --simulation=24C02 -t 24C16 verify " + P("d.bin"));
+    EXPECT_EQ(r.code, 1) << r.texte;
+    EXPECT_NE(r.texte.find("differ out of 2048"), std::string::npos) << r.texte;
+}
+
+TEST_F(Cli, ConvertRoundTripsAndKeepsAllData) {
+    const auto donnees = Motif(300, 9);
+    Ecrire(dossier / "a.bin", donnees);
+    ASSERT_EQ(Lancer("-q convert " + P("a.bin") + " " + P("a.hex")).code, 0);
+    ASSERT_EQ(Lancer("-q convert " + P("a.hex") + " " + P("b.bin")).code, 0);
+    auto relu = Lire(dossier / "b.bin");
+    // The HEX holds whole records: 300 bytes become 304, padded with 0xFF.
+    ASSERT_EQ(relu.size(), 304u);
+    EXPECT_TRUE(std::equal(donnees.begin(), donnees.end(), relu.begin()));
+    EXPECT_EQ(relu[303], 0xFF);
+    // With a type, the image is exactly that type's size.
+    ASSERT_EQ(Lancer("-q -t 24C02 convert " + P("a.hex") + " " + P("c.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "c.bin").size(), 256u);
+}
+
+TEST_F(Cli, TraceStartsWithTheReadTransaction) {
+    ASSERT_EQ(
+        Lancer("-q --simulation=24C02 -t 24C02 --trace " + P("t.vcd") + " read " + P("o.bin")).code,
+        0);
+    std::ifstream f(dossier / "t.vcd");
+    std::string vcd((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_NE(vcd.find("$var wire 1 ! SCL $end"), std::string::npos);
+    EXPECT_NE(vcd.find("$var wire 1 \" SDA $end"), std::string::npos);
+    EXPECT_GT(vcd.size(), 10000u);
+}
+
+TEST_F(Cli, TypesAndDetect) {
+    auto r = Lancer("types");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.texte.find("24C512"), std::string::npos);
+    EXPECT_NE(r.texte.find("65536"), std::string::npos);
+    r = Lancer("--simulation detect");
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("LPT1 (0x378)"), std::string::npos) << r.texte;
+}
+
+}  // namespace
