@@ -216,6 +216,12 @@ void TForm1::ConstruireControles() {
     radioWin_ = Placer(new QRadioButton(QStringLiteral("&Win"), client), "BoutonRadioWin", 564, 359,
                        45, 16);
     radioWin_->setChecked(true);
+    // As with any radio pair, Tab reaches only the checked one.
+    for (QRadioButton* r : {radioDos_, radioWin_}) {
+        connect(r, &QRadioButton::toggled, this,
+                [r](bool coche) { r->setFocusPolicy(coche ? Qt::StrongFocus : Qt::ClickFocus); });
+    }
+    radioDos_->setFocusPolicy(Qt::ClickFocus);
 
     statut_ = Placer(new QLabel(client), "StaticTextInfo", 8, 376, 198, 25);
     statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -14,6 +14,7 @@ namespace valdorne::test {
 
 struct FenetreSimulee {
     FenetreSimulee() : lien(banc.ports, AdresseLPT1), fenetre(etat, lien) {
+        QApplication::setQuitOnLastWindowClosed(false);
         fenetre.show();
         fenetre.activateWindow();
         (void)QTest::qWaitForWindowActive(&fenetre);
