@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/barre_progression.h"
 #include "app/boutons.h"
 #include "app/glyphes.h"
 #include "app/table_commandes.h"
@@ -206,10 +207,9 @@ void TForm1::ConstruireControles() {
         }
     });
 
-    progression_ = Placer(new QProgressBar(client), "ProgressBar", 8, 361, 503, 12);
+    progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
-    progression_->setTextVisible(false);
 
     radioDos_ = Placer(new QRadioButton(QStringLiteral("&Dos"), client), "BoutonRadioDos", 516, 359,
                        45, 16);
@@ -552,7 +552,7 @@ void TForm1::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(index), D::LigneDe(index)));
     ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
 
-    grille_->ChangerFond(QApplication::palette(grille_).color(QPalette::Base));
+    grille_->ChangerFond(QColor());  // the window colour
     Statut("", FondStatut::Repos);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyleOptionFocusRect>
 
 #include "buffer/disposition_grille.h"
@@ -110,17 +112,18 @@ class DessinCellule : public QStyledItemDelegate {
         const auto* vue = qobject_cast<const QAbstractItemView*>(option.widget);
         const bool courante = vue != nullptr && vue->currentIndex() == index;
         const QRect r = option.rect;
-        p->save();
-        p->setClipRect(r);
         if (courante) {
             p->fillRect(r, option.palette.color(QPalette::Highlight));
-            p->setPen(option.palette.color(QPalette::HighlightedText));
-        } else {
-            p->setPen(option.palette.color(QPalette::Text));
         }
-        p->setFont(option.font);
-        p->drawText(r.adjusted(Retrait, Retrait, 0, 0),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+        const QString texte = index.data().toString();
+        if (!texte.isEmpty()) {
+            p->save();
+            p->setClipRect(r);
+            p->setPen(option.palette.color(courante ? QPalette::HighlightedText : QPalette::Text));
+            p->setFont(option.font);
+            p->drawStaticText(r.left() + Retrait, r.top() + Retrait, Texte(texte, option.font));
+            p->restore();
+        }
         if (courante && vue->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.rect = r;
@@ -129,8 +132,27 @@ class DessinCellule : public QStyledItemDelegate {
             focus.backgroundColor = option.palette.color(QPalette::Highlight);
             vue->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, vue);
         }
-        p->restore();
     }
+
+  private:
+    // Cells hold at most 512 distinct texts: their layouts are kept.
+    const QStaticText& Texte(const QString& texte, const QFont& police) const {
+        if (police != police_) {
+            cache_.clear();
+            police_ = police;
+        }
+        auto it = cache_.find(texte);
+        if (it == cache_.end()) {
+            QStaticText statique(texte);
+            statique.setTextFormat(Qt::PlainText);
+            statique.setPerformanceHint(QStaticText::AggressiveCaching);
+            statique.prepare(QTransform(), police);
+            it = cache_.insert(texte, statique);
+        }
+        return *it;
+    }
+    mutable QHash<QString, QStaticText> cache_;
+    mutable QFont police_;
 };
 
 // A fixed cell: button face, a light and a dark edge, the text 2 pixels in.
@@ -314,13 +336,20 @@ void GrilleOctets::mouseDoubleClickEvent(QMouseEvent* evenement) {
 }
 
 void GrilleOctets::ChangerFond(const QColor& couleur) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, couleur);
-    setPalette(pal);
+    fond_ = couleur;
+    viewport()->update();
 }
 
 QColor GrilleOctets::Fond() const {
-    return palette().color(QPalette::Base);
+    return fond_.isValid() ? fond_ : palette().color(QPalette::Base);
+}
+
+void GrilleOctets::paintEvent(QPaintEvent* evenement) {
+    if (fond_.isValid()) {
+        QPainter p(viewport());
+        p.fillRect(evenement->rect(), fond_);
+    }
+    QTableView::paintEvent(evenement);
 }
 
 }  // namespace valdorne

@@ -87,7 +87,7 @@ class GrilleOctets : public QTableView {
     // Applies the layout's column widths, each followed by its grid line.
     void AppliquerLargeurs();
 
-    // Background of the data cells.
+    // Background of the data cells; an invalid colour gives the window colour.
     void ChangerFond(const QColor& couleur);
     QColor Fond() const;
 
@@ -102,6 +102,7 @@ class GrilleOctets : public QTableView {
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void keyboardSearch(const QString& /*recherche*/) override {}
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
   private:
     bool Demander(const QModelIndex& cible);
@@ -110,6 +111,7 @@ class GrilleOctets : public QTableView {
 
     ModeleGrille modele_;
     QWidget* coin_ = nullptr;
+    QColor fond_;  // invalid: the window colour
 };
 
 }  // namespace valdorne

@@ -403,7 +403,7 @@ TEST_F(FenetrePrincipale, AfficherBufferEtapeParEtape) {
 
     // Once the loop runs again the grid is painted at rest.
     peintures.grille.clear();
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !peintures.grille.empty(); }, 2000));
     ASSERT_FALSE(peintures.grille.empty());
     EXPECT_FALSE(peintures.grille.back());
 }
