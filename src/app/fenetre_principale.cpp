@@ -118,7 +118,10 @@ class DialogueFichier : public QFileDialog {
             const QStringList choisis = selectedFiles();
             if (!choisis.isEmpty()) {
                 const QFileInfo fichier(choisis.first());
-                if (fichier.exists() && fichier.isFile() && !fichier.isWritable()) {
+                // Read-only is the file's own mark, whoever we are (root may write anyway).
+                const bool lectureSeule =
+                    !(fichier.permissions() & QFileDevice::WriteOwner) || !fichier.isWritable();
+                if (fichier.exists() && fichier.isFile() && lectureSeule) {
                     QMessageBox::warning(this, windowTitle(),
                                          QStringLiteral("%1\nCe fichier est en lecture seule.\n"
                                                         "Essayez avec un autre nom de fichier.")

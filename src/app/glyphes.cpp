@@ -191,17 +191,14 @@ void DessinerMemoire(QPainter& p, QSize t, std::string_view haut, std::string_vi
     p.fillRect(QRect(QPoint(0, 0), t), BleuMarine);
     TexteCentre(p, t.width(), 1, haut, Blanc);
     TexteCentre(p, t.width(), 24, bas, Blanc);
-    BlocBinaire(p, 3, 9, sorte == 1 ? 5 : -1);
+    BlocBinaire(p, 3, 9, sorte == 1 ? 7 : -1);
     Puce(p, QRect(35, 8, 7, 13), Argent);
     switch (sorte) {
         case 0:  // read: from the chip to the digits
             Fleche(p, QPoint(31, 14), QPoint(20, 14), Jaune);
             break;
         case 1:  // one byte: from the lit digit to the chip
-            Fleche(p, QPoint(9, 21), QPoint(9, 22), Jaune);
-            p.setPen(Jaune);
-            p.drawLine(9, 21, 30, 21);
-            Fleche(p, QPoint(26, 21), QPoint(31, 16), Jaune);
+            Fleche(p, QPoint(20, 17), QPoint(31, 17), Jaune);
             break;
         case 2:  // whole memory: from the block to the chip
             p.setPen(Jaune);
