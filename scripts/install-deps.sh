@@ -9,6 +9,7 @@ paquets=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth fonts-liberation
     srecord binutils sigrok-cli
+    desktop-file-utils appstream dpkg-dev
     clang-14 libclang-rt-14-dev
 )
 

@@ -1,20 +1,213 @@
 #include "app/fenetre_apropos.h"
 
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadialGradient>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include "app/fenetres_info_commun.h"
+
+using namespace valdorne;
+
+namespace {
+
+const QColor Sarcelle(0, 128, 128);
+
+QLabel* TexteBlanc(QWidget* parent, const char* nom, const QRect& place, const QString& texte,
+                   int pixels, Qt::Alignment alignement) {
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    etiquette->setGeometry(place);
+    etiquette->setFont(PoliceMsSansSerif(pixels, true));
+    etiquette->setAlignment(alignement);
+    QPalette palette = etiquette->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    etiquette->setPalette(palette);
+    return etiquette;
+}
+
+QLabel* Photo(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
+    auto* etiquette = new QLabel(parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    etiquette->setGeometry(place);
+    etiquette->setPixmap(QPixmap::fromImage(image));
+    return etiquette;
+}
+
+// One leg of the package, seen from above: a wide shoulder against the body
+// and a narrow tip, in tinned metal.
+void DessinerPatte(QPainter& p, qreal x, qreal yBord, qreal sens) {
+    QPainterPath patte;
+    const qreal longueur = 17.0 * sens;
+    patte.moveTo(x - 5.5, yBord);
+    patte.lineTo(x + 5.5, yBord);
+    patte.lineTo(x + 5.5, yBord + longueur * 0.45);
+    patte.lineTo(x + 2.5, yBord + longueur * 0.6);
+    patte.lineTo(x + 2.5, yBord + longueur);
+    patte.lineTo(x - 2.5, yBord + longueur);
+    patte.lineTo(x - 2.5, yBord + longueur * 0.6);
+    patte.lineTo(x - 5.5, yBord + longueur * 0.45);
+    patte.closeSubpath();
+    QLinearGradient metal(x - 5.5, 0, x + 5.5, 0);
+    metal.setColorAt(0.0, QColor(120, 124, 130));
+    metal.setColorAt(0.35, QColor(236, 238, 240));
+    metal.setColorAt(0.6, QColor(190, 194, 200));
+    metal.setColorAt(1.0, QColor(105, 108, 114));
+    p.setPen(QPen(QColor(70, 72, 76), 0.8));
+    p.setBrush(metal);
+    p.drawPath(patte);
+}
+
+}  // namespace
 
 namespace valdorne {
 
-TForm3::TForm3(QWidget* fenetrePrincipale) : QWidget(nullptr), principale_(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral(" A propos du lecteur programmateur..."));
-    setFixedSize(521, 401);
-    auto* retour = new QPushButton(QStringLiteral("Retour au programme"), this);
-    retour->setObjectName(QStringLiteral("BoutonRetour2"));
-    retour->setGeometry(168, 360, 185, 25);
-    connect(retour, &QPushButton::clicked, this, [this] {
-        principale_->show();
-        hide();
-    });
+QImage DessinerPhotoCircuit(const QString& marquage, const QString& lot) {
+    QImage image(179, 159, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // A pale bench top, lit from the upper left.
+    QRadialGradient fond(50, 30, 210);
+    fond.setColorAt(0.0, QColor(250, 248, 242));
+    fond.setColorAt(1.0, QColor(176, 170, 156));
+    p.fillRect(image.rect(), fond);
+
+    p.translate(90, 82);
+    p.rotate(-14);
+    const QRectF corps(-56, -33, 112, 66);
+
+    // Soft shadow under the package.
+    p.setPen(Qt::NoPen);
+    for (int pas = 6; pas >= 1; --pas) {
+        p.setBrush(QColor(40, 36, 30, 14));
+        p.drawRoundedRect(corps.translated(5, 7).adjusted(-pas * 2, -pas * 2, pas * 2, pas * 2),
+                          6 + pas, 6 + pas);
+    }
+
+    for (int rang = 0; rang < 4; ++rang) {
+        const qreal x = -39.0 + rang * 26.0;
+        DessinerPatte(p, x, corps.top() + 1, -1.0);
+        DessinerPatte(p, x, corps.bottom() - 1, 1.0);
+    }
+
+    QLinearGradient resine(0, corps.top(), 0, corps.bottom());
+    resine.setColorAt(0.0, QColor(58, 58, 62));
+    resine.setColorAt(0.12, QColor(34, 34, 37));
+    resine.setColorAt(1.0, QColor(16, 16, 18));
+    p.setPen(QPen(QColor(8, 8, 10), 1.0));
+    p.setBrush(resine);
+    p.drawRoundedRect(corps, 4, 4);
+    p.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(corps.adjusted(3, 3, -3, -3), 3, 3);
+
+    // Notch at the pin 1 end and the dimple beside pin 1.
+    p.setPen(QPen(QColor(70, 70, 74), 1.0));
+    p.setBrush(QColor(10, 10, 12));
+    p.drawChord(QRectF(corps.left() - 8, -8, 16, 16), -90 * 16, 180 * 16);
+    QRadialGradient creux(corps.left() + 14, corps.bottom() - 13, 5);
+    creux.setColorAt(0.0, QColor(6, 6, 8));
+    creux.setColorAt(1.0, QColor(44, 44, 48));
+    p.setBrush(creux);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(corps.left() + 14, corps.bottom() - 13), 4.5, 4.5);
+
+    // Laser marking.
+    QFont police = PoliceMsSansSerif(17, true);
+    p.setFont(police);
+    p.setPen(QColor(206, 208, 210));
+    p.drawText(QRectF(corps.left() + 10, corps.top() + 8, corps.width() - 14, 26), Qt::AlignCenter,
+               marquage);
+    p.setFont(PoliceMsSansSerif(11, false));
+    p.setPen(QColor(168, 170, 174));
+    p.drawText(QRectF(corps.left() + 10, corps.top() + 34, corps.width() - 14, 16), Qt::AlignCenter,
+               lot);
+    return image;
 }
 
 }  // namespace valdorne
+
+TForm3::TForm3(QWidget* fenetrePrincipale)
+    : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
+    setObjectName(QStringLiteral("Form3"));
+    PreparerFenetreInformation(this, QStringLiteral(" A propos du lecteur programmateur..."),
+                               QSize(521, 401));
+    if (fenetrePrincipale != nullptr) {
+        connect(fenetrePrincipale, &QObject::destroyed, this, [this] { delete this; });
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Sarcelle);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    StaticText1 = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28),
+                             QStringLiteral("Lecteur / Valdorne"), 20, Qt::AlignCenter);
+    Image1 = Photo(this, "Image1", QRect(40, 56, 179, 159),
+                   DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648")));
+    Image2 = Photo(this, "Image2", QRect(304, 56, 179, 159),
+                   DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651")));
+    StaticText2 =
+        TexteBlanc(this, "StaticText2", QRect(88, 224, 361, 20),
+                   QStringLiteral("Version " VALDORNE_VERSION " - décembre 2026 - Linux, Qt 6"), 13,
+                   Qt::AlignCenter);
+    StaticText3 =
+        TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
+                   QStringLiteral("Logiciel gratuit, libre d'utilisation."), 13, Qt::AlignCenter);
+    StaticText6 = TexteBlanc(
+        this, "StaticText6", QRect(8, 264, 505, 65),
+        QStringLiteral("Vous pouvez le copier et le distribuer librement, complet et sans "
+                       "modification, à condition de ne pas le vendre. Il est fourni tel quel, "
+                       "sans aucune garantie : vérifiez votre montage avant de le brancher, "
+                       "l'auteur ne répond d'aucun dommage fait au PC ou aux mémoires."),
+        13, Qt::AlignCenter);
+    StaticText6->setWordWrap(true);
+    StaticText4 =
+        TexteBlanc(this, "StaticText4", QRect(32, 336, 454, 20),
+                   QStringLiteral("Remarques et suggestions : sur le suivi du projet Valdorne."),
+                   13, Qt::AlignCenter);
+
+    BoutonRetour2 = new QPushButton(QStringLiteral("Retour au programme"), this);
+    BoutonRetour2->setObjectName(QStringLiteral("BoutonRetour2"));
+    BoutonRetour2->setGeometry(168, 360, 185, 25);
+    BoutonRetour2->setFont(PoliceMsSansSerif(13, true));
+    QPalette paletteBouton = BoutonRetour2->palette();
+    paletteBouton.setColor(QPalette::ButtonText, Qt::black);
+    BoutonRetour2->setPalette(paletteBouton);
+    connect(BoutonRetour2, &QPushButton::clicked, this, &TForm3::BoutonRetour2Click);
+    for (const auto touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        auto* raccourci = new QShortcut(QKeySequence(touche), this);
+        connect(raccourci, &QShortcut::activated, BoutonRetour2, &QPushButton::click);
+    }
+}
+
+void TForm3::BoutonRetour2Click() {
+    if (FenetrePrincipale != nullptr) {
+        FenetrePrincipale->show();
+    }
+    hide();
+}
+
+void TForm3::showEvent(QShowEvent* evenement) {
+    if (!evenement->spontaneous()) {
+        CentrerSurEcran(this, FenetrePrincipale);
+        BoutonRetour2->setFocus();
+    }
+    QWidget::showEvent(evenement);
+}
+
+void TForm3::closeEvent(QCloseEvent* evenement) {
+    if (RetourSurFermeture(this, evenement)) {
+        BoutonRetour2->click();
+    }
+}

@@ -1,17 +1,36 @@
 #pragma once
-// The wiring schematic window.
+// TForm2: the adapter's wiring diagram, shown in place of the main window,
+// with a copy to the clipboard.
 
+#include <QPointer>
 #include <QWidget>
 
-namespace valdorne {
+#include "app/schema_cablage.h"
+
+class QLabel;
+class QPushButton;
+class QCloseEvent;
+class QShowEvent;
 
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
+    // The window is a top-level of its own (so it keeps a taskbar entry while
+    // the main window is hidden) and is deleted with `fenetrePrincipale`.
     explicit TForm2(QWidget* fenetrePrincipale);
 
-  private:
-    QWidget* principale_;
-};
+    QLabel* Image1;
+    QPushButton* BoutonCopierPP;
+    QPushButton* BoutonRetour;
 
-}  // namespace valdorne
+  public slots:
+    void BoutonCopierPPClick();
+    void BoutonRetourProg();
+
+  protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    QPointer<QWidget> FenetrePrincipale;
+};

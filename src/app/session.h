@@ -10,13 +10,15 @@
 #include "bus/port.h"
 #include "bus/programmateur.h"
 
+// The information windows live outside the namespace.
+class TForm2;
+class TForm3;
+class TForm4;
+
 namespace valdorne {
 
 class EepromSimulee;
 class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
 class TForm5;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
@@ -49,7 +51,8 @@ class SessionValdorne {
     EepromSimulee* puce_ = nullptr;
     std::string image_;
     std::unique_ptr<Programmateur> programmateur_;
-    // Destroyed in reverse: the four others before the main window.
+    // Destroyed in reverse: the four others before the main window (which
+    // would otherwise take the information windows with it).
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

@@ -88,6 +88,10 @@ char32_t GlypheOem(std::uint8_t octet) {
 }
 
 std::optional<std::uint8_t> UnicodeVersAnsi(char32_t caractere) {
+    // 0 also marks the unassigned codes in the table: NUL must not match them.
+    if (caractere == 0) {
+        return std::uint8_t{0};
+    }
     for (int b = 1; b < 256; ++b) {
         const auto octet = static_cast<std::uint8_t>(b);
         if (CaractereAnsi(octet) == caractere) {
@@ -98,6 +102,9 @@ std::optional<std::uint8_t> UnicodeVersAnsi(char32_t caractere) {
 }
 
 std::optional<std::uint8_t> UnicodeVersOem(char32_t caractere) {
+    if (caractere == 0) {
+        return std::uint8_t{0};
+    }
     for (int b = 1; b < 256; ++b) {
         const auto octet = static_cast<std::uint8_t>(b);
         if (CaractereOem(octet) == caractere) {
@@ -108,6 +115,9 @@ std::optional<std::uint8_t> UnicodeVersOem(char32_t caractere) {
 }
 
 std::uint8_t AnsiVersOem(std::uint8_t octet) {
+    if (octet == 0) {
+        return 0;
+    }
     const char32_t c = CaractereAnsi(octet);
     if (c == 0) {
         return '?';

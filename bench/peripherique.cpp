@@ -1,0 +1,168 @@
+// Whole-chip device commands on the simulated adapter: the port accesses each
+// one makes, checked against what the link's primitives cost, the time a user
+// waits for at 1 us per access, and the host time per simulated access.
+//
+// Costs in port accesses (a single-bit operation is a read and a write):
+//   supply on A = 2000, supply off C = 1, pin 7 operation P7 = 2,
+//   START 10, STOP 6, byte sent 125, byte read 56 with acknowledge, 54 without,
+//   polling probe = START + byte + STOP = 141.
+// For N bytes, k address bytes, page size p and S probes per write:
+//   read, compare   A + 10 + 125(1 + k) + 10 + 125 + 56(N - 1) + 54 + 6 + C
+//   page program    A + (N / p) (P7 + 10 + 125(1 + k + p) + 6 + 141 S) + C
+//   byte program    A + N (P7 + 10 + 125(2 + k) + 6 + 141 S) + C
+// S: the chip's write cycle starts at the STOP's last write and the chip
+// answers or refuses a probe at the end of its eighth data clock, 122 accesses
+// into the probe (START 10, SCL low 2, seven bits of 14, the eighth bit's SDA 2
+// and clock 10). So S is the first s with 122 + 141 (s - 1) >= the cycle in
+// accesses: 36 for the 5 ms of the simulated chip.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "buffer/ecran.h"
+#include "buffer/etat_programme.h"
+#include "bus/eeprom_simulee.h"
+#include "bus/ports_simules.h"
+#include "eeprom/commandes.h"
+
+namespace {
+
+using namespace valdorne;
+
+class EcranMuet : public Ecran {
+  public:
+    void Statut(std::string_view, FondStatut) override {}
+    void ProgressionMaximum(int) override {}
+    void ProgressionPosition(int) override {}
+    void Message(std::string_view texte, std::string_view, Icone) override {
+        message = texte;
+        ++messages;
+    }
+    void Bip() override {}
+    void AfficherBuffer() override {}
+    void FocusGrille() override {}
+    void Titre(std::string_view) override {}
+    std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier&) override { return {}; }
+    std::optional<ChoixFichier> DialogueSauver(const ChoixFichier&) override { return {}; }
+
+    std::string message;
+    int messages = 0;
+};
+
+enum class Operation { Lecture, Comparaison, ProgrammationPages, ProgrammationOctets };
+
+constexpr long long Alimentation = 2000, Coupure = 1, Broche7 = 2;
+constexpr long long Start = 10, Stop = 6, Envoi = 125, LectureAcquittee = 56, LectureFinale = 54;
+constexpr long long Sonde = Start + Envoi + Stop;
+constexpr long long DecisionSonde = 122;
+
+long long SondesParEcriture(long long cycleAcces) {
+    long long s = 1;
+    while (DecisionSonde + Sonde * (s - 1) < cycleAcces) {
+        ++s;
+    }
+    return s;
+}
+
+long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) {
+    const long long n = m.Taille, k = m.OctetsAdresse, p = m.TaillePage;
+    switch (op) {
+        case Operation::Lecture:
+        case Operation::Comparaison:
+            return Alimentation + Start + Envoi * (1 + k) + Start + Envoi +
+                   LectureAcquittee * (n - 1) + LectureFinale + Stop + Coupure;
+        case Operation::ProgrammationPages:
+            return Alimentation +
+                   (n / p) * (Broche7 + Start + Envoi * (1 + k + p) + Stop + Sonde * sondes) +
+                   Coupure;
+        case Operation::ProgrammationOctets:
+            return Alimentation + n * (Broche7 + Start + Envoi * (2 + k) + Stop + Sonde * sondes) +
+                   Coupure;
+    }
+    return -1;
+}
+
+void Commande(benchmark::State& etat, const char* type, Operation op) {
+    PortsSimules ports;
+    ports.BrancherAdaptateur(AdresseLPT1,
+                             std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
+    EepromSimulee& puce = *ports.Puce(AdresseLPT1);
+    auto programme = std::make_unique<EtatProgramme>();
+    EtatProgramme& e = *programme;
+    e.TypeMemoire = IndexTypeMemoire(type);
+    e.TailleMemoire = e.Memoire().Taille;
+    e.ModePage = op != Operation::ProgrammationOctets;
+    if (op == Operation::ProgrammationOctets && e.Memoire().PageForcee) {
+        etat.SkipWithError("byte mode is not allowed for this type");
+        return;
+    }
+    std::mt19937 alea(1);
+    for (auto& o : e.Buffer) {
+        o = static_cast<std::uint8_t>(alea());
+    }
+    std::copy(e.Buffer.begin(), e.Buffer.begin() + e.TailleMemoire, puce.Contenu().begin());
+
+    const long long sondes = SondesParEcriture(puce.DureeCycleEcritureUs / ports.PasUs);
+    const long long attendus = AccesAttendus(op, e.Memoire(), sondes);
+    const char* messageAttendu = op == Operation::Comparaison
+                                     ? "Aucune différence entre le buffer et l'EEPROM..."
+                                     : "La programmation s'est correctement déroulée...";
+    EcranMuet ecran;
+    long long total = 0;
+    for (auto _ : etat) {
+        ecran.messages = 0;
+        const long long avant = ports.NombreAcces();
+        switch (op) {
+            case Operation::Lecture:
+                LectureMemoire(e, ports, ecran);
+                break;
+            case Operation::Comparaison:
+                Comparer(e, ports, ecran);
+                break;
+            case Operation::ProgrammationPages:
+            case Operation::ProgrammationOctets:
+                ProgrammerMemoire(e, ports, ecran, CibleProgrammation::Memoire);
+                break;
+        }
+        const long long acces = ports.NombreAcces() - avant;
+        total += acces;
+        const bool bonMessage = op == Operation::Lecture
+                                    ? ecran.messages == 0
+                                    : ecran.messages == 1 && ecran.message == messageAttendu;
+        if (!bonMessage) {
+            etat.SkipWithError(("the command failed: " + ecran.message).c_str());
+            break;
+        }
+        if (acces != attendus) {
+            etat.SkipWithError(("port accesses: " + std::to_string(acces) + ", expected " +
+                                std::to_string(attendus))
+                                   .c_str());
+            break;
+        }
+    }
+    etat.counters["acces"] = static_cast<double>(attendus);
+    etat.counters["simule_s"] = static_cast<double>(attendus) * 1e-6;  // 1 us per access
+    etat.counters["hote_par_acces"] = benchmark::Counter(
+        static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(Commande, Lecture_24C512, "24C512", Operation::Lecture)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, Comparaison_24C512, "24C512", Operation::Comparaison)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C512, "24C512", Operation::ProgrammationPages)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, Lecture_24C16, "24C16", Operation::Lecture)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, Comparaison_24C16, "24C16", Operation::Comparaison)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C16, "24C16", Operation::ProgrammationPages)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commande, ProgrammationOctets_24C16, "24C16", Operation::ProgrammationOctets)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "buffer/modifier_buffer.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+namespace valdorne {
+
+const EntreeCommandeBuffer& EntreeCommande(CommandeBuffer commande) {
+    for (const auto& entree : CommandesBuffer) {
+        if (entree.Commande == commande) {
+            return entree;
+        }
+    }
+    throw std::invalid_argument("unknown buffer command");
+}
+
+std::optional<CommandeBuffer> CommandeDeControle(std::string_view nomControle) {
+    if (nomControle.empty()) {
+        return std::nullopt;
+    }
+    for (const auto& entree : CommandesBuffer) {
+        if (entree.NomMenu == nomControle || entree.NomBouton == nomControle) {
+            return entree.Commande;
+        }
+    }
+    return std::nullopt;
+}
+
+const EntreeCommandeBuffer& EntreeBouton(int position) {
+    for (const auto& entree : CommandesBuffer) {
+        if (position > 0 && entree.PositionBouton == position) {
+            return entree;
+        }
+    }
+    throw std::out_of_range("no buffer button at that position");
+}
+
+std::uint8_t InverserBits(std::uint8_t octet) {
+    unsigned b = octet;
+    unsigned r = 0;
+    for (int i = 0; i < 8; ++i) {
+        r = (r << 1) | (b & 1u);
+        b >>= 1;
+    }
+    return static_cast<std::uint8_t>(r);
+}
+
+void AppliquerCommandeBuffer(CommandeBuffer commande, EtatProgramme& etat,
+                             GenerateurAleatoire& generateur) {
+    const auto taille = static_cast<std::size_t>(std::clamp(etat.TailleMemoire, 0, TailleBuffer));
+    const std::span<std::uint8_t> zone = std::span(etat.Buffer).first(taille);
+
+    switch (commande) {
+        case CommandeBuffer::Tout00:
+            std::ranges::fill(zone, std::uint8_t{0x00});
+            break;
+        case CommandeBuffer::ToutFF:
+            std::ranges::fill(zone, std::uint8_t{0xFF});
+            break;
+        case CommandeBuffer::Espaces:
+            std::ranges::fill(zone, std::uint8_t{0x20});
+            break;
+        case CommandeBuffer::Aleatoire:
+            for (auto& octet : zone) {
+                octet = static_cast<std::uint8_t>(generateur.Tirer() % 256u);
+            }
+            break;
+        case CommandeBuffer::Incremente:
+            for (std::size_t i = 0; i < zone.size(); ++i) {
+                zone[i] = static_cast<std::uint8_t>(i % 256);
+            }
+            break;
+        case CommandeBuffer::Decremente:
+            for (std::size_t i = 0; i < zone.size(); ++i) {
+                zone[i] = static_cast<std::uint8_t>(255 - i % 256);
+            }
+            break;
+        case CommandeBuffer::OctetSelectionne:
+            if (etat.IndexSelection >= 0 &&
+                static_cast<std::size_t>(etat.IndexSelection) < taille) {
+                const std::uint8_t valeur = zone[static_cast<std::size_t>(etat.IndexSelection)];
+                std::ranges::fill(zone, valeur);
+            }
+            break;
+        case CommandeBuffer::Complemente:
+            for (auto& octet : zone) {
+                octet = static_cast<std::uint8_t>(~octet);
+            }
+            break;
+        case CommandeBuffer::InversionBits:
+            for (auto& octet : zone) {
+                octet = InverserBits(octet);
+            }
+            break;
+    }
+}
+
+void ModifierBuffer(CommandeBuffer commande, EtatProgramme& etat, GenerateurAleatoire& generateur,
+                    Ecran& ecran) {
+    AppliquerCommandeBuffer(commande, etat, generateur);
+    ecran.AfficherBuffer();
+    ecran.FocusGrille();
+}
+
+bool ModifierBuffer(std::string_view nomControle, EtatProgramme& etat,
+                    GenerateurAleatoire& generateur, Ecran& ecran) {
+    const auto commande = CommandeDeControle(nomControle);
+    if (!commande) {
+        return false;
+    }
+    ModifierBuffer(*commande, etat, generateur, ecran);
+    return true;
+}
+
+}  // namespace valdorne

@@ -1,0 +1,46 @@
+#pragma once
+// The device commands of the main window: read, program, compare, and the
+// write-mode choice. Each runs to its end on the caller's thread, drives the
+// adapter on etat.AdressePort and reports through the screen.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "buffer/ecran.h"
+#include "buffer/etat_programme.h"
+#include "bus/port.h"
+
+namespace valdorne {
+
+// Whole memory into Buffer; the grid is redrawn after a good read only.
+void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+
+// Which control raised the programming command.
+enum class CibleProgrammation {
+    OctetSelectionne,  // BoutonProgOctet, OptionProgramOctet
+    Memoire,           // BoutonProgMem, OptionProgramMem
+};
+void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                       CibleProgrammation cible);
+
+// Which write-mode item was clicked. Returns the new ModePage: the window
+// checks OptionModePageOui when it is true, OptionModePageNon otherwise.
+enum class ChoixModeEcriture {
+    OctetParOctet,  // OptionModePageNon
+    Page,           // OptionModePageOui
+};
+bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix);
+
+// Where the comparison takes its temporary copy of the memory from.
+class AllocateurZone {
+  public:
+    virtual ~AllocateurZone() = default;
+    virtual std::uint8_t* Allouer(std::size_t taille) = 0;  // nullptr when out of memory
+    virtual void Liberer(std::uint8_t* zone) = 0;
+};
+AllocateurZone& AllocateurTas();  // the heap
+
+void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+              AllocateurZone& allocateur = AllocateurTas());
+
+}  // namespace valdorne

@@ -1,0 +1,34 @@
+#pragma once
+// Byte and page writes into the selected memory, each ended by acknowledge
+// polling. They neither power the adapter nor show anything: the caller
+// powers it before the first write and powers it down after the last.
+
+#include <cstdint>
+
+#include "buffer/etat_programme.h"
+#include "bus/programmateur.h"
+
+namespace valdorne {
+
+// How far a write went; only the first failure is reported.
+enum class ResultatEcriture : int {
+    Reussie = 0,              // everything acknowledged, then a polling probe
+    ControleRefuse = 1,       // nobody answered the control byte
+    AdresseRefusee = 2,       // the only address byte, or the high one
+    AdresseBasseRefusee = 3,  // two-address-byte types only
+    DonneeRefusee = 4,        // a data byte; none is sent after it
+    CycleSansFin = 5,         // no probe acknowledged out of SondesMaximum
+    HorsMemoire = 6,          // address outside the memory: no port access at all
+};
+
+inline constexpr int SondesMaximum = 2500;
+
+// Both read TypeMemoire (addressing, pin 7) and TailleMemoire (address check)
+// from etat. The page write sends the whole run in one transaction: keeping it
+// inside one page of the chip is the caller's business.
+ResultatEcriture EcrireOctet(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+                             std::uint8_t valeur);
+ResultatEcriture EcrirePage(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+                            const std::uint8_t* donnees, std::int32_t nombre);
+
+}  // namespace valdorne

@@ -1,0 +1,98 @@
+#include <string_view>
+
+#include "eeprom/commande_peripherique.h"
+#include "eeprom/commandes.h"
+#include "eeprom/ecriture.h"
+
+namespace valdorne {
+
+using namespace peripherique;
+
+namespace {
+
+std::string_view TexteResultat(ResultatEcriture r) {
+    switch (r) {
+        case ResultatEcriture::Reussie:
+            return "La programmation s'est correctement déroulée...";
+        case ResultatEcriture::ControleRefuse:
+            return "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
+                   "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
+                   "programmation, vérifiez que\nle type de mémoire sélectionné correspond bien "
+                   "à l'EEPROM\nprésente physiquement...";
+        default:
+            // Also a selection outside the memory: nothing was written, so not a success.
+            return "Programmation interrompue : \nproblème de communication avec la mémoire "
+                   "EEPROM...";
+    }
+}
+
+// Pages of TaillePage bytes at multiples of TaillePage: every size is a
+// multiple of its page size, so no run crosses a page of the chip.
+ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
+    const int p = etat.Memoire().TaillePage;
+    auto r = ResultatEcriture::Reussie;
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
+        ecran.ProgressionPosition(a);
+        r = EcrirePage(lien, etat, a, etat.Buffer.data() + a, p);
+    }
+    return r;
+}
+
+ResultatEcriture ProgrammerParOctets(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
+    const int pas = PasProgression(etat.TailleMemoire, 64);
+    auto r = ResultatEcriture::Reussie;
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; ++a) {
+        if (a % pas == pas - 1) {
+            ecran.ProgressionPosition(a);
+        }
+        r = EcrireOctet(lien, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+    }
+    return r;
+}
+
+}  // namespace
+
+void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                       CibleProgrammation cible) {
+    const std::string_view titre = cible == CibleProgrammation::Memoire
+                                       ? "Programmation de la mémoire :"
+                                       : "Programmation d'un octet :";
+    if (!PortUtilisable(etat, port, ecran, titre)) {
+        return;
+    }
+    const int taille = etat.TailleMemoire;
+    ecran.ProgressionMaximum(taille);
+    ecran.ProgressionPosition(0);
+    ecran.Statut("Programmation en cours", FondStatut::Operation);
+
+    Programmateur lien(port, etat.AdressePort);
+    lien.AlimenterProgrammateur();
+    auto r = ResultatEcriture::Reussie;
+    if (cible == CibleProgrammation::Memoire) {
+        r = etat.ModePage || etat.Memoire().PageForcee ? ProgrammerParPages(lien, etat, ecran)
+                                                       : ProgrammerParOctets(lien, etat, ecran);
+    } else {
+        // One byte write whatever the mode and the type.
+        const int i = etat.IndexSelection;
+        r = i >= 0 && i < taille
+                ? EcrireOctet(lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                : ResultatEcriture::HorsMemoire;
+    }
+    lien.CouperProgrammateur();  // every write ended with its own STOP
+
+    if (r == ResultatEcriture::Reussie) {
+        ecran.ProgressionPosition(taille);
+    }
+    ecran.Statut("Programmation terminée", FondStatut::Operation);
+    ecran.Message(TexteResultat(r), titre, Icone::Aucune);
+    ecran.ProgressionPosition(0);
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix) {
+    etat.ModePage = choix == ChoixModeEcriture::Page;
+    return etat.ModePage;
+}
+
+}  // namespace valdorne

@@ -1,0 +1,80 @@
+#pragma once
+// The window's two file commands, Open and Save, and the caption that names the
+// current file. They talk to the user only through Ecran and work on the shared
+// EtatProgramme, so the window wires them as:
+//     OuvrirFichier(etat, fichiers, ecran);   // OptionOuvrirFichier, BoutonOuvrir
+//     SauverFichier(etat, fichiers, ecran);   // OptionSauverFichier, BoutonSauver
+// with one EtatFichiers that lives as long as the window.
+//
+// What the window's Ecran must do for them:
+//  - DialogueOuvrir / DialogueSauver show a file dialog with the four filters
+//    below (FiltresFichier, in that order; Filtre is 1-based), no title of their
+//    own and no default suffix, the proposed name in the name box and the
+//    proposed filter selected; they return the chosen path and the filter the
+//    user ended on, or nothing when cancelled. Open accepts only an existing
+//    file. Save asks before overwriting an existing file and refuses a
+//    read-only one.
+//  - Titre sets the main window caption; the caption before any file is
+//    TitreInitial.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "buffer/ecran.h"
+#include "buffer/etat_programme.h"
+
+namespace valdorne {
+
+// The filter list of both dialogs, as one text: label|pattern|label|pattern...
+inline constexpr std::string_view ListeFiltresFichier =
+    "fichier binaire BIN (*.bin)|*.bin|tout fichier binaire (*.*)|*.*|"
+    "fichier Intel HEXA (*.hex)|*.hex|tout fichier au format Intel HEXA (*.*)|*.*";
+
+struct FiltreFichier {
+    std::string_view Libelle;  // shown in the dialog; holds its pattern in brackets
+    std::string_view Motif;
+    bool Hexa;  // the format the filter stands for: Intel HEX, otherwise binary
+};
+
+// The same list, one entry per filter; entry i is filter index i + 1. On this
+// system "*.*" only matches names that hold a dot.
+inline constexpr std::array<FiltreFichier, 4> FiltresFichier{{
+    {"fichier binaire BIN (*.bin)", "*.bin", false},
+    {"tout fichier binaire (*.*)", "*.*", false},
+    {"fichier Intel HEXA (*.hex)", "*.hex", true},
+    {"tout fichier au format Intel HEXA (*.*)", "*.*", true},
+}};
+
+// The format is chosen by the filter, never by the name's extension.
+constexpr bool FiltreHexa(int filtre) {
+    return filtre == 3 || filtre == 4;
+}
+
+inline constexpr std::string_view TitreInitial = " Valdorne";
+
+// What the file commands remember during one run (nothing of it is saved).
+struct EtatFichiers {
+    std::string NomFichier = "*.bin";  // full path of the last file chosen in a dialog
+    int FiltreOuvrir = 1;              // filter index each dialog opens on
+    int FiltreSauver = 1;
+};
+
+// Loads the buffer from a binary image (filters 1, 2) or an Intel HEX file (3, 4).
+void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+
+// Saves the first TailleMemoire bytes of the buffer in the format of the filter.
+void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+
+// Sets the window caption from NomFichier.
+void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);
+
+// The caption for a file name: " Valdorne  /  Fichier \"short name\"", where the
+// short name follows the last '\' or '/', unless there is none or the name ends
+// with it, in which case it is the whole name.
+std::string TitreFichier(std::string_view nomFichier);
+
+// The report shown after a binary load of n bytes (n > 0).
+std::string RapportRemplissage(int n, int tailleMemoire);
+
+}  // namespace valdorne

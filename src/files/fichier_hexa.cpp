@@ -1,0 +1,246 @@
+#include "files/fichier_hexa.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "files/ecriture_sure.h"
+
+namespace valdorne {
+
+namespace {
+
+constexpr char MessageFormat[] = "Erreur : le fichier n'est pas au format HEXA de chez Intel !";
+constexpr char MessageNombre[] = "Erreur : nombre d'octets de l'échantillon inconnu !";
+constexpr char MessageTropLong[] = "Erreur : trop de données sur une même ligne (maxi : 32o) !";
+constexpr char MessageAdresse[] = "Erreur : adresse de l'échantillon incorrecte !";
+constexpr char MessageCapacite[] = "Erreur : le nombre de données dépasse la capacité du Buffer !";
+constexpr char MessageSommeAbsente[] = "Erreur : absence de la somme de controle !";
+constexpr char MessageDonnees[] = "Erreur : certaines données sont invalides (non HEXA) !";
+constexpr char MessageSomme[] = "Erreur : mauvaise valeur de la somme de contrôle !";
+
+constexpr int MaxDonneesEnregistrement = 32;
+
+enum TypeEnregistrement : std::uint8_t {
+    Donnees = 0x00,
+    Fin = 0x01,
+    AdresseSegment = 0x02,
+    DemarrageSegment = 0x03,
+    AdresseLineaire = 0x04,
+    DemarrageLineaire = 0x05,
+};
+
+int ValeurChiffre(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// One line as a text-mode read of at most 79 characters gives it: the line end
+// stays at the end when it fits, and a position past the end holds nothing.
+struct Ligne {
+    static constexpr int Taille = 80;
+    char texte[Taille];
+    int longueur = 0;
+
+    // Reads the next line; false at the end of the file. CR LF reads as LF.
+    bool Lire(std::FILE* f) {
+        longueur = 0;
+        while (longueur < Taille - 1) {
+            int c = getc_unlocked(f);
+            if (c == EOF) {
+                break;
+            }
+            if (c == '\r') {
+                const int suivant = getc_unlocked(f);
+                if (suivant == '\n') {
+                    c = '\n';
+                } else if (suivant != EOF) {
+                    ungetc(suivant, f);
+                }
+            }
+            texte[longueur++] = static_cast<char>(c);
+            if (c == '\n') {
+                break;
+            }
+        }
+        return longueur > 0;
+    }
+
+    std::optional<std::uint8_t> Octet(int position) const {
+        if (position + 1 >= longueur) {
+            return std::nullopt;
+        }
+        return LireOctetHexa(texte[position], texte[position + 1]);
+    }
+};
+
+char* AjouterHexa(char* p, unsigned octet) {
+    static constexpr char chiffres[] = "0123456789ABCDEF";
+    *p++ = chiffres[(octet >> 4) & 0x0F];
+    *p++ = chiffres[octet & 0x0F];
+    return p;
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
+    const int h = ValeurChiffre(fort);
+    const int l = ValeurChiffre(faible);
+    if (h < 0 || l < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(h * 16 + l);
+}
+
+bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
+                     std::string& message, int& OctetsLus) {
+    OctetsLus = 0;
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) {
+        message = "Le fichier " + chemin + " est introuvable !";
+        return false;
+    }
+    const auto echec = [&](const char* texte) {
+        std::fclose(f);
+        message = texte;
+        return false;
+    };
+
+    // Set by the extended address records; applies to the data records after them.
+    std::int64_t base = 0;
+    Ligne ligne;
+    std::uint8_t donnees[MaxDonneesEnregistrement];
+    while (ligne.Lire(f)) {
+        if (ligne.texte[0] != ':') {
+            return echec(MessageFormat);
+        }
+        const auto nombre = ligne.Octet(1);
+        if (!nombre) {
+            return echec(MessageNombre);
+        }
+        const int n = *nombre;
+        if (n > MaxDonneesEnregistrement) {
+            return echec(MessageTropLong);
+        }
+        const auto fort = ligne.Octet(3);
+        const auto faible = ligne.Octet(5);
+        if (!fort || !faible) {
+            return echec(MessageAdresse);
+        }
+        const int adresse = *fort * 256 + *faible;
+        // A type that is not two digits is taken for a data record; its sum
+        // cannot be verified, so it never gets stored.
+        const auto type = ligne.Octet(7);
+        const bool estDonnees = !type || *type == Donnees;
+        const std::int64_t debut = estDonnees ? base + adresse : adresse;
+        if (debut + n > capacite) {
+            return echec(MessageCapacite);
+        }
+        const auto somme = ligne.Octet(9 + 2 * n);
+        if (!somme) {
+            return echec(MessageSommeAbsente);
+        }
+
+        unsigned total = static_cast<unsigned>(n + *fort + *faible + *somme) + (type ? *type : 0U);
+        bool illisibles = false;
+        for (int i = 0; i < n; ++i) {
+            const auto octet = ligne.Octet(9 + 2 * i);
+            if (octet) {
+                donnees[i] = *octet;
+                total += *octet;
+                if (estDonnees) {
+                    ++OctetsLus;
+                }
+            } else {
+                illisibles = true;
+            }
+        }
+        const bool donneesExigees =
+            estDonnees || (*type >= AdresseSegment && *type <= DemarrageLineaire);
+        if (donneesExigees && illisibles) {
+            return echec(MessageDonnees);
+        }
+        if (!type || illisibles || (total & 0xFFU) != 0) {
+            return echec(MessageSomme);
+        }
+
+        if (estDonnees) {
+            if (n > 0) {
+                std::memcpy(destination + debut, donnees, static_cast<std::size_t>(n));
+            }
+            continue;
+        }
+        switch (*type) {
+            case AdresseSegment:
+            case AdresseLineaire: {
+                if (n != 2) {
+                    return echec(MessageFormat);
+                }
+                const std::int64_t valeur = donnees[0] * 256 + donnees[1];
+                base = *type == AdresseSegment ? valeur * 16 : valeur * 65536;
+                continue;
+            }
+            case DemarrageSegment:
+            case DemarrageLineaire:
+                continue;  // a start address means nothing to a memory image
+            default:
+                std::fclose(f);  // the end record, or a type this reader does not know
+                message.clear();
+                return true;
+        }
+    }
+    // A read error is not the end of the file: what follows was never seen.
+    const bool erreur = std::ferror(f) != 0;
+    std::fclose(f);
+    if (erreur) {
+        message = "Le fichier " + chemin + " est introuvable !";
+        return false;
+    }
+    message.clear();
+    return true;
+}
+
+bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
+                       const std::uint8_t* source) {
+    // No extended address records are written, so every address must fit 16 bits.
+    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
+        longueurEnregistrement > 255 || (nombre > 0 && source == nullptr)) {
+        return false;
+    }
+    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
+        char ligne[1 + 2 + 4 + 2 + 2 * 255 + 2 + 2];
+        for (int a = 0; a < nombre; a += longueurEnregistrement) {
+            const int k = std::min(longueurEnregistrement, nombre - a);
+            unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+            char* p = ligne;
+            *p++ = ':';
+            p = AjouterHexa(p, static_cast<unsigned>(k));
+            p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+            p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+            p = AjouterHexa(p, Donnees);
+            for (int i = 0; i < k; ++i) {
+                p = AjouterHexa(p, source[a + i]);
+                somme += source[a + i];
+            }
+            p = AjouterHexa(p, (256 - somme % 256) % 256);
+            *p++ = '\r';
+            *p++ = '\n';
+            const auto taille = static_cast<std::size_t>(p - ligne);
+            if (std::fwrite(ligne, 1, taille, f) != taille) {
+                return false;
+            }
+        }
+        static constexpr char fin[] = ":00000001FF\r\n";
+        return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+    });
+}
+
+}  // namespace valdorne

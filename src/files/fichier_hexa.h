@@ -1,0 +1,39 @@
+#pragma once
+// Intel HEX files: the reader takes data records (00), the extended segment
+// (02) and linear (04) address records, skips the start address records (03,
+// 05) and stops at the end record (01) or any other type. The writer makes the
+// plain 16-bit subset that every tool reads: data records and the end record.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace valdorne {
+
+// Two characters as one byte (first × 16 + second), or nothing unless both are
+// hexadecimal digits, in either case.
+std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
+
+// Loads the file at chemin into destination[0 .. capacite - 1]. Each line goes
+// through eight checks in a fixed order; the first that fails stops the reading
+// with its message (in French, for the user) and false. Records accepted before
+// the failing line stay in destination; bytes no record addresses are untouched.
+// OctetsLus counts the well-formed data bytes of the data records examined,
+// including those of a record that is then rejected: the caller only uses it to
+// know whether the destination may have changed (> 0).
+// Lines are read as text: CR LF and LF both end a line, and a line of more than
+// 78 characters before its end is cut, its remainder read as the next line.
+// A file that cannot be opened or read fails with "Le fichier <chemin> est
+// introuvable !". On success message is emptied.
+bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
+                     std::string& message, int& OctetsLus);
+
+// Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
+// longueurEnregistrement bytes (1 to 255; the window passes 16) with upper-case
+// digits and CR LF line ends, then the end record. Returns true only when the
+// whole file reached the disk; a failed save leaves any previous file at chemin
+// as it was (see EcrireFichierEntier).
+bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
+                       const std::uint8_t* source);
+
+}  // namespace valdorne

@@ -1,0 +1,87 @@
+// The read command when the chip does not answer its addressing, and on
+// another port.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "eeprom/commandes.h"
+#include "poste.h"
+
+namespace valdorne {
+namespace {
+
+using test::Octets;
+using test::Poste;
+using test::Transactions;
+
+struct CasRefus {
+    const char* puce;  // "" = empty socket
+    long long acquittementsAvantSilence;
+    std::vector<std::uint8_t> surLeBus;  // up to and including the refused byte
+};
+
+class LectureRefusee : public ::testing::TestWithParam<CasRefus> {};
+
+// The chip acknowledges the first bytes, then nothing: the control byte, an
+// address byte, and 0xA1 after the repeated START each in turn go unanswered.
+TEST_P(LectureRefusee, FailsWithTheBufferUntouchedAndTheAdapterOff) {
+    const auto& c = GetParam();
+    Poste poste(*c.puce ? c.puce : "24C16", c.puce);
+    if (*c.puce) {
+        poste.banc.Puce().pannes.MuetteApresAcquittements = c.acquittementsAvantSilence;
+    }
+    poste.RemplirAuHasard(5);
+    const ImageMemoire avant = poste.etat.Buffer;
+
+    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+
+    poste.VerifierMessageUnique(
+        "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n",
+        "Attention, erreur de lecture !");
+    EXPECT_EQ(poste.AuMessage().statut, "Lecture de la mémoire...");
+    EXPECT_EQ(poste.etat.Buffer, avant);
+    const int taille = poste.etat.TailleMemoire;
+    EXPECT_EQ(poste.Deroulement(),
+              (std::vector<std::string>{
+                  "max " + std::to_string(taille), "statut[Lecture de la mémoire...]noir",
+                  "message[Attention, erreur de lecture !]", "statut[]repos", "focus"}));
+    EXPECT_EQ(poste.ecran.Positions(), (std::vector<int>{0, 0}));
+
+    const auto t = Transactions(poste.banc.trace);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(Octets(t[0]), c.surLeBus);  // no data byte clocked in
+    EXPECT_FALSE(t[0].octets.back().acquitte);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lecture, LectureRefusee, ::testing::Values(
+    CasRefus{"",      -1, {0xA0}},
+    CasRefus{"24C16",  0, {0xA0}},
+    CasRefus{"24C16",  1, {0xA0, 0x00}},
+    CasRefus{"24C16",  2, {0xA0, 0x00, 0xA1}},
+    CasRefus{"24C32",  1, {0xA0, 0x00}},
+    CasRefus{"24C32",  2, {0xA0, 0x00, 0x00}},
+    CasRefus{"24C32",  3, {0xA0, 0x00, 0x00, 0xA1}}),
+    [](const auto& cas) {
+        return std::string(*cas.param.puce ? cas.param.puce : "Vide") + "_" +
+               std::to_string(cas.param.surLeBus.size());
+    });
+// clang-format on
+
+TEST(Lecture, OnTheSelectedPortOnly) {
+    Poste poste("24C02", "24C02", AdresseLPT2);
+    for (std::size_t i = 0; i < 256; ++i) {
+        poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);
+    }
+    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    EXPECT_EQ(poste.DebutBuffer(), poste.banc.Puce().Contenu());
+    for (const auto& a : poste.banc.trace.Acces()) {
+        ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;
+    }
+    EXPECT_TRUE(poste.banc.AuRepos());
+}
+
+}  // namespace
+}  // namespace valdorne

@@ -1,0 +1,79 @@
+// A port the system will not open: every device command says why, once, and
+// leaves the port alone.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eeprom/commandes.h"
+#include "poste.h"
+
+namespace valdorne {
+namespace {
+
+using test::Poste;
+
+// The simulated ports, behind a door that refuses one base address.
+class PortRefuse : public InterfacePort {
+  public:
+    explicit PortRefuse(InterfacePort& ports) : ports_(ports) {}
+    std::uint8_t LirePort(std::uint16_t port) override { return ports_.LirePort(port); }
+    void EcrirePort(std::uint16_t port, std::uint8_t valeur) override {
+        ports_.EcrirePort(port, valeur);
+    }
+    std::string ProblemeAcces(std::uint16_t base) override {
+        return base == AdresseLPT1 ? "Accès refusé à /dev/parport0." : std::string();
+    }
+
+  private:
+    InterfacePort& ports_;
+};
+
+struct CasCommande {
+    const char* nom;
+    std::function<void(EtatProgramme&, InterfacePort&, Ecran&)> lancer;
+    const char* titre;
+};
+
+class PortInaccessible : public ::testing::TestWithParam<CasCommande> {};
+
+TEST_P(PortInaccessible, ShowsTheReasonOnceWithAWarningAndTouchesNoPort) {
+    Poste poste("24C16");
+    PortRefuse port(poste.banc.ports);
+    const long long avant = poste.banc.ports.NombreAcces();
+    GetParam().lancer(poste.etat, port, poste.ecran);
+
+    EXPECT_EQ(poste.banc.ports.NombreAcces(), avant);
+    EXPECT_EQ(poste.Deroulement(), (std::vector<std::string>{
+                                       "message[" + std::string(GetParam().titre) + "]", "focus"}));
+    const auto messages = poste.ecran.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, "Accès refusé à /dev/parport0.");
+    EXPECT_EQ(messages[0].valeur, static_cast<int>(Icone::Avertissement));
+
+    // Another port the system allows: the command runs.
+    poste.ecran.evenements.clear();
+    poste.etat.AdressePort = AdresseLPT2;
+    GetParam().lancer(poste.etat, port, poste.ecran);
+    EXPECT_GT(poste.banc.ports.NombreAcces(), avant + 2000);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Commandes, PortInaccessible, ::testing::Values(
+    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { LectureMemoire(e, p, s); },
+                "Attention, erreur de lecture !"},
+    CasCommande{"ProgrammationMemoire", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
+                    ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
+                "Programmation de la mémoire :"},
+    CasCommande{"ProgrammationOctet", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
+                    ProgrammerMemoire(e, p, s, CibleProgrammation::OctetSelectionne); },
+                "Programmation d'un octet :"},
+    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { Comparer(e, p, s); },
+                "Comparaison Buffer / Mémoire :"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+// clang-format on
+
+}  // namespace
+}  // namespace valdorne
