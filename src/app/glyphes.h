@@ -1,0 +1,16 @@
+#pragma once
+// The toolbar pictures, drawn at start-up in the sixteen basic colours with a
+// small pixel font of our own, so that they stay sharp at their tiny sizes.
+
+#include <QPixmap>
+#include <QSize>
+#include <string_view>
+
+namespace valdorne {
+
+// Size of the picture of a button, or an empty size for an unknown name.
+QSize TailleGlyphe(std::string_view nomBouton);
+// The picture of a button (a null pixmap for an unknown name).
+QPixmap DessinerGlyphe(std::string_view nomBouton);
+
+}  // namespace valdorne

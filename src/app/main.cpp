@@ -1,0 +1,50 @@
+// The Valdorne window program.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/fenetre_principale.h"
+#include "app/options.h"
+#include "app/session.h"
+
+using namespace valdorne;
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> brut(argv + 1, argv + argc);
+    if (DemandeAide(brut)) {  // needs no display
+        std::fputs(TexteAide("valdorne").c_str(), stdout);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs(
+            "valdorne: no display found; the window needs a graphical session.\n"
+            "Run it under a virtual display with:  xvfb-run -a valdorne --simulation\n",
+            stderr);
+        return 1;
+    }
+
+    ApplicationValdorne application(argc, argv);  // takes its own options out of argv
+    std::vector<std::string> arguments;
+    for (const QString& a : application.arguments().mid(1)) {
+        arguments.push_back(a.toStdString());
+    }
+    const LectureOptions lecture = LireOptions(arguments);
+    if (!lecture.Erreur.empty()) {
+        std::fprintf(stderr, "valdorne: %s\nTry 'valdorne --help'.\n", lecture.Erreur.c_str());
+        return 2;
+    }
+
+    try {
+        SessionValdorne session(lecture.Options);
+        session.Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+        session.Principale().show();
+        return application.exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "valdorne: %s\n", e.what());
+        ApplicationValdorne::MontrerException(e.what());
+        return 0;
+    }
+}

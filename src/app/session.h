@@ -1,0 +1,63 @@
+#pragma once
+// One run of the program: the shared state, the port backend chosen by the
+// options and the five windows, created in their order.
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "buffer/etat_programme.h"
+#include "bus/port.h"
+#include "bus/programmateur.h"
+
+// The information windows live outside the namespace.
+class TForm2;
+class TForm3;
+class TForm4;
+
+namespace valdorne {
+
+class EepromSimulee;
+class TForm1;
+class TForm5;
+
+inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
+
+// Where the simulated chip lives without --image, and the content it gets the
+// first time (a text, then a rising pattern).
+std::string ImageParDefaut(const std::string& type);
+void RemplirImageDeDemonstration(EepromSimulee& puce);
+
+class SessionValdorne {
+  public:
+    explicit SessionValdorne(const OptionsValdorne& options);
+    ~SessionValdorne();  // the simulated chip goes back to its file
+
+    TForm1& Principale() { return *form1_; }
+    TForm2& Schema() { return *form2_; }
+    TForm3& APropos() { return *form3_; }
+    TForm4& Aide() { return *form4_; }
+    TForm5& TestPort() { return *form5_; }
+    EtatProgramme& Etat() { return etat_; }
+    InterfacePort& Port() { return *port_; }
+    EepromSimulee* PuceSimulee() const { return puce_; }
+    const std::string& Image() const { return image_; }
+
+    void SauverPuce();
+
+  private:
+    EtatProgramme etat_;
+    std::unique_ptr<InterfacePort> port_;
+    EepromSimulee* puce_ = nullptr;
+    std::string image_;
+    std::unique_ptr<Programmateur> programmateur_;
+    // Destroyed in reverse: the four others before the main window (which
+    // would otherwise take the information windows with it).
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm5> form5_;
+};
+
+}  // namespace valdorne

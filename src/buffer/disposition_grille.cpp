@@ -1,0 +1,112 @@
+#include "buffer/disposition_grille.h"
+
+#include <cstdio>
+
+namespace valdorne {
+
+namespace {
+
+constexpr char Chiffres[] = "0123456789ABCDEF";
+
+int ValeurHexa(std::string_view texte) {
+    int valeur = 0;
+    for (char c : texte) {
+        int chiffre = 0;
+        if (c >= '0' && c <= '9') {
+            chiffre = c - '0';
+        } else if (c >= 'A' && c <= 'F') {
+            chiffre = c - 'A' + 10;
+        } else if (c >= 'a' && c <= 'f') {
+            chiffre = c - 'a' + 10;
+        } else {
+            break;
+        }
+        valeur = (valeur * 16 + chiffre) & 0xFFFF;
+    }
+    return valeur;
+}
+
+}  // namespace
+
+int DispositionGrille::LargeurColonne(int colonne) {
+    if (colonne == 0) {
+        return 36;
+    }
+    if (colonne == 1 || colonne == 18) {
+        return 12;
+    }
+    if (colonne >= PremiereCarac) {
+        return 10;
+    }
+    return LargeurParDefaut;
+}
+
+bool DispositionGrille::Selectionnable(int colonne) {
+    return (colonne >= PremiereHexa && colonne <= DerniereHexa) ||
+           (colonne >= PremiereCarac && colonne <= DerniereCarac);
+}
+
+int DispositionGrille::Index(int colonne, int ligne) {
+    const int d = CoteHexa(colonne) ? colonne - PremiereHexa : colonne - PremiereCarac;
+    return (ligne - 1) * OctetsParLigne + d;
+}
+
+std::string DispositionGrille::TexteEntete(int colonne) {
+    if (colonne == 0) {
+        return "Adr:";
+    }
+    if (colonne >= PremiereHexa && colonne <= DerniereHexa) {
+        return std::string(1, Chiffres[colonne - PremiereHexa]);
+    }
+    if (colonne >= PremiereCarac && colonne <= DerniereCarac) {
+        return std::string(1, Chiffres[colonne - PremiereCarac]);
+    }
+    return {};
+}
+
+std::string DispositionGrille::TexteAdresse(int ligne) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "%04X", ((ligne - 1) * OctetsParLigne) & 0xFFFF);
+    return texte;
+}
+
+std::string DispositionGrille::TexteHexa(std::uint8_t octet) {
+    return {Chiffres[octet >> 4], Chiffres[octet & 0x0F]};
+}
+
+std::string DispositionGrille::TexteCaractere(std::uint8_t octet) {
+    if (octet == 0) {
+        return {};
+    }
+    return std::string(1, static_cast<char>(octet));
+}
+
+std::string DispositionGrille::TexteCellule(const std::uint8_t* donnees, int octetsEcrits,
+                                            int colonne, int ligne) {
+    if (ligne == 0) {
+        return TexteEntete(colonne);
+    }
+    if (colonne == 0) {
+        return TexteAdresse(ligne);
+    }
+    if (!Selectionnable(colonne)) {
+        return {};
+    }
+    const int index = Index(colonne, ligne);
+    if (donnees == nullptr || index >= octetsEcrits) {
+        return {};
+    }
+    return CoteHexa(colonne) ? TexteHexa(donnees[index]) : TexteCaractere(donnees[index]);
+}
+
+std::string DispositionGrille::LegendeAdresse(int index) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "$%04X", index & 0xFFFF);
+    return texte;
+}
+
+std::string DispositionGrille::LegendeValeur(std::string_view texteHexa) {
+    return "$" + std::string(texteHexa) + " = " + std::to_string(ValeurHexa(texteHexa) & 0xFF);
+}
+
+}  // namespace valdorne

@@ -1,0 +1,35 @@
+#pragma once
+// The main window on the simulated adapter, shown and active, as at the end
+// of start-up.
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "app/fenetre_principale.h"
+#include "buffer/ui/grille_octets.h"
+#include "support/banc_simule.h"
+
+namespace valdorne::test {
+
+struct FenetreSimulee {
+    FenetreSimulee() : lien(banc.ports, AdresseLPT1), fenetre(etat, lien) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        fenetre.show();
+        fenetre.activateWindow();
+        (void)QTest::qWaitForWindowActive(&fenetre);
+    }
+
+    GrilleOctets& Grille() { return *fenetre.StringGrid1(); }
+    template <class W>
+    W* Controle(const char* nom) {
+        return fenetre.findChild<W*>(QString::fromLatin1(nom));
+    }
+
+    BancSimule banc;
+    EtatProgramme etat;
+    Programmateur lien;
+    TForm1 fenetre;
+};
+
+}  // namespace valdorne::test

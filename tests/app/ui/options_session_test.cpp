@@ -1,0 +1,187 @@
+// The command line, and the session it builds: backend, chip image, windows.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+#include "app/fenetre_aide.h"
+#include "app/fenetre_apropos.h"
+#include "app/fenetre_principale.h"
+#include "app/fenetre_schema.h"
+#include "app/session.h"
+#include "buffer/ui/grille_octets.h"
+#include "bus/eeprom_simulee.h"
+#include "bus/ui/fenetre_test_port.h"
+
+namespace valdorne {
+namespace {
+
+TEST(Options, LignesDeCommande) {
+    struct Cas {
+        std::vector<std::string> arguments;
+        bool simulation;
+        std::string type, image;
+        bool erreur;
+    };
+    const Cas cas[] = {
+        {{}, false, "24C16", "", false},
+        {{"--simulation"}, true, "24C16", "", false},
+        {{"--simulation=24c512"}, true, "24C512", "", false},
+        {{"--simulation=PCF8582", "--image", "/tmp/x.bin"}, true, "PCF8582", "/tmp/x.bin", false},
+        {{"--image=/tmp/y.bin", "--simulation"}, true, "24C16", "/tmp/y.bin", false},
+        {{"--simulation=24C99"}, false, "", "", true},
+        {{"--simulation="}, false, "", "", true},
+        {{"--image", "/tmp/x.bin"}, false, "", "", true},  // only with the simulator
+        {{"--simulation", "--image"}, false, "", "", true},
+        {{"--simulation", "--image="}, false, "", "", true},
+        {{"--bogus"}, false, "", "", true},
+        {{"fichier.bin"}, false, "", "", true},
+    };
+    for (const Cas& c : cas) {
+        const LectureOptions l = LireOptions(c.arguments);
+        const std::string ligne = c.arguments.empty() ? "(none)" : c.arguments[0];
+        EXPECT_EQ(!l.Erreur.empty(), c.erreur) << ligne << ": " << l.Erreur;
+        if (!c.erreur) {
+            EXPECT_EQ(l.Options.Simulation, c.simulation) << ligne;
+            EXPECT_EQ(l.Options.TypeSimulation, c.type) << ligne;
+            EXPECT_EQ(l.Options.Image, c.image) << ligne;
+        }
+    }
+    EXPECT_TRUE(DemandeAide({"--simulation", "--help"}));
+    EXPECT_TRUE(DemandeAide({"-h"}));
+    EXPECT_FALSE(DemandeAide({"--simulation"}));
+    const std::string aide = TexteAide("valdorne");
+    for (const char* mot : {"--simulation[=TYPE]", "--image FILE", "24C512", "0xFF", "--help"}) {
+        EXPECT_NE(aide.find(mot), std::string::npos) << mot;
+    }
+}
+
+struct Dossier : ::testing::Test {
+    Dossier() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        qputenv("XDG_DATA_HOME", dossier.path().toLocal8Bit());
+    }
+    ~Dossier() override { qunsetenv("XDG_DATA_HOME"); }
+    std::string Chemin(const char* nom) const { return dossier.filePath(nom).toStdString(); }
+    QTemporaryDir dossier;
+};
+
+std::vector<std::uint8_t> Lire(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+TEST_F(Dossier, ImageChargeeEtRendueALaFin) {
+    const std::string image = Chemin("puce.bin");
+    {
+        std::ofstream f(image, std::ios::binary);
+        f << "ABC";  // a short file fills the start
+    }
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.TypeSimulation = "24C02";
+    o.Image = image;
+    {
+        SessionValdorne session(o);
+        ASSERT_NE(session.PuceSimulee(), nullptr);
+        const auto& contenu = session.PuceSimulee()->Contenu();
+        ASSERT_EQ(contenu.size(), 256u);
+        EXPECT_EQ(contenu[0], 'A');
+        EXPECT_EQ(contenu[2], 'C');
+        EXPECT_EQ(contenu[3], 0xFF);
+        session.PuceSimulee()->Contenu()[10] = 0x42;
+        // The window does not follow the simulated type.
+        EXPECT_EQ(session.Etat().TypeMemoire, TypeMemoireParDefaut);
+    }
+    const auto relu = Lire(image);
+    ASSERT_EQ(relu.size(), 256u);
+    EXPECT_EQ(relu[0], 'A');
+    EXPECT_EQ(relu[10], 0x42);
+}
+
+TEST_F(Dossier, FichierAbsentPuceVierge) {
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("neuve.bin");
+    {
+        SessionValdorne session(o);
+        const auto& contenu = session.PuceSimulee()->Contenu();
+        EXPECT_EQ(contenu.size(), 2048u);
+        EXPECT_TRUE(std::all_of(contenu.begin(), contenu.end(), [](auto b) { return b == 0xFF; }));
+    }
+    EXPECT_EQ(Lire(o.Image).size(), 2048u);
+}
+
+TEST_F(Dossier, SansImageUnFichierDeDemonstrationDansLeDossierDeLUtilisateur) {
+    OptionsValdorne o;
+    o.Simulation = true;
+    std::string chemin;
+    {
+        SessionValdorne session(o);
+        chemin = session.Image();
+        EXPECT_EQ(chemin.rfind(dossier.path().toStdString(), 0), 0u) << chemin;
+        const auto& contenu = session.PuceSimulee()->Contenu();
+        EXPECT_EQ(std::string(contenu.begin(), contenu.begin() + 8), "Valdorne");
+        session.PuceSimulee()->Contenu()[0] = 'v';
+    }
+    // Seeded once only: the next run finds what the last one left.
+    SessionValdorne encore(o);
+    EXPECT_EQ(encore.Image(), chemin);
+    EXPECT_EQ(encore.PuceSimulee()->Contenu()[0], 'v');
+}
+
+TEST_F(Dossier, SansOptionLesPortsNeRepondentPas) {
+    SessionValdorne session(OptionsValdorne{});
+    EXPECT_EQ(session.PuceSimulee(), nullptr);
+    for (int registre : {0x378, 0x379, 0x278, 0x279, 0x3BC, 0x3BD}) {
+        EXPECT_EQ(session.Port().LirePort(static_cast<std::uint16_t>(registre)), 0xFF);
+    }
+}
+
+TEST_F(Dossier, LesFenetresSeRemplacent) {
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("f.bin");
+    SessionValdorne session(o);
+    TForm1& principale = session.Principale();
+    // Created hidden, in their order.
+    EXPECT_FALSE(session.Schema().isVisible());
+    EXPECT_FALSE(session.APropos().isVisible());
+    EXPECT_FALSE(session.Aide().isVisible());
+    EXPECT_FALSE(session.TestPort().isVisible());
+    EXPECT_EQ(session.TestPort().windowTitle(), QString::fromUtf8(" Test du port parallèle :"));
+    principale.show();
+
+    struct Cas {
+        const char* item;
+        QWidget* fenetre;
+        const char* retour;
+    };
+    const Cas cas[] = {{"SchemaElectrique", &session.Schema(), "BoutonRetour"},
+                       {"Aide", &session.Aide(), "BoutonRetour3"},
+                       {"APropos", &session.APropos(), "BoutonRetour2"}};
+    for (const Cas& c : cas) {
+        principale.Action(c.item)->trigger();
+        EXPECT_TRUE(c.fenetre->isVisible()) << c.item;
+        EXPECT_FALSE(principale.isVisible()) << c.item;
+        principale.StringGrid1()->AllerA(5, 5);
+        c.fenetre->findChild<QPushButton*>(c.retour)->click();
+        EXPECT_TRUE(principale.isVisible()) << c.item;
+        EXPECT_FALSE(c.fenetre->isVisible()) << c.item;
+        EXPECT_EQ(principale.focusWidget(), principale.StringGrid1()) << c.item;
+    }
+    // The toolbar buttons do the same.
+    QTest::mouseClick(principale.findChild<QWidget*>("BoutonSchema"), Qt::LeftButton);
+    EXPECT_TRUE(session.Schema().isVisible());
+    // Its close box gives the main window back rather than leaving none.
+    session.Schema().close();
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_FALSE(session.Schema().isVisible());
+}
+
+}  // namespace
+}  // namespace valdorne
