@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +20,7 @@
 
 #include "app/barre_progression.h"
 #include "app/boutons.h"
+#include "app/dialogues_fichier.h"
 #include "app/glyphes.h"
 #include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
@@ -97,64 +97,6 @@ W* Placer(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
     w->setObjectName(QString::fromLatin1(nom));
     w->setGeometry(x, y, largeur, hauteur);
     return w;
-}
-
-// File dialog that also refuses a read-only file when saving.
-class DialogueFichier : public QFileDialog {
-  public:
-    DialogueFichier(QWidget* parent, bool sauver) : QFileDialog(parent), sauver_(sauver) {
-        setOption(QFileDialog::DontUseNativeDialog);
-        setObjectName(sauver ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
-        setAcceptMode(sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        setFileMode(sauver ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        setNameFilters({QStringLiteral("fichier binaire BIN (*.bin)"),
-                        QStringLiteral("tout fichier binaire (*.*)"),
-                        QStringLiteral("fichier Intel HEXA (*.hex)"),
-                        QStringLiteral("tout fichier au format Intel HEXA (*.*)")});
-    }
-
-    void accept() override {
-        if (sauver_) {
-            const QStringList choisis = selectedFiles();
-            if (!choisis.isEmpty()) {
-                const QFileInfo fichier(choisis.first());
-                // Read-only is the file's own mark, whoever we are (root may write anyway).
-                const bool lectureSeule =
-                    !(fichier.permissions() & QFileDevice::WriteOwner) || !fichier.isWritable();
-                if (fichier.exists() && fichier.isFile() && lectureSeule) {
-                    QMessageBox::warning(this, windowTitle(),
-                                         QStringLiteral("%1\nCe fichier est en lecture seule.\n"
-                                                        "Essayez avec un autre nom de fichier.")
-                                             .arg(fichier.fileName()));
-                    return;
-                }
-            }
-        }
-        QFileDialog::accept();
-    }
-
-  private:
-    bool sauver_;
-};
-
-std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFichier& propose) {
-    DialogueFichier dialogue(parent, sauver);
-    const QStringList filtres = dialogue.nameFilters();
-    const int filtre = std::clamp(propose.Filtre, 1, static_cast<int>(filtres.size()));
-    dialogue.selectNameFilter(filtres[filtre - 1]);
-    if (!propose.Chemin.empty()) {
-        dialogue.selectFile(Q(propose.Chemin));
-    }
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    ChoixFichier choix;
-    choix.Chemin = dialogue.selectedFiles().first().toStdString();
-    choix.Filtre = static_cast<int>(filtres.indexOf(dialogue.selectedNameFilter())) + 1;
-    if (choix.Filtre < 1) {
-        choix.Filtre = filtre;
-    }
-    return choix;
 }
 
 }  // namespace
@@ -468,8 +410,9 @@ void TForm1::showEvent(QShowEvent* evenement) {
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
-    // FormClose. The settings file is written here too.
+    // FormClose.
     programmateur_.CouperProgrammateur();
+    EnregistrerConfiguration();
     QMainWindow::closeEvent(evenement);
 }
 
@@ -481,8 +424,7 @@ void TForm1::FormCreate() {
     programmateur_.ChangerAdressePort(etat_.AdressePort);
     etat_.ModePage = true;
     AppliquerTypeMemoire(TypeMemoireParDefaut);
-    // The settings file is read and applied here.
-    move(5, 5);
+    ChargerConfiguration();
     InitialiserGrille();
     programmateur_.CouperProgrammateur();
     // The fill commands seed their generator here.
@@ -743,11 +685,11 @@ void TForm1::Titre(std::string_view titre) {
 }
 
 std::optional<ChoixFichier> TForm1::DialogueOuvrir(const ChoixFichier& propose) {
-    return Dialogue(this, false, propose);
+    return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Ouvrir(this, propose);
 }
 
 std::optional<ChoixFichier> TForm1::DialogueSauver(const ChoixFichier& propose) {
-    return Dialogue(this, true, propose);
+    return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Sauver(this, propose);
 }
 
 }  // namespace valdorne

@@ -24,6 +24,7 @@ class QRadioButton;
 
 namespace valdorne {
 
+class DialoguesFichier;
 class GrilleOctets;
 
 class TForm1 : public QMainWindow, public Ecran {
@@ -78,6 +79,9 @@ class TForm1 : public QMainWindow, public Ecran {
     void VoirSchema(QObject* emetteur);
     void AideClick(QObject* emetteur);
     void AProposClick(QObject* emetteur);
+    // The settings file: read and applied at start-up, written at exit.
+    void ChargerConfiguration();
+    void EnregistrerConfiguration();
 
     // ---- Ecran ----
     void Statut(std::string_view texte, FondStatut fond) override;
@@ -94,6 +98,9 @@ class TForm1 : public QMainWindow, public Ecran {
     // Every screen call this window makes or receives (file dialogs excepted)
     // is repeated to `espion` after it took effect; for tests.
     void Espionner(Ecran* espion) { espion_ = espion; }
+    // Who answers the file dialogs: Qt's own unless a test puts a script here
+    // (nullptr gives Qt's back).
+    void ChangerDialogues(DialoguesFichier* dialogues) { dialogues_ = dialogues; }
 
     static const QColor CouleurRafraichissement;  // teal
 
@@ -114,6 +121,7 @@ class TForm1 : public QMainWindow, public Ecran {
     Programmateur& programmateur_;
     EvenementsSaisie* saisie_ = nullptr;
     Ecran* espion_ = nullptr;
+    DialoguesFichier* dialogues_ = nullptr;
 
     QWidget* schema_ = nullptr;
     QWidget* apropos_ = nullptr;

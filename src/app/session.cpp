@@ -78,6 +78,10 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     form4_ = std::make_unique<TForm4>(form1_.get());
     form5_ = std::make_unique<TForm5>(*port_, etat_, form1_.get());
     form1_->DefinirFenetres(form2_.get(), form3_.get(), form4_.get(), form5_.get());
+    form1_->ConnecterCommande("OuvrirFichier",
+                              [this](QObject*) { OuvrirFichier(etat_, fichiers_, *form1_); });
+    form1_->ConnecterCommande("SauverFichier",
+                              [this](QObject*) { SauverFichier(etat_, fichiers_, *form1_); });
 }
 
 void SessionValdorne::SauverPuce() {

@@ -9,6 +9,7 @@
 #include "buffer/etat_programme.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
+#include "files/commandes_fichier.h"
 
 // The information windows live outside the namespace.
 class TForm2;
@@ -39,6 +40,7 @@ class SessionValdorne {
     TForm4& Aide() { return *form4_; }
     TForm5& TestPort() { return *form5_; }
     EtatProgramme& Etat() { return etat_; }
+    EtatFichiers& Fichiers() { return fichiers_; }
     InterfacePort& Port() { return *port_; }
     EepromSimulee* PuceSimulee() const { return puce_; }
     const std::string& Image() const { return image_; }
@@ -47,6 +49,7 @@ class SessionValdorne {
 
   private:
     EtatProgramme etat_;
+    EtatFichiers fichiers_;  // current file name and the dialogs' filters
     std::unique_ptr<InterfacePort> port_;
     EepromSimulee* puce_ = nullptr;
     std::string image_;

@@ -1,8 +1,12 @@
 // The two file dialogs of the screen interface, driven from inside their own
 // modal loop.
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,11 +16,55 @@
 namespace valdorne::test {
 namespace {
 
-const QStringList Filtres{"fichier binaire BIN (*.bin)", "tout fichier binaire (*.*)",
-                          "fichier Intel HEXA (*.hex)", "tout fichier au format Intel HEXA (*.*)"};
+const QStringList Libelles{"fichier binaire BIN (*.bin)", "tout fichier binaire (*.*)",
+                           "fichier Intel HEXA (*.hex)", "tout fichier au format Intel HEXA (*.*)"};
 
 QFileDialog* DialogueOuvert() {
     return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+}
+
+// The filters as the user sees them, and the one shown.
+QStringList LibellesVus(QFileDialog* d) {
+    const auto* liste = d->findChild<QComboBox*>("fileTypeCombo");
+    QStringList vus;
+    for (int i = 0; i < liste->count(); ++i) {
+        vus << liste->itemText(i);
+    }
+    return vus;
+}
+QString LibelleChoisi(QFileDialog* d) {
+    return d->findChild<QComboBox*>("fileTypeCombo")->currentText();
+}
+void ChoisirFiltre(QFileDialog* d, int filtre) {
+    d->selectNameFilter(d->nameFilters()[filtre - 1]);
+}
+
+QString NomPropose(QFileDialog* d) {
+    return d->findChild<QLineEdit*>("fileNameEdit")->text();
+}
+
+// What the user types in the name box.
+void Taper(QFileDialog* d, const QString& nom) {
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(nom);
+}
+
+// The names the dialog lists in its folder, once it has read it.
+QStringList NomsListes(QFileDialog* d, qsizetype attendus) {
+    const auto* vue = d->findChild<QAbstractItemView*>("listView");
+    QStringList noms;
+    for (int essai = 0; essai < 100; ++essai) {
+        noms.clear();
+        const QModelIndex racine = vue->rootIndex();
+        for (int i = 0; i < vue->model()->rowCount(racine); ++i) {
+            noms << vue->model()->index(i, 0, racine).data().toString();
+        }
+        if (noms.size() == attendus) {
+            break;
+        }
+        QTest::qWait(20);
+    }
+    noms.sort();
+    return noms;
 }
 
 // Runs `action` once the dialog is up.
@@ -40,11 +88,13 @@ TEST_F(Dialogues, OuvrirProposeLesQuatreFiltresEtRendLeChoix) {
         ASSERT_NE(d, nullptr);
         vu = true;
         EXPECT_EQ(d->objectName(), "OpenDialog1");
-        EXPECT_EQ(d->nameFilters(), Filtres);
-        EXPECT_EQ(d->selectedNameFilter(), Filtres[2]);
+        EXPECT_EQ(LibellesVus(d), Libelles);
+        EXPECT_EQ(LibelleChoisi(d), Libelles[2]);
         EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_TRUE(d->defaultSuffix().isEmpty());
+        EXPECT_EQ(NomPropose(d), "*.bin");
+        EXPECT_EQ(d->directory().path(), dossier.path());
         d->selectFile(dossier.filePath("a.hex"));
         static_cast<QDialog*>(d)->accept();
     });
@@ -54,8 +104,15 @@ TEST_F(Dialogues, OuvrirProposeLesQuatreFiltresEtRendLeChoix) {
     EXPECT_EQ(choix->Chemin, Chemin("a.hex"));
     EXPECT_EQ(choix->Filtre, 3);
 
-    Quand([&] { DialogueOuvert()->reject(); });
-    EXPECT_FALSE(fenetre.DialogueOuvrir({"*.bin", 1}).has_value());
+    // The last file comes back in its folder.
+    Quand([&] {
+        QFileDialog* d = DialogueOuvert();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(NomPropose(d), "a.hex");
+        EXPECT_EQ(d->directory().path(), dossier.path());
+        d->reject();
+    });
+    EXPECT_FALSE(fenetre.DialogueOuvrir({Chemin("a.hex"), 3}).has_value());
 }
 
 TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
@@ -73,7 +130,7 @@ TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_TRUE(d->defaultSuffix().isEmpty());
-        EXPECT_EQ(d->selectedNameFilter(), Filtres[0]);
+        EXPECT_EQ(LibelleChoisi(d), Libelles[0]);
         // The warning comes up inside accept(); close it, the dialog stays.
         Quand([&] {
             auto* avertissement = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -84,7 +141,7 @@ TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
         d->selectFile(protege);
         static_cast<QDialog*>(d)->accept();
         EXPECT_TRUE(d->isVisible());
-        d->selectNameFilter(Filtres[1]);
+        ChoisirFiltre(d, 2);
         d->selectFile(dossier.filePath("neuf.bin"));
         static_cast<QDialog*>(d)->accept();
     });
@@ -93,6 +150,70 @@ TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
     ASSERT_TRUE(choix.has_value());
     EXPECT_EQ(choix->Chemin, Chemin("neuf.bin"));  // taken as typed, no suffix added
     EXPECT_EQ(choix->Filtre, 2);
+}
+
+// "(*.*)" in a label stands for every file, names without a dot included.
+TEST_F(Dialogues, LesFiltresToutFichierMontrentChaqueFichier) {
+    for (const char* nom : {"b.bin", "sanspoint"}) {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList tous{"a.hex", "b.bin", "sanspoint"};
+    const QStringList attendus[] = {{"b.bin"}, tous, {"a.hex"}, tous};
+    for (const bool sauver : {false, true}) {
+        Quand([&] {
+            QFileDialog* d = DialogueOuvert();
+            ASSERT_NE(d, nullptr);
+            for (int filtre = 1; filtre <= 4; ++filtre) {
+                ChoisirFiltre(d, filtre);
+                EXPECT_EQ(LibelleChoisi(d), Libelles[filtre - 1]);
+                EXPECT_EQ(NomsListes(d, attendus[filtre - 1].size()), attendus[filtre - 1])
+                    << "filter " << filtre << (sauver ? ", save" : ", open");
+            }
+            if (sauver) {  // replacing the file is asked first
+                Quand([] {
+                    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(question, nullptr);
+                    question->button(QMessageBox::Yes)->click();
+                });
+            }
+            Taper(d, "sanspoint");
+            static_cast<QDialog*>(d)->accept();
+        });
+        const ChoixFichier propose{dossier.filePath("*.bin").toStdString(), 1};
+        const auto choix =
+            sauver ? fenetre.DialogueSauver(propose) : fenetre.DialogueOuvrir(propose);
+        ASSERT_TRUE(choix.has_value());
+        EXPECT_EQ(choix->Chemin, Chemin("sanspoint"));
+        EXPECT_EQ(choix->Filtre, 4);
+    }
+}
+
+// The first proposal, "*.bin", is a pattern: confirming it narrows the list,
+// it does not create nor look for a file of that name.
+TEST_F(Dialogues, UnNomAJokerFiltreLaListe) {
+    for (const char* nom : {"b.bin", "c.txt"}) {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const bool sauver : {false, true}) {
+        Quand([&] {
+            QFileDialog* d = DialogueOuvert();
+            ASSERT_NE(d, nullptr);
+            ChoisirFiltre(d, 2);
+            Taper(d, "*.txt");
+            static_cast<QDialog*>(d)->accept();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), d);  // no "file not found" box
+            EXPECT_EQ(NomsListes(d, 1), QStringList{"c.txt"});
+            d->reject();
+        });
+        const ChoixFichier propose{dossier.filePath("*.bin").toStdString(), 1};
+        EXPECT_FALSE((sauver ? fenetre.DialogueSauver(propose) : fenetre.DialogueOuvrir(propose))
+                         .has_value());
+    }
+    EXPECT_FALSE(QFile::exists(dossier.filePath("*.txt")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("*.bin")));
 }
 
 }  // namespace

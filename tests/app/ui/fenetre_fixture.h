@@ -1,6 +1,6 @@
 #pragma once
 // The main window on the simulated adapter, shown and active, as at the end
-// of start-up.
+// of start-up, in a working folder of its own.
 
 #include <QApplication>
 #include <QTest>
@@ -8,6 +8,7 @@
 
 #include "app/fenetre_principale.h"
 #include "buffer/ui/grille_octets.h"
+#include "dossier_travail.h"
 #include "support/banc_simule.h"
 
 namespace valdorne::test {
@@ -26,6 +27,7 @@ struct FenetreSimulee {
         return fenetre.findChild<W*>(QString::fromLatin1(nom));
     }
 
+    DossierTravail travail;  // before the window, which reads its settings there
     BancSimule banc;
     EtatProgramme etat;
     Programmateur lien;

@@ -16,6 +16,7 @@
 #include "buffer/ui/grille_octets.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "dossier_travail.h"
 
 namespace valdorne {
 namespace {
@@ -68,6 +69,7 @@ struct Dossier : ::testing::Test {
     ~Dossier() override { qunsetenv("XDG_DATA_HOME"); }
     std::string Chemin(const char* nom) const { return dossier.filePath(nom).toStdString(); }
     QTemporaryDir dossier;
+    test::DossierTravail travail;  // where the window looks for its settings
 };
 
 std::vector<std::uint8_t> Lire(const std::string& chemin) {

@@ -1,0 +1,127 @@
+#include "app/dialogues_fichier.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "files/commandes_fichier.h"
+
+namespace valdorne {
+
+namespace {
+
+QString Q(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+// The save dialog also refuses a file marked read-only.
+class DialogueFichier : public QFileDialog {
+  public:
+    DialogueFichier(QWidget* parent, bool sauver) : QFileDialog(parent), sauver_(sauver) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        // Shows each label alone; the patterns after it are the ones applied.
+        setOption(QFileDialog::HideNameFilterDetails);
+        setObjectName(sauver ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+        setAcceptMode(sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        setFileMode(sauver ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        setNameFilters(FiltresDialogue());
+    }
+
+    void accept() override {
+        const QStringList choisis = selectedFiles();
+        if (!choisis.isEmpty() && AppliquerMotif(QFileInfo(choisis.first()))) {
+            return;
+        }
+        if (sauver_) {
+            if (!choisis.isEmpty()) {
+                const QFileInfo fichier(choisis.first());
+                // Read-only is the file's own mark, whoever we are (root may write anyway).
+                const bool lectureSeule =
+                    !(fichier.permissions() & QFileDevice::WriteOwner) || !fichier.isWritable();
+                if (fichier.exists() && fichier.isFile() && lectureSeule) {
+                    QMessageBox::warning(this, windowTitle(),
+                                         QStringLiteral("%1\nCe fichier est en lecture seule.\n"
+                                                        "Essayez avec un autre nom de fichier.")
+                                             .arg(fichier.fileName()));
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    // A name that holds a wildcard ("*.bin", the first proposal) is a pattern,
+    // not a file to create or look for: it narrows the list and the dialog
+    // stays open. Choosing a filter again brings the filter's own patterns back.
+    bool AppliquerMotif(const QFileInfo& nom) {
+        const QString motif = nom.fileName();
+        if (!motif.contains(QLatin1Char('*')) && !motif.contains(QLatin1Char('?'))) {
+            return false;
+        }
+        setDirectory(nom.absolutePath());
+        if (auto* modele = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"))) {
+            modele->setNameFilters({motif});
+        }
+        return true;
+    }
+
+    bool sauver_;
+};
+
+std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFichier& propose) {
+    DialogueFichier dialogue(parent, sauver);
+    const QStringList filtres = dialogue.nameFilters();
+    const int filtre = std::clamp(propose.Filtre, 1, static_cast<int>(filtres.size()));
+    dialogue.selectNameFilter(filtres[filtre - 1]);
+    if (!propose.Chemin.empty()) {
+        dialogue.selectFile(Q(propose.Chemin));
+    }
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    ChoixFichier choix;
+    choix.Chemin = dialogue.selectedFiles().first().toStdString();
+    choix.Filtre = filtre;
+    // Depending on the Qt version the dialog gives back the whole filter or
+    // only the label it shows.
+    const QString choisi = dialogue.selectedNameFilter();
+    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
+        if (choisi == filtres[static_cast<qsizetype>(i)] ||
+            choisi == Q(FiltresFichier[i].Libelle)) {
+            choix.Filtre = static_cast<int>(i) + 1;
+        }
+    }
+    return choix;
+}
+
+class DialoguesQtFichier : public DialoguesFichier {
+  public:
+    std::optional<ChoixFichier> Ouvrir(QWidget* parent, const ChoixFichier& propose) override {
+        return Dialogue(parent, false, propose);
+    }
+    std::optional<ChoixFichier> Sauver(QWidget* parent, const ChoixFichier& propose) override {
+        return Dialogue(parent, true, propose);
+    }
+};
+
+}  // namespace
+
+QStringList FiltresDialogue() {
+    QStringList filtres;
+    for (const FiltreFichier& f : FiltresFichier) {
+        // Here "*.*" would only match names that hold a dot: "*" lists every file.
+        const std::string_view motif = f.Motif == "*.*" ? std::string_view("*") : f.Motif;
+        filtres << Q(f.Libelle) + QStringLiteral(" (") + Q(motif) + QStringLiteral(")");
+    }
+    return filtres;
+}
+
+DialoguesFichier& DialoguesQt() {
+    static DialoguesQtFichier dialogues;
+    return dialogues;
+}
+
+}  // namespace valdorne

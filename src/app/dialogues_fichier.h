@@ -1,0 +1,31 @@
+#pragma once
+// The main window's two file dialogs. The window asks a DialoguesFichier for
+// them, so that tests can answer in the user's place.
+
+#include <QStringList>
+#include <optional>
+
+#include "buffer/ecran.h"
+
+class QWidget;
+
+namespace valdorne {
+
+class DialoguesFichier {
+  public:
+    virtual ~DialoguesFichier() = default;
+    // The proposed name and filter in, the user's choice out; nothing when cancelled.
+    virtual std::optional<ChoixFichier> Ouvrir(QWidget* parent, const ChoixFichier& propose) = 0;
+    virtual std::optional<ChoixFichier> Sauver(QWidget* parent, const ChoixFichier& propose) = 0;
+};
+
+// Qt's own file dialogs, the same on every desktop: the four filters, no title
+// and no default suffix of their own. Open takes an existing file only; save
+// asks before replacing a file and refuses a read-only one.
+DialoguesFichier& DialoguesQt();
+
+// The four filters as the dialogs hold them: each label as shown, followed by
+// the patterns the dialog really applies.
+QStringList FiltresDialogue();
+
+}  // namespace valdorne
