@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
@@ -10,6 +12,15 @@ namespace valdorne {
 ApplicationValdorne::ApplicationValdorne(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("valdorne"));
     setApplicationVersion(QStringLiteral(VALDORNE_VERSION));
+    // The window speaks French whatever the system's language: so do Qt's own
+    // texts (the file dialogs and their questions), where the translation is
+    // installed, and the sizes and dates those dialogs show.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    if (traductionQt_.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&traductionQt_);
+    }
 }
 
 bool ApplicationValdorne::notify(QObject* destinataire, QEvent* evenement) {

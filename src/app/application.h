@@ -3,6 +3,7 @@
 // in the standard box and the loop goes on, as for a handler that failed.
 
 #include <QApplication>
+#include <QTranslator>
 #include <string_view>
 
 namespace valdorne {
@@ -14,6 +15,9 @@ class ApplicationValdorne : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 
     static void MontrerException(std::string_view message);
+
+  private:
+    QTranslator traductionQt_;
 };
 
 }  // namespace valdorne

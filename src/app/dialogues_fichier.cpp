@@ -1,5 +1,6 @@
 #include "app/dialogues_fichier.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -77,6 +78,11 @@ std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFi
     const int filtre = std::clamp(propose.Filtre, 1, static_cast<int>(filtres.size()));
     dialogue.selectNameFilter(filtres[filtre - 1]);
     if (!propose.Chemin.empty()) {
+        // A bare name ("*.bin" at first) lives in the working folder, as every
+        // file this program opens by a relative name.
+        if (QFileInfo(Q(propose.Chemin)).isRelative()) {
+            dialogue.setDirectory(QDir::currentPath());
+        }
         dialogue.selectFile(Q(propose.Chemin));
     }
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
