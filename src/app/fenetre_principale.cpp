@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "app/barre_progression.h"
+#include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
 #include "app/edition_buffer.h"
 #include "app/glyphes.h"
@@ -252,8 +253,8 @@ void TForm1::ConstruireControles() {
     staticText1_->setFont(PoliceFenetre(13));
     staticText1_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
 
-    edit1_ = Placer(new QLineEdit(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
-    edit2_ = Placer(new QLineEdit(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
+    edit1_ = Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
+    edit2_ = Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
     texteEdit2_ = "?";
     edit2_->setMaxLength(1);
     for (QLineEdit* e : {edit1_, edit2_}) {

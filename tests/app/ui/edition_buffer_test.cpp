@@ -15,6 +15,7 @@
 #include <functional>
 #include <set>
 
+#include "app/boite_lecture_seule.h"
 #include "app/fenetre_principale.h"
 #include "buffer/disposition_grille.h"
 #include "fenetre_fixture.h"
@@ -444,6 +445,8 @@ TEST_F(Edition, CurseursApresChaqueTouche) {
     Taper(u"\r");
     EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
     EXPECT_FALSE(fenetre.Edit1()->hasSelectedText());
+    // Read-only, yet the box shows where the keys go.
+    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit1())->CurseurAllume());
     fenetre.Edit1()->setCursorPosition(0);
     Taper(u"4");
     EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
@@ -452,10 +455,13 @@ TEST_F(Edition, CurseursApresChaqueTouche) {
     EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
     Taper(u"\x1b");
 
+    EXPECT_FALSE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit1())->CurseurAllume());
+
     Cliquer(22, 19);
     Taper(u"\r");
     EXPECT_EQ(Focus(), fenetre.Edit2());
     EXPECT_EQ(fenetre.Edit2()->cursorPosition(), 1);
+    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit2())->CurseurAllume());
 }
 
 TEST_F(Edition, EspaceDansLaGrilleChangeDeCote) {
