@@ -20,7 +20,9 @@
 #include <stdexcept>
 
 #include "app/barre_progression.h"
+#include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
+#include "app/edition_buffer.h"
 #include "app/glyphes.h"
 #include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
@@ -173,6 +175,7 @@ TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* paren
     ConstruireMenus();
     OrdreTabulation();
     ConnecterPropres();
+    edition_ = std::make_unique<EditionBuffer>(*this, etat_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
     FormCreate();
 }
@@ -250,8 +253,8 @@ void TForm1::ConstruireControles() {
     staticText1_->setFont(PoliceFenetre(13));
     staticText1_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
 
-    edit1_ = Placer(new QLineEdit(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
-    edit2_ = Placer(new QLineEdit(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
+    edit1_ = Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
+    edit2_ = Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
     texteEdit2_ = "?";
     edit2_->setMaxLength(1);
     for (QLineEdit* e : {edit1_, edit2_}) {
@@ -485,7 +488,7 @@ void TForm1::FormCreate() {
     move(5, 5);
     InitialiserGrille();
     programmateur_.CouperProgrammateur();
-    // The fill commands seed their generator here.
+    edition_->SemerGenerateur();
 }
 
 void TForm1::InitialiserGrille() {
@@ -564,11 +567,10 @@ bool TForm1::StringGrid1SelectCell(int colonne, int ligne) {
         return false;
     }
     colonneHexa_ = D::CoteHexa(colonne);
-    const int d = colonneHexa_ ? colonne - D::PremiereHexa : colonne - D::PremiereCarac;
-    etat_.IndexSelection = (ligne - 1) * D::OctetsParLigne + d;
+    etat_.IndexSelection = D::Index(colonne, ligne);
     staticText2_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
-    ChangerEdit1(TexteCellule(D::PremiereHexa + d, ligne));
-    ChangerEdit2(TexteCellule(D::PremiereCarac + d, ligne));
+    ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
+    ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!edit1_->text().isEmpty()) {
         ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
     }

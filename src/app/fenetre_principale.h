@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class QRadioButton;
 
 namespace valdorne {
 
+class EditionBuffer;
 class GrilleOctets;
 
 class TForm1 : public QMainWindow, public Ecran {
@@ -62,6 +64,8 @@ class TForm1 : public QMainWindow, public Ecran {
     void OctetModifie(int index);
     bool ColonneHexa() const { return colonneHexa_; }
     void ChangerColonneHexa(bool hexa) { colonneHexa_ = hexa; }
+    // The fill commands and the byte editor, with the run's random generator.
+    EditionBuffer& Edition() const { return *edition_; }
 
     // ---- handlers of this window ----
     void FormCreate();
@@ -133,6 +137,7 @@ class TForm1 : public QMainWindow, public Ecran {
 
     std::string texteEdit2_;
     bool colonneHexa_ = true;
+    std::unique_ptr<EditionBuffer> edition_;
 };
 
 }  // namespace valdorne
