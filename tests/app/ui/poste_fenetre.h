@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,15 @@ class EspionFenetre : public EcranEnregistreur {
     void Statut(std::string_view texte, FondStatut fond) override {
         EcranEnregistreur::Statut(texte, fond);
         vus.push_back(StatutAffiche());
+        if (apres) {
+            apres(evenements.back());
+        }
+    }
+    void ProgressionPosition(int position) override {
+        EcranEnregistreur::ProgressionPosition(position);
+        if (apres) {
+            apres(evenements.back());
+        }
     }
     StatutVu StatutAffiche() const {
         const auto* l = fenetre->findChild<QLabel*>(QStringLiteral("StaticTextInfo"));
@@ -45,6 +55,8 @@ class EspionFenetre : public EcranEnregistreur {
 
     TForm1* fenetre = nullptr;
     std::vector<StatutVu> vus;  // the status line after each change
+    // After each status or progress change has taken effect on the window.
+    std::function<void(const Evenement&)> apres;
 };
 
 // What was true while a message box was open.
