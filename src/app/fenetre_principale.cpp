@@ -27,6 +27,7 @@
 #include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "eeprom/commandes.h"
 
 namespace valdorne {
 
@@ -345,6 +346,7 @@ void TForm1::ConnecterPropres() {
     ConnecterCommande("VoirSchema", [this](QObject* e) { VoirSchema(e); });
     ConnecterCommande("AideClick", [this](QObject* e) { AideClick(e); });
     ConnecterCommande("AProposClick", [this](QObject* e) { AProposClick(e); });
+    ConnecterPeripherique();
 }
 
 // ---- connecting ------------------------------------------------------------------
@@ -649,8 +651,10 @@ void TForm1::ChoixMemoire(QObject* emetteur) {
 }
 
 void TForm1::OptionModePageClick(QObject* emetteur) {
-    etat_.ModePage = emetteur == Action("OptionModePageOui");
-    Action(etat_.ModePage ? "OptionModePageOui" : "OptionModePageNon")->setChecked(true);
+    const bool page = valdorne::OptionModePageClick(etat_, emetteur == Action("OptionModePageOui")
+                                                               ? ChoixModeEcriture::Page
+                                                               : ChoixModeEcriture::OctetParOctet);
+    Action(page ? "OptionModePageOui" : "OptionModePageNon")->setChecked(true);
 }
 
 // ---- other windows -----------------------------------------------------------------

@@ -83,6 +83,15 @@ class TForm1 : public QMainWindow, public Ecran {
     void AideClick(QObject* emetteur);
     void AProposClick(QObject* emetteur);
 
+    // ---- device and port commands (fenetre_peripherique.cpp) ----
+    // They drive the port of the window's Programmateur, on AdressePort.
+    void LectureMemoire(QObject* emetteur);
+    void ProgrammerMemoire(QObject* emetteur);
+    void Comparer(QObject* emetteur);
+    void LPTactif(QObject* emetteur);
+    void AutodetectionClick(QObject* emetteur);
+    void TestduportparalleleClick(QObject* emetteur);
+
     // ---- Ecran ----
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
@@ -111,6 +120,7 @@ class TForm1 : public QMainWindow, public Ecran {
     void ConstruireMenus();
     void OrdreTabulation();
     void ConnecterPropres();
+    void ConnecterPeripherique();
     void Brancher(QObject* objet, const Gestionnaire& action);
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
 
