@@ -19,12 +19,15 @@
 #include <stdexcept>
 
 #include "app/barre_progression.h"
+#include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
 #include "app/dialogues_fichier.h"
+#include "app/edition_buffer.h"
 #include "app/glyphes.h"
 #include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "eeprom/commandes.h"
 
 namespace valdorne {
 
@@ -115,6 +118,7 @@ TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* paren
     ConstruireMenus();
     OrdreTabulation();
     ConnecterPropres();
+    edition_ = std::make_unique<EditionBuffer>(*this, etat_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
     FormCreate();
 }
@@ -192,8 +196,8 @@ void TForm1::ConstruireControles() {
     staticText1_->setFont(PoliceFenetre(13));
     staticText1_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
 
-    edit1_ = Placer(new QLineEdit(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
-    edit2_ = Placer(new QLineEdit(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
+    edit1_ = Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
+    edit2_ = Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
     texteEdit2_ = "?";
     edit2_->setMaxLength(1);
     for (QLineEdit* e : {edit1_, edit2_}) {
@@ -284,6 +288,7 @@ void TForm1::ConnecterPropres() {
     ConnecterCommande("VoirSchema", [this](QObject* e) { VoirSchema(e); });
     ConnecterCommande("AideClick", [this](QObject* e) { AideClick(e); });
     ConnecterCommande("AProposClick", [this](QObject* e) { AProposClick(e); });
+    ConnecterPeripherique();
 }
 
 // ---- connecting ------------------------------------------------------------------
@@ -427,7 +432,7 @@ void TForm1::FormCreate() {
     ChargerConfiguration();
     InitialiserGrille();
     programmateur_.CouperProgrammateur();
-    // The fill commands seed their generator here.
+    edition_->SemerGenerateur();
 }
 
 void TForm1::InitialiserGrille() {
@@ -506,11 +511,10 @@ bool TForm1::StringGrid1SelectCell(int colonne, int ligne) {
         return false;
     }
     colonneHexa_ = D::CoteHexa(colonne);
-    const int d = colonneHexa_ ? colonne - D::PremiereHexa : colonne - D::PremiereCarac;
-    etat_.IndexSelection = (ligne - 1) * D::OctetsParLigne + d;
+    etat_.IndexSelection = D::Index(colonne, ligne);
     staticText2_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
-    ChangerEdit1(TexteCellule(D::PremiereHexa + d, ligne));
-    ChangerEdit2(TexteCellule(D::PremiereCarac + d, ligne));
+    ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
+    ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!edit1_->text().isEmpty()) {
         ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
     }
@@ -589,8 +593,10 @@ void TForm1::ChoixMemoire(QObject* emetteur) {
 }
 
 void TForm1::OptionModePageClick(QObject* emetteur) {
-    etat_.ModePage = emetteur == Action("OptionModePageOui");
-    Action(etat_.ModePage ? "OptionModePageOui" : "OptionModePageNon")->setChecked(true);
+    const bool page = valdorne::OptionModePageClick(etat_, emetteur == Action("OptionModePageOui")
+                                                               ? ChoixModeEcriture::Page
+                                                               : ChoixModeEcriture::OctetParOctet);
+    Action(page ? "OptionModePageOui" : "OptionModePageNon")->setChecked(true);
 }
 
 // ---- other windows -----------------------------------------------------------------

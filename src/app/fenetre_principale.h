@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class QRadioButton;
 namespace valdorne {
 
 class DialoguesFichier;
+class EditionBuffer;
 class GrilleOctets;
 
 class TForm1 : public QMainWindow, public Ecran {
@@ -63,6 +65,8 @@ class TForm1 : public QMainWindow, public Ecran {
     void OctetModifie(int index);
     bool ColonneHexa() const { return colonneHexa_; }
     void ChangerColonneHexa(bool hexa) { colonneHexa_ = hexa; }
+    // The fill commands and the byte editor, with the run's random generator.
+    EditionBuffer& Edition() const { return *edition_; }
 
     // ---- handlers of this window ----
     void FormCreate();
@@ -82,6 +86,15 @@ class TForm1 : public QMainWindow, public Ecran {
     // The settings file: read and applied at start-up, written at exit.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
+
+    // ---- device and port commands (fenetre_peripherique.cpp) ----
+    // They drive the port of the window's Programmateur, on AdressePort.
+    void LectureMemoire(QObject* emetteur);
+    void ProgrammerMemoire(QObject* emetteur);
+    void Comparer(QObject* emetteur);
+    void LPTactif(QObject* emetteur);
+    void AutodetectionClick(QObject* emetteur);
+    void TestduportparalleleClick(QObject* emetteur);
 
     // ---- Ecran ----
     void Statut(std::string_view texte, FondStatut fond) override;
@@ -114,6 +127,7 @@ class TForm1 : public QMainWindow, public Ecran {
     void ConstruireMenus();
     void OrdreTabulation();
     void ConnecterPropres();
+    void ConnecterPeripherique();
     void Brancher(QObject* objet, const Gestionnaire& action);
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
 
@@ -141,6 +155,7 @@ class TForm1 : public QMainWindow, public Ecran {
 
     std::string texteEdit2_;
     bool colonneHexa_ = true;
+    std::unique_ptr<EditionBuffer> edition_;
 };
 
 }  // namespace valdorne

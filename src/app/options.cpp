@@ -4,6 +4,15 @@
 
 namespace valdorne {
 
+namespace {
+
+// "parport1" and "/dev/parport1" are the same device.
+std::string CheminComplet(const std::string& peripherique) {
+    return peripherique.find('/') == std::string::npos ? "/dev/" + peripherique : peripherique;
+}
+
+}  // namespace
+
 bool DemandeAide(const std::vector<std::string>& arguments) {
     for (const auto& a : arguments) {
         if (a == "-h" || a == "--help") {
@@ -17,8 +26,23 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
     bool image = false;
+    std::string lptNomme;  // the first --lptN given, for the messages
+    // "--name VALUE" or "--name=VALUE"; false when `a` is not that option.
+    auto valeur = [&](const std::string& nom, std::size_t& i, std::string& v) {
+        const std::string& a = arguments[i];
+        if (a == nom) {
+            v = i + 1 < arguments.size() ? arguments[++i] : std::string();
+            return true;
+        }
+        if (a.rfind(nom + "=", 0) == 0) {
+            v = a.substr(nom.size() + 1);
+            return true;
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
+        std::string v;
         if (a == "-h" || a == "--help") {
             o.Aide = true;
         } else if (a == "--simulation") {
@@ -32,21 +56,27 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 return lecture;
             }
             o.TypeSimulation = std::string(modele->Type);
-        } else if (a == "--image" || a.rfind("--image=", 0) == 0) {
-            if (a == "--image") {
-                if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                    lecture.Erreur = "--image needs a file name";
-                    return lecture;
-                }
-                o.Image = arguments[++i];
-            } else {
-                o.Image = a.substr(8);
-            }
-            if (o.Image.empty()) {
+        } else if (valeur("--image", i, v)) {
+            if (v.empty()) {
                 lecture.Erreur = "--image needs a file name";
                 return lecture;
             }
+            o.Image = v;
             image = true;
+        } else if (a == "--direct") {
+            o.Direct = true;
+        } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
+                   (a.size() == 6 || a[6] == '=')) {
+            const std::string nom = a.substr(0, 6);
+            valeur(nom, i, v);
+            if (v.empty() || v[0] == '-') {
+                lecture.Erreur = nom + " needs a device, such as /dev/parport0";
+                return lecture;
+            }
+            o.Peripheriques[static_cast<std::size_t>(a[5] - '1')] = v;
+            if (lptNomme.empty()) {
+                lptNomme = nom;
+            }
         } else {
             lecture.Erreur = "unknown argument: '" + a + "'";
             return lecture;
@@ -54,24 +84,61 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     }
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
+    } else if (o.Simulation && o.Direct) {
+        lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
+    } else if (o.Simulation && !lptNomme.empty()) {
+        lecture.Erreur = lptNomme + " names a real port; it does not go with --simulation";
+    } else if (o.Direct && !lptNomme.empty()) {
+        lecture.Erreur =
+            lptNomme + " names a ppdev device; --direct always uses 0x378, 0x278 and 0x3BC";
+    }
+    for (std::size_t i = 0; i < o.Peripheriques.size() && lecture.Erreur.empty(); ++i) {
+        for (std::size_t j = i + 1; j < o.Peripheriques.size(); ++j) {
+            if (!o.Peripheriques[i].empty() &&
+                CheminComplet(o.Peripheriques[i]) == CheminComplet(o.Peripheriques[j])) {
+                lecture.Erreur = "--lpt" + std::to_string(i + 1) + " and --lpt" +
+                                 std::to_string(j + 1) + " name the same device";
+                break;
+            }
+        }
     }
     return lecture;
 }
 
+ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
+    ChoixPorts choix;
+    choix.Acces = options.Direct ? AccesPorts::Direct : AccesPorts::Ppdev;
+    choix.Peripheriques = options.Peripheriques;
+    return choix;
+}
+
 std::string TexteAide(std::string_view programme) {
-    std::string t = "Usage: " + std::string(programme) + " [--simulation[=TYPE] [--image FILE]]\n";
+    const std::string p(programme);
+    std::string t = "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE]\n" +
+                    "       " + p + " --direct\n" + "       " + p +
+                    " --simulation[=TYPE] [--image FILE]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port.
 
-Without an option the program drives the real parallel ports. Where no
-port can be reached, every register reads 0xFF and every device command
-reports a missing chip.
+Without an option the program drives the real parallel ports through the
+kernel's ppdev driver (/dev/parportN): no root is needed, only membership of
+group lp. LPT1, LPT2 and LPT3 are the ports the kernel reports at 0x378,
+0x278 and 0x3BC; when none sits at those addresses (a PCI Express card, for
+instance), they are the machine's ports in the kernel's order. When a port
+cannot be used, the command that needs it says why and what to do.
 
+  --lpt1 DEVICE        Use DEVICE (/dev/parport1, or just parport1) as LPT1;
+  --lpt2 DEVICE        likewise for LPT2 and LPT3. A named device is left
+  --lpt3 DEVICE        out of the automatic choice of the others.
+  --direct             Raw port I/O (in/out instructions) at 0x378, 0x278
+                       and 0x3BC instead of ppdev. Needs root or
+                       CAP_SYS_RAWIO; only for machines without ppdev.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
-                       24C32, 24C64, 24C128, 24C256 or 24C512.
+                       24C32, 24C64, 24C128, 24C256 or 24C512. No real port
+                       is touched.
   --image FILE         Content of the simulated chip: loaded from FILE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit. Without it, a file in the

@@ -10,7 +10,7 @@
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
 #include "bus/eeprom_simulee.h"
-#include "bus/ports_absents.h"
+#include "bus/fabrique_ports.h"
 #include "bus/ports_simules.h"
 #include "bus/ui/fenetre_test_port.h"
 
@@ -68,7 +68,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         ports->BrancherAdaptateur(AdresseLPT1, std::move(puce));
         port_ = std::move(ports);
     } else {
-        port_ = std::make_unique<PortsAbsents>();
+        port_ = CreerPorts(ChoixDesPorts(options));
     }
     programmateur_ = std::make_unique<Programmateur>(*port_, etat_.AdressePort);
 

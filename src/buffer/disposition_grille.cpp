@@ -8,24 +8,6 @@ namespace {
 
 constexpr char Chiffres[] = "0123456789ABCDEF";
 
-int ValeurHexa(std::string_view texte) {
-    int valeur = 0;
-    for (char c : texte) {
-        int chiffre = 0;
-        if (c >= '0' && c <= '9') {
-            chiffre = c - '0';
-        } else if (c >= 'A' && c <= 'F') {
-            chiffre = c - 'A' + 10;
-        } else if (c >= 'a' && c <= 'f') {
-            chiffre = c - 'a' + 10;
-        } else {
-            break;
-        }
-        valeur = (valeur * 16 + chiffre) & 0xFFFF;
-    }
-    return valeur;
-}
-
 }  // namespace
 
 int DispositionGrille::LargeurColonne(int colonne) {
@@ -99,6 +81,24 @@ std::string DispositionGrille::TexteCellule(const std::uint8_t* donnees, int oct
     return CoteHexa(colonne) ? TexteHexa(donnees[index]) : TexteCaractere(donnees[index]);
 }
 
+std::uint8_t DispositionGrille::ValeurHexa(std::string_view texteHexa) {
+    unsigned valeur = 0;
+    for (char c : texteHexa) {
+        unsigned chiffre = 0;
+        if (c >= '0' && c <= '9') {
+            chiffre = static_cast<unsigned>(c - '0');
+        } else if (c >= 'A' && c <= 'F') {
+            chiffre = static_cast<unsigned>(c - 'A' + 10);
+        } else if (c >= 'a' && c <= 'f') {
+            chiffre = static_cast<unsigned>(c - 'a' + 10);
+        } else {
+            break;
+        }
+        valeur = (valeur * 16 + chiffre) & 0xFFu;
+    }
+    return static_cast<std::uint8_t>(valeur);
+}
+
 std::string DispositionGrille::LegendeAdresse(int index) {
     char texte[8];
     std::snprintf(texte, sizeof texte, "$%04X", index & 0xFFFF);
@@ -106,7 +106,7 @@ std::string DispositionGrille::LegendeAdresse(int index) {
 }
 
 std::string DispositionGrille::LegendeValeur(std::string_view texteHexa) {
-    return "$" + std::string(texteHexa) + " = " + std::to_string(ValeurHexa(texteHexa) & 0xFF);
+    return "$" + std::string(texteHexa) + " = " + std::to_string(ValeurHexa(texteHexa));
 }
 
 }  // namespace valdorne

@@ -52,6 +52,10 @@ class DispositionGrille {
     static std::string TexteCellule(const std::uint8_t* donnees, int octetsEcrits, int colonne,
                                     int ligne);
 
+    // Value of a text of hexadecimal digits (either case) kept to 8 bits; it
+    // stops at the first other character ("" reads as 0).
+    static std::uint8_t ValeurHexa(std::string_view texteHexa);
+
     // "$07FF"
     static std::string LegendeAdresse(int index);
     // "$0A = 10": the hexadecimal text, then its value masked to 8 bits.

@@ -2,203 +2,134 @@
 
 #include <algorithm>
 
+#include "buffer/disposition_grille.h"
 #include "buffer/jeux_caracteres.h"
-#include "buffer/textes_grille.h"
 
 namespace valdorne {
 
 namespace {
 
+using D = DispositionGrille;
+
 constexpr std::uint8_t Entree = 13;
 constexpr std::uint8_t Echap = 27;
 constexpr std::uint8_t Espace = 32;
-
-bool SelectionDansZone(const EtatProgramme& etat) {
-    return etat.IndexSelection >= 0 &&
-           etat.IndexSelection < std::min(etat.TailleMemoire, TailleBuffer);
-}
-
-std::uint8_t OctetSelectionne(const EtatProgramme& etat) {
-    return etat.Buffer[static_cast<std::size_t>(etat.IndexSelection)];
-}
 
 bool EstChiffreHexa(std::uint8_t code) {
     return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F');
 }
 
-ReactionEditeur AvecCurseurs(ReactionEditeur reaction) {
-    reaction.PlacerCurseurEdit1 = true;
-    reaction.PlacerCurseurEdit2 = true;
-    return reaction;
-}
-
 }  // namespace
 
-EditeurOctet::EditeurOctet() : edit1_("FF"), edit2_(std::uint8_t{'?'}), staticText1_("$FF = 255") {}
+bool EditeurOctet::SelectionDansZone() const {
+    return etat_.IndexSelection >= 0 &&
+           etat_.IndexSelection < std::min(etat_.TailleMemoire, TailleBuffer);
+}
 
 void EditeurOctet::MontrerOctet(std::uint8_t valeur) {
-    edit1_ = TexteHexa(valeur);
-    edit2_ = TexteCaractere(valeur);
-    staticText1_ = LegendeValeur(edit1_);
+    vue_.ChangerEdit1(D::TexteHexa(valeur));
+    vue_.ChangerEdit2(D::TexteCaractere(valeur));
+    vue_.ChangerLegendeValeur(D::LegendeValeur(D::TexteHexa(valeur)));
 }
 
-ReactionEditeur EditeurOctet::StringGrid1SelectCell(int colonne, int ligne, EtatProgramme& etat) {
-    const auto index = IndexDeCellule(colonne, ligne, std::min(etat.TailleMemoire, TailleBuffer));
-    if (!index) {
-        return {};
-    }
-    colonneHexa_ = EstColonneHexa(colonne);
-    etat.IndexSelection = *index;
-    MontrerOctet(OctetSelectionne(etat));
-    ReactionEditeur reaction;
-    reaction.Acceptee = true;
-    reaction.Textes = true;
-    reaction.Adresse = true;
-    return reaction;
+void EditeurOctet::PlacerCurseurs() {
+    vue_.PlacerCurseur(CibleFocus::Edit1, CurseurEdit1);
+    vue_.PlacerCurseur(CibleFocus::Edit2, CurseurEdit2);
 }
 
-ReactionEditeur EditeurOctet::ActualiserSelection(EtatProgramme& etat) {
-    ReactionEditeur reaction;
-    const int lignes = std::min(etat.TailleMemoire, TailleBuffer) / OctetsParLigne;
-    if (lignes < 1) {
-        return reaction;
-    }
-    if (!SelectionDansZone(etat)) {
-        const int position = std::max(etat.IndexSelection, 0) % OctetsParLigne;
-        etat.IndexSelection = (lignes - 1) * OctetsParLigne + position;
-        reaction.NouvelleLigne = lignes;
-        reaction.Adresse = true;
-    }
-    MontrerOctet(OctetSelectionne(etat));
-    reaction.Textes = true;
-    return reaction;
-}
-
-ReactionEditeur EditeurOctet::OuvrirEdition() const {
-    ReactionEditeur reaction;
-    reaction.Acceptee = true;
-    if (colonneHexa_) {
-        reaction.Focus = CibleFocus::Edit1;
-        reaction.PlacerCurseurEdit1 = true;
+void EditeurOctet::OuvrirEdition() {
+    if (vue_.ColonneHexa()) {
+        vue_.Focus(CibleFocus::Edit1);
+        vue_.PlacerCurseur(CibleFocus::Edit1, CurseurEdit1);
     } else {
-        reaction.Focus = CibleFocus::Edit2;
-        reaction.PlacerCurseurEdit2 = true;
+        vue_.Focus(CibleFocus::Edit2);
+        vue_.PlacerCurseur(CibleFocus::Edit2, CurseurEdit2);
     }
-    return reaction;
 }
 
-ReactionEditeur EditeurOctet::StringGrid1KeyPress(std::uint8_t code, int colonneCourante) {
+bool EditeurOctet::StringGrid1KeyPress(std::uint8_t code, int colonneCourante, int ligneCourante) {
     if (code == Entree) {
-        return OuvrirEdition();
+        OuvrirEdition();
+        return true;
     }
     if (code == Espace) {
-        ReactionEditeur reaction;
-        reaction.Acceptee = true;
-        reaction.NouvelleColonne = colonneCourante <= DerniereColonneHexa + 1
-                                       ? colonneCourante + EcartColonnes
-                                       : colonneCourante - EcartColonnes;
-        return reaction;
+        // The other cell of the same byte; the selection handler flips the side.
+        const int autre = colonneCourante <= D::DerniereHexa + 1
+                              ? colonneCourante + D::EcartHexaCarac
+                              : colonneCourante - D::EcartHexaCarac;
+        vue_.AllerA(autre, ligneCourante);
+        return true;
     }
-    return {};
+    return false;
 }
 
-ReactionEditeur EditeurOctet::StringGrid1DblClick(int colonneCourante, int ligneCourante,
-                                                  const EtatProgramme& etat) {
-    const int lignes = std::min(etat.TailleMemoire, TailleBuffer) / OctetsParLigne;
-    if (ligneCourante < 1 || ligneCourante > lignes || colonneCourante == 0 ||
-        colonneCourante == DerniereColonneHexa + 1) {
-        return {};
+void EditeurOctet::StringGrid1DblClick(int colonneCourante, int ligneCourante) {
+    const int lignes = std::min(etat_.TailleMemoire, TailleBuffer) / D::OctetsParLigne;
+    if (ligneCourante >= 1 && ligneCourante <= lignes && colonneCourante != 0 &&
+        colonneCourante != D::DerniereHexa + 1) {
+        OuvrirEdition();
     }
-    return OuvrirEdition();
 }
 
-ReactionEditeur EditeurOctet::EditKeyPress(std::uint8_t code, EtatProgramme& etat) {
-    return colonneHexa_ ? ToucheHexa(code, etat) : ToucheCaractere(code, etat);
+void EditeurOctet::EditKeyPress(std::uint8_t code) {
+    if (vue_.ColonneHexa()) {
+        ToucheHexa(code);
+    } else {
+        ToucheCaractere(code);
+    }
 }
 
-ReactionEditeur EditeurOctet::ToucheHexa(std::uint8_t code, EtatProgramme& etat) {
+void EditeurOctet::ToucheHexa(std::uint8_t code) {
     if (code >= 'a' && code <= 'z') {
         code = static_cast<std::uint8_t>(code - 'a' + 'A');
     }
     if (EstChiffreHexa(code)) {
         // The box keeps the two most recent digits; the older one moves left.
-        std::string texte = edit1_.empty() ? std::string() : edit1_.substr(edit1_.size() - 1);
+        const std::string avant = vue_.TexteEdit1();
+        std::string texte = avant.empty() ? std::string() : avant.substr(avant.size() - 1);
         texte += static_cast<char>(code);
-        edit1_ = texte;
-        const std::uint8_t valeur = ValeurHexa(edit1_);
-        staticText1_ = LegendeValeur(edit1_);
-        edit2_ = TexteCaractere(valeur);
-        ReactionEditeur reaction = AvecCurseurs({});
-        reaction.Acceptee = true;
-        reaction.Textes = true;
-        reaction.Focus = CibleFocus::Edit1;
-        return reaction;
+        vue_.ChangerEdit1(texte);
+        vue_.ChangerLegendeValeur(D::LegendeValeur(texte));
+        vue_.ChangerEdit2(D::TexteCaractere(D::ValeurHexa(texte)));
+        PlacerCurseurs();
+        vue_.Focus(CibleFocus::Edit1);
+    } else if (code == Entree || code == Espace) {
+        Valider(D::ValeurHexa(vue_.TexteEdit1()));
+    } else if (code == Echap) {
+        Annuler();
     }
-    if (code == Entree || code == Espace) {
-        return Valider(ValeurHexa(edit1_), etat);
-    }
-    if (code == Echap) {
-        return Annuler(etat);
-    }
-    return {};
 }
 
-ReactionEditeur EditeurOctet::ToucheCaractere(std::uint8_t code, EtatProgramme& etat) {
+void EditeurOctet::ToucheCaractere(std::uint8_t code) {
     if (code >= Espace) {
-        const std::uint8_t valeur = etat.JeuCaracteres == JeuCarac::Oem ? AnsiVersOem(code) : code;
+        MontrerOctet(etat_.JeuCaracteres == JeuCarac::Oem ? AnsiVersOem(code) : code);
+        PlacerCurseurs();
+        vue_.Focus(CibleFocus::Edit2);
+    } else if (code == Entree) {
+        const std::string texte = vue_.TexteEdit2();
+        Valider(texte.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(texte[0]));
+    } else if (code == Echap) {
+        Annuler();
+    }
+}
+
+void EditeurOctet::Valider(std::uint8_t valeur) {
+    if (SelectionDansZone()) {
+        etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)] = valeur;
+        vue_.OctetModifie(etat_.IndexSelection);
+        // The boxes are rebuilt from the value written, so a lone digit
+        // commits as the two digits the cell shows.
         MontrerOctet(valeur);
-        ReactionEditeur reaction = AvecCurseurs({});
-        reaction.Acceptee = true;
-        reaction.Textes = true;
-        reaction.Focus = CibleFocus::Edit2;
-        return reaction;
+        PlacerCurseurs();
     }
-    if (code == Entree) {
-        return Valider(edit2_.value_or(0), etat);
-    }
-    if (code == Echap) {
-        return Annuler(etat);
-    }
-    return {};
+    vue_.Focus(CibleFocus::Grille);
 }
 
-ReactionEditeur EditeurOctet::Valider(std::uint8_t valeur, EtatProgramme& etat) {
-    ReactionEditeur reaction;
-    reaction.Acceptee = true;
-    reaction.Focus = CibleFocus::Grille;
-    if (!SelectionDansZone(etat)) {
-        return reaction;
+void EditeurOctet::Annuler() {
+    if (SelectionDansZone()) {
+        MontrerOctet(etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)]);
     }
-    etat.Buffer[static_cast<std::size_t>(etat.IndexSelection)] = valeur;
-    // Both boxes and the caption are rebuilt from the value written, so a
-    // lone digit commits as the two digits the cell will show.
-    MontrerOctet(valeur);
-    reaction.Textes = true;
-    reaction.OctetModifie = etat.IndexSelection;
-    return AvecCurseurs(reaction);
-}
-
-ReactionEditeur EditeurOctet::Annuler(const EtatProgramme& etat) {
-    ReactionEditeur reaction;
-    reaction.Acceptee = true;
-    reaction.Focus = CibleFocus::Grille;
-    if (SelectionDansZone(etat)) {
-        MontrerOctet(OctetSelectionne(etat));
-        reaction.Textes = true;
-    }
-    return reaction;
-}
-
-ReactionEditeur EditeurOctet::Edit1KeyUp() const {
-    ReactionEditeur reaction;
-    reaction.PlacerCurseurEdit1 = true;
-    return reaction;
-}
-
-ReactionEditeur EditeurOctet::Edit2KeyUp() const {
-    ReactionEditeur reaction;
-    reaction.PlacerCurseurEdit2 = true;
-    return reaction;
+    vue_.Focus(CibleFocus::Grille);
 }
 
 }  // namespace valdorne

@@ -225,12 +225,33 @@ void PortsPpdev::Ouvrir(int indice) {
                 break;
             case ENOENT:
             case ENODEV:
-            case ENXIO:
-                lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" +
-                               std::to_string(indice + 1) +
-                               ") n'existe pas : le module ppdev n'est sans doute pas chargé.\n"
-                               "Chargez-le : sudo modprobe ppdev";
+            case ENXIO: {
+                // A device named by the user that the kernel does not list is
+                // most likely a wrong name, not a missing driver.
+                const auto noyau = PortsDuNoyau(options_.RacineProc);
+                const bool nomme =
+                    !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
+                const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
+                    return p.Numero == numero;
+                });
+                if (nomme && !noyau.empty() && !connu) {
+                    std::string liste;
+                    for (const auto& p : noyau) {
+                        liste += (liste.empty() ? "" : ", ") + options_.RacineDev + "/parport" +
+                                 std::to_string(p.Numero);
+                    }
+                    lpt.probleme =
+                        "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
+                        ") n'existe pas.\nLes ports parallèles de cette machine sont : " + liste +
+                        ".";
+                } else {
+                    lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" +
+                                   std::to_string(indice + 1) +
+                                   ") n'existe pas : le module ppdev n'est sans doute pas "
+                                   "chargé.\nChargez-le : sudo modprobe ppdev";
+                }
                 break;
+            }
             case EBUSY:
                 lpt.probleme = "Le port " + nom + " est occupé." + occupe;
                 break;

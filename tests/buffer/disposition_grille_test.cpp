@@ -93,5 +93,15 @@ TEST(DispositionGrille, Legendes) {
     EXPECT_EQ(D::LegendeValeur("123"), "$123 = 35");  // masked to 8 bits
 }
 
+TEST(DispositionGrille, ValeurDesChiffresHexa) {
+    const std::pair<const char*, int> cas[] = {
+        {"12", 0x12}, {"be", 0xBE},  {"Be", 0xBE}, {"5", 0x05},
+        {"", 0x00},   {"123", 0x23}, {"1g", 0x01}, {"FF", 0xFF},
+    };
+    for (auto [texte, valeur] : cas) {
+        EXPECT_EQ(D::ValeurHexa(texte), valeur) << '"' << texte << '"';
+    }
+}
+
 }  // namespace
 }  // namespace valdorne

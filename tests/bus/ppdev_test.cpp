@@ -179,6 +179,27 @@ TEST(PortsPpdev, ExplainsEveryObstacleInWordsTheUserCanActOn) {
          {"tenu par un autre pilote", "sudo rmmod lp"},
          true,
          true},
+        {"explicit device the kernel does not list: a wrong name",
+         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
+             legacy(a, n);
+             a.Port(2, 0xD010);
+             o.Peripheriques[0] = "parport7";
+         },
+         0x378,
+         {Dev("parport7") + " (LPT1) n'existe pas.",
+          "cette machine sont : " + Dev("parport0") + ", " + Dev("parport2") + "."},
+         true,
+         false},
+        {"explicit device the kernel lists, without its device file",
+         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
+             legacy(a, n);
+             a.Port(1, 0xD010);
+             o.Peripheriques[0] = "/nulle-part/dev/parport1";
+         },
+         0x378,
+         {Dev("parport1"), "sudo modprobe ppdev"},
+         true,
+         false},
         {"explicit device with no port behind it",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);

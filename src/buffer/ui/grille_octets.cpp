@@ -229,6 +229,10 @@ GrilleOctets::GrilleOctets(QWidget* parent) : QTableView(parent) {
         coin_ = bouton;
         coin_->installEventFilter(this);
     }
+    // The fixed cells are the grid's too: a double-click there counts.
+    for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
+        connect(entete, &QHeaderView::sectionDoubleClicked, this, [this] { emit DoubleClic(); });
+    }
     // Start-up state of a grid: first non-fixed cell current, no handler run.
     selectionModel()->setCurrentIndex(modele_.IndexCellule(1, 1), QItemSelectionModel::NoUpdate);
 }
@@ -246,6 +250,11 @@ bool GrilleOctets::eventFilter(QObject* objet, QEvent* evenement) {
         QPainter p(coin_);
         DessinerCelluleFixe(&p, this, coin_->rect(),
                             QString::fromLatin1(D::TexteEntete(0).c_str()));
+        return true;
+    }
+    if (objet == coin_ && evenement->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+        emit DoubleClic();
         return true;
     }
     return QTableView::eventFilter(objet, evenement);

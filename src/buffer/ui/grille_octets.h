@@ -92,6 +92,8 @@ class GrilleOctets : public QTableView {
     QColor Fond() const;
 
   signals:
+    // A left double-click anywhere on the grid, fixed cells included, after its
+    // first click moved the current cell where the selection rule allows.
     void DoubleClic();
 
   protected:

@@ -42,7 +42,7 @@ TEST(Capture, OuvertureDUnFichierSousX) {
         d->findChild<QLineEdit*>("fileNameEdit")->setText("image.bin");
         static_cast<QDialog*>(d)->accept();
     });
-    p.messages.pendant = [&] {
+    p.repondeur.pendant = [&](const BoiteVue&) {
         QTest::qWait(300);
         EXPECT_TRUE(Ecran(p.Fenetre())
                         .save(QStringLiteral(VALDORNE_DOSSIER_BUILD "/fichiers_rapport.png")));
@@ -50,8 +50,8 @@ TEST(Capture, OuvertureDUnFichierSousX) {
     p.Fenetre().Action("OptionOuvrirFichier")->trigger();
 
     EXPECT_TRUE(dialogueVu);
-    ASSERT_EQ(p.messages.vus.size(), 1u);
-    EXPECT_EQ(p.messages.vus[0].titre, "Ouverture du fichier :");
+    ASSERT_EQ(p.repondeur.boites.size(), 1u);
+    EXPECT_EQ(p.repondeur.boites[0].titre, "Ouverture du fichier :");
     EXPECT_EQ(p.Fenetre().windowTitle(), QStringLiteral(" Valdorne  /  Fichier \"image.bin\""));
 }
 

@@ -74,16 +74,11 @@ void Quand(std::function<void()> action) {
 
 struct Dialogues : ::testing::Test, FenetreSimulee {
     Dialogues() {
-        // Qt's file dialog keeps its own state in the user's configuration
-        // folder: not the tester's.
-        qputenv("XDG_CONFIG_HOME", configurationQt.path().toLocal8Bit());
         QFile f(dossier.filePath("a.hex"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    ~Dialogues() override { qunsetenv("XDG_CONFIG_HOME"); }
     std::string Chemin(const char* nom) { return dossier.filePath(nom).toStdString(); }
     QTemporaryDir dossier;
-    QTemporaryDir configurationQt;
 };
 
 TEST_F(Dialogues, OuvrirProposeLesQuatreFiltresEtRendLeChoix) {

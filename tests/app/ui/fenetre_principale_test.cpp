@@ -16,6 +16,7 @@
 #include "app/glyphes.h"
 #include "buffer/disposition_grille.h"
 #include "fenetre_fixture.h"
+#include "repondeur_boites.h"
 #include "support/ecran_enregistreur.h"
 
 namespace valdorne::test {
@@ -608,10 +609,13 @@ TEST_F(FenetrePrincipale, LEditeurRecoitTouchesEtFocusParUnePorte) {
 }
 
 TEST_F(FenetrePrincipale, LesRaccourcisDuMenuPassentAvantLesBoites) {
+    RepondeurBoites repondeur;  // the comparison ends on its box
     int comparaisons = 0;
     fenetre.ConnecterObjet("Comparer1", [&](QObject*) { ++comparaisons; });
     fenetre.Edit1()->setFocus();
     QTest::keyClick(fenetre.Edit1(), Qt::Key_C, Qt::ControlModifier);  // not a copy
+    fenetre.activateWindow();                                          // back from the box
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     Grille().setFocus();
     QTest::keyClick(&Grille(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(comparaisons, 2);

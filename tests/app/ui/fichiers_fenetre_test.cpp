@@ -80,7 +80,7 @@ TEST_F(FichiersFenetre, SauverPuisOuvrirDansLesDeuxFormats) {
 
             dialogues.reponses.push_back(ChoixFichier{chemin, filtre});
             e.lancer(*this, true);
-            EXPECT_TRUE(messages.vus.empty()) << cas << ": " << messages.vus[0].texte;
+            EXPECT_TRUE(repondeur.boites.empty()) << cas << ": " << repondeur.boites[0].texte;
             EXPECT_EQ(Caption(), Titre(nom)) << cas;
             EXPECT_EQ(dialogues.demandes.back().statut, "Enregistrer le buffer") << cas;
             EXPECT_TRUE(dialogues.demandes.back().statutNoir) << cas;
@@ -101,28 +101,30 @@ TEST_F(FichiersFenetre, SauverPuisOuvrirDansLesDeuxFormats) {
             Fenetre().setWindowTitle(QStringLiteral(" Valdorne"));
             dialogues.reponses.push_back(ChoixFichier{chemin, filtre});
             std::string celluleVue;  // the grid behind the report
-            messages.pendant = [&] { celluleVue = Fenetre().TexteCellule(17, 128); };
+            repondeur.pendant = [&](const BoiteVue&) {
+                celluleVue = Fenetre().TexteCellule(17, 128);
+            };
             e.lancer(*this, false);
-            messages.pendant = nullptr;
+            repondeur.pendant = nullptr;
             EXPECT_EQ(dialogues.demandes.back().statut, "Ouvrir un fichier") << cas;
             EXPECT_TRUE(dialogues.demandes.back().statutNoir) << cas;
-            ASSERT_EQ(messages.vus.size(), 1u) << cas;
+            ASSERT_EQ(repondeur.boites.size(), 1u) << cas;
             const std::string attendu =
                 filtre == 1
                     ? "2048 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à "
                       "$07FF.\nAvec cette mémoire de 2048 octets, les adresses\naccessibles "
                       "vont de $0000 à $07FF..."
                     : "L'analyse du fichier s'est terminée avec succés !";
-            EXPECT_EQ(messages.vus[0].texte, attendu) << cas;
-            EXPECT_EQ(messages.vus[0].titre, "Ouverture du fichier :") << cas;
-            EXPECT_EQ(messages.vus[0].icone, QMessageBox::NoIcon) << cas;
+            EXPECT_EQ(repondeur.boites[0].texte, attendu) << cas;
+            EXPECT_EQ(repondeur.boites[0].titre, "Ouverture du fichier :") << cas;
+            EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::NoIcon) << cas;
             EXPECT_EQ(celluleVue, Hexa2(octets[2047])) << cas;
             EXPECT_TRUE(std::equal(octets.begin(), octets.end(), Etat().Buffer.begin())) << cas;
             GrilleMontre(octets, cas.c_str());
             EXPECT_EQ(Caption(), Titre(nom)) << cas;
             EXPECT_TRUE(StatutAuRepos()) << cas;
             EXPECT_TRUE(GrilleAuClavier()) << cas;
-            messages.vus.clear();
+            repondeur.boites.clear();
         }
     }
     EXPECT_TRUE(dialogues.reponses.empty());
@@ -146,10 +148,10 @@ TEST_F(FichiersFenetre, HexaRejeteALaCinquiemeLigne) {
     dialogues.reponses.push_back(ChoixFichier{chemin, 4});
     Entrees[1].lancer(*this, false);
 
-    ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].texte, "Erreur : mauvaise valeur de la somme de contrôle !");
-    EXPECT_EQ(messages.vus[0].titre, "Attention...");
-    EXPECT_EQ(messages.vus[0].icone, QMessageBox::Warning);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, "Erreur : mauvaise valeur de la somme de contrôle !");
+    EXPECT_EQ(repondeur.boites[0].titre, "Attention...");
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Warning);
     // Lines 1 to 4 are in the buffer and on the grid; the rest is as it was.
     std::vector<std::uint8_t> attendu(2048, 0xA5);
     std::copy(octets.begin(), octets.begin() + 64, attendu.begin());
@@ -175,17 +177,17 @@ TEST_F(FichiersFenetre, SauvegardeRateeGardeLAncienFichier) {
     for (const int filtre : {2, 4}) {
         dialogues.reponses.push_back(ChoixFichier{ancien, filtre});
         QTest::mouseClick(Controle<QWidget>("BoutonSauver"), Qt::LeftButton);
-        ASSERT_EQ(messages.vus.size(), 1u) << filtre;
-        EXPECT_EQ(messages.vus[0].texte, "L'enregistrement n'a pas pu être effectué") << filtre;
-        EXPECT_EQ(messages.vus[0].titre, "Erreur d'enregistrement...") << filtre;
-        EXPECT_EQ(messages.vus[0].icone, QMessageBox::NoIcon) << filtre;
+        ASSERT_EQ(repondeur.boites.size(), 1u) << filtre;
+        EXPECT_EQ(repondeur.boites[0].texte, "L'enregistrement n'a pas pu être effectué") << filtre;
+        EXPECT_EQ(repondeur.boites[0].titre, "Erreur d'enregistrement...") << filtre;
+        EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::NoIcon) << filtre;
         EXPECT_EQ(LireTexte(ancien), "ancien contenu") << filtre;
         EXPECT_EQ(std::distance(fs::directory_iterator(protege), fs::directory_iterator()), 1)
             << filtre << ": something was left beside the old file";
         EXPECT_EQ(Caption(), " Valdorne") << filtre;
         EXPECT_TRUE(StatutAuRepos()) << filtre;
         EXPECT_TRUE(GrilleAuClavier()) << filtre;
-        messages.vus.clear();
+        repondeur.boites.clear();
     }
     fs::permissions(protege, fs::perms::owner_all);
 }
@@ -200,7 +202,7 @@ TEST_F(FichiersFenetre, LeFiltreEtLeNomPassentDUnDialogueALAutre) {
                           std::nullopt};
     for (const bool sauver : {false, false, true, false, true}) {
         Entrees[0].lancer(*this, sauver);
-        messages.vus.clear();
+        repondeur.boites.clear();
     }
     ASSERT_EQ(dialogues.demandes.size(), 5u);
     struct Attendu {

@@ -136,14 +136,6 @@ TEST_F(Dossier, SansImageUnFichierDeDemonstrationDansLeDossierDeLUtilisateur) {
     EXPECT_EQ(encore.PuceSimulee()->Contenu()[0], 'v');
 }
 
-TEST_F(Dossier, SansOptionLesPortsNeRepondentPas) {
-    SessionValdorne session(OptionsValdorne{});
-    EXPECT_EQ(session.PuceSimulee(), nullptr);
-    for (int registre : {0x378, 0x379, 0x278, 0x279, 0x3BC, 0x3BD}) {
-        EXPECT_EQ(session.Port().LirePort(static_cast<std::uint16_t>(registre)), 0xFF);
-    }
-}
-
 TEST_F(Dossier, LesFenetresSeRemplacent) {
     OptionsValdorne o;
     o.Simulation = true;

@@ -1,16 +1,12 @@
 #pragma once
 // A whole run of the program on the simulated adapter, in a working folder of
 // its own, with the file dialogs answered from a script and every message box
-// closed with its OK button as soon as it opens.
+// answered by its OK button as soon as it opens.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +17,7 @@
 #include "app/session.h"
 #include "buffer/ui/grille_octets.h"
 #include "dossier_travail.h"
+#include "repondeur_boites.h"
 
 namespace valdorne::test {
 
@@ -59,39 +56,6 @@ class DialoguesScriptes : public DialoguesFichier {
         reponses.pop_front();
         return r;
     }
-};
-
-// Closes each message box once it is up, after noting what it showed; `pendant`
-// runs while it is open (to look at the window behind it).
-class RepondeurMessages {
-  public:
-    struct Vu {
-        std::string texte, titre;
-        QMessageBox::Icon icone;
-    };
-
-    RepondeurMessages() {
-        minuterie_.setInterval(5);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (boite == nullptr || !boite->isVisible()) {
-                return;
-            }
-            vus.push_back(
-                {boite->text().toStdString(), boite->windowTitle().toStdString(), boite->icon()});
-            if (pendant) {
-                pendant();
-            }
-            boite->button(QMessageBox::Ok)->click();
-        });
-        minuterie_.start();
-    }
-
-    std::vector<Vu> vus;
-    std::function<void()> pendant;
-
-  private:
-    QTimer minuterie_;
 };
 
 inline OptionsValdorne OptionsSimulees(const DossierTravail& travail) {
@@ -135,7 +99,7 @@ struct ProgrammeSimule {
 
     DossierTravail travail;
     DialoguesScriptes dialogues;
-    RepondeurMessages messages;
+    RepondeurBoites repondeur;
     std::unique_ptr<SessionValdorne> session;
 };
 

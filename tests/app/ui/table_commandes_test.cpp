@@ -170,14 +170,11 @@ TEST(TableCommandes, UneLigneConnecteMenuEtBoutons) {
 
 TEST(TableCommandes, LesCommandesAVenirNeFontRienEncore) {
     FenetreSimulee f;
-    const auto avant = f.etat.Buffer;
     for (const char* nom : {"OptionOuvrirFichier", "OptionLire", "OptionBufferRandom", "OptionLPT2",
                             "Autodetection"}) {
         ASSERT_NE(f.fenetre.Action(nom), nullptr) << nom;
         EXPECT_TRUE(f.fenetre.Action(nom)->isEnabled()) << nom;
     }
-    f.fenetre.Action("OptionBuffer00")->trigger();
-    EXPECT_EQ(f.etat.Buffer, avant);
     EXPECT_TRUE(f.fenetre.isVisible());
 }
 

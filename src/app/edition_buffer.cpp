@@ -1,0 +1,130 @@
+#include "app/edition_buffer.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "app/fenetre_principale.h"
+#include "buffer/jeux_caracteres.h"
+#include "buffer/modifier_buffer.h"
+#include "buffer/ui/grille_octets.h"
+
+namespace valdorne {
+
+EditionBuffer::EditionBuffer(TForm1& fenetre, EtatProgramme& etat)
+    : fenetre_(fenetre), etat_(etat), editeur_(*this, etat) {
+    // The sender alone tells the command: each control does what its own
+    // caption or hint says.
+    fenetre_.ConnecterCommande("ModifierBuffer", [this](QObject* emetteur) {
+        ModifierBuffer(emetteur->objectName().toStdString(), etat_, alea_, fenetre_);
+    });
+    fenetre_.BrancherSaisie(this);
+}
+
+EditionBuffer::~EditionBuffer() {
+    fenetre_.BrancherSaisie(nullptr);
+}
+
+// ---- events --------------------------------------------------------------------
+
+bool EditionBuffer::CaracterePresse(QWidget* source, QKeyEvent& evenement) {
+    // Tab moves the focus; Delete and Alt combinations type no character on
+    // the system this program was made for.
+    const int touche = evenement.key();
+    if (touche == Qt::Key_Tab || touche == Qt::Key_Backtab || touche == Qt::Key_Delete ||
+        (evenement.modifiers() & Qt::AltModifier)) {
+        return false;
+    }
+    const QList<uint> caracteres = evenement.text().toUcs4();
+    const auto code =
+        caracteres.isEmpty() ? std::nullopt : UnicodeVersAnsi(char32_t{caracteres.front()});
+    GrilleOctets* grille = fenetre_.StringGrid1();
+    if (source == grille) {
+        return code && editeur_.StringGrid1KeyPress(*code, grille->Colonne(), grille->Ligne());
+    }
+    if (code) {
+        editeur_.EditKeyPress(*code);
+    }
+    return true;  // the boxes are read-only: they never take a key themselves
+}
+
+void EditionBuffer::ToucheRelachee(QWidget* source, QKeyEvent& /*evenement*/) {
+    if (source == fenetre_.Edit1()) {
+        editeur_.Edit1KeyUp();
+    } else if (source == fenetre_.Edit2()) {
+        editeur_.Edit2KeyUp();
+    }
+}
+
+void EditionBuffer::FocusRecu(QWidget* source) {
+    if (source == fenetre_.Edit1()) {
+        editeur_.Edit1Enter();
+    } else if (source == fenetre_.Edit2()) {
+        editeur_.Edit2Enter();
+    }
+}
+
+void EditionBuffer::DoubleClicGrille() {
+    editeur_.StringGrid1DblClick(fenetre_.StringGrid1()->Colonne(),
+                                 fenetre_.StringGrid1()->Ligne());
+}
+
+// ---- the window as the editor sees it ------------------------------------------
+
+std::string EditionBuffer::TexteEdit1() const {
+    return fenetre_.TexteEdit1();
+}
+
+std::string EditionBuffer::TexteEdit2() const {
+    return fenetre_.TexteEdit2();
+}
+
+void EditionBuffer::ChangerEdit1(std::string_view hexa) {
+    fenetre_.ChangerEdit1(hexa);
+}
+
+void EditionBuffer::ChangerEdit2(std::string_view octet) {
+    fenetre_.ChangerEdit2(octet);
+}
+
+void EditionBuffer::ChangerLegendeValeur(std::string_view legende) {
+    fenetre_.ChangerLegendeValeur(legende);
+}
+
+bool EditionBuffer::ColonneHexa() const {
+    return fenetre_.ColonneHexa();
+}
+
+void EditionBuffer::ChangerColonneHexa(bool hexa) {
+    fenetre_.ChangerColonneHexa(hexa);
+}
+
+void EditionBuffer::AllerA(int colonne, int ligne) {
+    fenetre_.StringGrid1()->AllerA(colonne, ligne);
+}
+
+void EditionBuffer::OctetModifie(int index) {
+    fenetre_.OctetModifie(index);
+}
+
+void EditionBuffer::PlacerCurseur(CibleFocus boite, int position) {
+    QLineEdit* edit = boite == CibleFocus::Edit1 ? fenetre_.Edit1() : fenetre_.Edit2();
+    edit->deselect();
+    edit->setCursorPosition(std::min(position, static_cast<int>(edit->text().size())));
+}
+
+void EditionBuffer::Focus(CibleFocus cible) {
+    switch (cible) {
+        case CibleFocus::Grille:
+            fenetre_.FocusGrille();
+            break;
+        case CibleFocus::Edit1:
+            fenetre_.Edit1()->setFocus(Qt::OtherFocusReason);
+            break;
+        case CibleFocus::Edit2:
+            fenetre_.Edit2()->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+}  // namespace valdorne

@@ -1,0 +1,54 @@
+#pragma once
+// Editing the buffer from the main window: the nine fill commands of the
+// "&Buffer" menu, their shortcuts and the eight toolbar buttons, and the byte
+// editor fed by the grid's and the two boxes' keys, focus and double-clicks.
+// The window owns one, and with it the run's random generator.
+
+#include "app/evenements_saisie.h"
+#include "buffer/editeur_octet.h"
+#include "buffer/etat_programme.h"
+#include "buffer/generateur_aleatoire.h"
+
+namespace valdorne {
+
+class TForm1;
+
+class EditionBuffer : public EvenementsSaisie, private VueEditeur {
+  public:
+    // Connects ModifierBuffer to its controls and plugs the editor into the window.
+    EditionBuffer(TForm1& fenetre, EtatProgramme& etat);
+    ~EditionBuffer() override;
+    EditionBuffer(const EditionBuffer&) = delete;
+    EditionBuffer& operator=(const EditionBuffer&) = delete;
+
+    // The last step of start-up; the generator is never seeded again.
+    void SemerGenerateur() { SemerAvecHorloge(alea_); }
+    const GenerateurAleatoire& Generateur() const { return alea_; }
+
+    // ---- EvenementsSaisie ----
+    bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;
+    void ToucheRelachee(QWidget* source, QKeyEvent& evenement) override;
+    void FocusRecu(QWidget* source) override;
+    void DoubleClicGrille() override;
+
+  private:
+    // ---- VueEditeur: the window's boxes, captions and grid ----
+    std::string TexteEdit1() const override;
+    std::string TexteEdit2() const override;
+    void ChangerEdit1(std::string_view hexa) override;
+    void ChangerEdit2(std::string_view octet) override;
+    void ChangerLegendeValeur(std::string_view legende) override;
+    bool ColonneHexa() const override;
+    void ChangerColonneHexa(bool hexa) override;
+    void AllerA(int colonne, int ligne) override;
+    void OctetModifie(int index) override;
+    void PlacerCurseur(CibleFocus boite, int position) override;
+    void Focus(CibleFocus cible) override;
+
+    TForm1& fenetre_;
+    EtatProgramme& etat_;
+    GenerateurAleatoire alea_;
+    EditeurOctet editeur_;
+};
+
+}  // namespace valdorne
