@@ -88,6 +88,8 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
         return false;
     }
 
+    // One buffer for a whole memory image: a 64 KiB HEX file goes out in a few writes.
+    std::setvbuf(f, nullptr, _IOFBF, 256 * 1024);
     bool ok = ecrire(f);
     ok = ok && std::fflush(f) == 0;
     // Some file systems only report a full disk when the data is written out.

@@ -101,8 +101,11 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
 }
 
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
-                     std::string& message, int& OctetsLus) {
+                     std::string& message, int& OctetsLus, int* finDonnees) {
     OctetsLus = 0;
+    if (finDonnees) {
+        *finDonnees = 0;
+    }
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     if (f == nullptr) {
         message = "Le fichier " + chemin + " est introuvable !";
@@ -175,6 +178,9 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
         if (estDonnees) {
             if (n > 0) {
                 std::memcpy(destination + debut, donnees, static_cast<std::size_t>(n));
+                if (finDonnees && debut + n > *finDonnees) {
+                    *finDonnees = static_cast<int>(debut + n);
+                }
             }
             continue;
         }

@@ -25,8 +25,9 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 // 78 characters before its end is cut, its remainder read as the next line.
 // A file that cannot be opened or read fails with "Le fichier <chemin> est
 // introuvable !". On success message is emptied.
+// finDonnees, when given, receives one past the highest address stored.
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
-                     std::string& message, int& OctetsLus);
+                     std::string& message, int& OctetsLus, int* finDonnees = nullptr);
 
 // Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
 // longueurEnregistrement bytes (1 to 255; the window passes 16) with upper-case

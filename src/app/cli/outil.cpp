@@ -59,22 +59,11 @@ bool Charger(const std::string& chemin, bool hexa, Image& image) {
         }
         return true;
     }
-    // The reader leaves untouched what no record addresses: loading over 0x00
-    // and over 0xFF tells the addressed bytes (equal) from the others.
-    ImageMemoire zeros{};
     std::string message;
     int lus = 0;
-    if (!LireFichierHexa(chemin, image.octets.data(), TailleBuffer, message, lus) ||
-        !LireFichierHexa(chemin, zeros.data(), TailleBuffer, message, lus)) {
+    if (!LireFichierHexa(chemin, image.octets.data(), TailleBuffer, message, lus, &image.etendue)) {
         Erreur(chemin + ": " + message);
         return false;
-    }
-    image.etendue = 0;
-    for (int i = TailleBuffer - 1; i >= 0; --i) {
-        if (zeros[static_cast<std::size_t>(i)] == image.octets[static_cast<std::size_t>(i)]) {
-            image.etendue = i + 1;
-            break;
-        }
     }
     return true;
 }
