@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install package
+.PHONY: all deps configure build run test bench clean install package screenshots
 
 all: build
 
@@ -40,3 +40,14 @@ install: build
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# Pictures of the windows for docs/, taken by the capture tests under Xvfb.
+SCREENSHOTS = fenetre_principale.png fenetre_principale_oem.png edition_hexa.png \
+    commande_programmation_milieu.png commande_comparaison_boite.png fichiers_rapport.png \
+    capture_fenetre_test_port.png captures/fenetre_schema.png captures/fenetre_apropos.png \
+    captures/fenetre_aide.png captures/schema_cablage.png
+screenshots: build
+	@cd $(BUILD) && ctest -R 'capture' --output-on-failure
+	@mkdir -p docs/images
+	@for f in $(SCREENSHOTS); do cp $(BUILD)/$$f docs/images/; done
+	@echo "docs/images updated"
