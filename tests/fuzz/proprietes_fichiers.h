@@ -61,7 +61,9 @@ inline bool Deposer(const std::string& chemin, Octets contenu) {
     if (f == nullptr) {
         return false;
     }
-    const bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
+    // An empty input may come with no storage at all: fwrite wants a real pointer.
+    const bool ok =
+        contenu.empty() || std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
     return std::fclose(f) == 0 && ok;
 }
 
