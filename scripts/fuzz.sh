@@ -39,7 +39,7 @@ for cible in lecture_hexa configuration image_binaire; do
         grep -E "^stat::number_of_executed_units|^Done" "$journal" | tail -2
     else
         echo "fuzz_$cible found something: see $journal and $dossier/trouvailles/$cible/"
-        grep -v "^ *#" "$journal" | tail -15
+        grep -v -E "^ *#|^stat::" "$journal" | tail -20
         echec=1
     fi
 done
