@@ -276,7 +276,8 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
     }
 
     // Where to make the chip fall silent, and whether to cut its supply there as
-    // well. In the first two pages or bytes, one drawn at random and the last:
+    // well. A run of at most 256 acknowledges: at every one. Otherwise, in the
+    // first two pages or bytes, one drawn at random and the last:
     // every acknowledge but the data bytes, and of those the first, the last and
     // one drawn. A long run (more than 64 writes) is checked more sparsely far
     // from its start, where each case costs nearly a whole run: in the page or
@@ -287,11 +288,17 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         bool couper;
     };
     std::vector<Choix> PositionsChoisies(std::mt19937& alea) const {
+        std::vector<Choix> r;
+        if (acquittements.size() <= 256) {
+            for (std::size_t k = 0; k < acquittements.size(); ++k) {
+                r.push_back({k, true});
+            }
+            return r;
+        }
         const bool longue = unites > 64;
         const int tiree =
             unites > 3 ? 2 + static_cast<int>(alea() % static_cast<unsigned>(unites - 3)) : 0;
         std::set<int> choisies{0, 1, tiree, unites - 1};
-        std::vector<Choix> r;
         for (const int u : choisies) {
             const bool derniere = longue && u == unites - 1;
             const bool eparse = longue && (derniere || u == tiree);
