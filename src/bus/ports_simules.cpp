@@ -41,12 +41,23 @@ void PortsSimules::Propager(Emplacement& e) {
     const bool alimente = (e.donnees & cablage::Alimentation) != 0;
     // Pin 7: held low through the diode while D2 is 0, else pulled up to Vcc.
     const bool broche7 = alimente && (e.donnees & cablage::Broche7Libre);
-    e.puce->Lignes(alimente, (e.donnees & cablage::Scl) != 0, NiveauSda(e), broche7, TempsUs());
+    e.puce->Lignes(alimente && !e.puceCoupee, (e.donnees & cablage::Scl) != 0, NiveauSda(e),
+                   broche7, TempsUs());
+}
+
+void PortsSimules::VerifierCoupure(Emplacement& e) {
+    if (e.coupurePuce >= 0 && !e.puceCoupee && acces_ >= e.coupurePuce) {
+        e.puceCoupee = true;
+        Propager(e);  // the chip sees its supply go before this access
+    }
 }
 
 std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
-    ++acces_;
     Emplacement* e = Trouver(port);
+    if (e) {
+        VerifierCoupure(*e);
+    }
+    ++acces_;
     std::uint8_t valeur = 0xFF;
     if (e && e->present) {
         const int registre = port - e->base;
@@ -70,8 +81,11 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
 }
 
 void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
-    ++acces_;
     Emplacement* e = Trouver(port);
+    if (e) {
+        VerifierCoupure(*e);
+    }
+    ++acces_;
     if (e && e->present && port == e->base) {
         if (valeur != e->donnees) {
             e->donnees = valeur;
@@ -121,6 +135,17 @@ void PortsSimules::BloquerBroche10(std::uint16_t base, std::optional<bool> nivea
 void PortsSimules::FixerStatut(std::uint16_t base, std::uint8_t bitsAutres) {
     if (auto* e = Trouver(base)) {
         e->statutAutres = bitsAutres;
+    }
+}
+
+void PortsSimules::CouperAlimentationPuce(std::uint16_t base, long long acces) {
+    if (auto* e = Trouver(base)) {
+        e->coupurePuce = acces;
+        e->puceCoupee = false;
+        VerifierCoupure(*e);
+        if (acces < 0) {
+            Propager(*e);  // supplied again, if the adapter is
+        }
     }
 }
 

@@ -33,6 +33,11 @@ class PortsSimules : public InterfacePort {
                      std::unique_ptr<EepromSimulee> puce);                 // nullptr: empty socket
     void BloquerBroche10(std::uint16_t base, std::optional<bool> niveau);  // stuck low/high
     void FixerStatut(std::uint16_t base, std::uint8_t bitsAutres);         // bits other than 6
+    // The chip loses its supply from access number `acces` on (as NombreAcces
+    // counts them, 0 being the first), as if its Vcc pin had lost contact: it
+    // lets go of SDA and ignores the bus, while the adapter and the pull-up stay
+    // powered. -1 gives the supply back.
+    void CouperAlimentationPuce(std::uint16_t base, long long acces);
 
     EepromSimulee* Puce(std::uint16_t base);
     std::uint8_t Donnees(std::uint16_t base) const;  // the data latch, without an access
@@ -56,7 +61,10 @@ class PortsSimules : public InterfacePort {
         std::optional<bool> broche10;
         std::uint8_t statutAutres = StatutAuRepos & ~0x40;
         std::uint8_t donnees = 0;
+        long long coupurePuce = -1;  // first access the chip sees unpowered
+        bool puceCoupee = false;
     };
+    void VerifierCoupure(Emplacement& e);
     Emplacement* Trouver(std::uint16_t adresse);
     const Emplacement* Trouver(std::uint16_t adresse) const;
     bool NiveauSda(const Emplacement& e) const;

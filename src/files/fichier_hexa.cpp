@@ -216,13 +216,14 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source) {
-    // No extended address records are written, so every address must fit 16 bits.
+    // No extended address records are written, so every address must fit 16 bits;
+    // a longer record than the reader takes would make a file it refuses.
     if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > 255 || (nombre > 0 && source == nullptr)) {
+        longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
         return false;
     }
     return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        char ligne[1 + 2 + 4 + 2 + 2 * 255 + 2 + 2];
+        char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
         for (int a = 0; a < nombre; a += longueurEnregistrement) {
             const int k = std::min(longueurEnregistrement, nombre - a);
             unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));

@@ -30,7 +30,8 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
 
 // Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
-// longueurEnregistrement bytes (1 to 255; the window passes 16) with upper-case
+// longueurEnregistrement bytes (1 to 32, what the reader takes back; the window
+// passes 16) with upper-case
 // digits and CR LF line ends, then the end record. Returns true only when the
 // whole file reached the disk; a failed save leaves any previous file at chemin
 // as it was (see EcrireFichierEntier).

@@ -259,6 +259,30 @@ TEST(Pannes, WriteCycleEndingAtAGivenProbeOrNever) {
     EXPECT_FALSE(m.Ecrire(0, {1}));
 }
 
+TEST(Pannes, ChipLosingItsSupplyAtAGivenAccess) {
+    BancSimule banc("24C02");
+    Maitre m{banc, Types[3]};
+    banc.lien.AlimenterProgrammateur();
+    ASSERT_TRUE(m.Ecrire(5, {0x42}));
+    banc.lien.I2cStart();
+    EXPECT_TRUE(banc.lien.I2cEnvoyerOctet(0xA0));
+    // Half-way through the next byte the chip goes: that byte is not acknowledged.
+    banc.ports.CouperAlimentationPuce(banc.base, banc.ports.NombreAcces() + 50);
+    EXPECT_FALSE(banc.lien.I2cEnvoyerOctet(0x05));
+    EXPECT_EQ(banc.lien.LireSda(), 1) << "the adapter's pull-up is still supplied";
+    banc.lien.I2cStop();
+    // It stays without supply across a power cycle of the adapter.
+    banc.lien.CouperProgrammateur();
+    banc.lien.AlimenterProgrammateur();
+    EXPECT_TRUE(m.Lire(5, 1).empty());
+    // Supplied again, it kept its content.
+    banc.ports.CouperAlimentationPuce(banc.base, -1);
+    EXPECT_EQ(m.Lire(5, 1), std::vector<std::uint8_t>{0x42});
+    // A cut already due takes effect at once.
+    banc.ports.CouperAlimentationPuce(banc.base, 0);
+    EXPECT_TRUE(m.Lire(5, 1).empty());
+}
+
 TEST(Adaptateur, EmptySocketAndUnpoweredAdapter) {
     BancSimule banc("");
     EXPECT_EQ(banc.lien.LireSda(), 0);  // pull-up unsupplied

@@ -1,7 +1,9 @@
 // The Open and Save commands, with the file dialogs answered by a script.
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
@@ -270,6 +272,24 @@ TEST_F(CommandesFichier, SauvegardeBinaireDeLaTailleDeLaMemoire) {
     EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"grand.bin", "petit.bin"}));
 }
 
+// A name at the file system's limit still leaves room for the temporary file
+// that protects the previous one.
+TEST_F(CommandesFichier, NomDeLongueurMaximaleRemplaceLAncien) {
+    const long maximum = ::pathconf(dossier.Chemin().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(maximum, 0);
+    const std::string nom(static_cast<std::size_t>(maximum), 'n');
+    test::EcrireFichier(dossier / nom, "ancien contenu");
+    for (const int filtre : {1, 3}) {
+        ecran.evenements.clear();
+        Repondre(dossier / nom, filtre);
+        SauverFichier(etat, fichiers, ecran);
+        EXPECT_TRUE(ecran.Messages().empty()) << filtre;
+        EXPECT_EQ(test::LireTexte(dossier / nom).size(),
+                  filtre == 1 ? 2048U : 2048U / 16 * 45 + 13);
+        EXPECT_EQ(dossier.Noms(), std::vector<std::string>{nom});
+    }
+}
+
 TEST_F(CommandesFichier, SauvegardeHexaPuisRelecture) {
     const auto v = OctetsVaries(2048, 4);
     std::copy(v.begin(), v.end(), etat.Buffer.begin());
@@ -361,6 +381,35 @@ TEST_P(SauvegardeEchouee, PeripheriquePlein) {
 
 TEST_P(SauvegardeEchouee, DossierAbsent) {
     SauverEtVerifierEchec(dossier / "absent/image");
+}
+
+TEST_P(SauvegardeEchouee, CheminQuiEstUnDossier) {
+    const std::string cible = dossier / "images";
+    std::filesystem::create_directory(cible);
+    test::EcrireFichier(cible + "/ancienne", "ancien contenu");
+    SauverEtVerifierEchec(cible);
+    EXPECT_TRUE(std::filesystem::is_directory(cible));
+    EXPECT_EQ(test::LireTexte(cible + "/ancienne"), "ancien contenu");
+    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"images"});
+}
+
+TEST_P(SauvegardeEchouee, NomTropLong) {
+    const long maximum = ::pathconf(dossier.Chemin().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(maximum, 0);
+    test::EcrireFichier(dossier / "voisin", "ancien contenu");
+    // One character over the file system's limit.
+    SauverEtVerifierEchec(dossier / std::string(static_cast<std::size_t>(maximum) + 1, 'n'));
+    EXPECT_EQ(test::LireTexte(dossier / "voisin"), "ancien contenu");
+    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"voisin"});
+}
+
+TEST_P(SauvegardeEchouee, CheminTropLong) {
+    std::string chemin = dossier.Chemin();
+    while (chemin.size() <= PATH_MAX) {
+        chemin += "/" + std::string(200, 'd');
+    }
+    SauverEtVerifierEchec(chemin);
+    EXPECT_TRUE(dossier.Noms().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SauvegardeEchouee, ::testing::Values(1, 3),

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "buffer/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "outils_fichiers.h"
@@ -103,6 +104,28 @@ TEST(EcritureHexa, RefuseCeQueSeizeBitsNAdressentPas) {
     EXPECT_FALSE(EcrireFichierHexa(65537, 16, dossier / "x.hex", source.data()));
     EXPECT_FALSE(EcrireFichierHexa(16, 0, dossier / "x.hex", source.data()));
     EXPECT_TRUE(dossier.Noms().empty());
+}
+
+// The reader takes at most 32 data bytes a record: a longer record would make a
+// file that cannot be opened again.
+TEST(EcritureHexa, EnregistrementsQueLeLecteurRelit) {
+    DossierTemporaire dossier;
+    const auto source = OctetsVaries(100, 5);
+    EXPECT_FALSE(EcrireFichierHexa(100, 33, dossier / "x.hex", source.data()));
+    EXPECT_FALSE(EcrireFichierHexa(100, 255, dossier / "x.hex", source.data()));
+    EXPECT_TRUE(dossier.Noms().empty());
+
+    ASSERT_TRUE(EcrireFichierHexa(100, 32, dossier / "x.hex", source.data()));
+    std::vector<std::uint8_t> relu(TailleBuffer, 0);
+    std::string message;
+    int octetsLus = 0;
+    ASSERT_TRUE(LireFichierHexa(dossier / "x.hex", relu.data(), TailleBuffer, message, octetsLus))
+        << message;
+    EXPECT_EQ(octetsLus, 100);
+    EXPECT_TRUE(std::equal(source.begin(), source.end(), relu.begin()));
+    // 32 + 32 + 32 + 4 bytes: the last record is short.
+    EXPECT_EQ(Lignes(LireTexte(dossier / "x.hex")).back(), ":00000001FF");
+    EXPECT_EQ(Lignes(LireTexte(dossier / "x.hex")).size(), 5U);
 }
 
 // ---- Interoperation ----

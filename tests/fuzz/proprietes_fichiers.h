@@ -1,0 +1,416 @@
+#pragma once
+// Properties of the file readers, checked on any input: the fuzz targets call
+// them on what libFuzzer makes, and a GoogleTest calls them on every file of
+// the seed corpora, so a finding once added to a corpus stays checked.
+// Each check returns an empty string when every property holds, or what broke.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "buffer/etat_programme.h"
+#include "files/configuration.h"
+#include "files/fichier_hexa.h"
+#include "files/image_binaire.h"
+
+namespace valdorne::fuzz {
+
+using Octets = std::span<const std::uint8_t>;
+
+// A scratch folder for the input files, in memory when the system has one.
+class DossierTravail {
+  public:
+    DossierTravail() {
+        std::error_code e;
+        const std::filesystem::path racine = std::filesystem::is_directory("/dev/shm", e)
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path();
+        std::string modele = (racine / "valdorne-fuzz-XXXXXX").string();
+        if (::mkdtemp(modele.data()) != nullptr) {
+            chemin_ = modele;
+        }
+    }
+    ~DossierTravail() {
+        std::error_code e;
+        std::filesystem::remove_all(chemin_, e);
+    }
+    DossierTravail(const DossierTravail&) = delete;
+    DossierTravail& operator=(const DossierTravail&) = delete;
+
+    bool Pret() const { return !chemin_.empty(); }
+    std::string operator/(std::string_view nom) const { return chemin_ + "/" + std::string(nom); }
+
+  private:
+    std::string chemin_;
+};
+
+inline bool Deposer(const std::string& chemin, Octets contenu) {
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (f == nullptr) {
+        return false;
+    }
+    // An empty input may come with no storage at all: fwrite wants a real pointer.
+    const bool ok =
+        contenu.empty() || std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// What the buffer holds before a load: varied from one address to the next, so
+// a byte stored at the wrong place shows.
+inline const ImageMemoire& Fond() {
+    static const ImageMemoire fond = [] {
+        ImageMemoire f{};
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const auto x = static_cast<std::uint32_t>(i) * 2654435761U;
+            f[i] = static_cast<std::uint8_t>((x >> 24) ^ 0x5A);
+        }
+        return f;
+    }();
+    return fond;
+}
+
+// The first place where two runs of bytes differ, as a line of text.
+inline std::string PremiereDifference(const std::uint8_t* obtenu, const std::uint8_t* attendu,
+                                      std::size_t taille, const std::string& ou) {
+    if (std::memcmp(obtenu, attendu, taille) == 0) {
+        return "";
+    }
+    std::size_t i = 0;
+    while (obtenu[i] == attendu[i]) {
+        ++i;
+    }
+    return "byte " + std::to_string(i) + " is " + std::to_string(obtenu[i]) + ", expected " +
+           std::to_string(attendu[i]) + ou + "\n";
+}
+
+// ---- Intel HEX --------------------------------------------------------------
+
+// The reader's outcome worked out by another route: the whole text is split
+// into lines first, every field is taken from the line as a string, and the
+// accepted records are listed rather than stored.
+struct ModeleHexa {
+    struct Enregistrement {
+        long long adresse;
+        std::vector<std::uint8_t> octets;
+    };
+    bool reussite = true;
+    std::string message;
+    std::vector<Enregistrement> acceptes;
+    int paires = 0;      // well-formed data pairs of the data records examined
+    int pairesLues = 0;  // every data pair of those records, well formed or not
+};
+
+inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
+    // Text mode: CR LF is one line end.
+    std::string texte;
+    for (std::size_t i = 0; i < contenu.size(); ++i) {
+        if (contenu[i] == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') {
+            continue;
+        }
+        texte.push_back(static_cast<char>(contenu[i]));
+    }
+    // At most 79 characters a line, its end included.
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = texte.find('\n', debut);
+        const std::size_t longueur = std::min<std::size_t>(
+            79, fin == std::string::npos ? texte.size() - debut : fin - debut + 1);
+        lignes.push_back(texte.substr(debut, longueur));
+        debut += longueur;
+    }
+
+    const auto chiffre = [](char c) -> int {
+        const std::string_view chiffres = "0123456789ABCDEF";
+        const auto p = chiffres.find(static_cast<char>(c >= 'a' && c <= 'f' ? c - 32 : c));
+        return p == std::string_view::npos ? -1 : static_cast<int>(p);
+    };
+    ModeleHexa m;
+    const auto echec = [&m](const char* texteMessage) {
+        m.reussite = false;
+        m.message = texteMessage;
+        return m;
+    };
+    long long base = 0;
+    for (const std::string& ligne : lignes) {
+        const auto octet = [&](std::size_t p) -> std::optional<int> {
+            if (p + 1 >= ligne.size() || chiffre(ligne[p]) < 0 || chiffre(ligne[p + 1]) < 0) {
+                return std::nullopt;
+            }
+            return chiffre(ligne[p]) * 16 + chiffre(ligne[p + 1]);
+        };
+        if (ligne[0] != ':') {
+            return echec("Erreur : le fichier n'est pas au format HEXA de chez Intel !");
+        }
+        const auto n = octet(1);
+        if (!n) {
+            return echec("Erreur : nombre d'octets de l'échantillon inconnu !");
+        }
+        if (*n > 32) {
+            return echec("Erreur : trop de données sur une même ligne (maxi : 32o) !");
+        }
+        const auto haut = octet(3);
+        const auto bas = octet(5);
+        if (!haut || !bas) {
+            return echec("Erreur : adresse de l'échantillon incorrecte !");
+        }
+        const auto type = octet(7);
+        const bool donnees = !type || *type == 0;  // an unreadable type goes on as data
+        const long long adresse = (donnees ? base : 0) + *haut * 256 + *bas;
+        if (adresse + *n > capacite) {
+            return echec("Erreur : le nombre de données dépasse la capacité du Buffer !");
+        }
+        const auto somme = octet(9 + 2 * static_cast<std::size_t>(*n));
+        if (!somme) {
+            return echec("Erreur : absence de la somme de controle !");
+        }
+        std::vector<std::uint8_t> champ;
+        bool illisible = false;
+        int total = *n + *haut + *bas + *somme + type.value_or(0);
+        for (int i = 0; i < *n; ++i) {
+            const auto o = octet(9 + 2 * static_cast<std::size_t>(i));
+            illisible = illisible || !o;
+            if (o) {
+                champ.push_back(static_cast<std::uint8_t>(*o));
+                total += *o;
+            }
+        }
+        if (donnees) {
+            m.paires += static_cast<int>(champ.size());
+            m.pairesLues += *n;
+        }
+        const bool adressage = type && *type >= 2 && *type <= 5;
+        if ((donnees || adressage) && illisible) {
+            return echec("Erreur : certaines données sont invalides (non HEXA) !");
+        }
+        if (!type || illisible || total % 256 != 0) {
+            return echec("Erreur : mauvaise valeur de la somme de contrôle !");
+        }
+        if (donnees) {
+            m.acceptes.push_back({adresse, champ});
+        } else if (*type == 2 || *type == 4) {
+            if (*n != 2) {
+                return echec("Erreur : le fichier n'est pas au format HEXA de chez Intel !");
+            }
+            base = (champ[0] * 256LL + champ[1]) * (*type == 2 ? 16 : 65536);
+        } else if (*type != 3 && *type != 5) {
+            break;  // the end record, or a type that ends the file
+        }
+    }
+    return m;
+}
+
+// Loads the file at chemin into a destination of exactly `capacite` bytes (so
+// a write past it is caught) and compares the outcome with the model.
+inline std::string ComparerLectureHexa(const std::string& chemin, Octets contenu, int capacite) {
+    const auto taille = static_cast<std::size_t>(capacite);
+    std::vector<std::uint8_t> destination(Fond().begin(), Fond().begin() + capacite);
+    std::string message = "(untouched)";
+    int octetsLus = -1;
+    const bool reussite = LireFichierHexa(chemin, destination.data(), capacite, message, octetsLus);
+    const ModeleHexa m = ModelerLectureHexa(contenu, capacite);
+
+    std::ostringstream erreurs;
+    const std::string ou = " (capacity " + std::to_string(capacite) + ")";
+    if (reussite != m.reussite || message != m.message) {
+        erreurs << "outcome " << reussite << " \"" << message << "\", expected " << m.reussite
+                << " \"" << m.message << "\"" << ou << "\n";
+    }
+    if (octetsLus > m.pairesLues) {
+        erreurs << "OctetsLus " << octetsLus << " exceeds the " << m.pairesLues
+                << " data pairs read" << ou << "\n";
+    }
+    if (octetsLus != m.paires) {
+        erreurs << "OctetsLus " << octetsLus << ", expected " << m.paires << ou << "\n";
+    }
+
+    // What the buffer must hold: its old bytes wherever no accepted record writes.
+    std::vector<std::uint8_t> attendu(Fond().begin(), Fond().begin() + capacite);
+    for (const auto& e : m.acceptes) {
+        std::copy(e.octets.begin(), e.octets.end(),
+                  attendu.begin() + static_cast<std::ptrdiff_t>(e.adresse));
+    }
+    erreurs << PremiereDifference(destination.data(), attendu.data(), taille, ou);
+    // The open command redraws the grid only when OctetsLus > 0.
+    const bool change = std::memcmp(destination.data(), Fond().data(), taille) != 0;
+    if (change && octetsLus <= 0) {
+        erreurs << "the buffer changed but OctetsLus is " << octetsLus << ou << "\n";
+    }
+    return erreurs.str();
+}
+
+// Saves the bytes with the writer, then reads the file back over the old
+// buffer: the writer's files are always accepted and give back the same bytes.
+inline std::string VerifierAllerRetourHexa(const DossierTravail& dossier, Octets source,
+                                           int longueurEnregistrement) {
+    const int nombre = static_cast<int>(std::min<std::size_t>(source.size(), TailleBuffer));
+    const std::string chemin = dossier / "ecrit.hex";
+    std::remove(chemin.c_str());
+    if (!EcrireFichierHexa(nombre, longueurEnregistrement, chemin, source.data())) {
+        // Refusing is allowed only for what the reader could not take back.
+        if (longueurEnregistrement >= 1 && longueurEnregistrement <= 32) {
+            return "the writer refused " + std::to_string(nombre) + " bytes in records of " +
+                   std::to_string(longueurEnregistrement) + "\n";
+        }
+        return std::filesystem::exists(chemin) ? "a refused save left a file\n" : "";
+    }
+    std::vector<std::uint8_t> relu(Fond().begin(), Fond().end());
+    std::string message;
+    int octetsLus = 0;
+    if (!LireFichierHexa(chemin, relu.data(), TailleBuffer, message, octetsLus)) {
+        return "a file the writer made (records of " + std::to_string(longueurEnregistrement) +
+               ") is refused: " + message + "\n";
+    }
+    std::ostringstream erreurs;
+    if (octetsLus != nombre) {
+        erreurs << "read back " << octetsLus << " bytes of " << nombre << "\n";
+    }
+    std::vector<std::uint8_t> attendu(Fond().begin(), Fond().end());
+    std::copy(source.begin(), source.begin() + nombre, attendu.begin());
+    erreurs << PremiereDifference(relu.data(), attendu.data(), relu.size(),
+                                  " after the round trip");
+    return erreurs.str();
+}
+
+inline std::string VerifierLectureHexa(const DossierTravail& dossier, Octets contenu) {
+    const std::string chemin = dossier / "entree.hex";
+    if (!Deposer(chemin, contenu)) {
+        return "cannot write the input file\n";
+    }
+    // The whole buffer, as the open command passes it, and a small destination
+    // whose end the records can reach.
+    std::string erreurs = ComparerLectureHexa(chemin, contenu, TailleBuffer);
+    erreurs += ComparerLectureHexa(chemin, contenu, 300);
+    // The same bytes as an image to save: the first one picks the record length,
+    // over the whole range the writer's interface takes.
+    if (!contenu.empty()) {
+        erreurs += VerifierAllerRetourHexa(dossier, contenu.subspan(1), 1 + contenu[0] % 255);
+    }
+    return erreurs;
+}
+
+// ---- Settings file ----------------------------------------------------------
+
+inline std::string VerifierDansLesBornes(const Configuration& c, const std::string& ou) {
+    std::ostringstream erreurs;
+    if (c.AdressePort != AdresseLPT1 && c.AdressePort != AdresseLPT2 &&
+        c.AdressePort != AdresseLPT3) {
+        erreurs << ou << ": port " << c.AdressePort << "\n";
+    }
+    if (c.TypeMemoire < 0 || c.TypeMemoire >= NombreTypesMemoire) {
+        erreurs << ou << ": memory type " << c.TypeMemoire << "\n";
+    }
+    if (c.JeuCaracteres != JeuCarac::Ansi && c.JeuCaracteres != JeuCarac::Oem) {
+        erreurs << ou << ": character set " << static_cast<int>(c.JeuCaracteres) << "\n";
+    }
+    if (c.Gauche < -200 || c.Gauche > 1600 || c.Haut < -20 || c.Haut > 1200) {
+        erreurs << ou << ": position " << c.Gauche << ", " << c.Haut << "\n";
+    }
+    return erreurs.str();
+}
+
+// Each field by its own rule, read straight from the bytes.
+inline Configuration ModelerConfiguration(Octets o) {
+    Configuration c;
+    c.AdressePort = o[0] == '2' ? AdresseLPT2 : o[0] == '3' ? AdresseLPT3 : AdresseLPT1;
+    c.TypeMemoire = o[1] >= 'A' && o[1] <= 'L' ? o[1] - 'A' : 6;
+    c.ModePage = o[2] != '0';
+    c.JeuCaracteres = o[3] == '0' ? JeuCarac::Oem : JeuCarac::Ansi;
+    const auto entier = [&](std::size_t p) {
+        std::int64_t v = o[p] | o[p + 1] << 8 | o[p + 2] << 16 | std::int64_t{o[p + 3]} << 24;
+        return v >= 0x80000000LL ? v - 0x100000000LL : v;
+    };
+    const std::int64_t gauche = entier(4);
+    const std::int64_t haut = entier(8);
+    c.Gauche = gauche < -200 || gauche > 1600 ? 0 : static_cast<std::int32_t>(gauche);
+    c.Haut = haut < -20 || haut > 1200 ? 0 : static_cast<std::int32_t>(haut);
+    return c;
+}
+
+inline std::string VerifierConfiguration(const DossierTravail& dossier, Octets contenu) {
+    const std::string chemin = dossier / "D2A-DAR.CFG";
+    if (!Deposer(chemin, contenu)) {
+        return "cannot write the input file\n";
+    }
+    std::string erreurs;
+    const Configuration lue = LireConfiguration(chemin);
+    erreurs += VerifierDansLesBornes(lue, "read from the file");
+    const Configuration attendue =
+        contenu.size() == TailleConfiguration ? ModelerConfiguration(contenu) : Configuration{};
+    if (!(lue == attendue)) {
+        erreurs += "the file of " + std::to_string(contenu.size()) +
+                   " bytes does not give the expected settings\n";
+    }
+
+    // The decoder alone, on the first twelve bytes of any longer input.
+    if (contenu.size() >= TailleConfiguration) {
+        std::array<std::uint8_t, TailleConfiguration> douze{};
+        std::copy_n(contenu.begin(), TailleConfiguration, douze.begin());
+        const Configuration d = DecoderConfiguration(douze);
+        erreurs += VerifierDansLesBornes(d, "decoded");
+        if (!(d == ModelerConfiguration(contenu))) {
+            erreurs += "the decoder differs from the field rules\n";
+        }
+        // What is written at exit comes back the same at the next start.
+        if (!(DecoderConfiguration(CoderConfiguration(d)) == d)) {
+            erreurs += "encoding the decoded settings does not give them back\n";
+        }
+        EtatProgramme etat;
+        AppliquerConfiguration(d, etat);
+        if (etat.TailleMemoire != etat.Memoire().Taille || etat.IndexSelection < 0 ||
+            etat.IndexSelection >= etat.TailleMemoire) {
+            erreurs += "applied settings leave the shared state inconsistent\n";
+        }
+    }
+    return erreurs;
+}
+
+// ---- Binary image -----------------------------------------------------------
+
+inline std::string VerifierImageBinaire(const DossierTravail& dossier, Octets contenu) {
+    const std::string chemin = dossier / "entree.bin";
+    if (!Deposer(chemin, contenu)) {
+        return "cannot write the input file\n";
+    }
+    ImageMemoire buffer = Fond();
+    const int n = ChargerImageBinaire(chemin, buffer);
+    const auto attendus = std::min<std::size_t>(contenu.size(), TailleBuffer);
+    std::ostringstream erreurs;
+    if (n < 0 || static_cast<std::size_t>(n) != attendus) {
+        erreurs << "loaded " << n << " bytes of a " << contenu.size() << "-byte file\n";
+        return erreurs.str();
+    }
+    ImageMemoire attendu = Fond();
+    std::copy(contenu.begin(), contenu.begin() + static_cast<std::ptrdiff_t>(attendus),
+              attendu.begin());
+    erreurs << PremiereDifference(buffer.data(), attendu.data(), buffer.size(), "");
+    if (!erreurs.str().empty()) {
+        return erreurs.str();
+    }
+    // Saved again at the size of a memory type, the file holds those bytes.
+    const int taille = CatalogueMemoires[contenu.size() % NombreTypesMemoire].Taille;
+    const std::string copie = dossier / "copie.bin";
+    if (!SauverImageBinaire(copie, buffer.data(), taille)) {
+        return "saving " + std::to_string(taille) + " bytes failed\n";
+    }
+    ImageMemoire relu;
+    relu.fill(0);
+    if (ChargerImageBinaire(copie, relu) != taille ||
+        !std::equal(relu.begin(), relu.begin() + taille, buffer.begin())) {
+        erreurs << "the saved image of " << taille << " bytes does not read back\n";
+    }
+    return erreurs.str();
+}
+
+}  // namespace valdorne::fuzz
