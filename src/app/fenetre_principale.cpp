@@ -1,5 +1,7 @@
 #include "app/fenetre_principale.h"
 
+#include "app/polices.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -44,34 +46,6 @@ QString Latin1(std::string_view texte) {
     return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
-// The two faces the window asks for by name, with metric-compatible stand-ins
-// where the system lacks them, so that the layout holds.
-void InstallerSubstitutions() {
-    static const bool faites = [] {
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)faites;
-}
-
-QFont PoliceFenetre(int pixels) {
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setStyleHint(QFont::SansSerif);
-    police.setPixelSize(pixels);
-    return police;
-}
-
-QFont PoliceFixe(int pixels, bool gras) {
-    QFont police(QStringLiteral("Courier New"));
-    police.setStyleHint(QFont::TypeWriter);
-    police.setFixedPitch(true);
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    return police;
-}
-
 struct Place {
     const char* nom;
     int x, y, largeur, hauteur;
@@ -110,10 +84,10 @@ TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* paren
                               Qt::WindowCloseButtonHint),
       etat_(etat),
       programmateur_(programmateur) {
-    InstallerSubstitutions();
+    InstallerSubstitutionsPolices();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Valdorne"));
-    setFont(PoliceFenetre(13));
+    setFont(PoliceMsSansSerif(13));
     ConstruireControles();
     ConstruireMenus();
     OrdreTabulation();
@@ -145,7 +119,7 @@ void TForm1::ConstruireControles() {
     label1->setAlignment(Qt::AlignCenter);
 
     grille_ = Placer(new GrilleOctets(client), "StringGrid1", 8, 48, 601, 310);
-    grille_->setFont(PoliceFixe(13, true));
+    grille_->setFont(PoliceCourierNew(13, true));
     grille_->SurSelection = [this](int colonne, int ligne) {
         return StringGrid1SelectCell(colonne, ligne);
     };
@@ -175,7 +149,7 @@ void TForm1::ConstruireControles() {
     statut_ = Placer(new QLabel(client), "StaticTextInfo", 8, 376, 198, 25);
     statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statut_->setAlignment(Qt::AlignCenter);
-    statut_->setFont(PoliceFenetre(17));
+    statut_->setFont(PoliceMsSansSerif(17));
     statut_->setAutoFillBackground(true);
     {
         QPalette pal = statut_->palette();
@@ -193,7 +167,7 @@ void TForm1::ConstruireControles() {
     staticText1_ =
         Placer(new QLabel(QStringLiteral("$FF = 255"), client), "StaticText1", 253, 380, 64, 17);
     staticText1_->setAlignment(Qt::AlignCenter);
-    staticText1_->setFont(PoliceFenetre(13));
+    staticText1_->setFont(PoliceMsSansSerif(13));
     staticText1_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
 
     edit1_ = Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
@@ -202,7 +176,7 @@ void TForm1::ConstruireControles() {
     edit2_->setMaxLength(1);
     for (QLineEdit* e : {edit1_, edit2_}) {
         e->setReadOnly(true);
-        e->setFont(PoliceFixe(17, false));
+        e->setFont(PoliceCourierNew(17, false));
         e->setTextMargins(0, 0, 0, 0);
         e->setContextMenuPolicy(Qt::NoContextMenu);
         e->installEventFilter(this);

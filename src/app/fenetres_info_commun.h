@@ -3,6 +3,8 @@
 // area, minimise as the only title-bar button, the dialog font, and a place in
 // the middle of the screen each time they are shown.
 
+#include "app/polices.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -11,14 +13,6 @@ class QCloseEvent;
 class QWidget;
 
 namespace valdorne {
-
-// Maps "MS Sans Serif" and "Courier New" to the metric-compatible fonts a
-// Linux system has. Safe to call more than once.
-void InstallerSubstitutionsPolices();
-
-// Pixel-sized, so the layout ignores the desktop's text scaling.
-QFont PoliceMsSansSerif(int pixels, bool gras = false);
-QFont PoliceCourierNew(int pixels, bool gras = false);
 
 void PreparerFenetreInformation(QWidget* fenetre, const QString& titre, QSize client);
 

@@ -1,5 +1,7 @@
 #include "bus/ui/fenetre_test_port.h"
 
+#include "app/polices.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
@@ -15,23 +17,6 @@
 namespace valdorne {
 
 namespace {
-
-// The window was drawn for these two faces; Linux has metric-compatible ones.
-void SubstituerPolices() {
-    static const bool fait = [] {
-        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-        QFont::insertSubstitution("Courier New", "Liberation Mono");
-        return true;
-    }();
-    (void)fait;
-}
-
-QFont Police(const char* famille, int pixels, QFont::StyleHint style) {
-    QFont police(famille);
-    police.setPixelSize(pixels);
-    police.setStyleHint(style);
-    return police;
-}
 
 // Each label is dotted out to 17 characters so that the values line up.
 struct Entree {
@@ -51,13 +36,12 @@ constexpr std::array<Entree, 5> Entrees{{
 
 TForm5::TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     : QDialog(parent), port_(port), etat_(etat) {
-    SubstituerPolices();
     setObjectName("Form5");
     setWindowTitle(QString::fromUtf8(" Test du port parallèle :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(497, 264);
-    setFont(Police("MS Sans Serif", 11, QFont::SansSerif));
+    setFont(PoliceMsSansSerif(11));
     Construire();
 }
 
@@ -108,7 +92,7 @@ void TForm5::Construire() {
     GroupBox1 = new QGroupBox(QString::fromUtf8(" Entrées : "), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(256, 8, 233, 170);
-    const QFont fixe = Police("Courier New", 13, QFont::TypeWriter);
+    const QFont fixe = PoliceCourierNew(13);
     std::array<QLabel**, 5> textes{&txtError, &txtSelected, &txtPE, &txtAcknowledge, &txtBusy};
     const std::array<const char*, 5> noms{"txtError", "txtSelected", "txtPE", "txtAcknowledge",
                                           "txtBusy"};
