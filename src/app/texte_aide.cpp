@@ -414,10 +414,11 @@ Les ports LPT1 à LPT3 sont ceux que le noyau place
 aux adresses 378h, 278h et 3BCh. Les cartes PCI
 Express ont souvent une autre adresse (par exemple
 D010h) : LPT1 à LPT3 désignent alors les ports du
-noyau dans l'ordre, et une option du programme
-permet de nommer le périphérique de chaque LPT.
-L'accès direct aux registres du port (sans ppdev)
-n'est utilisé que sur demande explicite.
+noyau dans l'ordre, et les options --lpt1 à --lpt3
+nomment le périphérique de chaque LPT (par exemple
+--lpt1 /dev/parport1). L'accès direct aux registres
+du port (sans ppdev, option --direct) n'est utilisé
+que sur demande explicite.
 
 Pour essayer le programme sans montage, lancez-le
 avec un programmateur simulé :
