@@ -27,6 +27,7 @@ namespace valdorne {
 namespace {
 
 using test::EstSonde;
+using namespace test::messages;
 using test::Poste;
 using test::Transactions;
 
@@ -58,17 +59,6 @@ bool Programme(Commande c) {
     return c == Commande::ProgrammationPages || c == Commande::ProgrammationOctets ||
            c == Commande::OctetSelectionne;
 }
-
-const std::string Reussite = "La programmation s'est correctement déroulée...";
-const std::string Absente =
-    "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, défectueuse ou mal "
-    "insérée...\n\nSi le problème surgit en cours de programmation, vérifiez que\nle type de "
-    "mémoire sélectionné correspond bien à l'EEPROM\nprésente physiquement...";
-const std::string Interrompue =
-    "Programmation interrompue : \nproblème de communication avec la mémoire EEPROM...";
-const std::string LectureImpossible =
-    "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n";
-const std::string CommunicationImpossible = "Erreur de communication avec la mémoire...";
 
 // Two byte runs alike, or where they first part (rather than 64 KiB printed).
 template <typename A, typename B>

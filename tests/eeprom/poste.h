@@ -19,6 +19,20 @@
 
 namespace valdorne::test {
 
+// The boxes the device commands show, written out here independently of the code.
+namespace messages {
+inline const std::string Reussite = "La programmation s'est correctement déroulée...";
+inline const std::string Absente =
+    "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, défectueuse ou mal "
+    "insérée...\n\nSi le problème surgit en cours de programmation, vérifiez que\nle type de "
+    "mémoire sélectionné correspond bien à l'EEPROM\nprésente physiquement...";
+inline const std::string Interrompue =
+    "Programmation interrompue : \nproblème de communication avec la mémoire EEPROM...";
+inline const std::string LectureImpossible =
+    "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n";
+inline const std::string CommunicationImpossible = "Erreur de communication avec la mémoire...";
+}  // namespace messages
+
 inline void ChoisirType(EtatProgramme& etat, std::string_view type) {
     etat.TypeMemoire = IndexTypeMemoire(type);
     etat.TailleMemoire = etat.Memoire().Taille;

@@ -13,17 +13,10 @@ namespace valdorne {
 namespace {
 
 using test::Ecritures;
+using namespace test::messages;
 using test::Octets;
 using test::Poste;
 using test::Transactions;
-
-const std::string Reussite = "La programmation s'est correctement déroulée...";
-const std::string Absente =
-    "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, défectueuse ou mal "
-    "insérée...\n\nSi le problème surgit en cours de programmation, vérifiez que\nle type de "
-    "mémoire sélectionné correspond bien à l'EEPROM\nprésente physiquement...";
-const std::string Interrompue =
-    "Programmation interrompue : \nproblème de communication avec la mémoire EEPROM...";
 
 struct CasPanne {
     const char* nom;
