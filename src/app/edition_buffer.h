@@ -6,7 +6,7 @@
 
 #include "app/evenements_saisie.h"
 #include "buffer/editeur_octet.h"
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "buffer/generateur_aleatoire.h"
 
 namespace valdorne {

@@ -1,6 +1,6 @@
 #include "app/fenetre_principale.h"
 
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +29,7 @@
 #include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 
 namespace valdorne {
@@ -537,7 +538,7 @@ void TForm1::AppliquerTypeMemoire(int index) {
 void TForm1::ActualiserModesEcriture() {
     QAction* non = Action("OptionModePageNon");
     QAction* oui = Action("OptionModePageOui");
-    if (etat_.Memoire().PageForcee) {
+    if (MemoireChoisie(etat_).PageForcee) {
         non->setEnabled(false);
         oui->setChecked(true);
     } else {

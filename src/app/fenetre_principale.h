@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "app/evenements_saisie.h"
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 #include "bus/programmateur.h"
 
 class QAction;

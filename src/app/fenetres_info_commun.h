@@ -3,7 +3,7 @@
 // area, minimise as the only title-bar button, the dialog font, and a place in
 // the middle of the screen each time they are shown.
 
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QFont>
 #include <QSize>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
 #include "files/commandes_fichier.h"

@@ -19,8 +19,8 @@
 #include <optional>
 #include <string_view>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 #include "buffer/generateur_aleatoire.h"
 
 namespace valdorne {

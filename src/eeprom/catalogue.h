@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commun/etat_programme.h"
+
 namespace valdorne {
 
 enum class Broche7 { Haute, Masse };  // level of pin 7 set before every write
@@ -24,7 +26,6 @@ struct EntreeMemoire {
 };
 
 inline constexpr int NombreTypesMemoire = 12;
-inline constexpr int TypeMemoireParDefaut = 6;  // 24C16
 
 // clang-format off
 inline constexpr std::array<EntreeMemoire, NombreTypesMemoire> CatalogueMemoires{{
@@ -42,6 +43,14 @@ inline constexpr std::array<EntreeMemoire, NombreTypesMemoire> CatalogueMemoires
     {"24C512",  "24C512 (64 ko)",  "Option24C512",  "24C512 - (65536 oc&tets)", 65536, 2, 0, 128, true,  Broche7::Masse},
 }};
 // clang-format on
+
+static_assert(CatalogueMemoires[TypeMemoireParDefaut].Taille == TailleMemoireParDefaut,
+              "the state's default size is that of its default type");
+
+// The entry of the memory selected in etat.
+inline const EntreeMemoire& MemoireChoisie(const EtatProgramme& etat) {
+    return CatalogueMemoires[static_cast<std::size_t>(etat.TypeMemoire)];
+}
 
 // Write control byte for an address: 1010 A2 A1 A0 0, where the one-address-byte
 // types carry address bits 8 to 10 in A0 to A2 (zero for the small ones).

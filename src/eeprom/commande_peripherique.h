@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
 
 namespace valdorne::peripherique {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 #include "bus/port.h"
 
 namespace valdorne {

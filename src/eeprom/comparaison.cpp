@@ -54,7 +54,7 @@ void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
     lien.AlimenterProgrammateur();
     // A refused address byte or 0xA1 means nothing will come back but the
     // released line: that is a communication error, not a count of differences.
-    const bool adressee = AdresserLectureDepuisZero(lien, etat.Memoire());
+    const bool adressee = AdresserLectureDepuisZero(lien, MemoireChoisie(etat));
     int differences = 0;
     if (adressee) {
         LireOctetsAcquittes(lien, copie.get(), taille, PasProgression(taille, 32), ecran);

@@ -22,7 +22,7 @@ void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
     // Every addressing byte, 0xA1 included, must be acknowledged before a
     // single data byte is read: a chip that refuses 0xA1 sends nothing, and
     // the released line would fill the Buffer with 0xFF.
-    const bool adressee = AdresserLectureDepuisZero(lien, etat.Memoire());
+    const bool adressee = AdresserLectureDepuisZero(lien, MemoireChoisie(etat));
     if (adressee) {
         LireOctetsAcquittes(lien, etat.Buffer.data(), taille, PasProgression(taille, 32), ecran);
         ecran.ProgressionPosition(taille);

@@ -29,7 +29,7 @@ std::string_view TexteResultat(ResultatEcriture r) {
 // Pages of TaillePage bytes at multiples of TaillePage: every size is a
 // multiple of its page size, so no run crosses a page of the chip.
 ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
-    const int p = etat.Memoire().TaillePage;
+    const int p = MemoireChoisie(etat).TaillePage;
     auto r = ResultatEcriture::Reussie;
     for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
         ecran.ProgressionPosition(a);
@@ -69,7 +69,7 @@ void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ec
     lien.AlimenterProgrammateur();
     auto r = ResultatEcriture::Reussie;
     if (cible == CibleProgrammation::Memoire) {
-        r = etat.ModePage || etat.Memoire().PageForcee ? ProgrammerParPages(lien, etat, ecran)
+        r = etat.ModePage || MemoireChoisie(etat).PageForcee ? ProgrammerParPages(lien, etat, ecran)
                                                        : ProgrammerParOctets(lien, etat, ecran);
     } else {
         // One byte write whatever the mode and the type.

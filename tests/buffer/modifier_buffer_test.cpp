@@ -1,4 +1,5 @@
 #include "buffer/modifier_buffer.h"
+#include "eeprom/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -61,7 +61,7 @@ TEST_P(Adressage, ControlAndAddressBytesThenPollingAlwaysToA0) {
     EXPECT_TRUE(t.back().octets[0].acquitte);  // polling ends at the first acknowledge
 
     // Pin 7 set just before the START: held low for a 24Cxx (WP), free for the PCF8582.
-    const bool pcf = poste.etat.Memoire().Broche7AvantEcriture == Broche7::Haute;
+    const bool pcf = MemoireChoisie(poste.etat).Broche7AvantEcriture == Broche7::Haute;
     EXPECT_EQ((LatchA(poste.banc.trace, t[0].debut, poste.banc.base) & 0x04) != 0, pcf);
     EXPECT_EQ(poste.banc.Puce().Contenu()[static_cast<std::size_t>(c.adresse)], 0x5C);
     EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);

@@ -77,7 +77,7 @@ TEST_P(PanneProgrammation, StopsAtTheFailureAndReportsItWithTheAdapterOff) {
         EXPECT_FALSE(ecritures.back().octets.back().acquitte);
     }
     if (*c.puce) {
-        const int unite = c.modePage ? poste.etat.Memoire().TaillePage : 1;
+        const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
         const auto& contenu = poste.banc.Puce().Contenu();
         const auto fin = static_cast<std::size_t>(c.unitesEcrites * unite);
         EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + fin, buffer.begin()));
@@ -154,7 +154,7 @@ TEST(Broche7, HeldLowForEveryWriteOfA24CxxLeftFreeForThePCF8582AndDuringReads) {
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
-        const bool libre = poste.etat.Memoire().Broche7AvantEcriture == Broche7::Haute;
+        const bool libre = MemoireChoisie(poste.etat).Broche7AvantEcriture == Broche7::Haute;
         const auto& acces = poste.banc.trace.Acces();
         std::size_t a = 0;
         std::uint8_t latch = 0;

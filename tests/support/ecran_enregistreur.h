@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "buffer/ecran.h"
+#include "commun/ecran.h"
 
 namespace valdorne::test {
 

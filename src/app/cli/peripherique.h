@@ -7,7 +7,7 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "bus/enregistreur_bus.h"
 #include "bus/port.h"
 

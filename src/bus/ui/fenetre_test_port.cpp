@@ -1,6 +1,6 @@
 #include "bus/ui/fenetre_test_port.h"
 
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QApplication>
 #include <QCheckBox>

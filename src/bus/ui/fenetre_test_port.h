@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "bus/port.h"
 
 class QCheckBox;

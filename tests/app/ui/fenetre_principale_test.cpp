@@ -15,6 +15,7 @@
 
 #include "app/glyphes.h"
 #include "buffer/disposition_grille.h"
+#include "eeprom/catalogue.h"
 #include "fenetre_fixture.h"
 #include "repondeur_boites.h"
 #include "support/ecran_enregistreur.h"
