@@ -27,7 +27,7 @@ struct Banc {
     PortsSimules ports;
     EtatProgramme etat;
     Programmateur lien;
-    TForm1 fenetre;
+    FenetrePrincipale fenetre;
 };
 
 std::unique_ptr<Banc> banc;  // made and destroyed while the application lives

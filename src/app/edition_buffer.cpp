@@ -11,7 +11,7 @@
 
 namespace valdorne {
 
-EditionBuffer::EditionBuffer(TForm1& fenetre, EtatProgramme& etat)
+EditionBuffer::EditionBuffer(FenetrePrincipale& fenetre, EtatProgramme& etat)
     : fenetre_(fenetre), etat_(etat), editeur_(*this, etat) {
     // The sender alone tells the command: each control does what its own
     // caption or hint says.

@@ -6,17 +6,17 @@
 
 #include "app/evenements_saisie.h"
 #include "buffer/editeur_octet.h"
-#include "commun/etat_programme.h"
 #include "buffer/generateur_aleatoire.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
-class TForm1;
+class FenetrePrincipale;
 
 class EditionBuffer : public EvenementsSaisie, private VueEditeur {
   public:
     // Connects ModifierBuffer to its controls and plugs the editor into the window.
-    EditionBuffer(TForm1& fenetre, EtatProgramme& etat);
+    EditionBuffer(FenetrePrincipale& fenetre, EtatProgramme& etat);
     ~EditionBuffer() override;
     EditionBuffer(const EditionBuffer&) = delete;
     EditionBuffer& operator=(const EditionBuffer&) = delete;
@@ -45,7 +45,7 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     void PlacerCurseur(CibleFocus boite, int position) override;
     void Focus(CibleFocus cible) override;
 
-    TForm1& fenetre_;
+    FenetrePrincipale& fenetre_;
     EtatProgramme& etat_;
     GenerateurAleatoire alea_;
     EditeurOctet editeur_;

@@ -21,9 +21,9 @@ QString TexteAide() {
 
 }  // namespace valdorne
 
-TForm4::TForm4(QWidget* fenetrePrincipale)
+FenetreAide::FenetreAide(QWidget* fenetrePrincipale)
     : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("TForm4"));
     PreparerFenetreInformation(this, QStringLiteral(" Aide..."), QSize(570, 426));
     if (fenetrePrincipale != nullptr) {
         connect(fenetrePrincipale, &QObject::destroyed, this, [this] { delete this; });
@@ -50,21 +50,21 @@ TForm4::TForm4(QWidget* fenetrePrincipale)
     BoutonRetour3->raise();
 
     setTabOrder(BoutonRetour3, Memo1);
-    connect(BoutonRetour3, &QPushButton::clicked, this, &TForm4::BoutonRetour3Click);
+    connect(BoutonRetour3, &QPushButton::clicked, this, &FenetreAide::BoutonRetour3Click);
     for (const auto touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         auto* raccourci = new QShortcut(QKeySequence(touche), this);
         connect(raccourci, &QShortcut::activated, BoutonRetour3, &QPushButton::click);
     }
 }
 
-void TForm4::BoutonRetour3Click() {
+void FenetreAide::BoutonRetour3Click() {
     if (FenetrePrincipale != nullptr) {
         FenetrePrincipale->show();
     }
     hide();
 }
 
-void TForm4::showEvent(QShowEvent* evenement) {
+void FenetreAide::showEvent(QShowEvent* evenement) {
     if (!evenement->spontaneous()) {
         CentrerSurEcran(this, FenetrePrincipale);
         BoutonRetour3->setFocus();
@@ -72,7 +72,7 @@ void TForm4::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
 }
 
-void TForm4::closeEvent(QCloseEvent* evenement) {
+void FenetreAide::closeEvent(QCloseEvent* evenement) {
     if (RetourSurFermeture(this, evenement)) {
         BoutonRetour3->click();
     }

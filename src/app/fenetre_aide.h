@@ -1,5 +1,5 @@
 #pragma once
-// TForm4: the help text, shown in place of the main window.
+// FenetreAide: the help text, shown in place of the main window.
 
 #include <QPointer>
 #include <QString>
@@ -10,11 +10,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
 
-class TForm4 : public QWidget {
+class FenetreAide : public QWidget {
     Q_OBJECT
   public:
     // A top-level of its own, deleted with `fenetrePrincipale`.
-    explicit TForm4(QWidget* fenetrePrincipale);
+    explicit FenetreAide(QWidget* fenetrePrincipale);
 
     QPlainTextEdit* Memo1;
     QPushButton* BoutonRetour3;

@@ -138,9 +138,9 @@ QImage DessinerPhotoCircuit(const QString& marquage, const QString& lot) {
 
 }  // namespace valdorne
 
-TForm3::TForm3(QWidget* fenetrePrincipale)
+FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
     : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("TForm3"));
     PreparerFenetreInformation(this, QStringLiteral(" A propos du lecteur programmateur..."),
                                QSize(521, 401));
     if (fenetrePrincipale != nullptr) {
@@ -184,21 +184,21 @@ TForm3::TForm3(QWidget* fenetrePrincipale)
     QPalette paletteBouton = BoutonRetour2->palette();
     paletteBouton.setColor(QPalette::ButtonText, Qt::black);
     BoutonRetour2->setPalette(paletteBouton);
-    connect(BoutonRetour2, &QPushButton::clicked, this, &TForm3::BoutonRetour2Click);
+    connect(BoutonRetour2, &QPushButton::clicked, this, &FenetreAPropos::BoutonRetour2Click);
     for (const auto touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         auto* raccourci = new QShortcut(QKeySequence(touche), this);
         connect(raccourci, &QShortcut::activated, BoutonRetour2, &QPushButton::click);
     }
 }
 
-void TForm3::BoutonRetour2Click() {
+void FenetreAPropos::BoutonRetour2Click() {
     if (FenetrePrincipale != nullptr) {
         FenetrePrincipale->show();
     }
     hide();
 }
 
-void TForm3::showEvent(QShowEvent* evenement) {
+void FenetreAPropos::showEvent(QShowEvent* evenement) {
     if (!evenement->spontaneous()) {
         CentrerSurEcran(this, FenetrePrincipale);
         BoutonRetour2->setFocus();
@@ -206,7 +206,7 @@ void TForm3::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
 }
 
-void TForm3::closeEvent(QCloseEvent* evenement) {
+void FenetreAPropos::closeEvent(QCloseEvent* evenement) {
     if (RetourSurFermeture(this, evenement)) {
         BoutonRetour2->click();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm3: the about box, shown in place of the main window.
+// FenetreAPropos: the about box, shown in place of the main window.
 
 #include <QImage>
 #include <QPointer>
@@ -11,11 +11,11 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 
-class TForm3 : public QWidget {
+class FenetreAPropos : public QWidget {
     Q_OBJECT
   public:
     // A top-level of its own, deleted with `fenetrePrincipale`.
-    explicit TForm3(QWidget* fenetrePrincipale);
+    explicit FenetreAPropos(QWidget* fenetrePrincipale);
 
     QLabel* StaticText1;
     QLabel* Image1;

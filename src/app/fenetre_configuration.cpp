@@ -7,7 +7,7 @@
 
 namespace valdorne {
 
-void TForm1::ChargerConfiguration() {
+void FenetrePrincipale::ChargerConfiguration() {
     const Configuration c = LireConfiguration(NomFichierConfiguration);
     AppliquerConfiguration(c, etat_);
 
@@ -29,7 +29,7 @@ void TForm1::ChargerConfiguration() {
     ActualiserModesEcriture();
 }
 
-void TForm1::EnregistrerConfiguration() {
+void FenetrePrincipale::EnregistrerConfiguration() {
     // Nothing is said to the user, even when the file cannot be written.
     (void)EcrireConfiguration(NomFichierConfiguration, ConfigurationDe(etat_, x(), y()));
 }

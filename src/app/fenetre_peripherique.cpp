@@ -24,7 +24,7 @@ std::string ItemLPT(int numero) {
 
 }  // namespace
 
-void TForm1::ConnecterPeripherique() {
+void FenetrePrincipale::ConnecterPeripherique() {
     ConnecterCommande("LectureMemoire", [this](QObject* e) { LectureMemoire(e); });
     ConnecterCommande("ProgrammerMemoire", [this](QObject* e) { ProgrammerMemoire(e); });
     ConnecterCommande("Comparer", [this](QObject* e) { Comparer(e); });
@@ -34,11 +34,11 @@ void TForm1::ConnecterPeripherique() {
                       [this](QObject* e) { TestduportparalleleClick(e); });
 }
 
-void TForm1::LectureMemoire(QObject* /*emetteur*/) {
+void FenetrePrincipale::LectureMemoire(QObject* /*emetteur*/) {
     valdorne::LectureMemoire(etat_, programmateur_.Port(), *this);
 }
 
-void TForm1::ProgrammerMemoire(QObject* emetteur) {
+void FenetrePrincipale::ProgrammerMemoire(QObject* emetteur) {
     if (Nomme(emetteur, "BoutonProgMem", "OptionProgramMem")) {
         valdorne::ProgrammerMemoire(etat_, programmateur_.Port(), *this,
                                     CibleProgrammation::Memoire);
@@ -48,11 +48,11 @@ void TForm1::ProgrammerMemoire(QObject* emetteur) {
     }
 }
 
-void TForm1::Comparer(QObject* /*emetteur*/) {
+void FenetrePrincipale::Comparer(QObject* /*emetteur*/) {
     valdorne::Comparer(etat_, programmateur_.Port(), *this);
 }
 
-void TForm1::LPTactif(QObject* emetteur) {
+void FenetrePrincipale::LPTactif(QObject* emetteur) {
     int numero = 0;
     for (int n = 1; n <= 3; ++n) {
         if (emetteur != nullptr && emetteur == Action(ItemLPT(n))) {
@@ -67,7 +67,7 @@ void TForm1::LPTactif(QObject* emetteur) {
     programmateur_.ChangerAdressePort(etat_.AdressePort);
 }
 
-void TForm1::AutodetectionClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::AutodetectionClick(QObject* /*emetteur*/) {
     // The item is marked once the box has been closed, as the command returns.
     const int trouve = valdorne::AutodetectionClick(programmateur_.Port(), etat_, *this);
     if (trouve != 0) {
@@ -76,7 +76,7 @@ void TForm1::AutodetectionClick(QObject* /*emetteur*/) {
     programmateur_.ChangerAdressePort(etat_.AdressePort);
 }
 
-void TForm1::TestduportparalleleClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::TestduportparalleleClick(QObject* /*emetteur*/) {
     if (testPort_ != nullptr) {
         testPort_->exec();  // modal over this window, on its own PortTest
     }

@@ -36,7 +36,7 @@ namespace valdorne {
 
 using D = DispositionGrille;
 
-const QColor TForm1::CouleurRafraichissement(0, 128, 128);
+const QColor FenetrePrincipale::CouleurRafraichissement(0, 128, 128);
 
 namespace {
 
@@ -79,14 +79,15 @@ W* Placer(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
 
 }  // namespace
 
-TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* parent)
+FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, Programmateur& programmateur,
+                                     QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       etat_(etat),
       programmateur_(programmateur) {
     InstallerSubstitutionsPolices();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral(" Valdorne"));
     setFont(PoliceMsSansSerif(13));
     ConstruireControles();
@@ -98,9 +99,9 @@ TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* paren
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+FenetrePrincipale::~FenetrePrincipale() = default;
 
-void TForm1::ConstruireControles() {
+void FenetrePrincipale::ConstruireControles() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ZoneClient"));
     client->setFixedSize(617, 403);
@@ -202,7 +203,7 @@ void TForm1::ConstruireControles() {
     }
 }
 
-void TForm1::ConstruireMenus() {
+void FenetrePrincipale::ConstruireMenus() {
     auto* barre = new QMenuBar(this);
     barre->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(barre);
@@ -237,7 +238,7 @@ void TForm1::ConstruireMenus() {
     }
 }
 
-void TForm1::OrdreTabulation() {
+void FenetrePrincipale::OrdreTabulation() {
     QWidget* ordre[] = {grille_,
                         edit1_,
                         edit2_,
@@ -254,7 +255,7 @@ void TForm1::OrdreTabulation() {
     }
 }
 
-void TForm1::ConnecterPropres() {
+void FenetrePrincipale::ConnecterPropres() {
     ConnecterCommande("QuitterProgramme", [this](QObject* e) { QuitterProgramme(e); });
     ConnecterCommande("ChoixMemoire", [this](QObject* e) { ChoixMemoire(e); });
     ConnecterCommande("OptionModePageClick", [this](QObject* e) { OptionModePageClick(e); });
@@ -268,7 +269,7 @@ void TForm1::ConnecterPropres() {
 
 // ---- connecting ------------------------------------------------------------------
 
-void TForm1::Brancher(QObject* objet, const Gestionnaire& action) {
+void FenetrePrincipale::Brancher(QObject* objet, const Gestionnaire& action) {
     if (auto* a = qobject_cast<QAction*>(objet)) {
         connect(a, &QAction::triggered, this, [action, a] { action(a); });
     } else if (auto* c = qobject_cast<QComboBox*>(objet)) {
@@ -280,7 +281,7 @@ void TForm1::Brancher(QObject* objet, const Gestionnaire& action) {
     }
 }
 
-void TForm1::ConnecterCommande(std::string_view gestionnaire, Gestionnaire action) {
+void FenetrePrincipale::ConnecterCommande(std::string_view gestionnaire, Gestionnaire action) {
     std::set<QObject*> faits;
     for (const Commande& c : TableCommandes()) {
         if (c.Gestionnaire != gestionnaire) {
@@ -301,7 +302,7 @@ void TForm1::ConnecterCommande(std::string_view gestionnaire, Gestionnaire actio
     }
 }
 
-void TForm1::ConnecterObjet(std::string_view nomObjet, Gestionnaire action) {
+void FenetrePrincipale::ConnecterObjet(std::string_view nomObjet, Gestionnaire action) {
     QObject* objet = findChild<QObject*>(Latin1(nomObjet));
     if (objet == nullptr) {
         throw std::invalid_argument("no object named " + std::string(nomObjet));
@@ -309,11 +310,12 @@ void TForm1::ConnecterObjet(std::string_view nomObjet, Gestionnaire action) {
     Brancher(objet, action);
 }
 
-QAction* TForm1::Action(std::string_view nomObjet) const {
+QAction* FenetrePrincipale::Action(std::string_view nomObjet) const {
     return findChild<QAction*>(Latin1(nomObjet));
 }
 
-void TForm1::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, QDialog* testPort) {
+void FenetrePrincipale::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide,
+                                        QDialog* testPort) {
     schema_ = schema;
     apropos_ = apropos;
     aide_ = aide;
@@ -327,7 +329,7 @@ void TForm1::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, Q
 
 // ---- events ------------------------------------------------------------------------
 
-bool TForm1::EstRaccourciMenu(const QKeyEvent& touche) const {
+bool FenetrePrincipale::EstRaccourciMenu(const QKeyEvent& touche) const {
     const QKeySequence sequence(touche.keyCombination());
     for (QAction* a : findChildren<QAction*>()) {
         if (!a->shortcut().isEmpty() &&
@@ -338,7 +340,7 @@ bool TForm1::EstRaccourciMenu(const QKeyEvent& touche) const {
     return false;
 }
 
-bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == schema_ || objet == apropos_ || objet == aide_) {
         // Closing one of them by its close box gives the main window back, as
         // its return button does, instead of leaving no window on the screen.
@@ -382,14 +384,14 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     return QMainWindow::eventFilter(objet, evenement);
 }
 
-void TForm1::showEvent(QShowEvent* evenement) {
+void FenetrePrincipale::showEvent(QShowEvent* evenement) {
     QMainWindow::showEvent(evenement);
     if (!evenement->spontaneous()) {  // FormShow
         grille_->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* evenement) {
+void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
     programmateur_.CouperProgrammateur();
     EnregistrerConfiguration();
@@ -398,7 +400,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 
 // ---- start-up --------------------------------------------------------------------
 
-void TForm1::FormCreate() {
+void FenetrePrincipale::FormCreate() {
     Action("OptionLPT1")->setChecked(true);
     etat_.AdressePort = AdresseLPT1;
     programmateur_.ChangerAdressePort(etat_.AdressePort);
@@ -410,7 +412,7 @@ void TForm1::FormCreate() {
     edition_->SemerGenerateur();
 }
 
-void TForm1::InitialiserGrille() {
+void FenetrePrincipale::InitialiserGrille() {
     grille_->AppliquerLargeurs();
     etat_.Buffer.fill(0xFF);
     grille_->AllerA(D::PremiereHexa, grille_->Ligne());
@@ -420,39 +422,39 @@ void TForm1::InitialiserGrille() {
 
 // ---- grid ------------------------------------------------------------------------
 
-std::string TForm1::TexteCellule(int colonne, int ligne) const {
+std::string FenetrePrincipale::TexteCellule(int colonne, int ligne) const {
     return grille_->Modele().TexteCellule(colonne, ligne);
 }
 
-std::string TForm1::TexteEdit1() const {
+std::string FenetrePrincipale::TexteEdit1() const {
     return edit1_->text().toStdString();
 }
 
-void TForm1::ChangerEdit1(std::string_view hexa) {
+void FenetrePrincipale::ChangerEdit1(std::string_view hexa) {
     edit1_->setText(Latin1(hexa));
 }
 
-void TForm1::ChangerEdit2(std::string_view octet) {
+void FenetrePrincipale::ChangerEdit2(std::string_view octet) {
     texteEdit2_ = std::string(octet);
     edit2_->setText(GlyphesTexte(texteEdit2_, etat_.JeuCaracteres));
 }
 
-void TForm1::ChangerLegendeValeur(std::string_view legende) {
+void FenetrePrincipale::ChangerLegendeValeur(std::string_view legende) {
     staticText1_->setText(Latin1(legende));
 }
 
-void TForm1::OctetModifie(int index) {
+void FenetrePrincipale::OctetModifie(int index) {
     grille_->Modele().OctetChange(index);
 }
 
-void TForm1::AfficherBuffer() {
+void FenetrePrincipale::AfficherBuffer() {
     AfficherBuffer(etat_.Buffer.data(), etat_.TailleMemoire);
     if (espion_ != nullptr) {
         espion_->AfficherBuffer();
     }
 }
 
-void TForm1::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
+void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     // Nothing else runs meanwhile: the grid shows teal and the status line its
     // text until the end.
     grille_->ChangerFond(CouleurRafraichissement);
@@ -481,7 +483,7 @@ void TForm1::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     Statut("", FondStatut::Repos);
 }
 
-bool TForm1::StringGrid1SelectCell(int colonne, int ligne) {
+bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     if (!D::Selectionnable(colonne)) {
         return false;
     }
@@ -496,7 +498,7 @@ bool TForm1::StringGrid1SelectCell(int colonne, int ligne) {
     return true;
 }
 
-void TForm1::CommandeBoutonRadioDosWin(QObject* emetteur) {
+void FenetrePrincipale::CommandeBoutonRadioDosWin(QObject* emetteur) {
     const QString nom = emetteur != nullptr ? emetteur->objectName() : QString();
     JeuCarac jeu;
     if (nom == QLatin1String("BoutonRadioDos") || nom == QLatin1String("OptionCaracDos")) {
@@ -521,7 +523,7 @@ void TForm1::CommandeBoutonRadioDosWin(QObject* emetteur) {
 
 // ---- memory type -----------------------------------------------------------------
 
-void TForm1::AppliquerTypeMemoire(int index) {
+void FenetrePrincipale::AppliquerTypeMemoire(int index) {
     if (index < 0 || index >= NombreTypesMemoire) {
         return;
     }
@@ -535,7 +537,7 @@ void TForm1::AppliquerTypeMemoire(int index) {
     ActualiserModesEcriture();
 }
 
-void TForm1::ActualiserModesEcriture() {
+void FenetrePrincipale::ActualiserModesEcriture() {
     QAction* non = Action("OptionModePageNon");
     QAction* oui = Action("OptionModePageOui");
     if (MemoireChoisie(etat_).PageForcee) {
@@ -547,7 +549,7 @@ void TForm1::ActualiserModesEcriture() {
     }
 }
 
-void TForm1::ChoixMemoire(QObject* emetteur) {
+void FenetrePrincipale::ChoixMemoire(QObject* emetteur) {
     for (int i = 0; i < NombreTypesMemoire; ++i) {
         if (emetteur == Action(CatalogueMemoires[static_cast<std::size_t>(i)].NomMenu)) {
             if (combo_->currentIndex() != i) {
@@ -567,7 +569,7 @@ void TForm1::ChoixMemoire(QObject* emetteur) {
     }
 }
 
-void TForm1::OptionModePageClick(QObject* emetteur) {
+void FenetrePrincipale::OptionModePageClick(QObject* emetteur) {
     const bool page = valdorne::OptionModePageClick(etat_, emetteur == Action("OptionModePageOui")
                                                                ? ChoixModeEcriture::Page
                                                                : ChoixModeEcriture::OctetParOctet);
@@ -576,25 +578,25 @@ void TForm1::OptionModePageClick(QObject* emetteur) {
 
 // ---- other windows -----------------------------------------------------------------
 
-void TForm1::QuitterProgramme(QObject* /*emetteur*/) {
+void FenetrePrincipale::QuitterProgramme(QObject* /*emetteur*/) {
     close();
 }
 
-void TForm1::VoirSchema(QObject* /*emetteur*/) {
+void FenetrePrincipale::VoirSchema(QObject* /*emetteur*/) {
     if (schema_ != nullptr) {
         schema_->show();
         hide();
     }
 }
 
-void TForm1::AideClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::AideClick(QObject* /*emetteur*/) {
     if (aide_ != nullptr) {
         aide_->show();
         hide();
     }
 }
 
-void TForm1::AProposClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::AProposClick(QObject* /*emetteur*/) {
     if (apropos_ != nullptr) {
         apropos_->show();
         hide();
@@ -603,7 +605,7 @@ void TForm1::AProposClick(QObject* /*emetteur*/) {
 
 // ---- Ecran -------------------------------------------------------------------------
 
-void TForm1::Statut(std::string_view texte, FondStatut fond) {
+void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     QPalette pal = statut_->palette();
     pal.setColor(QPalette::Window, fond == FondStatut::Operation
                                        ? QColor(Qt::black)
@@ -616,21 +618,21 @@ void TForm1::Statut(std::string_view texte, FondStatut fond) {
     }
 }
 
-void TForm1::ProgressionMaximum(int maximum) {
+void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
     if (espion_ != nullptr) {
         espion_->ProgressionMaximum(maximum);
     }
 }
 
-void TForm1::ProgressionPosition(int position) {
+void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
     if (espion_ != nullptr) {
         espion_->ProgressionPosition(position);
     }
 }
 
-void TForm1::Message(std::string_view texte, std::string_view titre, Icone icone) {
+void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {
     if (espion_ != nullptr) {
         espion_->Message(texte, titre, icone);
     }
@@ -644,32 +646,32 @@ void TForm1::Message(std::string_view texte, std::string_view titre, Icone icone
     boite.exec();
 }
 
-void TForm1::Bip() {
+void FenetrePrincipale::Bip() {
     QApplication::beep();
     if (espion_ != nullptr) {
         espion_->Bip();
     }
 }
 
-void TForm1::FocusGrille() {
+void FenetrePrincipale::FocusGrille() {
     grille_->setFocus(Qt::OtherFocusReason);
     if (espion_ != nullptr) {
         espion_->FocusGrille();
     }
 }
 
-void TForm1::Titre(std::string_view titre) {
+void FenetrePrincipale::Titre(std::string_view titre) {
     setWindowTitle(Q(titre));
     if (espion_ != nullptr) {
         espion_->Titre(titre);
     }
 }
 
-std::optional<ChoixFichier> TForm1::DialogueOuvrir(const ChoixFichier& propose) {
+std::optional<ChoixFichier> FenetrePrincipale::DialogueOuvrir(const ChoixFichier& propose) {
     return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Ouvrir(this, propose);
 }
 
-std::optional<ChoixFichier> TForm1::DialogueSauver(const ChoixFichier& propose) {
+std::optional<ChoixFichier> FenetrePrincipale::DialogueSauver(const ChoixFichier& propose) {
     return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Sauver(this, propose);
 }
 

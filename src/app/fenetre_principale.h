@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "app/evenements_saisie.h"
+#include "bus/programmateur.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "bus/programmateur.h"
 
 class QAction;
 class QActionGroup;
@@ -29,14 +29,14 @@ class DialoguesFichier;
 class EditionBuffer;
 class GrilleOctets;
 
-class TForm1 : public QMainWindow, public Ecran {
+class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
   public:
     // A command handler; it receives the control that raised the event.
     using Gestionnaire = std::function<void(QObject* emetteur)>;
 
-    TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* parent = nullptr);
-    ~TForm1() override;
+    FenetrePrincipale(EtatProgramme& etat, Programmateur& programmateur, QWidget* parent = nullptr);
+    ~FenetrePrincipale() override;
 
     // The windows that this one shows (created after it).
     void DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, QDialog* testPort);

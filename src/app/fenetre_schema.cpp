@@ -15,9 +15,9 @@
 
 using namespace valdorne;
 
-TForm2::TForm2(QWidget* fenetrePrincipale)
+FenetreSchema::FenetreSchema(QWidget* fenetrePrincipale)
     : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("TForm2"));
     PreparerFenetreInformation(
         this, QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
         QSize(542, 339));
@@ -42,13 +42,13 @@ TForm2::TForm2(QWidget* fenetrePrincipale)
     BoutonRetour->setAutoDefault(true);
     setTabOrder(BoutonCopierPP, BoutonRetour);
 
-    connect(BoutonCopierPP, &QPushButton::clicked, this, &TForm2::BoutonCopierPPClick);
-    connect(BoutonRetour, &QPushButton::clicked, this, &TForm2::BoutonRetourProg);
+    connect(BoutonCopierPP, &QPushButton::clicked, this, &FenetreSchema::BoutonCopierPPClick);
+    connect(BoutonRetour, &QPushButton::clicked, this, &FenetreSchema::BoutonRetourProg);
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, BoutonRetour, &QPushButton::click);
 }
 
-void TForm2::BoutonCopierPPClick() {
+void FenetreSchema::BoutonCopierPPClick() {
     QGuiApplication::clipboard()->setImage(DessinerSchemaCablage());
     QMessageBox boite(
         QMessageBox::Information, QStringLiteral("Schéma électrique..."),
@@ -63,7 +63,7 @@ void TForm2::BoutonCopierPPClick() {
     BoutonRetour->setFocus();
 }
 
-void TForm2::BoutonRetourProg() {
+void FenetreSchema::BoutonRetourProg() {
     // The main window first, so that the screen is never left empty.
     if (FenetrePrincipale != nullptr) {
         FenetrePrincipale->show();
@@ -71,7 +71,7 @@ void TForm2::BoutonRetourProg() {
     hide();
 }
 
-void TForm2::showEvent(QShowEvent* evenement) {
+void FenetreSchema::showEvent(QShowEvent* evenement) {
     if (!evenement->spontaneous()) {
         CentrerSurEcran(this, FenetrePrincipale);
         BoutonRetour->setFocus();
@@ -79,7 +79,7 @@ void TForm2::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
 }
 
-void TForm2::closeEvent(QCloseEvent* evenement) {
+void FenetreSchema::closeEvent(QCloseEvent* evenement) {
     if (RetourSurFermeture(this, evenement)) {
         BoutonRetour->click();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm2: the adapter's wiring diagram, shown in place of the main window,
+// FenetreSchema: the adapter's wiring diagram, shown in place of the main window,
 // with a copy to the clipboard.
 
 #include <QPointer>
@@ -12,12 +12,12 @@ class QPushButton;
 class QCloseEvent;
 class QShowEvent;
 
-class TForm2 : public QWidget {
+class FenetreSchema : public QWidget {
     Q_OBJECT
   public:
     // The window is a top-level of its own (so it keeps a taskbar entry while
     // the main window is hidden) and is deleted with `fenetrePrincipale`.
-    explicit TForm2(QWidget* fenetrePrincipale);
+    explicit FenetreSchema(QWidget* fenetrePrincipale);
 
     QLabel* Image1;
     QPushButton* BoutonCopierPP;

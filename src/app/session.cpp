@@ -72,11 +72,11 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     }
     programmateur_ = std::make_unique<Programmateur>(*port_, etat_.AdressePort);
 
-    form1_ = std::make_unique<TForm1>(etat_, *programmateur_);
-    form2_ = std::make_unique<TForm2>(form1_.get());
-    form3_ = std::make_unique<TForm3>(form1_.get());
-    form4_ = std::make_unique<TForm4>(form1_.get());
-    form5_ = std::make_unique<TForm5>(*port_, etat_, form1_.get());
+    form1_ = std::make_unique<FenetrePrincipale>(etat_, *programmateur_);
+    form2_ = std::make_unique<FenetreSchema>(form1_.get());
+    form3_ = std::make_unique<FenetreAPropos>(form1_.get());
+    form4_ = std::make_unique<FenetreAide>(form1_.get());
+    form5_ = std::make_unique<FenetreTestPort>(*port_, etat_, form1_.get());
     form1_->DefinirFenetres(form2_.get(), form3_.get(), form4_.get(), form5_.get());
     form1_->ConnecterCommande("OuvrirFichier",
                               [this](QObject*) { OuvrirFichier(etat_, fichiers_, *form1_); });

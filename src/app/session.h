@@ -6,21 +6,21 @@
 #include <string>
 
 #include "app/options.h"
-#include "commun/etat_programme.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
+#include "commun/etat_programme.h"
 #include "files/commandes_fichier.h"
 
 // The information windows live outside the namespace.
-class TForm2;
-class TForm3;
-class TForm4;
+class FenetreSchema;
+class FenetreAPropos;
+class FenetreAide;
 
 namespace valdorne {
 
 class EepromSimulee;
-class TForm1;
-class TForm5;
+class FenetrePrincipale;
+class FenetreTestPort;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
 
@@ -34,11 +34,11 @@ class SessionValdorne {
     explicit SessionValdorne(const OptionsValdorne& options);
     ~SessionValdorne();  // the simulated chip goes back to its file
 
-    TForm1& Principale() { return *form1_; }
-    TForm2& Schema() { return *form2_; }
-    TForm3& APropos() { return *form3_; }
-    TForm4& Aide() { return *form4_; }
-    TForm5& TestPort() { return *form5_; }
+    FenetrePrincipale& Principale() { return *form1_; }
+    FenetreSchema& Schema() { return *form2_; }
+    FenetreAPropos& APropos() { return *form3_; }
+    FenetreAide& Aide() { return *form4_; }
+    FenetreTestPort& TestPort() { return *form5_; }
     EtatProgramme& Etat() { return etat_; }
     EtatFichiers& Fichiers() { return fichiers_; }
     InterfacePort& Port() { return *port_; }
@@ -56,11 +56,11 @@ class SessionValdorne {
     std::unique_ptr<Programmateur> programmateur_;
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<FenetrePrincipale> form1_;
+    std::unique_ptr<FenetreSchema> form2_;
+    std::unique_ptr<FenetreAPropos> form3_;
+    std::unique_ptr<FenetreAide> form4_;
+    std::unique_ptr<FenetreTestPort> form5_;
 };
 
 }  // namespace valdorne

@@ -7,7 +7,7 @@
 // caption, shortcut and hint from the table, and one OnClick/triggered
 // handler for all of them:
 //
-//     void TForm1::ModifierBuffer() {
+//     void FenetrePrincipale::ModifierBuffer() {
 //         valdorne::ModifierBuffer(sender()->objectName().toStdString(), etat_, alea_, *this);
 //     }
 //
@@ -19,9 +19,9 @@
 #include <optional>
 #include <string_view>
 
+#include "buffer/generateur_aleatoire.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "buffer/generateur_aleatoire.h"
 
 namespace valdorne {
 

@@ -34,9 +34,9 @@ constexpr std::array<Entree, 5> Entrees{{
 
 }  // namespace
 
-TForm5::TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
+FenetreTestPort::FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     : QDialog(parent), port_(port), etat_(etat) {
-    setObjectName("Form5");
+    setObjectName("TForm5");
     setWindowTitle(QString::fromUtf8(" Test du port parallèle :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -45,7 +45,7 @@ TForm5::TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     Construire();
 }
 
-void TForm5::Construire() {
+void FenetreTestPort::Construire() {
     // Left column: the port, then the outputs.
     GroupBox3 = new QGroupBox(QString::fromUtf8(" Port // concerné : "), this);
     GroupBox3->setObjectName("GroupBox3");
@@ -80,7 +80,7 @@ void TForm5::Construire() {
         auto* boite = new QCheckBox(QString("B%1").arg(bit), GroupBox2);
         boite->setObjectName(QString("CCB%1").arg(bit));
         boite->setGeometry(x + 5, 52, 15, 17);
-        connect(boite, &QCheckBox::clicked, this, &TForm5::CCB0a7Click);
+        connect(boite, &QCheckBox::clicked, this, &FenetreTestPort::CCB0a7Click);
         CCB[static_cast<std::size_t>(bit)] = boite;
     }
     StaticText8 = new QLabel(QString::fromUtf8("Case cochée = sortie mise à '1'"), GroupBox2);
@@ -107,12 +107,13 @@ void TForm5::Construire() {
     BoutonLireEntrees = new QPushButton(QString::fromUtf8("Lire les entrées"), this);
     BoutonLireEntrees->setObjectName("BoutonLireEntrees");
     BoutonLireEntrees->setGeometry(256, 188, 233, 28);
-    connect(BoutonLireEntrees, &QPushButton::clicked, this, &TForm5::BoutonLireEntreesClick);
+    connect(BoutonLireEntrees, &QPushButton::clicked, this,
+            &FenetreTestPort::BoutonLireEntreesClick);
 
     BoutonTestPortP = new QPushButton("&Retour au programme", this);
     BoutonTestPortP->setObjectName("BoutonTestPortP");
     BoutonTestPortP->setGeometry(168, 228, 161, 28);
-    connect(BoutonTestPortP, &QPushButton::clicked, this, &TForm5::BoutonTestPortPClick);
+    connect(BoutonTestPortP, &QPushButton::clicked, this, &FenetreTestPort::BoutonTestPortPClick);
 
     // Tab order as the controls read: ports, outputs, inputs, buttons.
     QWidget* precedent = BRLPT1;
@@ -124,14 +125,14 @@ void TForm5::Construire() {
     }
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void FenetreTestPort::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
     }
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event) {
+void FenetreTestPort::keyPressEvent(QKeyEvent* event) {
     // Escape is the return button's, as a Cancel button would have it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         BoutonTestPortP->click();
@@ -140,7 +141,7 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TForm5::FormShow() {
+void FenetreTestPort::FormShow() {
     if (QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen()) {
         const QRect zone = ecran->availableGeometry();
         move(zone.center() - rect().center());
@@ -163,7 +164,7 @@ void TForm5::FormShow() {
     BoutonTestPortP->setFocus();
 }
 
-void TForm5::BRLPTClick(QRadioButton* sender) {
+void FenetreTestPort::BRLPTClick(QRadioButton* sender) {
     if (sender == BRLPT1) {
         portTest_ = AdresseLPT1;
     } else if (sender == BRLPT2) {
@@ -175,7 +176,7 @@ void TForm5::BRLPTClick(QRadioButton* sender) {
     AfficherEntrees();
 }
 
-void TForm5::CCB0a7Click() {
+void FenetreTestPort::CCB0a7Click() {
     std::uint8_t octet = 0;
     for (int bit = 7; bit >= 0; --bit) {
         if (CCB[static_cast<std::size_t>(bit)]->isChecked()) {
@@ -190,15 +191,15 @@ void TForm5::CCB0a7Click() {
     }
 }
 
-void TForm5::BoutonLireEntreesClick() {
+void FenetreTestPort::BoutonLireEntreesClick() {
     AfficherEntrees();
 }
 
-void TForm5::BoutonTestPortPClick() {
+void FenetreTestPort::BoutonTestPortPClick() {
     done(QDialog::Accepted);
 }
 
-void TForm5::AfficherSorties() {
+void FenetreTestPort::AfficherSorties() {
     // Setting the boxes must not write the port box by box: only the user's
     // clicks do.
     const std::uint8_t v = port_.LirePort(portTest_);
@@ -209,7 +210,7 @@ void TForm5::AfficherSorties() {
     }
 }
 
-void TForm5::AfficherEntrees() {
+void FenetreTestPort::AfficherEntrees() {
     const std::uint8_t s = port_.LirePort(static_cast<std::uint16_t>(portTest_ + 1));
     const std::array<QLabel*, 5> textes{txtError, txtSelected, txtPE, txtAcknowledge, txtBusy};
     for (std::size_t i = 0; i < Entrees.size(); ++i) {
@@ -219,7 +220,7 @@ void TForm5::AfficherEntrees() {
     }
 }
 
-void TForm5::Bip() {
+void FenetreTestPort::Bip() {
     QApplication::beep();
     emit BipEmis();
 }

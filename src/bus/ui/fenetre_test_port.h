@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "commun/etat_programme.h"
 #include "bus/port.h"
+#include "commun/etat_programme.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,11 +18,11 @@ class QRadioButton;
 
 namespace valdorne {
 
-class TForm5 : public QDialog {
+class FenetreTestPort : public QDialog {
     Q_OBJECT
 
   public:
-    TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
+    FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
 
     std::uint16_t PortTest() const { return portTest_; }
 

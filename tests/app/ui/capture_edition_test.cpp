@@ -14,7 +14,7 @@
 namespace valdorne::test {
 namespace {
 
-void Photographier(TForm1& fenetre, const char* nom) {
+void Photographier(FenetrePrincipale& fenetre, const char* nom) {
     QTest::qWait(200);
     const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(fenetre.winId());
     ASSERT_FALSE(image.isNull());

@@ -12,7 +12,7 @@
 namespace valdorne::test {
 namespace {
 
-std::vector<std::string> ItemsMarques(TForm1& f) {
+std::vector<std::string> ItemsMarques(FenetrePrincipale& f) {
     std::vector<std::string> r;
     for (const char* nom : {"OptionLPT1", "OptionLPT2", "OptionLPT3"}) {
         if (f.Action(nom)->isChecked()) {

@@ -31,7 +31,7 @@ struct FenetreSimulee {
     BancSimule banc;
     EtatProgramme etat;
     Programmateur lien;
-    TForm1 fenetre;
+    FenetrePrincipale fenetre;
 };
 
 }  // namespace valdorne::test

@@ -26,7 +26,7 @@ namespace {
 using D = DispositionGrille;
 using S = Evenement::Sorte;
 
-struct FenetrePrincipale : ::testing::Test, FenetreSimulee {
+struct Principale : ::testing::Test, FenetreSimulee {
     QLabel* Label(const char* nom) { return Controle<QLabel>(nom); }
     std::string Texte(const char* nom) { return Label(nom)->text().toStdString(); }
     QComboBox* Combo() { return Controle<QComboBox>("ComboBox"); }
@@ -42,7 +42,7 @@ struct FenetrePrincipale : ::testing::Test, FenetreSimulee {
     QColor FaceBouton() { return fenetre.palette().color(QPalette::Button); }
 };
 
-TEST_F(FenetrePrincipale, EtatAuDemarrage) {
+TEST_F(Principale, EtatAuDemarrage) {
     EXPECT_EQ(fenetre.windowTitle(), " Valdorne");
     EXPECT_EQ(fenetre.pos(), QPoint(5, 5));
     EXPECT_EQ(etat.TypeMemoire, 6);
@@ -88,7 +88,7 @@ TEST_F(FenetrePrincipale, EtatAuDemarrage) {
     EXPECT_TRUE(banc.AuRepos());  // adapter powered down
 }
 
-TEST_F(FenetrePrincipale, DispositionTextesBullesPolices) {
+TEST_F(Principale, DispositionTextesBullesPolices) {
     EXPECT_EQ(fenetre.centralWidget()->size(), QSize(617, 403));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -200,7 +200,7 @@ TEST_F(FenetrePrincipale, DispositionTextesBullesPolices) {
     EXPECT_FALSE(Grille().tabKeyNavigation());
 }
 
-TEST_F(FenetrePrincipale, GlyphesDesBoutons) {
+TEST_F(Principale, GlyphesDesBoutons) {
     for (const char* nom :
          {"BoutonOuvrir", "BoutonSauver", "BoutonLire", "BoutonProgOctet", "BoutonProgMem",
           "BoutonComparer", "BoutonBuffer1", "BoutonBuffer2", "BoutonBuffer3", "BoutonBuffer4",
@@ -226,7 +226,7 @@ TEST_F(FenetrePrincipale, GlyphesDesBoutons) {
     EXPECT_TRUE(TailleGlyphe("BoutonBuffer9").isEmpty());
 }
 
-TEST_F(FenetrePrincipale, OrdreDeTabulation) {
+TEST_F(Principale, OrdreDeTabulation) {
     const char* ordre[] = {"StringGrid1", "Edit1",   "Edit2",
                            "ComboBox",    "BitBtn1", "BoutonRadioWin"};
     // Static texts and the progress bar take no focus; of the radio pair only the
@@ -243,7 +243,7 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation) {
 
 // ---- selection -------------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, SelectionAuClavierEtALaSouris) {
+TEST_F(Principale, SelectionAuClavierEtALaSouris) {
     QTest::keyClick(&Grille(), Qt::Key_Right);
     EXPECT_EQ(etat.IndexSelection, 1);
     EXPECT_EQ(Texte("StaticText2"), "$0001");
@@ -273,7 +273,7 @@ TEST_F(FenetrePrincipale, SelectionAuClavierEtALaSouris) {
     }
 }
 
-TEST_F(FenetrePrincipale, SelectionDUnOctetNul) {
+TEST_F(Principale, SelectionDUnOctetNul) {
     etat.Buffer[5] = 0x00;
     etat.Buffer[6] = 0x0A;
     fenetre.AfficherBuffer();
@@ -303,7 +303,7 @@ struct Vue {
 
 class EspionVue : public EcranEnregistreur {
   public:
-    explicit EspionVue(TForm1& f) : f_(f) {}
+    explicit EspionVue(FenetrePrincipale& f) : f_(f) {}
     void Statut(std::string_view texte, FondStatut fond) override {
         EcranEnregistreur::Statut(texte, fond);
         Prendre();
@@ -324,24 +324,25 @@ class EspionVue : public EcranEnregistreur {
         vues.push_back({evenements.back().sorte, evenements.back().valeur,
                         statut->text().toStdString(),
                         statut->palette().color(QPalette::Window) == Qt::black,
-                        f_.StringGrid1()->Fond() == TForm1::CouleurRafraichissement,
+                        f_.StringGrid1()->Fond() == FenetrePrincipale::CouleurRafraichissement,
                         f_.StringGrid1()->Modele().NombreLignes(), f_.TexteEdit1(), f_.TexteEdit2(),
                         f_.findChild<QLabel*>("StaticText1")->text().toStdString()});
     }
-    TForm1& f_;
+    FenetrePrincipale& f_;
 };
 
 // Paints that really reached the screen, with the colours they used.
 class Peintures : public QObject {
   public:
-    Peintures(TForm1& f) : f_(f) {
+    Peintures(FenetrePrincipale& f) : f_(f) {
         f.StringGrid1()->viewport()->installEventFilter(this);
         f.findChild<QLabel*>("StaticTextInfo")->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             if (o == f_.StringGrid1()->viewport()) {
-                grille.push_back(f_.StringGrid1()->Fond() == TForm1::CouleurRafraichissement);
+                grille.push_back(f_.StringGrid1()->Fond() ==
+                                 FenetrePrincipale::CouleurRafraichissement);
             } else {
                 statut.push_back(static_cast<QLabel*>(o)->text().toStdString());
             }
@@ -352,10 +353,10 @@ class Peintures : public QObject {
     std::vector<std::string> statut;
 
   private:
-    TForm1& f_;
+    FenetrePrincipale& f_;
 };
 
-TEST_F(FenetrePrincipale, AfficherBufferEtapeParEtape) {
+TEST_F(Principale, AfficherBufferEtapeParEtape) {
     QApplication::processEvents();
     etat.Buffer[0] = 0x41;  // shown only once the refresh has written it
     EspionVue espion(fenetre);
@@ -410,7 +411,7 @@ TEST_F(FenetrePrincipale, AfficherBufferEtapeParEtape) {
     EXPECT_FALSE(peintures.grille.back());
 }
 
-TEST_F(FenetrePrincipale, AfficherBufferBougeLaBarreEnviron64Fois) {
+TEST_F(Principale, AfficherBufferBougeLaBarreEnviron64Fois) {
     struct Cas {
         const char* type;
         int taille;
@@ -439,7 +440,7 @@ TEST_F(FenetrePrincipale, AfficherBufferBougeLaBarreEnviron64Fois) {
 
 // ---- memory types ----------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, ChoixDuTypeParLeMenu) {
+TEST_F(Principale, ChoixDuTypeParLeMenu) {
     Combo()->setFocus();
     Choisir("Option24C04");
     EXPECT_EQ(etat.TypeMemoire, 4);
@@ -451,7 +452,7 @@ TEST_F(FenetrePrincipale, ChoixDuTypeParLeMenu) {
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
 }
 
-TEST_F(FenetrePrincipale, ChoixDuTypeParLaListe) {
+TEST_F(Principale, ChoixDuTypeParLaListe) {
     Combo()->setFocus();
     QTest::keyClick(Combo(), Qt::Key_End);  // the user picks the last item: 24C512
     EXPECT_EQ(etat.TypeMemoire, 11);
@@ -463,7 +464,7 @@ TEST_F(FenetrePrincipale, ChoixDuTypeParLaListe) {
     EXPECT_EQ(QApplication::focusWidget(), Combo());  // focus stays on the list
 }
 
-TEST_F(FenetrePrincipale, ModeEcritureSuitLeTypeSansChangerModePage) {
+TEST_F(Principale, ModeEcritureSuitLeTypeSansChangerModePage) {
     A("OptionModePageNon")->trigger();
     EXPECT_FALSE(etat.ModePage);
     EXPECT_TRUE(A("OptionModePageNon")->isChecked());
@@ -479,7 +480,7 @@ TEST_F(FenetrePrincipale, ModeEcritureSuitLeTypeSansChangerModePage) {
     EXPECT_TRUE(A("OptionModePageOui")->isChecked());
 }
 
-TEST_F(FenetrePrincipale, LeMemeTypeRedessineQuandMeme) {
+TEST_F(Principale, LeMemeTypeRedessineQuandMeme) {
     EspionVue espion(fenetre);
     fenetre.Espionner(&espion);
     Choisir("Option24C16");
@@ -488,7 +489,7 @@ TEST_F(FenetrePrincipale, LeMemeTypeRedessineQuandMeme) {
     EXPECT_EQ(espion.vues.front().statut, "Mise à jour du buffer");
 }
 
-TEST_F(FenetrePrincipale, LesOctetsAuDelaDeLaTailleSontGardes) {
+TEST_F(Principale, LesOctetsAuDelaDeLaTailleSontGardes) {
     for (int i = 0; i < 2048; ++i) {
         etat.Buffer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
     }
@@ -501,7 +502,7 @@ TEST_F(FenetrePrincipale, LesOctetsAuDelaDeLaTailleSontGardes) {
     }
 }
 
-TEST_F(FenetrePrincipale, RetrecirDeplaceLaSelection) {
+TEST_F(Principale, RetrecirDeplaceLaSelection) {
     struct Cas {
         int colonne, ligne;
         const char* type;
@@ -525,7 +526,7 @@ TEST_F(FenetrePrincipale, RetrecirDeplaceLaSelection) {
 
 // ---- character sets --------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, AnsiEtOemNeChangentQueLeDessin) {
+TEST_F(Principale, AnsiEtOemNeChangentQueLeDessin) {
     const std::uint8_t debut[] = {0x82, 0x41, 0x01, 0x20, 0x00};
     std::copy(std::begin(debut), std::end(debut), etat.Buffer.begin());
     fenetre.AfficherBuffer();
@@ -584,7 +585,7 @@ struct SaisieEnregistree : EvenementsSaisie {
     int doubles = 0;
 };
 
-TEST_F(FenetrePrincipale, LEditeurRecoitTouchesEtFocusParUnePorte) {
+TEST_F(Principale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     SaisieEnregistree saisie;
     fenetre.BrancherSaisie(&saisie);
     QTest::keyClick(&Grille(), Qt::Key_Return);
@@ -609,7 +610,7 @@ TEST_F(FenetrePrincipale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     EXPECT_EQ(fenetre.Edit1()->text(), "FF");  // read-only: typing changed nothing
 }
 
-TEST_F(FenetrePrincipale, LesRaccourcisDuMenuPassentAvantLesBoites) {
+TEST_F(Principale, LesRaccourcisDuMenuPassentAvantLesBoites) {
     RepondeurBoites repondeur;  // the comparison ends on its box
     int comparaisons = 0;
     fenetre.ConnecterObjet("Comparer1", [&](QObject*) { ++comparaisons; });
@@ -622,21 +623,17 @@ TEST_F(FenetrePrincipale, LesRaccourcisDuMenuPassentAvantLesBoites) {
     EXPECT_EQ(comparaisons, 2);
 }
 
-TEST_F(FenetrePrincipale, QuitterCoupeLAlimentation) {
+TEST_F(Principale, QuitterCoupeLAlimentation) {
     struct Cas {
         const char* nom;
-        std::function<void(FenetrePrincipale&)> fermer;
+        std::function<void(Principale&)> fermer;
     };
     const Cas cas[] = {
         {"Ctrl+Q",
-         [](FenetrePrincipale& t) {
-             QTest::keyClick(&t.Grille(), Qt::Key_Q, Qt::ControlModifier);
-         }},
+         [](Principale& t) { QTest::keyClick(&t.Grille(), Qt::Key_Q, Qt::ControlModifier); }},
         {"BitBtn1",
-         [](FenetrePrincipale& t) {
-             QTest::mouseClick(t.Controle<QWidget>("BitBtn1"), Qt::LeftButton);
-         }},
-        {"close box", [](FenetrePrincipale& t) { t.fenetre.close(); }},
+         [](Principale& t) { QTest::mouseClick(t.Controle<QWidget>("BitBtn1"), Qt::LeftButton); }},
+        {"close box", [](Principale& t) { t.fenetre.close(); }},
     };
     for (const Cas& c : cas) {
         fenetre.show();

@@ -30,7 +30,7 @@
 
 namespace {
 
-// Stands in for TForm1: a grid that takes the focus each time the window is
+// Stands in for FenetrePrincipale: a grid that takes the focus each time the window is
 // shown, as its FormShow does.
 class FenetrePrincipaleFactice : public QWidget {
   public:
@@ -65,19 +65,19 @@ std::ostream& operator<<(std::ostream& flux, const CasFenetre& cas) {
 
 const CasFenetre CasFenetres[] = {
     {"schema",
-     [](QWidget* p) -> QWidget* { return new TForm2(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreSchema(p); },
      "BoutonRetour",
      QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
      {542, 339},
      false},
     {"apropos",
-     [](QWidget* p) -> QWidget* { return new TForm3(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreAPropos(p); },
      "BoutonRetour2",
      QStringLiteral(" A propos du lecteur programmateur..."),
      {521, 401},
      true},
     {"aide",
-     [](QWidget* p) -> QWidget* { return new TForm4(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreAide(p); },
      "BoutonRetour3",
      QStringLiteral(" Aide..."),
      {570, 426},
@@ -230,13 +230,13 @@ TEST(SchemaCablage, RienNEstCoupeEtLeCoinDesBoutonsResteVide) {
     EXPECT_TRUE(EstBlanc(schema, QRect(232, 304, 309, 35)));
 }
 
-class FenetreSchema : public ::testing::Test {
+class SchemaOuvert : public ::testing::Test {
   protected:
     void SetUp() override {
         principale = new FenetrePrincipaleFactice;
         principale->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(principale));
-        schema = new TForm2(principale);
+        schema = new FenetreSchema(principale);
         schema->show();
         principale->hide();
         ASSERT_TRUE(QTest::qWaitForWindowActive(schema));
@@ -244,10 +244,10 @@ class FenetreSchema : public ::testing::Test {
     void TearDown() override { delete principale; }
 
     FenetrePrincipaleFactice* principale = nullptr;
-    TForm2* schema = nullptr;
+    FenetreSchema* schema = nullptr;
 };
 
-TEST_F(FenetreSchema, ControlesALeurPlace) {
+TEST_F(SchemaOuvert, ControlesALeurPlace) {
     EXPECT_EQ(schema->Image1->objectName(), QStringLiteral("Image1"));
     EXPECT_EQ(schema->Image1->geometry(), QRect(0, 0, 541, 339));
     EXPECT_EQ(schema->Image1->pixmap().size(), QSize(541, 339));
@@ -259,7 +259,7 @@ TEST_F(FenetreSchema, ControlesALeurPlace) {
     EXPECT_EQ(schema->BoutonRetour->text(), QStringLiteral("&Retour au programme"));
 }
 
-TEST_F(FenetreSchema, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
+TEST_F(SchemaOuvert, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
     QApplication::clipboard()->clear();
     QString texte, titre;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -304,7 +304,7 @@ TEST_F(FenetreSchema, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
 
 TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
     QWidget principale;
-    TForm3 apropos(&principale);
+    FenetreAPropos apropos(&principale);
     EXPECT_EQ(apropos.palette().color(QPalette::Window), QColor(0, 128, 128));
     EXPECT_TRUE(apropos.autoFillBackground());
     EXPECT_EQ(apropos.StaticText1->text(), QStringLiteral("Lecteur / Valdorne"));
@@ -340,7 +340,7 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
 
 TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
     QWidget principale;
-    TForm3 apropos(&principale);
+    FenetreAPropos apropos(&principale);
     for (QLabel* photo : {apropos.Image1, apropos.Image2}) {
         SCOPED_TRACE(photo->objectName().toStdString());
         const QImage image = photo->pixmap().toImage();
@@ -466,7 +466,7 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     FenetrePrincipaleFactice principale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-    TForm4 aide(&principale);
+    FenetreAide aide(&principale);
     aide.show();
     principale.hide();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&aide));
@@ -517,9 +517,9 @@ TEST(CaptureFenetresInfo, EnregistreUneImageDeChaqueFenetre) {
 
     QWidget principale;
     const std::pair<QWidget*, const char*> fenetres[] = {
-        {new TForm2(&principale), "fenetre_schema.png"},
-        {new TForm3(&principale), "fenetre_apropos.png"},
-        {new TForm4(&principale), "fenetre_aide.png"},
+        {new FenetreSchema(&principale), "fenetre_schema.png"},
+        {new FenetreAPropos(&principale), "fenetre_apropos.png"},
+        {new FenetreAide(&principale), "fenetre_aide.png"},
     };
     for (const auto& [fenetre, fichier] : fenetres) {
         SCOPED_TRACE(fichier);

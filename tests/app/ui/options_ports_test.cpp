@@ -83,7 +83,7 @@ TEST(SessionSimulee, CtrlTPuisCtrlLSurLAdaptateurDeLaSession) {
     o.Image = dossier.filePath("puce.bin").toStdString();
     SessionValdorne session(o);
     session.PuceSimulee()->Contenu()[0x10] = 0xA5;
-    TForm1& f = session.Principale();
+    FenetrePrincipale& f = session.Principale();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));

@@ -141,7 +141,7 @@ TEST_F(Dossier, LesFenetresSeRemplacent) {
     o.Simulation = true;
     o.Image = Chemin("f.bin");
     SessionValdorne session(o);
-    TForm1& principale = session.Principale();
+    FenetrePrincipale& principale = session.Principale();
     // Created hidden, in their order.
     EXPECT_FALSE(session.Schema().isVisible());
     EXPECT_FALSE(session.APropos().isVisible());

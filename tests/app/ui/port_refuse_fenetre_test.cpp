@@ -24,7 +24,7 @@ struct FenetrePpdev {
         }
         ports = std::make_unique<PortsPpdev>(OptionsFactices(arbre), noyau);
         lien = std::make_unique<Programmateur>(*ports, AdresseLPT1);
-        fenetre = std::make_unique<TForm1>(etat, *lien);
+        fenetre = std::make_unique<FenetrePrincipale>(etat, *lien);
         QApplication::setQuitOnLastWindowClosed(false);
         espion.fenetre = fenetre.get();
         fenetre->Espionner(&espion);
@@ -46,7 +46,7 @@ struct FenetrePpdev {
     EtatProgramme etat;
     std::unique_ptr<Programmateur> lien;
     EspionFenetre espion;
-    std::unique_ptr<TForm1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
     RepondeurBoites repondeur;
 };
 

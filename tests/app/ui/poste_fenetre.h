@@ -54,7 +54,7 @@ class EspionFenetre : public EcranEnregistreur {
         return {l->text().toStdString(), l->palette().color(QPalette::Window) == Qt::black};
     }
 
-    TForm1* fenetre = nullptr;
+    FenetrePrincipale* fenetre = nullptr;
     std::vector<StatutVu> vus;  // the status line after each change
     // After each status or progress change has taken effect on the window.
     std::function<void(const Evenement&)> apres;
@@ -134,8 +134,8 @@ struct PosteFenetre {
     EtatProgramme etat;
     Programmateur lien;
     EspionFenetre espion;
-    TForm1 fenetre;
-    TForm5 testPort;  // after the window: it goes first, out of its parent
+    FenetrePrincipale fenetre;
+    FenetreTestPort testPort;  // after the window: it goes first, out of its parent
     RepondeurBoites repondeur;
     std::vector<Instantane> ouvertures;
 };

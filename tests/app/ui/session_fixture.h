@@ -83,7 +83,7 @@ struct ProgrammeSimule {
         (void)QTest::qWaitForWindowActive(&Fenetre());
     }
 
-    TForm1& Fenetre() { return session->Principale(); }
+    FenetrePrincipale& Fenetre() { return session->Principale(); }
     EtatProgramme& Etat() { return session->Etat(); }
     GrilleOctets& Grille() { return *Fenetre().StringGrid1(); }
     template <class W>
