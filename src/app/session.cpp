@@ -70,18 +70,12 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     } else {
         port_ = CreerPorts(ChoixDesPorts(options));
     }
-    programmateur_ = std::make_unique<Programmateur>(*port_, etat_.AdressePort);
-
-    form1_ = std::make_unique<FenetrePrincipale>(etat_, *programmateur_);
-    form2_ = std::make_unique<FenetreSchema>(form1_.get());
-    form3_ = std::make_unique<FenetreAPropos>(form1_.get());
-    form4_ = std::make_unique<FenetreAide>(form1_.get());
-    form5_ = std::make_unique<FenetreTestPort>(*port_, etat_, form1_.get());
-    form1_->DefinirFenetres(form2_.get(), form3_.get(), form4_.get(), form5_.get());
-    form1_->ConnecterCommande("OuvrirFichier",
-                              [this](QObject*) { OuvrirFichier(etat_, fichiers_, *form1_); });
-    form1_->ConnecterCommande("SauverFichier",
-                              [this](QObject*) { SauverFichier(etat_, fichiers_, *form1_); });
+    principale_ = std::make_unique<FenetrePrincipale>(etat_, *port_);
+    schema_ = std::make_unique<FenetreSchema>(principale_.get());
+    apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
+    aide_ = std::make_unique<FenetreAide>(principale_.get());
+    testPort_ = std::make_unique<FenetreTestPort>(*port_, etat_, principale_.get());
+    principale_->DefinirFenetres(schema_.get(), apropos_.get(), aide_.get(), testPort_.get());
 }
 
 void SessionValdorne::SauverPuce() {

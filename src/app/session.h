@@ -34,13 +34,12 @@ class SessionValdorne {
     explicit SessionValdorne(const OptionsValdorne& options);
     ~SessionValdorne();  // the simulated chip goes back to its file
 
-    FenetrePrincipale& Principale() { return *form1_; }
-    FenetreSchema& Schema() { return *form2_; }
-    FenetreAPropos& APropos() { return *form3_; }
-    FenetreAide& Aide() { return *form4_; }
-    FenetreTestPort& TestPort() { return *form5_; }
+    FenetrePrincipale& Principale() { return *principale_; }
+    FenetreSchema& Schema() { return *schema_; }
+    FenetreAPropos& APropos() { return *apropos_; }
+    FenetreAide& Aide() { return *aide_; }
+    FenetreTestPort& TestPort() { return *testPort_; }
     EtatProgramme& Etat() { return etat_; }
-    EtatFichiers& Fichiers() { return fichiers_; }
     InterfacePort& Port() { return *port_; }
     EepromSimulee* PuceSimulee() const { return puce_; }
     const std::string& Image() const { return image_; }
@@ -49,18 +48,16 @@ class SessionValdorne {
 
   private:
     EtatProgramme etat_;
-    EtatFichiers fichiers_;  // current file name and the dialogs' filters
     std::unique_ptr<InterfacePort> port_;
     EepromSimulee* puce_ = nullptr;
     std::string image_;
-    std::unique_ptr<Programmateur> programmateur_;
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
-    std::unique_ptr<FenetrePrincipale> form1_;
-    std::unique_ptr<FenetreSchema> form2_;
-    std::unique_ptr<FenetreAPropos> form3_;
-    std::unique_ptr<FenetreAide> form4_;
-    std::unique_ptr<FenetreTestPort> form5_;
+    std::unique_ptr<FenetrePrincipale> principale_;
+    std::unique_ptr<FenetreSchema> schema_;
+    std::unique_ptr<FenetreAPropos> apropos_;
+    std::unique_ptr<FenetreAide> aide_;
+    std::unique_ptr<FenetreTestPort> testPort_;
 };
 
 }  // namespace valdorne

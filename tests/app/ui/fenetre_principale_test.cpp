@@ -30,7 +30,7 @@ struct Principale : ::testing::Test, FenetreSimulee {
     QLabel* Label(const char* nom) { return Controle<QLabel>(nom); }
     std::string Texte(const char* nom) { return Label(nom)->text().toStdString(); }
     QComboBox* Combo() { return Controle<QComboBox>("ComboBox"); }
-    QAction* A(const char* nom) { return fenetre.Action(nom); }
+    QAction* A(const char* nom) { return Action(fenetre, nom); }
     std::pair<int, int> Courante() { return {Grille().Colonne(), Grille().Ligne()}; }
     void Cliquer(int colonne, int ligne) {
         const QRect r = Grille().visualRect(Grille().Modele().IndexCellule(colonne, ligne));
@@ -75,9 +75,9 @@ TEST_F(Principale, EtatAuDemarrage) {
     EXPECT_TRUE(fenetre.ColonneHexa());
     EXPECT_EQ(Texte("StaticText2"), "$0000");
     EXPECT_EQ(Texte("StaticText1"), "$FF = 255");
-    EXPECT_EQ(fenetre.Edit1()->text(), "FF");
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "FF");
     EXPECT_EQ(fenetre.TexteEdit2(), "\xFF");
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u00FF"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u00FF"));
     EXPECT_EQ(fenetre.focusWidget(), &Grille());
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
 
@@ -156,14 +156,18 @@ TEST_F(Principale, DispositionTextesBullesPolices) {
             EXPECT_EQ(texte.toStdString(), p.texte) << p.nom;
         }
     }
-    EXPECT_EQ(Combo()->count(), 12);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(Combo()->itemText(i).toStdString(),
-                  CatalogueMemoires[static_cast<std::size_t>(i)].TexteListe);
+    // One item per type, in the catalogue's order: "24C16 (2 ko)", "24C01 (128 o)".
+    ASSERT_EQ(Combo()->count(), NombreTypesMemoire);
+    for (const auto& m : CatalogueMemoires) {
+        const std::string taille = m.Taille < 1024 ? std::to_string(m.Taille) + " o"
+                                                   : std::to_string(m.Taille / 1024) + " ko";
+        EXPECT_EQ(Combo()->itemText(static_cast<int>(&m - CatalogueMemoires.data())).toStdString(),
+                  std::string(m.Type) + " (" + taille + ")");
     }
-    EXPECT_TRUE(fenetre.Edit1()->isReadOnly());
-    EXPECT_TRUE(fenetre.Edit2()->isReadOnly());
-    EXPECT_EQ(fenetre.Edit2()->maxLength(), 1);
+    EXPECT_EQ(Combo()->itemText(0), "PCF8582 (256 o)");
+    EXPECT_TRUE(fenetre.BoiteHexa()->isReadOnly());
+    EXPECT_TRUE(fenetre.BoiteCaractere()->isReadOnly());
+    EXPECT_EQ(fenetre.BoiteCaractere()->maxLength(), 1);
 
     // Faces asked for by name, resolved to their metric twins where missing.
     struct Police {
@@ -176,8 +180,8 @@ TEST_F(Principale, DispositionTextesBullesPolices) {
     const Police polices[] = {
         {&fenetre, "MS Sans Serif", 13, false, "Liberation Sans"},
         {&Grille(), "Courier New", 13, true, "Liberation Mono"},
-        {fenetre.Edit1(), "Courier New", 17, false, "Liberation Mono"},
-        {fenetre.Edit2(), "Courier New", 17, false, "Liberation Mono"},
+        {fenetre.BoiteHexa(), "Courier New", 17, false, "Liberation Mono"},
+        {fenetre.BoiteCaractere(), "Courier New", 17, false, "Liberation Mono"},
         {Label("StaticTextInfo"), "MS Sans Serif", 17, false, "Liberation Sans"},
         {Label("StaticText1"), "MS Sans Serif", 13, false, "Liberation Sans"},
     };
@@ -280,8 +284,8 @@ TEST_F(Principale, SelectionDUnOctetNul) {
     EXPECT_EQ(fenetre.TexteCellule(7, 1), "00");
     EXPECT_EQ(fenetre.TexteCellule(24, 1), "");
     Cliquer(24, 1);
-    EXPECT_EQ(fenetre.Edit1()->text(), "00");
-    EXPECT_EQ(fenetre.Edit2()->text(), "");
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "00");
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), "");
     EXPECT_EQ(Texte("StaticText1"), "$00 = 0");
     Cliquer(8, 1);
     EXPECT_EQ(Texte("StaticText1"), "$0A = 10");
@@ -324,8 +328,8 @@ class EspionVue : public EcranEnregistreur {
         vues.push_back({evenements.back().sorte, evenements.back().valeur,
                         statut->text().toStdString(),
                         statut->palette().color(QPalette::Window) == Qt::black,
-                        f_.StringGrid1()->Fond() == FenetrePrincipale::CouleurRafraichissement,
-                        f_.StringGrid1()->Modele().NombreLignes(), f_.TexteEdit1(), f_.TexteEdit2(),
+                        f_.Grille()->Fond() == FenetrePrincipale::CouleurRafraichissement,
+                        f_.Grille()->Modele().NombreLignes(), f_.TexteEdit1(), f_.TexteEdit2(),
                         f_.findChild<QLabel*>("StaticText1")->text().toStdString()});
     }
     FenetrePrincipale& f_;
@@ -335,14 +339,13 @@ class EspionVue : public EcranEnregistreur {
 class Peintures : public QObject {
   public:
     Peintures(FenetrePrincipale& f) : f_(f) {
-        f.StringGrid1()->viewport()->installEventFilter(this);
+        f.Grille()->viewport()->installEventFilter(this);
         f.findChild<QLabel*>("StaticTextInfo")->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
-            if (o == f_.StringGrid1()->viewport()) {
-                grille.push_back(f_.StringGrid1()->Fond() ==
-                                 FenetrePrincipale::CouleurRafraichissement);
+            if (o == f_.Grille()->viewport()) {
+                grille.push_back(f_.Grille()->Fond() == FenetrePrincipale::CouleurRafraichissement);
             } else {
                 statut.push_back(static_cast<QLabel*>(o)->text().toStdString());
             }
@@ -360,11 +363,11 @@ TEST_F(Principale, AfficherBufferEtapeParEtape) {
     QApplication::processEvents();
     etat.Buffer[0] = 0x41;  // shown only once the refresh has written it
     EspionVue espion(fenetre);
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     Peintures peintures(fenetre);
 
     Choisir("Option24C00");  // 16 bytes: 129 rows become 2
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
 
     // Repainted at once, before the refresh ends: the teal grid and the text.
     ASSERT_FALSE(peintures.grille.empty());
@@ -419,9 +422,9 @@ TEST_F(Principale, AfficherBufferBougeLaBarreEnviron64Fois) {
     for (const Cas c :
          {Cas{"Option24C16", 2048}, Cas{"Option24C512", 65536}, Cas{"Option24C01", 128}}) {
         EspionVue espion(fenetre);
-        fenetre.Espionner(&espion);
+        Espionner(fenetre, &espion);
         Choisir(c.type);
-        fenetre.Espionner(nullptr);
+        Espionner(fenetre, nullptr);
         const auto positions = espion.Positions();
         const int pas = D::PasProgression(c.taille);
         ASSERT_EQ(positions.size(), static_cast<std::size_t>(c.taille / pas + 2)) << c.type;
@@ -482,9 +485,9 @@ TEST_F(Principale, ModeEcritureSuitLeTypeSansChangerModePage) {
 
 TEST_F(Principale, LeMemeTypeRedessineQuandMeme) {
     EspionVue espion(fenetre);
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     Choisir("Option24C16");
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
     EXPECT_EQ(espion.DernierStatut(), "");
     EXPECT_EQ(espion.vues.front().statut, "Mise à jour du buffer");
 }
@@ -537,7 +540,7 @@ TEST_F(Principale, AnsiEtOemNeChangentQueLeDessin) {
         return m.data(m.IndexCellule(colonne, 1), Qt::DisplayRole).toString();
     };
     EXPECT_EQ(vu(19), QString::fromUtf8("\u201A"));
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u201A"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u201A"));
     EXPECT_TRUE(Grille().font().bold());
 
     QTest::keyClick(&Grille(), Qt::Key_D, Qt::ControlModifier);
@@ -550,7 +553,7 @@ TEST_F(Principale, AnsiEtOemNeChangentQueLeDessin) {
     EXPECT_EQ(vu(22), " ");
     EXPECT_EQ(vu(23), "");
     EXPECT_EQ(vu(2), "82");
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u00E9"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u00E9"));
     EXPECT_TRUE(A("OptionCaracDos")->isChecked());
     EXPECT_TRUE(Controle<QRadioButton>("BoutonRadioDos")->isChecked());
     EXPECT_FALSE(Controle<QRadioButton>("BoutonRadioWin")->isChecked());
@@ -591,10 +594,10 @@ TEST_F(Principale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     QTest::keyClick(&Grille(), Qt::Key_Return);
     QTest::keyClick(&Grille(), Qt::Key_Right);  // no character: the grid moves
     EXPECT_EQ(Courante(), std::make_pair(3, 1));
-    fenetre.Edit1()->setFocus();
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_A);
-    QTest::keyClick(fenetre.Edit2(), Qt::Key_Escape);
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_Space);
+    fenetre.BoiteHexa()->setFocus();
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_A);
+    QTest::keyClick(fenetre.BoiteCaractere(), Qt::Key_Escape);
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_Space);
     const auto r = QRect(Grille().visualRect(Grille().Modele().IndexCellule(6, 2)));
     QTest::mouseDClick(Grille().viewport(), Qt::LeftButton, {}, r.center());
     fenetre.BrancherSaisie(nullptr);
@@ -607,20 +610,25 @@ TEST_F(Principale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     EXPECT_EQ(saisie.focus, (std::vector<std::string>{"Edit1"}));
     EXPECT_EQ(saisie.doubles, 1);
     EXPECT_EQ(Courante(), std::make_pair(6, 2));
-    EXPECT_EQ(fenetre.Edit1()->text(), "FF");  // read-only: typing changed nothing
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "FF");  // read-only: typing changed nothing
 }
 
 TEST_F(Principale, LesRaccourcisDuMenuPassentAvantLesBoites) {
     RepondeurBoites repondeur;  // the comparison ends on its box
-    int comparaisons = 0;
-    fenetre.ConnecterObjet("Comparer1", [&](QObject*) { ++comparaisons; });
-    fenetre.Edit1()->setFocus();
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_C, Qt::ControlModifier);  // not a copy
-    fenetre.activateWindow();                                          // back from the box
+    EcranEnregistreur espion;
+    Espionner(fenetre, &espion);
+    fenetre.BoiteHexa()->setFocus();
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_C, Qt::ControlModifier);  // not a copy
+    fenetre.activateWindow();                                              // back from the box
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     Grille().setFocus();
     QTest::keyClick(&Grille(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(comparaisons, 2);
+    Espionner(fenetre, nullptr);
+    const auto boites = espion.Messages();
+    ASSERT_EQ(boites.size(), 2u);
+    for (const auto& b : boites) {
+        EXPECT_EQ(b.titre, "Comparaison Buffer / Mémoire :");
+    }
 }
 
 TEST_F(Principale, QuitterCoupeLAlimentation) {
