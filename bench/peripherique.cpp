@@ -23,12 +23,13 @@
 #include <random>
 #include <string>
 
-#include "commun/ecran.h"
-#include "commun/etat_programme.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/ports_simules.h"
-#include "eeprom/commandes.h"
+#include "bus/simulation.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
+#include "eeprom/commandes.h"
 
 namespace {
 
@@ -88,10 +89,12 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
 }
 
 void Commande(benchmark::State& etat, const char* type, Operation op) {
-    PortsSimules ports;
-    ports.BrancherAdaptateur(AdresseLPT1,
-                             std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
-    EepromSimulee& puce = *ports.Puce(AdresseLPT1);
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    std::string erreur;
+    const auto simulation = MonterSimulation(montage, erreur);
+    PortsSimules& ports = simulation->Ports();
+    EepromSimulee& puce = *simulation->Puce();
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
     e.TypeMemoire = IndexTypeMemoire(type);

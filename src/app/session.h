@@ -20,6 +20,7 @@ namespace valdorne {
 
 class EepromSimulee;
 class FenetrePrincipale;
+class Simulation;
 class FenetreTestPort;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
@@ -40,17 +41,18 @@ class SessionValdorne {
     FenetreAide& Aide() { return *aide_; }
     FenetreTestPort& TestPort() { return *testPort_; }
     EtatProgramme& Etat() { return etat_; }
-    InterfacePort& Port() { return *port_; }
-    EepromSimulee* PuceSimulee() const { return puce_; }
-    const std::string& Image() const { return image_; }
+    EtatFichiers& Fichiers();
+    // With --simulation: the set-up, its chip and that chip's image file.
+    Simulation* Simulee() const { return simulation_.get(); }
+    EepromSimulee* PuceSimulee() const;
+    const std::string& Image() const;
 
     void SauverPuce();
 
   private:
     EtatProgramme etat_;
-    std::unique_ptr<InterfacePort> port_;
-    EepromSimulee* puce_ = nullptr;
-    std::string image_;
+    std::unique_ptr<Simulation> simulation_;  // with --simulation
+    std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
     std::unique_ptr<FenetrePrincipale> principale_;

@@ -41,7 +41,8 @@ class EepromSimulee {
     std::vector<std::uint8_t>& Contenu() { return contenu_; }
     const std::vector<std::uint8_t>& Contenu() const { return contenu_; }
 
-    // Image file: missing file = blank chip (all 0xFF); a short file fills the start.
+    // Image file: missing file = blank chip (all 0xFF); a short file fills the
+    // start. Saved through the program's safe writer (commun/ecriture_sure.h).
     bool ChargerImage(const std::string& chemin, std::string* erreur = nullptr);
     bool SauverImage(const std::string& chemin, std::string* erreur = nullptr) const;
 

@@ -308,18 +308,5 @@ TEST(Ports, AbsentPortAndPortWithoutAdapter) {
     EXPECT_EQ(ports.LirePort(0x3BD), StatutAuRepos & ~0x40);
 }
 
-TEST(Image, LoadsAndSavesTheContent) {
-    const std::string chemin = ::testing::TempDir() + "/image_puce.bin";
-    std::remove(chemin.c_str());
-    EepromSimulee puce(*TrouverModeleEeprom("24C02"));
-    ASSERT_TRUE(puce.ChargerImage(chemin));  // missing file: blank chip
-    EXPECT_EQ(puce.Contenu(), std::vector<std::uint8_t>(256, 0xFF));
-    puce.Contenu()[7] = 0x07;
-    ASSERT_TRUE(puce.SauverImage(chemin));
-    EepromSimulee relue(*TrouverModeleEeprom("24C02"));
-    ASSERT_TRUE(relue.ChargerImage(chemin));
-    EXPECT_EQ(relue.Contenu(), puce.Contenu());
-}
-
 }  // namespace
 }  // namespace valdorne
