@@ -11,15 +11,13 @@
 #include "commun/etat_programme.h"
 #include "files/commandes_fichier.h"
 
-// The information windows live outside the namespace.
-class FenetreSchema;
-class FenetreAPropos;
-class FenetreAide;
-
 namespace valdorne {
 
 class EepromSimulee;
+class FenetreAide;
+class FenetreAPropos;
 class FenetrePrincipale;
+class FenetreSchema;
 class Simulation;
 class FenetreTestPort;
 

@@ -30,6 +30,8 @@
 
 namespace {
 
+using namespace valdorne;
+
 // Stands in for FenetrePrincipale: a grid that takes the focus each time the window is
 // shown, as its FormShow does.
 class FenetrePrincipaleFactice : public QWidget {
@@ -248,12 +250,12 @@ class SchemaOuvert : public ::testing::Test {
 };
 
 TEST_F(SchemaOuvert, ControlesALeurPlace) {
-    EXPECT_EQ(schema->Image1->objectName(), QStringLiteral("Image1"));
-    EXPECT_EQ(schema->Image1->geometry(), QRect(0, 0, 541, 339));
-    EXPECT_EQ(schema->Image1->pixmap().size(), QSize(541, 339));
-    EXPECT_EQ(schema->BoutonCopierPP->objectName(), QStringLiteral("BoutonCopierPP"));
-    EXPECT_EQ(schema->BoutonCopierPP->geometry(), QRect(235, 307, 148, 26));
-    EXPECT_EQ(schema->BoutonCopierPP->text(), QStringLiteral("&Copier (presse-papier)"));
+    EXPECT_EQ(schema->Schema->objectName(), QStringLiteral("Image1"));
+    EXPECT_EQ(schema->Schema->geometry(), QRect(0, 0, 541, 339));
+    EXPECT_EQ(schema->Schema->pixmap().size(), QSize(541, 339));
+    EXPECT_EQ(schema->BoutonCopier->objectName(), QStringLiteral("BoutonCopierPP"));
+    EXPECT_EQ(schema->BoutonCopier->geometry(), QRect(235, 307, 148, 26));
+    EXPECT_EQ(schema->BoutonCopier->text(), QStringLiteral("&Copier (presse-papier)"));
     EXPECT_EQ(schema->BoutonRetour->objectName(), QStringLiteral("BoutonRetour"));
     EXPECT_EQ(schema->BoutonRetour->geometry(), QRect(389, 307, 145, 26));
     EXPECT_EQ(schema->BoutonRetour->text(), QStringLiteral("&Retour au programme"));
@@ -278,7 +280,7 @@ TEST_F(SchemaOuvert, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
         boite->button(QMessageBox::Ok)->click();
     });
     guetteur.start(10);
-    QTest::mouseClick(schema->BoutonCopierPP, Qt::LeftButton);
+    QTest::mouseClick(schema->BoutonCopier, Qt::LeftButton);
     guetteur.stop();
 
     ASSERT_TRUE(vue);
@@ -307,17 +309,17 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
     FenetreAPropos apropos(&principale);
     EXPECT_EQ(apropos.palette().color(QPalette::Window), QColor(0, 128, 128));
     EXPECT_TRUE(apropos.autoFillBackground());
-    EXPECT_EQ(apropos.StaticText1->text(), QStringLiteral("Lecteur / Valdorne"));
-    EXPECT_TRUE(apropos.StaticText2->text().contains(QStringLiteral(VALDORNE_VERSION)));
+    EXPECT_EQ(apropos.Titre->text(), QStringLiteral("Lecteur / Valdorne"));
+    EXPECT_TRUE(apropos.Version->text().contains(QStringLiteral(VALDORNE_VERSION)));
 
     struct Attendu {
         QLabel* texte;
         QRect place;
     };
     const Attendu textes[] = {
-        {apropos.StaticText1, {48, 16, 425, 28}},   {apropos.StaticText2, {88, 224, 361, 20}},
-        {apropos.StaticText3, {128, 240, 281, 17}}, {apropos.StaticText6, {8, 264, 505, 65}},
-        {apropos.StaticText4, {32, 336, 454, 20}},
+        {apropos.Titre, {48, 16, 425, 28}},     {apropos.Version, {88, 224, 361, 20}},
+        {apropos.Licence, {128, 240, 281, 17}}, {apropos.Conditions, {8, 264, 505, 65}},
+        {apropos.Contact, {32, 336, 454, 20}},
     };
     for (const auto& [texte, place] : textes) {
         SCOPED_TRACE(texte->objectName().toStdString());
@@ -331,17 +333,17 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
             EXPECT_LE(QFontMetrics(texte->font()).horizontalAdvance(texte->text()), place.width());
         }
     }
-    EXPECT_EQ(apropos.StaticText1->font().pixelSize(), 20);
+    EXPECT_EQ(apropos.Titre->font().pixelSize(), 20);
 
-    EXPECT_EQ(apropos.BoutonRetour2->geometry(), QRect(168, 360, 185, 25));
-    EXPECT_EQ(apropos.BoutonRetour2->text(), QStringLiteral("Retour au programme"));
-    EXPECT_EQ(apropos.BoutonRetour2->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(apropos.BoutonRetour->geometry(), QRect(168, 360, 185, 25));
+    EXPECT_EQ(apropos.BoutonRetour->text(), QStringLiteral("Retour au programme"));
+    EXPECT_EQ(apropos.BoutonRetour->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
     QWidget principale;
     FenetreAPropos apropos(&principale);
-    for (QLabel* photo : {apropos.Image1, apropos.Image2}) {
+    for (QLabel* photo : {apropos.Photo24C16, apropos.PhotoPCF8582}) {
         SCOPED_TRACE(photo->objectName().toStdString());
         const QImage image = photo->pixmap().toImage();
         ASSERT_EQ(image.size(), QSize(179, 159));
@@ -358,9 +360,9 @@ TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
         EXPECT_GT(sombres, 300);
         EXPECT_GT(clairs, 300);
     }
-    EXPECT_EQ(apropos.Image1->geometry(), QRect(40, 56, 179, 159));
-    EXPECT_EQ(apropos.Image2->geometry(), QRect(304, 56, 179, 159));
-    EXPECT_NE(apropos.Image1->pixmap().toImage(), apropos.Image2->pixmap().toImage());
+    EXPECT_EQ(apropos.Photo24C16->geometry(), QRect(40, 56, 179, 159));
+    EXPECT_EQ(apropos.PhotoPCF8582->geometry(), QRect(304, 56, 179, 159));
+    EXPECT_NE(apropos.Photo24C16->pixmap().toImage(), apropos.PhotoPCF8582->pixmap().toImage());
 }
 
 // ---- The help window and its text ----
@@ -471,17 +473,17 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     principale.hide();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&aide));
 
-    EXPECT_EQ(aide.Memo1->objectName(), QStringLiteral("Memo1"));
-    EXPECT_EQ(aide.Memo1->geometry(), QRect(0, 0, 569, 401));
-    EXPECT_EQ(aide.BoutonRetour3->geometry(), QRect(0, 400, 567, 25));
-    EXPECT_EQ(aide.BoutonRetour3->text(), QStringLiteral("Retour"));
-    EXPECT_TRUE(aide.Memo1->isReadOnly());
-    EXPECT_EQ(aide.Memo1->toPlainText(), valdorne::TexteAide());
-    EXPECT_EQ(aide.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(aide.Texte->objectName(), QStringLiteral("Memo1"));
+    EXPECT_EQ(aide.Texte->geometry(), QRect(0, 0, 569, 401));
+    EXPECT_EQ(aide.BoutonRetour->geometry(), QRect(0, 400, 567, 25));
+    EXPECT_EQ(aide.BoutonRetour->text(), QStringLiteral("Retour"));
+    EXPECT_TRUE(aide.Texte->isReadOnly());
+    EXPECT_EQ(aide.Texte->toPlainText(), valdorne::TexteAide());
+    EXPECT_EQ(aide.Texte->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     // The frames line up only in a fixed-pitch face, and the longest line must
     // fit beside the scroll bar.
-    const QFont police = aide.Memo1->font();
+    const QFont police = aide.Texte->font();
     EXPECT_TRUE(QFontInfo(police).fixedPitch());
     EXPECT_TRUE(police.bold());
     EXPECT_EQ(police.pixelSize(), 17);
@@ -489,16 +491,16 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     for (const QString& ligne : LignesAide()) {
         largeur = std::max(largeur, QFontMetrics(police).horizontalAdvance(ligne));
     }
-    const int marge = static_cast<int>(aide.Memo1->document()->documentMargin());
-    EXPECT_LE(largeur + 2 * marge, aide.Memo1->viewport()->width());
+    const int marge = static_cast<int>(aide.Texte->document()->documentMargin());
+    EXPECT_LE(largeur + 2 * marge, aide.Texte->viewport()->width());
 
     // Retour first in the tab order, then the text; Enter in the text
     // inserts nothing and returns to the program.
-    EXPECT_EQ(QApplication::focusWidget(), aide.BoutonRetour3);
+    EXPECT_EQ(QApplication::focusWidget(), aide.BoutonRetour);
     QTest::keyClick(&aide, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), aide.Memo1);
-    QTest::keyClick(aide.Memo1, Qt::Key_Enter);
-    EXPECT_EQ(aide.Memo1->toPlainText(), valdorne::TexteAide());
+    EXPECT_EQ(QApplication::focusWidget(), aide.Texte);
+    QTest::keyClick(aide.Texte, Qt::Key_Enter);
+    EXPECT_EQ(aide.Texte->toPlainText(), valdorne::TexteAide());
     EXPECT_FALSE(aide.isVisible());
     EXPECT_TRUE(principale.isVisible());
 }
