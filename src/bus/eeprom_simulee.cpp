@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "commun/ecriture_sure.h"
+#include "commun/noms.h"
 
 namespace valdorne {
 
@@ -47,12 +48,15 @@ int BitsBloc(const ModeleEeprom& m) {
 
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type) {
     for (const auto& m : Modeles) {
-        if (std::equal(m.Type.begin(), m.Type.end(), type.begin(), type.end(),
-                       [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
+        if (MemeNom(m.Type, type)) {
             return &m;
         }
     }
     return nullptr;
+}
+
+std::span<const ModeleEeprom> ModelesEeprom() {
+    return Modeles;
 }
 
 EepromSimulee::EepromSimulee(const ModeleEeprom& modele)

@@ -60,7 +60,7 @@ constexpr std::uint8_t OctetControleEcriture(const EntreeMemoire& entree, int ad
     return static_cast<std::uint8_t>(0xA0 | ((adresse >> 7) & 0x0E));
 }
 
-// Index of a type by its name ("24C16", case-insensitive), or -1.
+// Index of a type by its name ("24C16", case aside), or -1.
 int IndexTypeMemoire(std::string_view type);
 
 }  // namespace valdorne

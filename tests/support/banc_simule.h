@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "bus/cablage.h"
 #include "bus/programmateur.h"
 #include "bus/simulation.h"
 
@@ -32,7 +33,7 @@ struct BancSimule {
     EepromSimulee& Puce() { return *ports.Puce(base); }
 
     // Bus idle and adapter unpowered: what every operation must leave behind.
-    bool AuRepos() const { return ports.Donnees(base) == 0x06; }
+    bool AuRepos() const { return ports.Donnees(base) == cablage::ValeurCoupe; }
 
     std::unique_ptr<Simulation> simulation;
     std::uint16_t base;
