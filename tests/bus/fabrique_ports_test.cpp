@@ -12,7 +12,7 @@
 namespace valdorne {
 namespace {
 
-TEST(CreerPorts, RealBackendsOpenNothingUntilUsed) {
+TEST(CreerPorts, LesPortsReelsNOuvrentRienAvantUsage) {
     test::ArbreProc arbre;
     arbre.Port(0, 0xD010);
     ChoixPorts choix;

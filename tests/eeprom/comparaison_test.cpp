@@ -24,7 +24,7 @@ struct CasCompte {
 
 class Compte : public ::testing::TestWithParam<CasCompte> {};
 
-TEST_P(Compte, CountsTheDifferingBytesOfTheMemoryOnlyAndChangesNothing) {
+TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
     const auto& c = GetParam();
     Poste poste(c.type);
     poste.banc.trace.GarderAcces = false;
@@ -72,7 +72,7 @@ class Silence : public ::testing::TestWithParam<CasSilence> {};
 
 // Any addressing byte unanswered is a communication error; a chip that falls
 // silent once the data flows gives 0xFF bytes, counted as differences.
-TEST_P(Silence, UnansweredAddressingIsACommunicationError) {
+TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
     const auto& c = GetParam();
     Poste poste(*c.puce ? c.puce : "24C16", c.puce);
     poste.etat.Buffer.fill(0x00);

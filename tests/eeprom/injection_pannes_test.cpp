@@ -535,7 +535,7 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
     int debut = 0;   // address of the first write
 };
 
-TEST_P(InjectionPannes, EachFaultIsReportedWithTheAdapterOffAndNothingLost) {
+TEST_P(InjectionPannes, ChaquePanneEstSignaleeAdaptateurCoupeSansRienPerdre) {
     const auto pannes = Pannes();
     for (const auto& panne : pannes) {
         SCOPED_TRACE(panne.description + " [seed " + std::to_string(Graine()) + "]");

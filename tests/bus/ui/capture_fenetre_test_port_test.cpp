@@ -15,7 +15,7 @@
 namespace valdorne {
 namespace {
 
-TEST(CaptureFenetreTestPort, SavesAPicture) {
+TEST(CaptureFenetreTestPort, EnregistreUneImage) {
     if (QGuiApplication::platformName() != "xcb") {
         GTEST_SKIP() << "runs under xvfb-run with QT_QPA_PLATFORM=xcb";
     }

@@ -73,7 +73,7 @@ class TestPortOuvert : public ::testing::Test {
     QSignalSpy bips;
 };
 
-TEST_F(TestPortOuvert, LooksAsDrawn) {
+TEST_F(TestPortOuvert, CommeDessinee) {
     EXPECT_EQ(fenetre.windowTitle(), QString::fromUtf8(" Test du port parallèle :"));
     EXPECT_EQ(fenetre.size(), QSize(497, 264));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
@@ -145,7 +145,7 @@ TEST_F(TestPortOuvert, LooksAsDrawn) {
     }
 }
 
-TEST_F(TestPortOuvert, OpeningShowsTheMainWindowsPortWithoutWritingIt) {
+TEST_F(TestPortOuvert, SOuvreSurLePortDeLaFenetrePrincipaleSansLEcrire) {
     etat.AdressePort = AdresseLPT2;
     ports.EcrirePort(0x278, 0xA9);
     ports.FixerStatut(0x278, 0x18);  // Error and Selected set, Busy bit clear
@@ -171,7 +171,7 @@ TEST_F(TestPortOuvert, OpeningShowsTheMainWindowsPortWithoutWritingIt) {
     EXPECT_EQ(ports.Donnees(0x278), 0xA9);
 }
 
-TEST_F(TestPortOuvert, SwitchingPortInsideLeavesTheMainWindowsPortAlone) {
+TEST_F(TestPortOuvert, ChangerDePortIciLaisseCeluiDeLaFenetrePrincipale) {
     etat.AdressePort = AdresseLPT2;
     ports.EcrirePort(0x3BC, 0x3C);
     Ouvrir();
@@ -204,7 +204,7 @@ TEST_F(TestPortOuvert, SwitchingPortInsideLeavesTheMainWindowsPortAlone) {
     EXPECT_TRUE(Controle<QRadioButton>("BRLPT1")->isChecked());
 }
 
-TEST_F(TestPortOuvert, TickingB4ToB7PowersTheAdapterOneWholeWriteAtATime) {
+TEST_F(TestPortOuvert, CocherB4aB7AlimenteLAdaptateurUneEcritureEntiereALaFois) {
     ports.BrancherAdaptateur(0x378);
     Ouvrir();
     trace.Effacer();
@@ -229,7 +229,7 @@ TEST_F(TestPortOuvert, TickingB4ToB7PowersTheAdapterOneWholeWriteAtATime) {
     EXPECT_TRUE(ports.Sda(0x378));
 }
 
-TEST_F(TestPortOuvert, AcknowledgeFollowsB1OnlyWhenTheInputsAreReadAgain) {
+TEST_F(TestPortOuvert, AcknowledgeSuitB1SeulementQuandLesEntreesSontRelues) {
     ports.BrancherAdaptateur(0x378);
     Ouvrir();
     for (int bit : {4, 5, 6, 7, 1}) {
@@ -247,7 +247,7 @@ TEST_F(TestPortOuvert, AcknowledgeFollowsB1OnlyWhenTheInputsAreReadAgain) {
     EXPECT_EQ(bips.count(), 0);
 }
 
-TEST_F(TestPortOuvert, StatusBitsShownAsTheLevelsOfTheirPins) {
+TEST_F(TestPortOuvert, BitsDeStatutMontresCommeLesNiveauxDeLeursBroches) {
     struct Cas {
         std::uint8_t statut;
         std::vector<std::string> attendu;
@@ -273,7 +273,7 @@ TEST_F(TestPortOuvert, StatusBitsShownAsTheLevelsOfTheirPins) {
     }
 }
 
-TEST_F(TestPortOuvert, AWriteThatDoesNotReadBackBeepsAndShowsTheRegister) {
+TEST_F(TestPortOuvert, UneEcritureQuiNeSeRelitPasBipeEtMontreLeRegistre) {
     ports.RetirerPort(0x378);  // an empty address: 0xFF whatever is written
     Ouvrir();
     EXPECT_EQ(Boites(), 0xFF);
@@ -289,7 +289,7 @@ TEST_F(TestPortOuvert, AWriteThatDoesNotReadBackBeepsAndShowsTheRegister) {
     EXPECT_EQ(bips.count(), 2);
 }
 
-TEST_F(TestPortOuvert, EscapeTheReturnButtonAndTheCloseBoxLeaveTheRegisterAsSet) {
+TEST_F(TestPortOuvert, EchapLeBoutonRetourEtLaFermetureLaissentLeRegistre) {
     ports.BrancherAdaptateur(0x378);
     struct Cas {
         const char* nom;
