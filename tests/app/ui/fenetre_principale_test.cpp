@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include "app/glyphes.h"
+#include "attendu.h"
 #include "buffer/disposition_grille.h"
+#include "disposition.h"
 #include "eeprom/catalogue.h"
 #include "fenetre_fixture.h"
 #include "repondeur_boites.h"
@@ -94,68 +96,8 @@ TEST_F(Principale, DispositionTextesBullesPolices) {
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    struct Place {
-        const char* nom;
-        QRect geometrie;
-        const char* texte;  // nullptr: not checked
-        const char* bulle;
-    };
-    // clang-format off
-    const Place places[] = {
-        {"BoutonOuvrir", {2, 4, 39, 34}, nullptr, "Charger le buffer depuis un fichier"},
-        {"BoutonSauver", {44, 4, 39, 34}, nullptr, "Sauvegarder le contenu du buffer dans un fichier"},
-        {"Bevel3", {86, 1, 2, 39}, nullptr, ""},
-        {"BoutonLire", {91, 4, 51, 34}, nullptr, "Lire le contenu de la mémoire"},
-        {"BoutonProgOctet", {144, 4, 51, 34}, nullptr, "Programmer l'octet sélectionné"},
-        {"BoutonProgMem", {197, 4, 51, 34}, nullptr, "Programmer la totalité de la mémoire"},
-        {"BoutonComparer", {250, 4, 51, 34}, nullptr, "Comparer les contenus du buffer et de la mémoire"},
-        {"Bevel4", {304, 1, 2, 39}, nullptr, ""},
-        {"Label1", {320, 1, 201, 16}, "Remplissage du buffer", ""},
-        {"BoutonBuffer1", {310, 17, 27, 21}, nullptr, "Remplir le buffer avec des $FF"},
-        {"BoutonBuffer2", {338, 17, 27, 21}, nullptr, "Remplir le buffer avec des $00"},
-        {"BoutonBuffer3", {366, 17, 27, 21}, nullptr, "Remplir le buffer avec des espaces"},
-        {"BoutonBuffer4", {394, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs aléatoires"},
-        {"BoutonBuffer5", {422, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs croissantes"},
-        {"BoutonBuffer6", {450, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs décroissantes"},
-        {"BoutonBuffer7", {478, 17, 27, 21}, nullptr, "Remplir le buffer avec la valeur sélectionnée dans la grille"},
-        {"BoutonBuffer8", {506, 17, 27, 21}, nullptr, "Complémenter le buffer"},
-        {"Bevel7", {536, 1, 2, 39}, nullptr, ""},
-        {"BoutonSchema", {542, 4, 33, 34}, nullptr, "Afficher le schéma électrique"},
-        {"BoutonInfos", {579, 4, 35, 16}, nullptr, "Affichage d'un texte d'aide et d'informations diverses"},
-        {"BoutonVersion", {579, 22, 35, 16}, nullptr, "Auteur / version du programme"},
-        {"Bevel1", {0, 0, 617, 2}, nullptr, ""},
-        {"Bevel2", {0, 40, 617, 2}, nullptr, ""},
-        {"StringGrid1", {8, 48, 601, 310}, nullptr, ""},
-        {"ProgressBar", {8, 361, 503, 12}, nullptr, ""},
-        {"BoutonRadioDos", {516, 359, 45, 16}, "&Dos", "Buffer avec le jeu de caractères OEM (Dos)"},
-        {"BoutonRadioWin", {564, 359, 45, 16}, "&Win", "Buffer avec le jeu de caractères ANSI (Windows)"},
-        {"StaticTextInfo", {8, 376, 198, 25}, "", ""},
-        {"Bevel6", {209, 376, 112, 24}, nullptr, ""},
-        {"StaticText2", {210, 380, 42, 17}, "$0000", "Adresse HEXA"},
-        {"StaticText1", {253, 380, 64, 17}, "$FF = 255", "Donnée : $[HEXA] = [Décimal]"},
-        {"Edit1", {324, 376, 27, 24}, "FF", ""},
-        {"Edit2", {354, 376, 27, 24}, nullptr, ""},
-        {"ComboBox", {384, 376, 127, 24}, nullptr, "Type de mémoire I2C"},
-        {"BitBtn1", {515, 376, 94, 25}, "&Quitter", ""},
-    };
-    // clang-format on
-    for (const Place& p : places) {
-        QWidget* w = Controle<QWidget>(p.nom);
-        ASSERT_NE(w, nullptr) << p.nom;
-        EXPECT_EQ(w->geometry(), p.geometrie) << p.nom;
-        EXPECT_EQ(w->toolTip().toStdString(), p.bulle) << p.nom;
-        if (p.texte != nullptr) {
-            QString texte;
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                texte = l->text();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                texte = b->text();
-            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                texte = e->text();
-            }
-            EXPECT_EQ(texte.toStdString(), p.texte) << p.nom;
-        }
-    }
+    // Every control in its place with its text and hint, as the reference has them.
+    EXPECT_TRUE(CommeAttendu("fenetre_principale.txt", Disposition(*fenetre.centralWidget())));
     // One item per type, in the catalogue's order: "24C16 (2 ko)", "24C01 (128 o)".
     ASSERT_EQ(Combo()->count(), NombreTypesMemoire);
     for (const auto& m : CatalogueMemoires) {

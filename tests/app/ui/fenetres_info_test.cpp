@@ -27,6 +27,8 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_schema.h"
 #include "app/schema_cablage.h"
+#include "attendu.h"
+#include "disposition.h"
 
 namespace {
 
@@ -250,15 +252,8 @@ class SchemaOuvert : public ::testing::Test {
 };
 
 TEST_F(SchemaOuvert, ControlesALeurPlace) {
-    EXPECT_EQ(schema->Schema->objectName(), QStringLiteral("Image1"));
-    EXPECT_EQ(schema->Schema->geometry(), QRect(0, 0, 541, 339));
-    EXPECT_EQ(schema->Schema->pixmap().size(), QSize(541, 339));
-    EXPECT_EQ(schema->BoutonCopier->objectName(), QStringLiteral("BoutonCopierPP"));
-    EXPECT_EQ(schema->BoutonCopier->geometry(), QRect(235, 307, 148, 26));
-    EXPECT_EQ(schema->BoutonCopier->text(), QStringLiteral("&Copier (presse-papier)"));
-    EXPECT_EQ(schema->BoutonRetour->objectName(), QStringLiteral("BoutonRetour"));
-    EXPECT_EQ(schema->BoutonRetour->geometry(), QRect(389, 307, 145, 26));
-    EXPECT_EQ(schema->BoutonRetour->text(), QStringLiteral("&Retour au programme"));
+    EXPECT_TRUE(test::CommeAttendu("fenetre_schema.txt", test::Disposition(*schema)));
+    EXPECT_EQ(schema->Schema->pixmap().size(), schema->Schema->size());
 }
 
 TEST_F(SchemaOuvert, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
@@ -312,18 +307,15 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
     EXPECT_EQ(apropos.Titre->text(), QStringLiteral("Lecteur / Valdorne"));
     EXPECT_TRUE(apropos.Version->text().contains(QStringLiteral(VALDORNE_VERSION)));
 
-    struct Attendu {
-        QLabel* texte;
-        QRect place;
-    };
-    const Attendu textes[] = {
-        {apropos.Titre, {48, 16, 425, 28}},     {apropos.Version, {88, 224, 361, 20}},
-        {apropos.Licence, {128, 240, 281, 17}}, {apropos.Conditions, {8, 264, 505, 65}},
-        {apropos.Contact, {32, 336, 454, 20}},
-    };
-    for (const auto& [texte, place] : textes) {
+    // The version as the build gives it; the rest as the reference has it.
+    std::string disposition = test::Disposition(apropos);
+    const std::string version = VALDORNE_VERSION;
+    disposition.replace(disposition.find(version), version.size(), "@VERSION@");
+    EXPECT_TRUE(test::CommeAttendu("fenetre_apropos.txt", disposition));
+    for (QLabel* texte :
+         {apropos.Titre, apropos.Version, apropos.Licence, apropos.Conditions, apropos.Contact}) {
         SCOPED_TRACE(texte->objectName().toStdString());
-        EXPECT_EQ(texte->geometry(), place);
+        const QRect place = texte->geometry();
         EXPECT_FALSE(texte->text().isEmpty());
         EXPECT_TRUE(texte->font().bold());
         EXPECT_EQ(texte->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -335,8 +327,6 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
     }
     EXPECT_EQ(apropos.Titre->font().pixelSize(), 20);
 
-    EXPECT_EQ(apropos.BoutonRetour->geometry(), QRect(168, 360, 185, 25));
-    EXPECT_EQ(apropos.BoutonRetour->text(), QStringLiteral("Retour au programme"));
     EXPECT_EQ(apropos.BoutonRetour->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
@@ -360,8 +350,6 @@ TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
         EXPECT_GT(sombres, 300);
         EXPECT_GT(clairs, 300);
     }
-    EXPECT_EQ(apropos.Photo24C16->geometry(), QRect(40, 56, 179, 159));
-    EXPECT_EQ(apropos.PhotoPCF8582->geometry(), QRect(304, 56, 179, 159));
     EXPECT_NE(apropos.Photo24C16->pixmap().toImage(), apropos.PhotoPCF8582->pixmap().toImage());
 }
 
@@ -473,10 +461,7 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     principale.hide();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&aide));
 
-    EXPECT_EQ(aide.Texte->objectName(), QStringLiteral("Memo1"));
-    EXPECT_EQ(aide.Texte->geometry(), QRect(0, 0, 569, 401));
-    EXPECT_EQ(aide.BoutonRetour->geometry(), QRect(0, 400, 567, 25));
-    EXPECT_EQ(aide.BoutonRetour->text(), QStringLiteral("Retour"));
+    EXPECT_TRUE(test::CommeAttendu("fenetre_aide.txt", test::Disposition(aide)));
     EXPECT_TRUE(aide.Texte->isReadOnly());
     EXPECT_EQ(aide.Texte->toPlainText(), valdorne::TexteAide());
     EXPECT_EQ(aide.Texte->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
