@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,25 +46,42 @@ std::vector<std::string> FichiersSources() {
     return r;
 }
 
-// Every #include of the project's own headers ("folder/name.h").
-std::vector<Inclusion> Inclusions(const std::string& motif) {
-    const std::regex directive(motif);
+// What a line includes between `ouvre` and `ferme` ("..." or <...>), or "".
+std::string Cible(const std::string& ligne, char ouvre, char ferme) {
+    std::size_t i = ligne.find_first_not_of(" \t");
+    if (i == std::string::npos || ligne[i] != '#') {
+        return {};
+    }
+    i = ligne.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || ligne.compare(i, 7, "include") != 0) {
+        return {};
+    }
+    i = ligne.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || ligne[i] != ouvre) {
+        return {};
+    }
+    const std::size_t fin = ligne.find(ferme, i + 1);
+    return fin == std::string::npos ? std::string() : ligne.substr(i + 1, fin - i - 1);
+}
+
+// Every #include of the given kind, in every file of src/.
+std::vector<Inclusion> Inclusions(char ouvre, char ferme) {
     std::vector<Inclusion> r;
     for (const auto& f : FichiersSources()) {
         std::ifstream entree(Sources / f);
         std::string ligne;
         for (int n = 1; std::getline(entree, ligne); ++n) {
-            std::smatch m;
-            if (std::regex_search(ligne, m, directive)) {
-                r.push_back({f, m[1], n});
+            if (std::string cible = Cible(ligne, ouvre, ferme); !cible.empty()) {
+                r.push_back({f, cible, n});
             }
         }
     }
     return r;
 }
 
+// The project's own headers ("folder/name.h").
 std::vector<Inclusion> InclusionsDuProjet() {
-    return Inclusions(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    return Inclusions('"', '"');
 }
 
 TEST(Etages, ChaqueDossierADonneUnEtage) {
@@ -148,17 +164,21 @@ TEST(Etages, LesBibliothequesNeLientQueVersLeBas) {
     std::stringstream texte;
     texte << entree.rdbuf();
     const std::string cmake = texte.str();
-    const std::regex couche(R"(valdorne_couche\((\w+)([^)]*)\))");
     int vues = 0;
     std::map<std::string, std::set<std::string>> liensDe;
-    for (std::sregex_iterator it(cmake.begin(), cmake.end(), couche), fin; it != fin; ++it) {
-        const std::string nom = (*it)[1];
+    const std::string appel = "valdorne_couche(";
+    for (std::size_t i = cmake.find(appel); i != std::string::npos; i = cmake.find(appel, i + 1)) {
+        const std::size_t fin = cmake.find(')', i);
+        ASSERT_NE(fin, std::string::npos);
+        std::istringstream mots(cmake.substr(i + appel.size(), fin - i - appel.size()));
+        std::string nom;
+        mots >> nom;
         if (nom == "nom") {
             continue;  // the function's own definition
         }
         ++vues;
         ASSERT_TRUE(Etages.count(nom)) << nom;
-        std::istringstream liens((*it)[2]);
+        std::istringstream& liens = mots;
         for (std::string lien; liens >> lien;) {
             ASSERT_EQ(lien.rfind("valdorne_", 0), 0u) << nom << " links " << lien;
             const std::string vers = lien.substr(9);
@@ -172,7 +192,10 @@ TEST(Etages, LesBibliothequesNeLientQueVersLeBas) {
 }
 
 TEST(Etages, QtSeulementDansLesDossiersUiEtLaFenetre) {
-    for (const auto& i : Inclusions(R"(^\s*#\s*include\s*<(Q[A-Za-z]+)>)")) {
+    for (const auto& i : Inclusions('<', '>')) {
+        if (i.cible.empty() || i.cible[0] != 'Q') {
+            continue;  // Qt's headers are <QName>
+        }
         const bool fenetre = Dossier(i.fichier) == "app" && i.fichier.rfind("app/cli/", 0) != 0;
         const bool ui = i.fichier.find("/ui/") != std::string::npos;
         EXPECT_TRUE(fenetre || ui)

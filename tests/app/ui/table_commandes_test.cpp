@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <map>
-#include <regex>
 #include <set>
 
 #include "attendu.h"
@@ -69,13 +68,13 @@ TEST(TableCommandes, ReglesDesLignes) {
     std::set<std::string_view> noms, raccourcis;
     std::map<int, std::vector<std::size_t>> groupes;  // rows of each radio group
     const auto table = TableCommandes();
-    const std::regex separateur("N[0-9]+");
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Commande& c = table[i];
         SCOPED_TRACE(std::string(c.NomObjet));
         EXPECT_TRUE(noms.insert(c.NomObjet).second) << "one row per item";
         if (c.Separateur()) {
-            EXPECT_TRUE(std::regex_match(std::string(c.NomObjet), separateur));
+            EXPECT_TRUE(c.NomObjet.size() > 1 && c.NomObjet[0] == 'N' &&
+                        c.NomObjet.find_first_not_of("0123456789", 1) == std::string_view::npos);
             EXPECT_TRUE(c.Libelle.empty() && c.Raccourci.empty() && c.Controle.empty());
             // Never at either end of its menu, never two in a row.
             ASSERT_GT(i, 0u);
