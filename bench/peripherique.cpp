@@ -110,7 +110,8 @@ void Commande(benchmark::State& etat, const char* type, Operation op) {
     }
     std::copy(e.Buffer.begin(), e.Buffer.begin() + e.TailleMemoire, puce.Contenu().begin());
 
-    const long long sondes = SondesParEcriture(puce.DureeCycleEcritureUs / ports.PasUs);
+    const long long sondes =
+        SondesParEcriture(puce.DureeCycleEcritureUs * 1000 / ports.TempsAccesNs);
     const long long attendus = AccesAttendus(op, MemoireChoisie(e), sondes);
     const char* messageAttendu = op == Operation::Comparaison
                                      ? "Aucune différence entre le buffer et l'EEPROM..."

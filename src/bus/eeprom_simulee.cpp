@@ -104,8 +104,8 @@ bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) 
 // Line handling -------------------------------------------------------------
 
 void EepromSimulee::Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute,
-                           long long tempsUs) {
-    tempsUs_ = tempsUs;
+                           long long tempsNs) {
+    tempsNs_ = tempsNs;
     broche7Haute_ = broche7Haute;
     if (alimentee != alimentee_) {
         // Power cycle: the bus logic starts afresh, the array keeps its content.
@@ -191,7 +191,7 @@ void EepromSimulee::Stop() {
     }
     ++stats_.CyclesEcriture;
     cycleEnCours_ = true;
-    finCycleUs_ = tempsUs_ + DureeCycleEcritureUs;
+    finCycleNs_ = tempsNs_ + DureeCycleEcritureUs * 1000;
     sondesRefusees_ = 0;
 }
 
@@ -283,7 +283,7 @@ bool EepromSimulee::Occupee() {
             ++sondesRefusees_;
             return true;
         }
-    } else if (tempsUs_ < finCycleUs_) {
+    } else if (tempsNs_ < finCycleNs_) {
         return true;
     }
     cycleEnCours_ = false;

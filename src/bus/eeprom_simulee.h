@@ -54,7 +54,7 @@ class EepromSimulee {
 
     // Called by the adapter after each port write, with the line levels seen by
     // the chip's pins and the current time.
-    void Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute, long long tempsUs);
+    void Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute, long long tempsNs);
     // True while the chip holds SDA low (acknowledge or a 0 data bit).
     bool TireSda() const { return tireSda_; }
 
@@ -93,7 +93,7 @@ class EepromSimulee {
     bool sda_ = true;
     bool broche7Haute_ = true;
     bool tireSda_ = false;
-    long long tempsUs_ = 0;
+    long long tempsNs_ = 0;
 
     // Bus state.
     Phase phase_ = Phase::Repos;
@@ -114,7 +114,7 @@ class EepromSimulee {
     int octetsLatches_ = 0;
     std::vector<int> page_;  // latched byte per page position, -1 = not written
     bool cycleEnCours_ = false;
-    long long finCycleUs_ = 0;
+    long long finCycleNs_ = 0;
     int sondesRefusees_ = 0;
     long long acquittementsDonnes_ = 0;
 

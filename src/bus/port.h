@@ -2,6 +2,7 @@
 // The only door to the hardware: byte reads and writes of I/O addresses.
 // Backends: the simulated ports (tests, demo), Linux ppdev, raw x86 port I/O.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,15 @@ class InterfacePort {
     // False when the machine has no port at all behind this base address: there
     // is nothing to fix there, unlike a port that exists but cannot be opened.
     virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }
+
+    // A monotonic clock in nanoseconds, read around a run of accesses to learn
+    // how long one takes. Real ports read the host's clock; a simulated port
+    // answers its own time, so that a run does not depend on the host's speed.
+    virtual std::int64_t HorlogeNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 }  // namespace valdorne

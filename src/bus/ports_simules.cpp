@@ -42,7 +42,7 @@ void PortsSimules::Propager(Emplacement& e) {
     // Pin 7: held low through the diode while D2 is 0, else pulled up to Vcc.
     const bool broche7 = alimente && (e.donnees & cablage::Broche7Libre);
     e.puce->Lignes(alimente && !e.puceCoupee, (e.donnees & cablage::Scl) != 0, NiveauSda(e),
-                   broche7, TempsUs());
+                   broche7, TempsNs());
 }
 
 void PortsSimules::VerifierCoupure(Emplacement& e) {

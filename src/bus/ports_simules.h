@@ -1,6 +1,7 @@
 #pragma once
 // Three simulated legacy parallel ports, each optionally carrying the adapter
-// with a chip in its socket. Time advances by a fixed step per port access.
+// with a chip in its socket. Time is simulated: every port access lasts
+// TempsAccesNs, whatever the host's speed.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,9 @@ namespace valdorne {
 // Error, Select, Paper End and Ack read 1 and Busy (inverted) reads 0; bits 0-2
 // read 1. The adapter drives only Ack (bit 6).
 inline constexpr std::uint8_t StatutAuRepos = 0x7F;
+
+// An ISA parallel port takes about a microsecond per access.
+inline constexpr long long TempsAccesSimuleParDefautNs = 1000;
 
 class PortsSimules : public InterfacePort {
   public:
@@ -48,8 +52,10 @@ class PortsSimules : public InterfacePort {
     bool Broche7Haute(std::uint16_t base) const;
 
     long long NombreAcces() const { return acces_; }
-    long long TempsUs() const { return acces_ * PasUs; }
-    long long PasUs = 1;
+    // Access number k takes place at k * TempsAccesNs.
+    long long TempsNs() const { return acces_ * TempsAccesNs; }
+    std::int64_t HorlogeNs() override { return TempsNs(); }
+    long long TempsAccesNs = TempsAccesSimuleParDefautNs;
 
     void Enregistrer(EnregistreurBus* enregistreur) { enregistreur_ = enregistreur; }
 

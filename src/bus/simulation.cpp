@@ -3,6 +3,7 @@
 namespace valdorne {
 
 Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
+    ports_.TempsAccesNs = montage_.TempsAccesNs;
     std::unique_ptr<EepromSimulee> puce;
     if (montage_.Puce != nullptr) {
         puce = std::make_unique<EepromSimulee>(*montage_.Puce);

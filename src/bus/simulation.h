@@ -29,6 +29,9 @@ struct MontageSimule {
     std::uint16_t Adresse = AdresseLPT1;  // the port the adapter sits on
     PannesEeprom Pannes;                  // the chip's faults
     TraceBus Trace = TraceBus::Aucune;
+    // How long one port access lasts on the simulated ports: the simulated
+    // clock, that the chip's timing and the trace's timestamps follow.
+    long long TempsAccesNs = TempsAccesSimuleParDefautNs;
 };
 
 class Simulation {

@@ -65,6 +65,39 @@ TEST(Simulation, PannesEtTraceDeLaDescription) {
     EXPECT_EQ(simulation->Trace()->Acces().size(), 1u);
 }
 
+TEST(Simulation, LHorlogeSimuleeSuitLeTempsDAccesEtNonLHote) {
+    // The chip's 5 ms write cycle is simulated time: at 500 ns per access it
+    // spans twice as many accesses as at 1 us, hence twice the polling probes.
+    for (const auto& [tempsAcces, sondes] : {std::pair{1000LL, 36}, std::pair{500LL, 72}}) {
+        MontageSimule m;
+        m.TempsAccesNs = tempsAcces;
+        std::string erreur;
+        auto simulation = MonterSimulation(m, erreur);
+        PortsSimules& ports = simulation->Ports();
+        EXPECT_EQ(ports.HorlogeNs(), 0);
+        Programmateur lien(ports, AdresseLPT1);
+        lien.AlimenterProgrammateur();
+        EXPECT_EQ(ports.HorlogeNs(), 2000 * tempsAcces);
+        lien.Broche7Masse();
+        lien.I2cStart();
+        for (const int octet : {0xA0, 0x00, 0x42}) {
+            ASSERT_TRUE(lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(octet)));
+        }
+        lien.I2cStop();
+        int n = 1;
+        for (; n <= 200; ++n) {
+            lien.I2cStart();
+            const bool acquitte = lien.I2cEnvoyerOctet(0xA0);
+            lien.I2cStop();
+            if (acquitte) {
+                break;
+            }
+        }
+        EXPECT_EQ(n, sondes) << tempsAcces << " ns per access";
+        EXPECT_EQ(ports.HorlogeNs(), ports.NombreAcces() * tempsAcces);
+    }
+}
+
 TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     const fs::path dossier = fs::path(::testing::TempDir()) / "simulation_image";
     fs::remove_all(dossier);
