@@ -42,6 +42,8 @@ constexpr const char* Usage =
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type)\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "      --access-time NS  how long one access to the simulated port lasts, in ns\n"
+    "                        (1 to 1000000, default 1000: an ISA port)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
     "  -v, --verbose         say what is being done\n"
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         OptNoVerify,
         OptSimulation,
         OptImage,
+        OptTempsAcces,
         OptTrace,
         OptVersion
     };
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
         {"no-verify", no_argument, nullptr, OptNoVerify},
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
+        {"access-time", required_argument, nullptr, OptTempsAcces},
         {"trace", required_argument, nullptr, OptTrace},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
@@ -137,6 +141,13 @@ int main(int argc, char** argv) {
             case OptImage:
                 o.image = optarg;
                 break;
+            case OptTempsAcces:
+                if (!LireNombre(optarg, 1, 1000000, o.tempsAccesNs)) {
+                    return MauvaisUsage(
+                        std::string("--access-time takes nanoseconds from 1 to 1000000, not '") +
+                        optarg + "'");
+                }
+                break;
             case OptTrace:
                 o.trace = optarg;
                 break;
@@ -157,6 +168,10 @@ int main(int argc, char** argv) {
             default:
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
+    }
+    if (o.tempsAccesNs != 0 && !o.simulation) {
+        return MauvaisUsage(
+            "--access-time sets the simulated port's speed: it goes with --simulation");
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

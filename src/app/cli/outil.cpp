@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -120,6 +122,17 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
 }
 
 }  // namespace
+
+bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur) {
+    const char* fin = texte + std::strlen(texte);
+    long long v = 0;
+    const auto [p, erreur] = std::from_chars(texte, fin, v);
+    if (erreur != std::errc() || p != fin || fin == texte || v < minimum || v > maximum) {
+        return false;
+    }
+    valeur = v;
+    return true;
+}
 
 int Executer(const std::string& commande, const std::vector<std::string>& arguments, Options o) {
     auto attendre = [&](std::size_t n) {

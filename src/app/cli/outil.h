@@ -24,10 +24,14 @@ struct Options {
     bool simulation = false;
     std::string typeSimule;  // empty: the --type
     std::string image;
+    long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
     std::string trace;
     bool silencieux = false;
     bool bavard = false;
 };
+
+// A whole decimal number from minimum to maximum, nothing else.
+bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur);
 
 int Executer(const std::string& commande, const std::vector<std::string>& arguments,
              Options options);

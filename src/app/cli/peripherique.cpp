@@ -48,6 +48,9 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
             return;
         }
         montage.Image = options.image;
+        if (options.tempsAccesNs != 0) {
+            montage.TempsAccesNs = options.tempsAccesNs;
+        }
         montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
         std::string erreur;
         simulation_ = MonterSimulation(montage, erreur);

@@ -116,6 +116,9 @@ TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
         {"--simulation write " + P("grand.bin"), 2, "--force"},
         {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
         {"types extra", 2, "takes 0 arguments"},
+        {"--simulation --access-time 0 read " + P("o.bin"), 2, "--access-time takes"},
+        {"--simulation --access-time 1e3 read " + P("o.bin"), 2, "--access-time takes"},
+        {"--access-time 150 read " + P("o.bin"), 2, "goes with --simulation"},
     };
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
