@@ -1,10 +1,24 @@
 #include "app/options.h"
 
+#include <charconv>
+
 #include "bus/eeprom_simulee.h"
 
 namespace valdorne {
 
 namespace {
+
+// A whole decimal number from minimum to maximum, nothing else.
+bool LireNombre(const std::string& texte, long long minimum, long long maximum, long long& valeur) {
+    long long v = 0;
+    const char* fin = texte.data() + texte.size();
+    const auto [p, erreur] = std::from_chars(texte.data(), fin, v);
+    if (erreur != std::errc() || p != fin || texte.empty() || v < minimum || v > maximum) {
+        return false;
+    }
+    valeur = v;
+    return true;
+}
 
 // "parport1" and "/dev/parport1" are the same device.
 std::string CheminComplet(const std::string& peripherique) {
@@ -63,6 +77,12 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
             }
             o.Image = v;
             image = true;
+        } else if (valeur("--access-time", i, v)) {
+            if (!LireNombre(v, 1, 1000000, o.TempsAccesNs)) {
+                lecture.Erreur =
+                    "--access-time takes nanoseconds from 1 to 1000000, not '" + v + "'";
+                return lecture;
+            }
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -84,6 +104,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     }
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
+    } else if (o.TempsAccesNs != 0 && !o.Simulation) {
+        lecture.Erreur = "--access-time sets the simulated port's speed: it goes with --simulation";
     } else if (o.Simulation && o.Direct) {
         lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
     } else if (o.Simulation && !lptNomme.empty()) {
@@ -116,7 +138,7 @@ std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     std::string t = "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE]\n" +
                     "       " + p + " --direct\n" + "       " + p +
-                    " --simulation[=TYPE] [--image FILE]\n";
+                    " --simulation[=TYPE] [--image FILE] [--access-time NS]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port.
@@ -144,6 +166,11 @@ cannot be used, the command that needs it says why and what to do.
                        saved back to it at exit. Without it, a file in the
                        user's data folder, filled with a readable text and a
                        pattern the first time.
+  --access-time NS     How long one access to the simulated port lasts, in
+                       nanoseconds (1 to 1000000; default 1000, an ISA
+                       port). The simulated chip keeps its datasheet's
+                       timing against it, as a real chip on a port that
+                       fast would.
   -h, --help           Show this text.
 
 The options choose the hardware only: the window, its texts and its

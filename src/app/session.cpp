@@ -62,6 +62,9 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         if (premiereFois) {
             QDir().mkpath(QFileInfo(image).absolutePath());
         }
+        if (options.TempsAccesNs != 0) {
+            montage.TempsAccesNs = options.TempsAccesNs;
+        }
         std::string erreur;
         simulation_ = MonterSimulation(montage, erreur);
         if (simulation_ == nullptr) {

@@ -53,11 +53,36 @@ TEST(Options, LignesDeCommande) {
             EXPECT_EQ(l.Options.Image, c.image) << ligne;
         }
     }
+    // Numbers of the bus options: whole, in range, and only where they apply.
+    struct CasNombre {
+        std::vector<std::string> arguments;
+        long long tempsAcces;  // -1: refused
+    };
+    const CasNombre nombres[] = {
+        {{"--simulation", "--access-time", "150"}, 150},
+        {{"--access-time=1000000", "--simulation"}, 1000000},
+        {{"--simulation", "--access-time=0"}, -1},
+        {{"--simulation", "--access-time", "1000001"}, -1},
+        {{"--simulation", "--access-time", "15O"}, -1},
+        {{"--simulation", "--access-time", "-5"}, -1},
+        {{"--simulation", "--access-time"}, -1},
+        {{"--access-time", "150"}, -1},  // a real port's speed is measured, not set
+    };
+    for (const CasNombre& c : nombres) {
+        const LectureOptions l = LireOptions(c.arguments);
+        const std::string ligne = c.arguments[0] + " " + c.arguments.back();
+        EXPECT_EQ(!l.Erreur.empty(), c.tempsAcces < 0) << ligne << ": " << l.Erreur;
+        if (c.tempsAcces >= 0) {
+            EXPECT_EQ(l.Options.TempsAccesNs, c.tempsAcces) << ligne;
+        }
+    }
+
     EXPECT_TRUE(DemandeAide({"--simulation", "--help"}));
     EXPECT_TRUE(DemandeAide({"-h"}));
     EXPECT_FALSE(DemandeAide({"--simulation"}));
     const std::string aide = TexteAide("valdorne");
-    for (const char* mot : {"--simulation[=TYPE]", "--image FILE", "24C512", "0xFF", "--help"}) {
+    for (const char* mot :
+         {"--simulation[=TYPE]", "--image FILE", "--access-time NS", "24C512", "0xFF", "--help"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
