@@ -5,13 +5,18 @@
 
 namespace valdorne {
 
-void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda) {
+void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, long long tempsNs) {
     if (GarderAcces) {
         acces_.push_back(acces);
     }
+    finNs_ = tempsNs;
+    Lignes(acces.temps, tempsNs, scl, sda);
+}
+
+void EnregistreurBus::Lignes(long long acces, long long tempsNs, bool scl, bool sda) {
     if (premier_ || scl != scl_ || sda != sda_) {
-        niveaux_.push_back({acces.temps, scl, sda});
-        Decoder(acces.temps, scl, sda);
+        niveaux_.push_back({tempsNs, scl, sda});
+        Decoder(acces, scl, sda);
     }
 }
 
@@ -79,8 +84,8 @@ std::vector<std::uint8_t> EnregistreurBus::Octets() const {
 void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
     sortie << "$date Valdorne bus trace $end\n"
               "$version Valdorne $end\n"
-              "$comment one time step per port access $end\n"
-              "$timescale 1 us $end\n"
+              "$comment real time: each port access at the time it was made $end\n"
+              "$timescale 1 ns $end\n"
               "$scope module i2c $end\n"
               "$var wire 1 ! SCL $end\n"
               "$var wire 1 \" SDA $end\n"
@@ -91,12 +96,12 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
     long long dernier = 0;
     for (const auto& n : niveaux_) {
         if (premier) {
-            sortie << "#" << n.temps << "\n$dumpvars\n"
+            sortie << "#" << n.ns << "\n$dumpvars\n"
                    << (n.scl ? '1' : '0') << "!\n"
                    << (n.sda ? '1' : '0') << "\"\n$end\n";
             premier = false;
         } else {
-            sortie << "#" << n.temps << "\n";
+            sortie << "#" << n.ns << "\n";
             if (n.scl != scl) {
                 sortie << (n.scl ? '1' : '0') << "!\n";
             }
@@ -106,9 +111,10 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
         }
         scl = n.scl;
         sda = n.sda;
-        dernier = n.temps;
+        dernier = n.ns;
     }
-    sortie << "#" << dernier + 1 << "\n";
+    // Up to the last access, so that a last level shows for some time.
+    sortie << "#" << (finNs_ > dernier ? finNs_ : dernier + 1) << "\n";
 }
 
 bool EnregistreurBus::ExporterVcd(const std::string& chemin) const {

@@ -1,6 +1,6 @@
 #pragma once
 // Records every port access and the bus events decoded from the line levels,
-// and exports the lines as VCD (one time step per port access).
+// and exports the lines as VCD, in real time (nanoseconds).
 
 #include <cstdint>
 #include <iosfwd>
@@ -27,8 +27,11 @@ struct EvenementBus {
 
 class EnregistreurBus {
   public:
-    // Lines as seen on the bus of one port, after each access.
-    void Acces(const AccesPort& acces, bool scl, bool sda);
+    // Lines as seen on the bus of one port, after each access made at tempsNs.
+    void Acces(const AccesPort& acces, bool scl, bool sda, long long tempsNs);
+    // The lines changed between two accesses (the chip drives SDA in its own
+    // time); `acces` is the number of the access that follows.
+    void Lignes(long long acces, long long tempsNs, bool scl, bool sda);
 
     const std::vector<AccesPort>& Acces() const { return acces_; }
     const std::vector<EvenementBus>& Evenements() const { return evenements_; }
@@ -48,10 +51,11 @@ class EnregistreurBus {
     std::vector<AccesPort> acces_;
     std::vector<EvenementBus> evenements_;
     struct Niveau {
-        long long temps;
+        long long ns;
         bool scl, sda;
     };
     std::vector<Niveau> niveaux_;  // changes only
+    long long finNs_ = 0;          // the last access
 
     bool scl_ = true, sda_ = true, premier_ = true;
     bool dansTransaction_ = false;

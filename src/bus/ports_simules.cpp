@@ -52,12 +52,13 @@ void PortsSimules::VerifierCoupure(Emplacement& e) {
     }
 }
 
+// Access number acces_ happens at TempsNs(); the count moves on once it is done.
+
 std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
     Emplacement* e = Trouver(port);
     if (e) {
         VerifierCoupure(*e);
     }
-    ++acces_;
     std::uint8_t valeur = 0xFF;
     if (e && e->present) {
         const int registre = port - e->base;
@@ -76,8 +77,9 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
     }
     if (enregistreur_) {
         const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_ - 1, port, valeur, false}, scl, e && NiveauSda(*e));
+        enregistreur_->Acces({acces_, port, valeur, false}, scl, e && NiveauSda(*e), TempsNs());
     }
+    ++acces_;
     return valeur;
 }
 
@@ -86,7 +88,6 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     if (e) {
         VerifierCoupure(*e);
     }
-    ++acces_;
     if (e && e->present && port == e->base) {
         if (valeur != e->donnees) {
             e->donnees = valeur;
@@ -95,8 +96,9 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     }
     if (enregistreur_) {
         const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_ - 1, port, valeur, true}, scl, e && NiveauSda(*e));
+        enregistreur_->Acces({acces_, port, valeur, true}, scl, e && NiveauSda(*e), TempsNs());
     }
+    ++acces_;
 }
 
 void PortsSimules::RetirerPort(std::uint16_t base) {

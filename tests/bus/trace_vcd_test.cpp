@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/banc_simule.h"
+#include "support/vcd.h"
 
 namespace valdorne {
 namespace {
@@ -97,6 +98,36 @@ TEST_F(TraceLecture24C16, UnDecodeurExterneLitLeVcd) {
     }
     attendu.push_back("Stop");
     EXPECT_EQ(lignes, attendu);
+}
+
+TEST(TraceVcd, LesHorodatagesSontLeTempsReel) {
+    // At 250 ns per access, the read's first SCL low lasts its accesses' time.
+    MontageSimule m;
+    m.TempsAccesNs = 250;
+    m.Trace = TraceBus::Evenements;
+    std::string erreur;
+    auto simulation = MonterSimulation(m, erreur);
+    Programmateur lien(simulation->Ports(), AdresseLPT1);
+    lien.AlimenterProgrammateur();
+    lien.I2cStart();  // SDA falls at access 2005, SCL at 2007, SDA released at 2009
+    lien.I2cStop();   // SDA low at 2011, SCL up at 2013, SDA up at 2015; one access follows
+    lien.LireSda();
+    const std::string chemin = std::string(VALDORNE_DOSSIER_BUILD) + "/temps_reel.vcd";
+    ASSERT_TRUE(simulation->Trace()->ExporterVcd(chemin));
+    const test::Vcd vcd = test::LireVcd(chemin);
+    EXPECT_EQ(vcd.echelle, "1 ns");
+    const std::vector<test::ChangementVcd> attendus = {
+        {0, 'C', true},           {0, 'D', true},          {2005 * 250, 'D', false},
+        {2007 * 250, 'C', false}, {2009 * 250, 'D', true}, {2011 * 250, 'D', false},
+        {2013 * 250, 'C', true},  {2015 * 250, 'D', true}};
+    ASSERT_EQ(vcd.changements.size(), attendus.size());
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        EXPECT_EQ(vcd.changements[i].temps, attendus[i].temps) << i;
+        EXPECT_EQ(vcd.changements[i].signal, attendus[i].signal) << i;
+        EXPECT_EQ(vcd.changements[i].niveau, attendus[i].niveau) << i;
+    }
+    EXPECT_EQ(vcd.fin, 2016 * 250) << "the trace lasts up to its last access";
+    EXPECT_EQ(test::PlusCourtePhaseScl(vcd, false), 6 * 250);
 }
 
 }  // namespace
