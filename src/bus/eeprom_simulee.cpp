@@ -15,21 +15,21 @@ namespace valdorne {
 
 namespace {
 
-// Datasheet page sizes and write-protect sense, per chip.
+// Datasheet page sizes, write-protect sense and timing class, per chip.
 // clang-format off
 constexpr std::array<ModeleEeprom, 12> Modeles{{
-    {"PCF8582",   256, 1,   8, false},
-    {"24C00",      16, 1,   1, true},
-    {"24C01",     128, 1,   8, true},
-    {"24C02",     256, 1,   8, true},
-    {"24C04",     512, 1,  16, true},
-    {"24C08",    1024, 1,  16, true},
-    {"24C16",    2048, 1,  16, true},
-    {"24C32",    4096, 2,  32, true},
-    {"24C64",    8192, 2,  32, true},
-    {"24C128",  16384, 2,  64, true},
-    {"24C256",  32768, 2,  64, true},
-    {"24C512",  65536, 2, 128, true},
+    {"PCF8582",   256, 1,   8, false, ClasseTemps::Standard},
+    {"24C00",      16, 1,   1, true,  ClasseTemps::Rapide},
+    {"24C01",     128, 1,   8, true,  ClasseTemps::Rapide},
+    {"24C02",     256, 1,   8, true,  ClasseTemps::Rapide},
+    {"24C04",     512, 1,  16, true,  ClasseTemps::Rapide},
+    {"24C08",    1024, 1,  16, true,  ClasseTemps::Rapide},
+    {"24C16",    2048, 1,  16, true,  ClasseTemps::Rapide},
+    {"24C32",    4096, 2,  32, true,  ClasseTemps::Rapide},
+    {"24C64",    8192, 2,  32, true,  ClasseTemps::Rapide},
+    {"24C128",  16384, 2,  64, true,  ClasseTemps::Rapide},
+    {"24C256",  32768, 2,  64, true,  ClasseTemps::Rapide},
+    {"24C512",  65536, 2, 128, true,  ClasseTemps::Rapide},
 }};
 // clang-format on
 

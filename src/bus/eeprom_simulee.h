@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bus/temps_bus.h"
+
 namespace valdorne {
 
 // Datasheet facts of one chip: these are the chip's, not what the program
@@ -21,6 +23,7 @@ struct ModeleEeprom {
     int PageDatasheet;         // a page write rolls over inside a page of this size
     bool EcritSiBroche7Basse;  // 24Cxx: pin 7 is WP, writes only while it is low;
                                // PCF8582: writes only while pin 7 is not held low
+    ClasseTemps Temps;         // the bus timing it keeps to
 };
 
 // By type name, case aside; nullptr if unknown.

@@ -3,12 +3,14 @@
 // behaviour only (their captions are the window's command table's). Behaviour
 // is chosen by the values of an entry, never by testing a type name. The
 // simulated chip's datasheet table (bus/eeprom_simulee.cpp) stays separate on
-// purpose; tests/eeprom/catalogue_test.cpp checks the two against each other.
+// purpose; tests/app/ui/verification_tables_test.cpp checks the two against
+// each other.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "bus/temps_bus.h"
 #include "commun/etat_programme.h"
 
 namespace valdorne {
@@ -22,24 +24,25 @@ struct EntreeMemoire {
     int TaillePage;         // page size for whole-memory page programming
     bool PageForcee;        // whole-memory programming always by pages
     Broche7 Broche7AvantEcriture;
+    ClasseTemps Temps;  // the bus timing the slowest part sold under the name needs
 };
 
 inline constexpr int NombreTypesMemoire = 12;
 
 // clang-format off
 inline constexpr std::array<EntreeMemoire, NombreTypesMemoire> CatalogueMemoires{{
-    {"PCF8582",   256, 1,   4, false, Broche7::Haute},
-    {"24C00",      16, 1,   1, false, Broche7::Masse},
-    {"24C01",     128, 1,   4, false, Broche7::Masse},
-    {"24C02",     256, 1,   4, false, Broche7::Masse},
-    {"24C04",     512, 1,  16, false, Broche7::Masse},
-    {"24C08",    1024, 1,  16, false, Broche7::Masse},
-    {"24C16",    2048, 1,  16, false, Broche7::Masse},
-    {"24C32",    4096, 2,  32, false, Broche7::Masse},
-    {"24C64",    8192, 2,  32, false, Broche7::Masse},
-    {"24C128",  16384, 2,  64, true,  Broche7::Masse},
-    {"24C256",  32768, 2,  64, true,  Broche7::Masse},
-    {"24C512",  65536, 2, 128, true,  Broche7::Masse},
+    {"PCF8582",   256, 1,   4, false, Broche7::Haute, ClasseTemps::Standard},
+    {"24C00",      16, 1,   1, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C01",     128, 1,   4, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C02",     256, 1,   4, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C04",     512, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C08",    1024, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C16",    2048, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C32",    4096, 2,  32, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C64",    8192, 2,  32, false, Broche7::Masse, ClasseTemps::Rapide},
+    {"24C128",  16384, 2,  64, true,  Broche7::Masse, ClasseTemps::Rapide},
+    {"24C256",  32768, 2,  64, true,  Broche7::Masse, ClasseTemps::Rapide},
+    {"24C512",  65536, 2, 128, true,  Broche7::Masse, ClasseTemps::Rapide},
 }};
 // clang-format on
 

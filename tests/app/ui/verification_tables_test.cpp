@@ -9,6 +9,7 @@
 
 #include "app/table_commandes.h"
 #include "bus/eeprom_simulee.h"
+#include "bus/temps_bus.h"
 #include "eeprom/catalogue.h"
 
 namespace valdorne {
@@ -52,6 +53,22 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_EQ(m->PageDatasheet % e.TaillePage, 0);
         // Pin 7 is set before each write to the level that lets the chip write.
         EXPECT_EQ(e.Broche7AvantEcriture == Broche7::Masse, m->EcritSiBroche7Basse);
+        // The bus is timed for a class at least as slow as the chip's, in
+        // every limit: a faster one would break the chip's datasheet.
+        const MinimumsBus& lien = Minimums(e.Temps);
+        const MinimumsBus& puce = Minimums(m->Temps);
+        EXPECT_GE(lien.Bas, puce.Bas);
+        EXPECT_GE(lien.Haut, puce.Haut);
+        EXPECT_GE(lien.PreparationStart, puce.PreparationStart);
+        EXPECT_GE(lien.MaintienStart, puce.MaintienStart);
+        EXPECT_GE(lien.PreparationStop, puce.PreparationStop);
+        EXPECT_GE(lien.BusLibre, puce.BusLibre);
+        EXPECT_GE(lien.PreparationDonnee, puce.PreparationDonnee);
+        EXPECT_GE(lien.SortieValide, puce.SortieValide);
+        // A fast-mode type is driven at 1 us per access as it always was.
+        if (e.Temps == ClasseTemps::Rapide) {
+            EXPECT_FALSE(DemandeEtirement(PhasesNecessaires(lien, 1000)));
+        }
 
         // Exactly one menu item chooses it, named after it.
         int lignes = 0;
@@ -71,6 +88,31 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
     }
     EXPECT_EQ(types, modeles) << "both tables list the same types";
     EXPECT_EQ(types.size(), 12u);
+}
+
+TEST(VerificationTables, ClassesDeTemps) {
+    const MinimumsBus& standard = Minimums(ClasseTemps::Standard);
+    const MinimumsBus& rapide = Minimums(ClasseTemps::Rapide);
+    for (const MinimumsBus* c : {&standard, &rapide}) {
+        SCOPED_TRACE(std::string(c->Nom));
+        for (long long t :
+             {c->Bas, c->Haut, c->PreparationStart, c->MaintienStart, c->PreparationStop,
+              c->BusLibre, c->PreparationDonnee, c->SortieValide}) {
+            EXPECT_GT(t, 0);
+        }
+        // A chip's bit, out tAA after SCL falls and set up tSU:DAT before it
+        // rises, fits in the shortest low phase the class allows.
+        EXPECT_LE(c->SortieValide + c->PreparationDonnee, c->Bas);
+    }
+    // The standard class is the slower in every limit.
+    EXPECT_GT(standard.Bas, rapide.Bas);
+    EXPECT_GT(standard.Haut, rapide.Haut);
+    EXPECT_GT(standard.PreparationStart, rapide.PreparationStart);
+    EXPECT_GT(standard.MaintienStart, rapide.MaintienStart);
+    EXPECT_GT(standard.PreparationStop, rapide.PreparationStop);
+    EXPECT_GT(standard.BusLibre, rapide.BusLibre);
+    EXPECT_GT(standard.PreparationDonnee, rapide.PreparationDonnee);
+    EXPECT_GT(standard.SortieValide, rapide.SortieValide);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "bus/temps_bus.h"
+
+#include <algorithm>
+
+namespace valdorne {
+
+namespace {
+
+// 1.25 t in whole accesses, rounded up; at least one.
+int Acces(long long tNs, long long tempsAccesNs, int lenteur) {
+    const long long t = std::max<long long>(tempsAccesNs, 1);
+    const long long n = std::max<long long>((5 * tNs + 4 * t - 1) / (4 * t), 1);
+    return static_cast<int>(std::min<long long>(n * lenteur, 1 << 24));
+}
+
+}  // namespace
+
+PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int lenteur) {
+    lenteur = std::max(lenteur, 1);
+    // SCL low also carries the chip's bit: out after tAA, settled tSU:DAT
+    // before SCL rises again.
+    const long long bas = std::max(c.Bas, c.SortieValide + c.PreparationDonnee);
+    return {Acces(bas, tempsAccesNs, lenteur),
+            Acces(c.Haut, tempsAccesNs, lenteur),
+            Acces(c.PreparationStart, tempsAccesNs, lenteur),
+            Acces(c.MaintienStart, tempsAccesNs, lenteur),
+            Acces(c.PreparationStop, tempsAccesNs, lenteur),
+            Acces(c.BusLibre, tempsAccesNs, lenteur),
+            Acces(c.PreparationDonnee, tempsAccesNs, lenteur)};
+}
+
+bool DemandeEtirement(const PhasesBus& p) {
+    const PhasesBus& d = PhasesDesPrimitives;
+    return p.Bas > d.Bas || p.Haut > d.Haut || p.PreparationStart > d.PreparationStart ||
+           p.MaintienStart > d.MaintienStart || p.PreparationStop > d.PreparationStop ||
+           p.BusLibre > d.BusLibre || p.PreparationDonnee > d.PreparationDonnee;
+}
+
+}  // namespace valdorne
