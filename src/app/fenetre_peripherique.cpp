@@ -5,6 +5,7 @@
 
 #include "app/fenetre_principale.h"
 #include "bus/autodetection.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 
 namespace valdorne {
@@ -28,7 +29,8 @@ void FenetrePrincipale::LPTactif(int numero) {
 
 void FenetrePrincipale::AutodetectionClick() {
     // The item is marked once the box has been closed, as the command returns.
-    MarquerPort(valdorne::AutodetectionClick(port_, etat_, Rapport()));
+    // The probes keep to the selected chip's timing, which may be in the socket.
+    MarquerPort(valdorne::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
 }
 
 void FenetrePrincipale::TestduportparalleleClick() {

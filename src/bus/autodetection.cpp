@@ -34,9 +34,10 @@ void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran) {
     ecran.FocusGrille();
 }
 
-ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse) {
+ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse,
+                            ClasseTemps classe) {
     etat.AdressePort = adresse;
-    Programmateur lien(port, etat.AdressePort);
+    Programmateur lien(port, etat.AdressePort, classe, etat.Bus);
     ResultatSonde r;
     lien.AlimenterProgrammateur();
     lien.I2cStop();  // a START then a STOP on the idle bus; leaves it idle
@@ -49,11 +50,11 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
     return r;
 }
 
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
-        resultats[i] = SondePresence(port, etat, AdressesLPT[i]);
+        resultats[i] = SondePresence(port, etat, AdressesLPT[i], classe);
     }
     etat.AdressePort = sauvee;
 

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "bus/port.h"
+#include "bus/temps_bus.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "bus/port.h"
 
 namespace valdorne {
 
@@ -27,13 +28,16 @@ struct ResultatSonde {
 };
 
 // One probe: powers the adapter on `adresse`, reads pin 10 with the transistor
-// off then on, powers it down. Leaves AdressePort at `adresse`.
-ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
+// off then on, powers it down. Leaves AdressePort at `adresse`. Its START and
+// STOP keep to the timing of `classe`, that of the chip the user selected.
+ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse,
+                            ClasseTemps classe = ClasseTemps::Rapide);
 
 // Probes LPT1, LPT2 and LPT3, all three always; the last one answering wins.
 // Shows the result box, then gives the grid the focus. Returns the number of
 // the port found (1..3), whose menu item the window marks now that the box is
 // closed, or 0: nothing found, AdressePort and the menu stay as they were.
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran);
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran,
+                       ClasseTemps classe = ClasseTemps::Rapide);
 
 }  // namespace valdorne

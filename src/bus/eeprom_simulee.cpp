@@ -64,6 +64,7 @@ EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
       contenu_(static_cast<std::size_t>(modele.Taille), 0xFF),
       masque_(modele.Taille - 1),
       bitsBloc_(BitsBloc(modele)),
+      classe_(Minimums(modele.Temps)),
       page_(static_cast<std::size_t>(modele.PageDatasheet), -1) {}
 
 bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
@@ -103,36 +104,40 @@ bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) 
 
 // Line handling -------------------------------------------------------------
 
-void EepromSimulee::Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute,
+void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool broche7Haute,
                            long long tempsNs) {
+    Avancer(tempsNs);
     tempsNs_ = tempsNs;
     broche7Haute_ = broche7Haute;
+    sdaAdaptateur_ = sdaAdaptateur;
     if (alimentee != alimentee_) {
         // Power cycle: the bus logic starts afresh, the array keeps its content.
         alimentee_ = alimentee;
         Reinitialiser();
         scl_ = scl;
-        sda_ = sda;
+        sda_ = sdaAdaptateur;
+        // The lines come up with the supply: the bus is free from then on.
+        tMonteeScl_ = tStop_ = tempsNs;
+        tDescenteScl_ = tDonnee_ = tStart_ = Jamais;
         return;
     }
+    const bool sda = sdaAdaptateur && !tireSda_;
     if (!alimentee) {
         scl_ = scl;
         sda_ = sda;
         return;
     }
     if (scl_ && scl && sda != sda_) {
-        sda_ = sda;
-        if (sda) {
-            Stop();
-        } else {
-            Start();
-        }
+        SdaChangeSclHaut(sda, tempsNs);
         return;
     }
-    const bool front = scl != scl_;
-    scl_ = scl;
-    sda_ = sda;
-    if (front) {
+    if (sda != sda_) {
+        sdaAvantDonnee_ = sda_;
+        tDonnee_ = tempsNs;
+        sda_ = sda;
+    }
+    if (scl != scl_) {
+        scl_ = scl;
         if (scl) {
             FrontMontantScl();
         } else {
@@ -141,13 +146,76 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute
     }
 }
 
+// SDA moved while SCL is high: a START or a STOP, if the chip sees it. One that
+// comes too soon after SCL rose, or a START too soon after a STOP, is missed,
+// and the chip carries on as before.
+void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
+    sda_ = sda;
+    if (!sda) {
+        const bool prepare = Verifier(ExigenceTemps::PreparationStart, tempsNs - tMonteeScl_);
+        const bool libre = Verifier(ExigenceTemps::BusLibre, tempsNs - tStop_);
+        if (prepare && libre) {
+            tStart_ = tempsNs;
+            Start();
+        }
+    } else if (Verifier(ExigenceTemps::PreparationStop, tempsNs - tMonteeScl_)) {
+        tStop_ = tempsNs;
+        Stop();
+    }
+    sda_ = sdaAdaptateur_ && !tireSda_;
+}
+
+bool EepromSimulee::Verifier(ExigenceTemps e, long long mesureNs) {
+    const long long limite = Limite(classe_, e);
+    if (mesureNs >= limite) {
+        return true;
+    }
+    BilanExigence& b = bilan_[static_cast<std::size_t>(e)];
+    b.PlusCourtNs = b.Nombre == 0 || mesureNs < b.PlusCourtNs ? mesureNs : b.PlusCourtNs;
+    ++b.Nombre;
+    ++nombreViolations_;
+    if (violations_.size() < ViolationsGardees) {
+        violations_.push_back({e, mesureNs, limite, tempsNs_});
+    }
+    return false;
+}
+
+// The output stage: a bit decided at SCL's fall is on SDA tAA later, the
+// datasheet's worst case. Until then the line keeps the old bit.
+void EepromSimulee::PrevoirSortie(bool tire) {
+    sortiePrevue_ = true;
+    sortieFuture_ = tire;
+    tSortieNs_ = tempsNs_ + classe_.SortieValide;
+}
+
+void EepromSimulee::LibererSda() {
+    sortiePrevue_ = false;
+    tireSda_ = false;
+}
+
+long long EepromSimulee::AppliquerSortie() {
+    sortiePrevue_ = false;
+    tempsNs_ = tSortieNs_;
+    tireSda_ = sortieFuture_;
+    const bool sda = sdaAdaptateur_ && !tireSda_;
+    if (sda != sda_) {
+        if (scl_ && alimentee_) {
+            // Late: SCL has risen again, and the change is a condition on the bus.
+            SdaChangeSclHaut(sda, tSortieNs_);
+        } else {
+            sda_ = sda;
+        }
+    }
+    return tSortieNs_;
+}
+
 void EepromSimulee::Reinitialiser() {
     phase_ = Phase::Repos;
     bit_ = 0;
     octet_ = 0;
     enAcquittement_ = false;
     refuse_ = false;
-    tireSda_ = false;
+    LibererSda();
     octetsLatches_ = 0;
     cycleEnCours_ = false;  // an unpowered chip finishes no write
 }
@@ -159,7 +227,7 @@ void EepromSimulee::Start() {
     octet_ = 0;
     enAcquittement_ = false;
     refuse_ = false;
-    tireSda_ = false;
+    LibererSda();
     octetsTransaction_ = 0;
     octetsLatches_ = 0;
     ++stats_.Transactions;
@@ -170,7 +238,7 @@ void EepromSimulee::Stop() {
     phase_ = Phase::Repos;
     bit_ = 0;
     enAcquittement_ = false;
-    tireSda_ = false;
+    LibererSda();
     if (!ecrire) {
         return;
     }
@@ -196,29 +264,46 @@ void EepromSimulee::Stop() {
 }
 
 void EepromSimulee::FrontMontantScl() {
+    Verifier(ExigenceTemps::Bas, tempsNs_ - tDescenteScl_);
+    if (sortiePrevue_) {
+        // Our next bit is not out yet: the master will read the old one.
+        Verifier(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
+    }
+    // A bit that changed too late is sampled as it was before.
+    bool sda = sda_;
+    if (tDonnee_ >= tDescenteScl_ &&
+        !Verifier(ExigenceTemps::PreparationDonnee, tempsNs_ - tDonnee_)) {
+        sda = sdaAvantDonnee_;
+    }
+    tMonteeScl_ = tempsNs_;
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
     if (enAcquittement_) {
         if (phase_ == Phase::Lecture) {
-            maitreAcquitte_ = !sda_;
+            maitreAcquitte_ = !sda;
         }
         return;
     }
     if (phase_ == Phase::Lecture) {
         return;  // the master samples our bit
     }
-    octet_ = static_cast<std::uint8_t>((octet_ << 1) | (sda_ ? 1 : 0));
+    octet_ = static_cast<std::uint8_t>((octet_ << 1) | (sda ? 1 : 0));
     ++bit_;
 }
 
 void EepromSimulee::FrontDescendantScl() {
+    Verifier(ExigenceTemps::Haut, tempsNs_ - tMonteeScl_);
+    if (tStart_ >= tMonteeScl_) {
+        Verifier(ExigenceTemps::MaintienStart, tempsNs_ - tStart_);
+    }
+    tDescenteScl_ = tempsNs_;
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
     if (enAcquittement_) {
         enAcquittement_ = false;
-        tireSda_ = false;
+        PrevoirSortie(false);
         bit_ = 0;
         octet_ = 0;
         if (refuse_) {
@@ -240,9 +325,9 @@ void EepromSimulee::FrontDescendantScl() {
         // The clock that just ended carried bit (7 - bit_) of the byte going out.
         ++bit_;
         if (bit_ < 8) {
-            tireSda_ = !Muette() && ((octetSortant_ >> (7 - bit_)) & 1) == 0;
+            PrevoirSortie(!Muette() && ((octetSortant_ >> (7 - bit_)) & 1) == 0);
         } else {
-            tireSda_ = false;  // the master's acknowledge
+            PrevoirSortie(false);  // the master's acknowledge
             enAcquittement_ = true;
             maitreAcquitte_ = false;
             compteur_ = (compteur_ + 1) & masque_;
@@ -252,7 +337,7 @@ void EepromSimulee::FrontDescendantScl() {
     if (bit_ == 8) {
         const bool ack = OctetRecu(octet_);
         refuse_ = !ack;
-        tireSda_ = ack;
+        PrevoirSortie(ack);
         enAcquittement_ = true;
         if (ack) {
             ++acquittementsDonnes_;
@@ -263,7 +348,7 @@ void EepromSimulee::FrontDescendantScl() {
 void EepromSimulee::ChargerOctetSortant() {
     octetSortant_ = contenu_[static_cast<std::size_t>(compteur_)];
     bit_ = 0;
-    tireSda_ = !Muette() && (octetSortant_ & 0x80) == 0;
+    PrevoirSortie(!Muette() && (octetSortant_ & 0x80) == 0);
 }
 
 bool EepromSimulee::Muette() const {

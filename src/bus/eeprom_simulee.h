@@ -1,8 +1,12 @@
 #pragma once
 // A serial EEPROM as its datasheet describes it: an I2C slave fed with the line
 // levels after every port write. It refuses what the real chip refuses, keeps
-// its content across a supply loss and is busy for its write cycle.
+// its content across a supply loss and is busy for its write cycle. It lives
+// in time, not in accesses: it puts its data bits out tAA after SCL falls,
+// samples SDA when SCL rises, and checks every limit of its timing class,
+// acting on a broken one as a real chip may.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,6 +34,14 @@ struct ModeleEeprom {
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type);
 std::span<const ModeleEeprom> ModelesEeprom();  // every chip the simulation knows
 
+// One limit of the chip's timing class that the bus broke.
+struct ViolationTemps {
+    ExigenceTemps Exigence;
+    long long MesureNs;  // what the bus gave
+    long long LimiteNs;  // what the datasheet asks
+    long long TempsNs;   // when
+};
+
 // Faults a test can set. -1 / false / empty means "behaves".
 struct PannesEeprom {
     int NackOctetTransaction = -1;  // refuse byte N (0 = control byte) of every transaction
@@ -55,11 +67,32 @@ class EepromSimulee {
     PannesEeprom pannes;
     long long DureeCycleEcritureUs = 5000;
 
-    // Called by the adapter after each port write, with the line levels seen by
-    // the chip's pins and the current time.
-    void Lignes(bool alimentee, bool scl, bool sda, bool broche7Haute, long long tempsNs);
+    // Called by the adapter after each port write that changes a line, with
+    // the levels at the chip's pins and the time. sdaAdaptateur: SDA as the
+    // adapter leaves it (high unless its transistor pulls it low or the
+    // supply is off), whatever the chip itself drives.
+    void Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool broche7Haute, long long tempsNs);
+    // Brings the chip's output up to this time, before any access looks at
+    // SDA: a data bit due by then goes out. Returns when SDA changed, or -1.
+    long long Avancer(long long tempsNs) {
+        return sortiePrevue_ && tempsNs >= tSortieNs_ ? AppliquerSortie() : -1;
+    }
     // True while the chip holds SDA low (acknowledge or a 0 data bit).
     bool TireSda() const { return tireSda_; }
+
+    // Timing limits broken since power-up of the simulation, the first ones in
+    // detail and all of them counted by limit, with the shortest time seen.
+    struct BilanExigence {
+        long long Nombre = 0;
+        long long PlusCourtNs = 0;
+    };
+    static constexpr std::size_t ViolationsGardees = 64;
+    const std::vector<ViolationTemps>& Violations() const { return violations_; }
+    long long NombreViolations() const { return nombreViolations_; }
+    const BilanExigence& Bilan(ExigenceTemps e) const {
+        return bilan_[static_cast<std::size_t>(e)];
+    }
+    const MinimumsBus& Classe() const { return classe_; }
 
     // What happened, for tests.
     struct Statistiques {
@@ -76,8 +109,13 @@ class EepromSimulee {
 
     void Start();
     void Stop();
+    void SdaChangeSclHaut(bool sda, long long tempsNs);
     void FrontMontantScl();
     void FrontDescendantScl();
+    void PrevoirSortie(bool tire);  // SDA as the chip will drive it tAA from now
+    void LibererSda();              // at once
+    long long AppliquerSortie();
+    bool Verifier(ExigenceTemps e, long long mesureNs);
     bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
     void ChargerOctetSortant();
     void Reinitialiser();
@@ -90,13 +128,30 @@ class EepromSimulee {
     int masque_ = 0;    // address mask: the counter rolls over at the end of the memory
     int bitsBloc_ = 0;  // address bits carried in the control byte
 
-    // Line levels last seen.
+    // Line levels last seen; sda_ is the bus, the chip's own output included.
     bool alimentee_ = false;
     bool scl_ = false;
     bool sda_ = true;
+    bool sdaAdaptateur_ = true;
     bool broche7Haute_ = true;
     bool tireSda_ = false;
     long long tempsNs_ = 0;
+
+    // Timing: the class's limits, when the lines last moved, the output on its way.
+    static constexpr long long Jamais = -(1LL << 60);
+    MinimumsBus classe_;
+    long long tMonteeScl_ = Jamais;
+    long long tDescenteScl_ = Jamais;
+    long long tDonnee_ = Jamais;  // SDA last changed by the master while SCL was low
+    bool sdaAvantDonnee_ = true;  // and what it was before
+    long long tStart_ = Jamais;
+    long long tStop_ = Jamais;
+    bool sortiePrevue_ = false;
+    bool sortieFuture_ = false;
+    long long tSortieNs_ = 0;
+    std::vector<ViolationTemps> violations_;
+    long long nombreViolations_ = 0;
+    std::array<BilanExigence, NombreExigencesTemps> bilan_{};
 
     // Bus state.
     Phase phase_ = Phase::Repos;

@@ -26,12 +26,26 @@ const PortsSimules::Emplacement* PortsSimules::Trouver(std::uint16_t adresse) co
 // The adapter's wiring: Vcc comes from D4-D7 through the diodes (any one of
 // them supplies), SDA's pull-up hangs on that Vcc, the transistor pulls SDA
 // low while D1 is set, and the chip may pull it low too.
-bool PortsSimules::NiveauSda(const Emplacement& e) const {
+bool PortsSimules::SdaAdaptateur(const Emplacement& e) {
     const bool alimente = (e.donnees & cablage::Alimentation) != 0;
-    if (!alimente || (e.donnees & cablage::SdaTireeBas)) {
-        return false;
+    return alimente && !(e.donnees & cablage::SdaTireeBas);
+}
+
+bool PortsSimules::NiveauSda(const Emplacement& e) const {
+    return SdaAdaptateur(e) && !(e.puce && e.puce->TireSda());
+}
+
+// The chip drives SDA in its own time: before an access looks at the bus, the
+// bit it was putting out since the last one goes out.
+void PortsSimules::AvancerPuce(Emplacement& e) {
+    if (!e.puce || !e.adaptateur) {
+        return;
     }
-    return !(e.puce && e.puce->TireSda());
+    const bool avant = NiveauSda(e);
+    const long long quand = e.puce->Avancer(TempsNs());
+    if (quand >= 0 && enregistreur_ && NiveauSda(e) != avant) {
+        enregistreur_->Lignes(acces_, quand, (e.donnees & cablage::Scl) != 0, !avant);
+    }
 }
 
 void PortsSimules::Propager(Emplacement& e) {
@@ -41,7 +55,7 @@ void PortsSimules::Propager(Emplacement& e) {
     const bool alimente = (e.donnees & cablage::Alimentation) != 0;
     // Pin 7: held low through the diode while D2 is 0, else pulled up to Vcc.
     const bool broche7 = alimente && (e.donnees & cablage::Broche7Libre);
-    e.puce->Lignes(alimente && !e.puceCoupee, (e.donnees & cablage::Scl) != 0, NiveauSda(e),
+    e.puce->Lignes(alimente && !e.puceCoupee, (e.donnees & cablage::Scl) != 0, SdaAdaptateur(e),
                    broche7, TempsNs());
 }
 
@@ -57,6 +71,7 @@ void PortsSimules::VerifierCoupure(Emplacement& e) {
 std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
     Emplacement* e = Trouver(port);
     if (e) {
+        AvancerPuce(*e);
         VerifierCoupure(*e);
     }
     std::uint8_t valeur = 0xFF;
@@ -80,12 +95,14 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
         enregistreur_->Acces({acces_, port, valeur, false}, scl, e && NiveauSda(*e), TempsNs());
     }
     ++acces_;
+    tempsNs_ += TempsAccesNs;
     return valeur;
 }
 
 void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     Emplacement* e = Trouver(port);
     if (e) {
+        AvancerPuce(*e);
         VerifierCoupure(*e);
     }
     if (e && e->present && port == e->base) {
@@ -99,6 +116,7 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
         enregistreur_->Acces({acces_, port, valeur, true}, scl, e && NiveauSda(*e), TempsNs());
     }
     ++acces_;
+    tempsNs_ += TempsAccesNs;
 }
 
 void PortsSimules::RetirerPort(std::uint16_t base) {

@@ -52,9 +52,10 @@ class PortsSimules : public InterfacePort {
     bool Broche7Haute(std::uint16_t base) const;
 
     long long NombreAcces() const { return acces_; }
-    // Access number k takes place at k * TempsAccesNs.
-    long long TempsNs() const { return acces_ * TempsAccesNs; }
-    std::int64_t HorlogeNs() override { return TempsNs(); }
+    // The simulated clock: every access lasts TempsAccesNs (which a test may
+    // change on the way, as if the port sped up), and the next one starts now.
+    long long TempsNs() const { return tempsNs_; }
+    std::int64_t HorlogeNs() override { return tempsNs_; }
     long long TempsAccesNs = TempsAccesSimuleParDefautNs;
 
     void Enregistrer(EnregistreurBus* enregistreur) { enregistreur_ = enregistreur; }
@@ -74,11 +75,14 @@ class PortsSimules : public InterfacePort {
     void VerifierCoupure(Emplacement& e);
     Emplacement* Trouver(std::uint16_t adresse);
     const Emplacement* Trouver(std::uint16_t adresse) const;
+    static bool SdaAdaptateur(const Emplacement& e);
     bool NiveauSda(const Emplacement& e) const;
+    void AvancerPuce(Emplacement& e);
     void Propager(Emplacement& e);
 
     std::array<Emplacement, 3> emplacements_;
     long long acces_ = 0;
+    long long tempsNs_ = 0;
     EnregistreurBus* enregistreur_ = nullptr;
 };
 

@@ -1,20 +1,55 @@
 #include "bus/programmateur.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "bus/cablage.h"
 
 namespace valdorne {
 
+Programmateur::Programmateur(InterfacePort& port, std::uint16_t adressePort, ClasseTemps classe,
+                             ReglageBus reglage)
+    : port_(port),
+      adressePort_(adressePort),
+      classe_(Minimums(classe)),
+      reglage_{std::max(reglage.Lenteur, 1), reglage.Etirement} {}
+
 // Supply -------------------------------------------------------------------
 
 void Programmateur::AlimenterProgrammateur() {
-    // The repetition is the supply's settling time; bus traffic follows at once.
+    // The repetition is the supply's settling time; bus traffic follows at
+    // once. It is the link's stopwatch too: the port's clock is read around
+    // each run of writes, and the quickest run gives the access time (a
+    // preempted run can only look slower, and slower would be unsafe).
+    constexpr int Tranche = 100;
+    static_assert(cablage::EcrituresMiseSousTension % Tranche == 0);
+    const long long premiere = acces_;
+    long long plusCourte = -1;
+    std::int64_t debut = port_.HorlogeNs();
     for (int i = 0; i < cablage::EcrituresMiseSousTension; ++i) {
         port_.EcrirePort(adressePort_, cablage::ValeurAlimente);
+        if ((i + 1) % Tranche == 0) {
+            const std::int64_t fin = port_.HorlogeNs();
+            if (plusCourte < 0 || fin - debut < plusCourte) {
+                plusCourte = fin - debut;
+            }
+            debut = fin;
+        }
     }
+
+    temps_.TempsAccesNs = std::max<long long>(plusCourte / Tranche, 1);
+    temps_.Phases = PhasesNecessaires(classe_, temps_.TempsAccesNs, reglage_.Lenteur);
+    temps_.Etire = reglage_.Etirement && (reglage_.Lenteur > 1 || DemandeEtirement(temps_.Phases));
+
+    // The bus came up idle, SCL high, with the first of these writes.
+    acces_ = premiere + cablage::EcrituresMiseSousTension;
+    montee_ = stop_ = premiere;
+    descente_ = donnee_ = start_ = Jamais;
 }
 
 void Programmateur::CouperProgrammateur() {
     port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
+    ++acces_;
 }
 
 // Single-bit operations ------------------------------------------------------
@@ -22,15 +57,90 @@ void Programmateur::CouperProgrammateur() {
 // part of the bus timing.
 
 void Programmateur::PositionnerBit(std::uint8_t masque) {
+    if (temps_.Etire) {
+        ChangerBitEtire(masque, true);
+        return;
+    }
     const std::uint16_t adresse = adressePort_;
     const auto v = port_.LirePort(adresse);
     port_.EcrirePort(adresse, static_cast<std::uint8_t>(v | masque));
 }
 
 void Programmateur::EffacerBit(std::uint8_t masque) {
+    if (temps_.Etire) {
+        ChangerBitEtire(masque, false);
+        return;
+    }
     const std::uint16_t adresse = adressePort_;
     const auto v = port_.LirePort(adresse);
     port_.EcrirePort(adresse, static_cast<std::uint8_t>(v & ~masque));
+}
+
+// Stretching. The operation is the same read, then write; with --slow N each
+// access counts N times (the read is repeated), and a write that would close
+// a phase too early waits behind more reads of the latch, which change no
+// line. Only the time between the edges grows.
+
+std::uint8_t Programmateur::LireEtire(std::uint16_t adresse) {
+    ++acces_;
+    return port_.LirePort(adresse);
+}
+
+void Programmateur::ChangerBitEtire(std::uint8_t masque, bool positionner) {
+    const std::uint16_t adresse = adressePort_;
+    std::uint8_t v = 0;
+    for (int i = 0; i < 2 * reglage_.Lenteur - 1; ++i) {
+        v = LireEtire(adresse);
+    }
+    const auto n = static_cast<std::uint8_t>(positionner ? v | masque : v & ~masque);
+    for (long long attente = Attente(v, n); attente > 0; --attente) {
+        LireEtire(adresse);
+    }
+    port_.EcrirePort(adresse, n);
+    Noter(v, n);
+    ++acces_;
+}
+
+// How many more accesses the write from `avant` to `apres` must wait for, so
+// that the phase it closes lasts what the chip needs.
+long long Programmateur::Attente(std::uint8_t avant, std::uint8_t apres) const {
+    const PhasesBus& p = temps_.Phases;
+    const bool sclAvant = avant & cablage::Scl, sclApres = apres & cablage::Scl;
+    const bool sdaBouge = (avant ^ apres) & cablage::SdaTireeBas;
+    long long permise = acces_;  // the first access number the write may take
+    auto auMoins = [&](long long depuis, int phase) {
+        permise = std::max(permise, depuis + phase);
+    };
+    if (!sclAvant && sclApres) {
+        auMoins(descente_, p.Bas);
+        auMoins(donnee_, p.PreparationDonnee);
+    } else if (sclAvant && !sclApres) {
+        auMoins(montee_, p.Haut);
+        if (start_ >= montee_) {
+            auMoins(start_, p.MaintienStart);
+        }
+    } else if (sclAvant && sdaBouge) {
+        if (apres & cablage::SdaTireeBas) {  // START
+            auMoins(montee_, p.PreparationStart);
+            auMoins(stop_, p.BusLibre);
+        } else {  // STOP
+            auMoins(montee_, p.PreparationStop);
+        }
+    }
+    return permise - acces_;
+}
+
+void Programmateur::Noter(std::uint8_t avant, std::uint8_t apres) {
+    const bool sclAvant = avant & cablage::Scl, sclApres = apres & cablage::Scl;
+    if (sclAvant != sclApres) {
+        (sclApres ? montee_ : descente_) = acces_;
+    } else if ((avant ^ apres) & cablage::SdaTireeBas) {
+        if (!sclApres) {
+            donnee_ = acces_;
+        } else {
+            ((apres & cablage::SdaTireeBas) ? start_ : stop_) = acces_;
+        }
+    }
 }
 
 void Programmateur::SclHaut() {
@@ -53,6 +163,12 @@ void Programmateur::Broche7Masse() {
 }
 
 int Programmateur::LireSda() {
+    if (temps_.Etire) {
+        for (int i = 1; i < reglage_.Lenteur; ++i) {
+            LireEtire(adressePort_);
+        }
+        ++acces_;
+    }
     const auto statut = port_.LirePort(static_cast<std::uint16_t>(adressePort_ + 1));
     return (statut >> cablage::BitSdaStatut) & 1;
 }
@@ -123,6 +239,28 @@ std::uint8_t Programmateur::I2cLireOctet(int acquitter) {
     I2cImpulsionHorloge();
     SdaLiberer();
     return static_cast<std::uint8_t>(valeur);
+}
+
+// Description -------------------------------------------------------------------
+
+std::string DecrireTempsBus(const Programmateur& lien) {
+    const Programmateur::Temps& t = lien.TempsBus();
+    if (t.TempsAccesNs == 0) {
+        return "bus: not powered up, access time unknown";
+    }
+    const PhasesBus& p = t.Phases;
+    char texte[512];
+    std::snprintf(texte, sizeof texte,
+                  "bus: %lld ns per access (measured at power-up); %.*s needs, in accesses: "
+                  "SCL low %d, SCL high %d, START setup %d, START hold %d, STOP setup %d, "
+                  "bus free %d, data setup %d; %s",
+                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
+                  lien.Classe().Nom.data(), p.Bas, p.Haut, p.PreparationStart, p.MaintienStart,
+                  p.PreparationStop, p.BusLibre, p.PreparationDonnee,
+                  t.Etire               ? "phases stretched to these"
+                  : DemandeEtirement(p) ? "stretching off: some phases are shorter"
+                                        : "the bus as counted meets them");
+    return texte;
 }
 
 }  // namespace valdorne

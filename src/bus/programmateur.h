@@ -1,12 +1,19 @@
 #pragma once
 // The adapter as the program drives it: supply, single-bit line operations and
 // the I2C primitives built on them. Every line change reads the data latch and
-// writes it back, so the bus timing is a fixed count of port accesses; nothing
-// here sleeps.
+// writes it back, so the bus timing is a count of port accesses; nothing here
+// sleeps. The power-up's writes double as a stopwatch: from the access time
+// they give, the link knows how many accesses each phase of the bus needs for
+// the chip's timing class, and holds a phase that would be too short by
+// repeating the latch read that precedes the write closing it. The sequences
+// of line changes stay as they are; only some phases last longer.
 
 #include <cstdint>
+#include <string>
 
 #include "bus/port.h"
+#include "bus/temps_bus.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
@@ -14,17 +21,18 @@ namespace valdorne {
 // copy is EtatProgramme::AdressePort), and dropped with the command.
 class Programmateur {
   public:
-    Programmateur(InterfacePort& port, std::uint16_t adressePort)
-        : port_(port), adressePort_(adressePort) {}
+    Programmateur(InterfacePort& port, std::uint16_t adressePort,
+                  ClasseTemps classe = ClasseTemps::Rapide, ReglageBus reglage = {});
 
     std::uint16_t AdressePort() const { return adressePort_; }
     InterfacePort& Port() { return port_; }
 
-    // Supply.
+    // Supply. Powering up also measures the port's access time.
     void AlimenterProgrammateur();
     void CouperProgrammateur();
 
-    // Single-bit operations: one read and one write of the data register.
+    // Single-bit operations: one read and one write of the data register
+    // (more reads when the phase the write closes must last longer).
     void SclHaut();
     void SclBas();
     void SdaTirerBas();
@@ -43,12 +51,42 @@ class Programmateur {
     bool I2cEnvoyerOctet(std::uint8_t octet);  // true when acknowledged
     std::uint8_t I2cLireOctet(int acquitter);  // acknowledges when acquitter == 1
 
+    // What the last power-up measured and what the link made of it.
+    struct Temps {
+        long long TempsAccesNs = 0;  // 0: not powered up yet, the bus as counted
+        PhasesBus Phases{};          // the shortest each phase may be, in accesses
+        bool Etire = false;          // some phases are held longer than counted
+    };
+    const Temps& TempsBus() const { return temps_; }
+    const MinimumsBus& Classe() const { return classe_; }
+
   private:
     void PositionnerBit(std::uint8_t masque);
     void EffacerBit(std::uint8_t masque);
+    void ChangerBitEtire(std::uint8_t masque, bool positionner);
+    std::uint8_t LireEtire(std::uint16_t adresse);
+    long long Attente(std::uint8_t avant, std::uint8_t apres) const;
+    void Noter(std::uint8_t avant, std::uint8_t apres);
 
     InterfacePort& port_;
     const std::uint16_t adressePort_;
+    const MinimumsBus& classe_;
+    const ReglageBus reglage_;
+    Temps temps_;
+
+    // While stretching: the link's accesses counted, and when the lines last
+    // moved, by access number.
+    static constexpr long long Jamais = -(1LL << 40);
+    long long acces_ = 0;
+    long long montee_ = Jamais;    // SCL rose
+    long long descente_ = Jamais;  // SCL fell
+    long long donnee_ = Jamais;    // SDA moved with SCL low
+    long long start_ = Jamais;     // SDA fell with SCL high
+    long long stop_ = Jamais;      // SDA rose with SCL high, or the supply came up
 };
+
+// The measure and the phases in a line: "150 ns per access; fast mode (400
+// kHz): SCL low 11, ...".
+std::string DecrireTempsBus(const Programmateur& lien);
 
 }  // namespace valdorne

@@ -29,6 +29,50 @@ PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int le
             Acces(c.PreparationDonnee, tempsAccesNs, lenteur)};
 }
 
+long long Limite(const MinimumsBus& c, ExigenceTemps e) {
+    switch (e) {
+        case ExigenceTemps::Bas:
+            return c.Bas;
+        case ExigenceTemps::Haut:
+            return c.Haut;
+        case ExigenceTemps::PreparationStart:
+            return c.PreparationStart;
+        case ExigenceTemps::MaintienStart:
+            return c.MaintienStart;
+        case ExigenceTemps::PreparationStop:
+            return c.PreparationStop;
+        case ExigenceTemps::BusLibre:
+            return c.BusLibre;
+        case ExigenceTemps::PreparationDonnee:
+            return c.PreparationDonnee;
+        case ExigenceTemps::SortieValide:
+            return c.SortieValide;
+    }
+    return 0;
+}
+
+std::string_view NomExigence(ExigenceTemps e) {
+    switch (e) {
+        case ExigenceTemps::Bas:
+            return "tLOW (SCL low)";
+        case ExigenceTemps::Haut:
+            return "tHIGH (SCL high)";
+        case ExigenceTemps::PreparationStart:
+            return "tSU:STA (START setup)";
+        case ExigenceTemps::MaintienStart:
+            return "tHD:STA (START hold)";
+        case ExigenceTemps::PreparationStop:
+            return "tSU:STO (STOP setup)";
+        case ExigenceTemps::BusLibre:
+            return "tBUF (bus free before a START)";
+        case ExigenceTemps::PreparationDonnee:
+            return "tSU:DAT (data setup)";
+        case ExigenceTemps::SortieValide:
+            return "tAA (chip's data bit out before SCL rises)";
+    }
+    return "";
+}
+
 bool DemandeEtirement(const PhasesBus& p) {
     const PhasesBus& d = PhasesDesPrimitives;
     return p.Bas > d.Bas || p.Haut > d.Haut || p.PreparationStart > d.PreparationStart ||

@@ -37,6 +37,23 @@ constexpr const MinimumsBus& Minimums(ClasseTemps classe) {
     return ClassesTemps[static_cast<std::size_t>(classe)];
 }
 
+// The limits one by one, as a chip checks them.
+enum class ExigenceTemps {
+    Bas,
+    Haut,
+    PreparationStart,
+    MaintienStart,
+    PreparationStop,
+    BusLibre,
+    PreparationDonnee,
+    SortieValide,
+};
+inline constexpr int NombreExigencesTemps = 8;
+
+long long Limite(const MinimumsBus& classe, ExigenceTemps exigence);
+// The datasheet's symbol and what it measures: "tLOW (SCL low)".
+std::string_view NomExigence(ExigenceTemps exigence);
+
 // The shortest each phase of the bus may last, in port accesses, counted from
 // the write that opens it to the write that closes it.
 struct PhasesBus {

@@ -19,6 +19,12 @@ inline constexpr int TailleMemoireParDefaut = 2048;
 
 enum class JeuCarac { Ansi, Oem };  // how the grid draws bytes as characters
 
+// How the link paces the bus (docs/timing.md).
+struct ReglageBus {
+    int Lenteur = 1;        // --slow N: every phase of the bus N times longer
+    bool Etirement = true;  // false in tests only: the bus as counted, whatever the chip needs
+};
+
 struct EtatProgramme {
     EtatProgramme() { Buffer.fill(0xFF); }
 
@@ -29,6 +35,7 @@ struct EtatProgramme {
     bool ModePage = true;
     int IndexSelection = 0;  // always below TailleMemoire
     JeuCarac JeuCaracteres = JeuCarac::Ansi;
+    ReglageBus Bus;
 };
 
 }  // namespace valdorne

@@ -41,8 +41,9 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);
 
     // The command's whole bus traffic lies between these two supply changes.
-    Programmateur lien(port, etat.AdressePort);
+    Programmateur lien(port, etat.AdressePort, MemoireChoisie(etat).Temps, etat.Bus);
     lien.AlimenterProgrammateur();
+    ecran.Detail(DecrireTempsBus(lien));
     Deroulement deroulement{lien, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
     const Conclusion fin = corps(deroulement);
     if (cadre.StopFinal) {

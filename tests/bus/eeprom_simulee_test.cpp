@@ -137,8 +137,10 @@ TEST_P(ParType, OccupeePendantLeCycleDEcriture) {
     ASSERT_TRUE(m.Adresser(1));
     banc.lien.I2cEnvoyerOctet(0x11);
     banc.lien.I2cStop();
-    // 5 ms at 1 us per access, 141 accesses per probe: the 36th probe is the first after it.
-    EXPECT_EQ(m.Sonder(), 36);
+    // 5 ms at 1 us per access, 141 accesses per probe decided 122 in: the 36th
+    // probe is the first after it. The PCF8582's standard-mode START and STOP
+    // are held 8 accesses longer (149, decided 125 in): the 34th.
+    EXPECT_EQ(m.Sonder(), m.PCF() ? 34 : 36);
 }
 
 TEST_P(ParType, LesEcrituresDemandentLeBonNiveauSurLaBroche7) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/banc_simule.h"
+#include "support/phases_trace.h"
 
 namespace valdorne {
 namespace {
@@ -212,6 +213,170 @@ TEST(Primitives, ConditionsVuesParUnDecodeur) {
         sortes.push_back(e.sorte);
     }
     EXPECT_EQ(sortes, (std::vector<S>{S::Start, S::Octet, S::StartRepete, S::Stop}));
+}
+
+// Measure and stretching ---------------------------------------------------------
+
+// A real port as the link sees it: accesses that take `pas` ns on a clock the
+// scheduler once stops for 5 ms in the middle of the power-up.
+class PortHorloge : public InterfacePort {
+  public:
+    explicit PortHorloge(long long pas) : pas_(pas) {}
+    std::uint8_t LirePort(std::uint16_t) override {
+        Avancer();
+        return 0xFF;
+    }
+    void EcrirePort(std::uint16_t, std::uint8_t) override { Avancer(); }
+    std::int64_t HorlogeNs() override { return horloge_; }
+    long long acces = 0;
+
+  private:
+    void Avancer() { horloge_ += pas_ + (++acces == 1234 ? 5000000 : 0); }
+    long long pas_;
+    std::int64_t horloge_ = 1000000000;
+};
+
+TEST(Mesure, LeTempsDAccesDeLaMiseSousTensionSansAccesDePlus) {
+    // A preempted run of writes looks slower; the quickest run is the port's.
+    PortHorloge port(137);
+    Programmateur lien(port, 0x378);
+    EXPECT_EQ(lien.TempsBus().TempsAccesNs, 0) << "nothing measured before the power-up";
+    lien.AlimenterProgrammateur();
+    EXPECT_EQ(port.acces, 2000);
+    EXPECT_EQ(lien.TempsBus().TempsAccesNs, 137);
+    EXPECT_EQ(lien.TempsBus().Phases, PhasesNecessaires(Minimums(ClasseTemps::Rapide), 137));
+    EXPECT_TRUE(lien.TempsBus().Etire);
+
+    // The simulated port answers its own time, not the host's.
+    for (long long t : {1000LL, 400LL, 150LL}) {
+        BancSimule banc;
+        banc.ports.TempsAccesNs = t;
+        Programmateur l(banc.ports, banc.base);
+        l.AlimenterProgrammateur();
+        EXPECT_EQ(l.TempsBus().TempsAccesNs, t);
+        EXPECT_EQ(l.TempsBus().Etire, t < 1000) << t;
+    }
+}
+
+// A little of everything the commands do: the autodetection's probe, a page
+// write with its polling, a read from an address with a repeated START.
+std::vector<std::uint8_t> Seance(Programmateur& l, bool pcf) {
+    l.AlimenterProgrammateur();
+    l.I2cStop();
+    l.SdaLiberer();
+    l.LireSda();
+    l.SdaTirerBas();
+    l.LireSda();
+    l.I2cStop();
+    pcf ? l.Broche7Haute() : l.Broche7Masse();
+    l.I2cStart();
+    for (int o : {0xA0, 0x10, 0x11, 0x22, 0x33, 0x44}) {
+        l.I2cEnvoyerOctet(static_cast<std::uint8_t>(o));
+    }
+    l.I2cStop();
+    for (int sonde = 0; sonde < 2500; ++sonde) {
+        l.I2cStart();
+        const bool ack = l.I2cEnvoyerOctet(0xA0);
+        l.I2cStop();
+        if (ack) {
+            break;
+        }
+    }
+    std::vector<std::uint8_t> lus;
+    l.I2cStart();
+    l.I2cEnvoyerOctet(0xA0);
+    l.I2cEnvoyerOctet(0x0E);
+    l.I2cStart();
+    l.I2cEnvoyerOctet(0xA1);
+    for (int i = 0; i < 6; ++i) {
+        lus.push_back(l.I2cLireOctet(i < 5 ? 1 : 0));
+    }
+    l.I2cStop();
+    l.CouperProgrammateur();
+    return lus;
+}
+
+// The trace without its data-register reads: the writes and samples, in order.
+std::vector<AccesPort> SansLecturesDuLatch(const std::vector<AccesPort>& acces) {
+    std::vector<AccesPort> r;
+    for (const auto& a : acces) {
+        if (a.ecriture || a.adresse != 0x378) {
+            r.push_back(a);
+        }
+    }
+    return r;
+}
+
+bool MemesAcces(const std::vector<AccesPort>& a, const std::vector<AccesPort>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.adresse == y.adresse && x.valeur == y.valeur && x.ecriture == y.ecriture;
+    });
+}
+
+TEST(Etirement, LesMemesFrontsDansLeMemeOrdreAvecDesPhasesAssezLongues) {
+    struct Cas {
+        const char* puce;
+        long long tempsAccesNs;
+        int lenteur;
+    };
+    const std::vector<std::uint8_t> attendu{0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44};
+    for (const Cas& c : {Cas{"24C16", 400, 1}, Cas{"24C16", 150, 1}, Cas{"PCF8582", 1000, 1},
+                         Cas{"PCF8582", 150, 1}, Cas{"24C16", 1000, 3}, Cas{"24C16", 1000, 1}}) {
+        SCOPED_TRACE(std::string(c.puce) + " at " + std::to_string(c.tempsAccesNs) + " ns, x" +
+                     std::to_string(c.lenteur));
+        const ClasseTemps classe = TrouverModeleEeprom(c.puce)->Temps;
+        // The reference: the bus as counted on a port slow enough for any
+        // chip. Writes take no time, so that both poll once.
+        BancSimule compte(c.puce), etire(c.puce);
+        compte.ports.TempsAccesNs = 10000;
+        etire.ports.TempsAccesNs = c.tempsAccesNs;
+        compte.Puce().DureeCycleEcritureUs = etire.Puce().DureeCycleEcritureUs = 0;
+        Programmateur lienCompte(compte.ports, 0x378, classe, {.Etirement = false});
+        Programmateur lienEtire(etire.ports, 0x378, classe, {.Lenteur = c.lenteur});
+        ASSERT_EQ(Seance(lienCompte, classe == ClasseTemps::Standard), attendu);
+        EXPECT_EQ(Seance(lienEtire, classe == ClasseTemps::Standard), attendu);
+
+        // Only reads of the data latch were added: same writes, same samples.
+        const auto& a = etire.trace.Acces();
+        EXPECT_TRUE(MemesAcces(SansLecturesDuLatch(a), SansLecturesDuLatch(compte.trace.Acces())));
+        // Each phase lasts what the chip's class asks, and at least what the
+        // primitives count, times the slowness asked for.
+        const PhasesBus mesure = test::PhasesMesurees(a, 0x378);
+        EXPECT_TRUE(test::AuMoins(mesure, lienEtire.TempsBus().Phases));
+        const PhasesBus& d = PhasesDesPrimitives;
+        const int n = c.lenteur;
+        EXPECT_TRUE(test::AuMoins(
+            mesure, {d.Bas * n, d.Haut * n, d.PreparationStart * n, d.MaintienStart * n,
+                     d.PreparationStop * n, d.BusLibre * n, d.PreparationDonnee * n}));
+        // The chip, which checks its datasheet in time, saw nothing wrong.
+        EXPECT_EQ(etire.Puce().NombreViolations(), 0);
+        if (c.tempsAccesNs == 1000 && c.lenteur == 1 && classe == ClasseTemps::Rapide) {
+            EXPECT_FALSE(lienEtire.TempsBus().Etire);
+            EXPECT_TRUE(MemesAcces(a, compte.trace.Acces()))
+                << "the bus as counted, access for access";
+        }
+    }
+}
+
+TEST(Etirement, LesPhasesDesPrimitivesSontCellesQueLeLienConnait) {
+    // The link stretches nothing when every need is within these counts: they
+    // must be the shortest phases the primitives really make.
+    BancSimule banc("24C16");
+    Programmateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Etirement = false});
+    Seance(lien, false);
+    EXPECT_EQ(test::PhasesMesurees(banc.trace.Acces(), 0x378), PhasesDesPrimitives);
+}
+
+TEST(Etirement, UnBusLentMultiplieChaqueAcces) {
+    BancSimule banc("");
+    Programmateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Lenteur = 3});
+    lien.AlimenterProgrammateur();
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 3 * 10);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0xA1); }), 3 * 125);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(1); }), 3 * 56);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(0); }), 3 * 54);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 3 * 6);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.CouperProgrammateur(); }), 1);
 }
 
 }  // namespace

@@ -101,13 +101,15 @@ TEST_F(TraceLecture24C16, UnDecodeurExterneLitLeVcd) {
 }
 
 TEST(TraceVcd, LesHorodatagesSontLeTempsReel) {
-    // At 250 ns per access, the read's first SCL low lasts its accesses' time.
+    // At 250 ns per access, the bus as counted (not stretched): every edge at
+    // its access's time.
     MontageSimule m;
     m.TempsAccesNs = 250;
     m.Trace = TraceBus::Evenements;
     std::string erreur;
     auto simulation = MonterSimulation(m, erreur);
-    Programmateur lien(simulation->Ports(), AdresseLPT1);
+    Programmateur lien(simulation->Ports(), AdresseLPT1, ClasseTemps::Rapide,
+                       ReglageBus{.Etirement = false});
     lien.AlimenterProgrammateur();
     lien.I2cStart();  // SDA falls at access 2005, SCL at 2007, SDA released at 2009
     lien.I2cStop();   // SDA low at 2011, SCL up at 2013, SDA up at 2015; one access follows

@@ -28,7 +28,9 @@ struct BancSimule {
           base(adresse),
           ports(simulation->Ports()),
           trace(*simulation->Trace()),
-          lien(ports, adresse) {}
+          // Timed for the chip in the socket, as the program times its selected type.
+          lien(ports, adresse,
+               simulation->Puce() ? simulation->Puce()->Modele().Temps : ClasseTemps::Rapide) {}
 
     EepromSimulee& Puce() { return *ports.Puce(base); }
 

@@ -7,6 +7,7 @@
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 
 namespace valdorne::cli {
@@ -81,7 +82,7 @@ Peripherique::~Peripherique() = default;
 
 int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    const int trouve = AutodetectionClick(*port_, etat, ecran);
+    const int trouve = AutodetectionClick(*port_, etat, ecran, MemoireChoisie(etat).Temps);
     if (trouve == 0) {
         Erreur("no adapter found on LPT1, LPT2 or LPT3");
         return SortieEchec;
