@@ -7,5 +7,5 @@ if(sources_cli_tests AND TARGET valdorne-cli)
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
         VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}")
     add_dependencies(test_cli valdorne-cli)
-    gtest_discover_tests(test_cli DISCOVERY_TIMEOUT 30)
+    valdorne_tests_gtest(test_cli ${etiquette})
 endif()
