@@ -22,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "buffer/ecran.h"
 #include "buffer/etat_programme.h"
@@ -86,7 +87,7 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
     return -1;
 }
 
-void Commande(benchmark::State& etat, const char* type, Operation op) {
+void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     PortsSimules ports;
     ports.BrancherAdaptateur(AdresseLPT1,
                              std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
@@ -150,19 +151,27 @@ void Commande(benchmark::State& etat, const char* type, Operation op) {
         static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(Commande, Lecture_24C512, "24C512", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C512, "24C512", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C512, "24C512", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Lecture_24C16, "24C16", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C16, "24C16", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C16, "24C16", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationOctets_24C16, "24C16", Operation::ProgrammationOctets)
-    ->Unit(benchmark::kMillisecond);
+// Every type of the catalogue, with every whole-chip command it allows: the
+// acces and simule_s columns are the times docs/real-chip.md gives.
+const bool Enregistres = [] {
+    const std::pair<const char*, Operation> operations[] = {
+        {"Lecture", Operation::Lecture},
+        {"Comparaison", Operation::Comparaison},
+        {"ProgrammationPages", Operation::ProgrammationPages},
+        {"ProgrammationOctets", Operation::ProgrammationOctets},
+    };
+    for (const EntreeMemoire& m : CatalogueMemoires) {
+        for (const auto& [nom, op] : operations) {
+            if (op == Operation::ProgrammationOctets && m.PageForcee) {
+                continue;
+            }
+            const std::string type(m.Type);
+            benchmark::RegisterBenchmark(("Commande/" + std::string(nom) + "_" + type).c_str(),
+                                         Commande, type, op)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
