@@ -1,5 +1,6 @@
 #include "files/commandes_fichier.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "files/fichier_hexa.h"
@@ -75,18 +76,52 @@ void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
     ecran.Titre(TitreFichier(fichiers.NomFichier));
 }
 
+namespace {
+
+// What the open command does once a file and its filter are chosen.
+void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+    fichiers.NomFichier = choix.Chemin;
+    fichiers.FiltreOuvrir = choix.Filtre;
+    fichiers.FiltreSauver = choix.Filtre;
+    if (FiltreHexa(choix.Filtre)) {
+        ChargerHexa(choix.Chemin, etat, fichiers, ecran);
+    } else {
+        ChargerBinaire(choix.Chemin, etat, fichiers, ecran);
+    }
+}
+
+}  // namespace
+
+int FiltrePourNom(std::string_view chemin) {
+    const auto point = chemin.find_last_of("./");
+    std::string extension;
+    if (point != std::string_view::npos && chemin[point] == '.') {
+        for (char c : chemin.substr(point)) {
+            extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (extension == ".hex") {
+        return 3;
+    }
+    if (extension == ".ihx" || extension == ".ihex") {
+        return 4;
+    }
+    return extension == ".bin" ? 1 : 2;
+}
+
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
     ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
     if (const auto choix = ecran.DialogueOuvrir({fichiers.NomFichier, fichiers.FiltreOuvrir})) {
-        fichiers.NomFichier = choix->Chemin;
-        fichiers.FiltreOuvrir = choix->Filtre;
-        fichiers.FiltreSauver = choix->Filtre;
-        if (FiltreHexa(choix->Filtre)) {
-            ChargerHexa(choix->Chemin, etat, fichiers, ecran);
-        } else {
-            ChargerBinaire(choix->Chemin, etat, fichiers, ecran);
-        }
+        Ouvrir(*choix, etat, fichiers, ecran);
     }
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+                        const std::string& chemin) {
+    ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
+    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran);
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
 }
