@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
@@ -93,12 +94,9 @@ void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichie
 }  // namespace
 
 int FiltrePourNom(std::string_view chemin) {
-    const auto point = chemin.find_last_of("./");
-    std::string extension;
-    if (point != std::string_view::npos && chemin[point] == '.') {
-        for (char c : chemin.substr(point)) {
-            extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
+    std::string extension = std::filesystem::path(chemin).extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (extension == ".hex") {
         return 3;

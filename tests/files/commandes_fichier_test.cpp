@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/commandes_fichier.h"
 #include "eeprom/catalogue.h"
+#include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
 #include "outils_fichiers.h"
 #include "support/ecran_enregistreur.h"
@@ -206,6 +206,7 @@ TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
         {"copie.bin.hex", 3},
         {"dossier.hex/image", 2},
         {"", 2},
+        {"/tmp/.hex", 2},  // a hidden file without an extension
     };
     for (const auto& [nom, filtre] : cas) {
         EXPECT_EQ(FiltrePourNom(nom), filtre) << nom;

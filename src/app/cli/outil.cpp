@@ -1,7 +1,6 @@
 #include "app/cli/outil.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "app/cli/peripherique.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
+#include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
 
@@ -26,10 +26,7 @@ bool EstHexa(const std::string& chemin, Format format) {
     if (format != Format::ParExtension) {
         return format == Format::Hexa;
     }
-    std::string extension = std::filesystem::path(chemin).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".hex" || extension == ".ihx" || extension == ".ihex";
+    return FiltreHexa(FiltrePourNom(chemin));  // the window's rule for a named file
 }
 
 // A file as the window loads it, into a buffer of 0xFF; etendue is one past the
