@@ -1,0 +1,233 @@
+#include "eeprom/identification.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace valdorne {
+
+namespace {
+
+// Twice the largest chip that answers at 0xA0 alone and takes one address
+// byte: its content shows twice.
+constexpr int LongueurSequence = 512;
+constexpr int LongueurFenetre = 64;  // enough bytes that random content never matches by chance
+
+// START, 0xA0, two address bytes, repeated START, 0xA1, n bytes, STOP. After a
+// refusal the repeated START still comes, so the STOP never follows a byte the
+// chip could have latched for writing.
+bool LireDepuis(Programmateur& lien, std::uint8_t fort, std::uint8_t faible,
+                std::uint8_t* destination, int n) {
+    lien.I2cStart();
+    bool ok = lien.I2cEnvoyerOctet(0xA0);
+    ok = ok && lien.I2cEnvoyerOctet(fort);
+    ok = ok && lien.I2cEnvoyerOctet(faible);
+    lien.I2cStart();
+    ok = ok && lien.I2cEnvoyerOctet(0xA1);
+    if (ok) {
+        for (int i = 0; i < n - 1; ++i) {
+            destination[i] = lien.I2cLireOctet(1);
+        }
+        destination[n - 1] = lien.I2cLireOctet(0);
+    }
+    lien.I2cStop();
+    return ok;
+}
+
+std::uint8_t SonderControles(Programmateur& lien) {
+    std::uint8_t controles = 0;
+    for (int b = 0; b < 8; ++b) {
+        lien.I2cStart();
+        if (lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(0xA0 | (b << 1)))) {
+            controles = static_cast<std::uint8_t>(controles | (1 << b));
+        }
+        lien.I2cStop();
+    }
+    return controles;
+}
+
+// Blocks of 256 bytes when the answers are 0xA0 and the addresses right after
+// it, as the block chips give them; 0 for any other set.
+int NombreBlocs(std::uint8_t controles) {
+    for (const int blocs : {1, 2, 4, 8}) {
+        if (controles == (1 << blocs) - 1) {
+            return blocs;
+        }
+    }
+    return 0;
+}
+
+bool Uniforme(const std::uint8_t* octets, int n) {
+    return std::all_of(octets, octets + n, [&](std::uint8_t o) { return o == octets[0]; });
+}
+
+// The two reads that tell the width; sequence receives the first (from address
+// 0 on a two-byte chip), of longueur bytes. False when one was refused, or
+// when the second matches neither width (the content changed between them).
+bool SonderLargeur(Programmateur& lien, std::uint8_t* sequence, int longueur, Identification& id) {
+    std::array<std::uint8_t, LongueurFenetre> deux{};
+    if (!LireDepuis(lien, 0x00, 0x00, sequence, longueur) ||
+        !LireDepuis(lien, 0x00, 0x02, deux.data(), LongueurFenetre)) {
+        id.Raison = Indecision::LectureRefusee;
+        return false;
+    }
+    const bool memePlace = std::memcmp(sequence, deux.data(), LongueurFenetre) == 0;
+    const bool deuxPlusLoin = std::memcmp(sequence + 2, deux.data(), LongueurFenetre) == 0;
+    if (!memePlace && !deuxPlusLoin) {
+        id.Raison = Indecision::ReponsesInattendues;
+        return false;
+    }
+    id.Largeur = memePlace == deuxPlusLoin ? LargeurAdresse::Inconnue
+                 : memePlace               ? LargeurAdresse::UnOctet
+                                           : LargeurAdresse::DeuxOctets;
+    return true;
+}
+
+void ListerTypes(Identification& id) {
+    id.Types.clear();
+    for (int i = 0; i < NombreTypesMemoire; ++i) {
+        const EntreeMemoire& e = CatalogueMemoires[static_cast<std::size_t>(i)];
+        const bool largeur = id.Largeur == LargeurAdresse::Inconnue ||
+                             (e.OctetsAdresse == 1) == (id.Largeur == LargeurAdresse::UnOctet);
+        // A chip smaller than the content's period would have repeated sooner.
+        const bool taille =
+            id.Taille != 0 ? e.Taille == id.Taille
+                           : id.Raison != Indecision::ContenuRepetitif || e.Taille >= id.Periode;
+        if (ControlesAttendus(e) == id.Controles && largeur && taille) {
+            id.Types.push_back(i);
+        }
+    }
+}
+
+// Undecided content: all one byte, or a pattern shorter than any size left.
+void ContenuIndecis(Identification& id, const std::uint8_t* octets, int n) {
+    if (Uniforme(octets, n)) {
+        id.Raison = Indecision::ContenuUniforme;
+        id.ValeurUniforme = octets[0];
+    } else {
+        id.Raison = Indecision::ContenuRepetitif;
+        id.Periode = PeriodeContenu(octets, n);
+    }
+}
+
+// A two-byte chip: the smallest size at which address 0 comes back, provided
+// that half of it does not read the same already.
+void TailleDeuxOctets(Programmateur& lien, Identification& id, const std::uint8_t* sequence) {
+    constexpr std::array<int, 5> Adresses{0x0800, 0x1000, 0x2000, 0x4000, 0x8000};
+    std::array<bool, Adresses.size()> miroir{};
+    for (std::size_t i = 0; i < Adresses.size(); ++i) {
+        std::array<std::uint8_t, LongueurFenetre> fenetre{};
+        if (!LireDepuis(lien, static_cast<std::uint8_t>(Adresses[i] >> 8), 0x00, fenetre.data(),
+                        LongueurFenetre)) {
+            id.Raison = Indecision::LectureRefusee;
+            return;
+        }
+        miroir[i] = std::memcmp(fenetre.data(), sequence, LongueurFenetre) == 0;
+    }
+    std::size_t i = 1;  // 0x0800 is no size: only the half of 0x1000
+    while (i < Adresses.size() && !miroir[i]) {
+        ++i;
+    }
+    if (miroir[i - 1]) {
+        ContenuIndecis(id, sequence, LongueurSequence);
+        if (id.Raison == Indecision::ContenuRepetitif) {
+            id.Periode = Adresses[i - 1];
+        }
+        return;
+    }
+    id.Taille = i < Adresses.size() ? Adresses[i] : 0x10000;
+}
+
+// Control addresses, then the width; leaves the first read in sequence.
+bool SonderAdressage(Programmateur& lien, Identification& id, std::uint8_t* sequence,
+                     int longueur) {
+    id.Controles = SonderControles(lien);
+    const int blocs = NombreBlocs(id.Controles);
+    if (blocs == 0) {
+        id.Raison = id.Controles == 0 ? Indecision::PasDeReponse : Indecision::ReponsesInattendues;
+        return false;
+    }
+    if (!SonderLargeur(lien, sequence, longueur, id)) {
+        return false;
+    }
+    if (blocs > 1) {
+        // Block bits in the control byte: one address byte, whatever the content.
+        if (id.Largeur == LargeurAdresse::DeuxOctets) {
+            id.Raison = Indecision::ReponsesInattendues;
+            return false;
+        }
+        id.Largeur = LargeurAdresse::UnOctet;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint8_t ControlesAttendus(const EntreeMemoire& type) {
+    return static_cast<std::uint8_t>((1 << (1 << type.BitsBloc)) - 1);
+}
+
+int PeriodeContenu(const std::uint8_t* octets, int taille) {
+    for (int p = 1; p < taille; p *= 2) {
+        if (std::memcmp(octets, octets + p, static_cast<std::size_t>(taille - p)) == 0) {
+            return p;
+        }
+    }
+    return taille;
+}
+
+Identification IdentifierPuce(Programmateur& lien) {
+    Identification id;
+    std::array<std::uint8_t, LongueurSequence> sequence{};
+    lien.AlimenterProgrammateur();
+    if (SonderAdressage(lien, id, sequence.data(), LongueurSequence)) {
+        const int blocs = NombreBlocs(id.Controles);
+        if (blocs > 1) {
+            id.Taille = blocs * 256;
+            id.TailleParBlocs = true;
+        } else if (id.Largeur == LargeurAdresse::UnOctet) {
+            const int p = PeriodeContenu(sequence.data(), LongueurSequence);
+            if (p == 16 || p == 128 || p == 256) {
+                id.Taille = p;
+            } else if (p == LongueurSequence) {
+                id.Raison = Indecision::ReponsesInattendues;  // more than 256 bytes at 0xA0 alone
+            } else {
+                ContenuIndecis(id, sequence.data(), LongueurSequence);
+            }
+        } else if (id.Largeur == LargeurAdresse::DeuxOctets) {
+            TailleDeuxOctets(lien, id, sequence.data());
+        } else if (Uniforme(sequence.data(), LongueurSequence)) {
+            ContenuIndecis(id, sequence.data(), LongueurSequence);
+        } else {
+            id.Raison = Indecision::DebutRepetitif;
+            id.Periode = PeriodeContenu(sequence.data(), LongueurFenetre);
+        }
+    }
+    lien.CouperProgrammateur();
+    if (id.Raison != Indecision::PasDeReponse) {
+        ListerTypes(id);
+    }
+    if (id.Raison == Indecision::Aucune && id.Types.empty()) {
+        id.Raison = Indecision::ReponsesInattendues;
+    }
+    return id;
+}
+
+Concordance VerifierTypePuce(Programmateur& lien, const EntreeMemoire& type) {
+    Concordance c;
+    std::array<std::uint8_t, LongueurFenetre + 2> debut{};
+    lien.AlimenterProgrammateur();
+    SonderAdressage(lien, c.Vu, debut.data(), static_cast<int>(debut.size()));
+    lien.CouperProgrammateur();
+    const bool largeur = c.Vu.Largeur == LargeurAdresse::Inconnue ||
+                         (type.OctetsAdresse == 1) == (c.Vu.Largeur == LargeurAdresse::UnOctet);
+    // A read refused or reads that contradict each other: a chip that does not
+    // answer steadily is no chip to write either.
+    c.Conforme = c.Vu.Controles == ControlesAttendus(type) && largeur &&
+                 c.Vu.Raison != Indecision::LectureRefusee &&
+                 c.Vu.Raison != Indecision::ReponsesInattendues;
+    ListerTypes(c.Vu);
+    return c;
+}
+
+}  // namespace valdorne
