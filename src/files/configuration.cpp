@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
+#include "eeprom/catalogue.h"
 
 namespace valdorne {
 
@@ -82,7 +83,7 @@ bool EcrireConfiguration(const std::string& chemin, const Configuration& configu
 void AppliquerConfiguration(const Configuration& c, EtatProgramme& etat) {
     etat.AdressePort = c.AdressePort;
     etat.TypeMemoire = c.TypeMemoire;
-    etat.TailleMemoire = etat.Memoire().Taille;
+    etat.TailleMemoire = MemoireChoisie(etat).Taille;
     etat.ModePage = c.ModePage;
     etat.JeuCaracteres = c.JeuCaracteres;
     etat.IndexSelection = 0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
 
 namespace valdorne {
 

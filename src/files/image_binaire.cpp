@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
 
 namespace valdorne {
 

@@ -21,7 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
 #include "files/configuration.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
@@ -533,7 +534,7 @@ inline std::string VerifierConfiguration(const DossierTravail& dossier, Octets c
         }
         EtatProgramme etat;
         AppliquerConfiguration(d, etat);
-        if (etat.TailleMemoire != etat.Memoire().Taille || etat.IndexSelection < 0 ||
+        if (etat.TailleMemoire != MemoireChoisie(etat).Taille || etat.IndexSelection < 0 ||
             etat.IndexSelection >= etat.TailleMemoire) {
             erreurs += "applied settings leave the shared state inconsistent\n";
         }

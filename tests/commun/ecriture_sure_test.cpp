@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "files/ecriture_sure.h"
-#include "outils_fichiers.h"
+#include "commun/ecriture_sure.h"
+#include "files/outils_fichiers.h"
 
 namespace valdorne {
 namespace {
