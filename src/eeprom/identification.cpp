@@ -164,7 +164,10 @@ bool SonderAdressage(Programmateur& lien, Identification& id, std::uint8_t* sequ
 }  // namespace
 
 std::uint8_t ControlesAttendus(const EntreeMemoire& type) {
-    return static_cast<std::uint8_t>((1 << (1 << type.BitsBloc)) - 1);
+    // A one-address-byte chip takes one control address per 256 bytes (the
+    // block bits of OctetControleEcriture); any other answers at 0xA0 alone.
+    const int blocs = type.OctetsAdresse == 1 && type.Taille > 256 ? type.Taille / 256 : 1;
+    return static_cast<std::uint8_t>((1 << blocs) - 1);
 }
 
 int PeriodeContenu(const std::uint8_t* octets, int taille) {

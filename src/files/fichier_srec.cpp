@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
 
 namespace valdorne {
 

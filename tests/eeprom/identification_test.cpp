@@ -84,6 +84,12 @@ std::vector<std::string> Noms(const std::vector<int>& types) {
     return noms;
 }
 
+// The control addresses each chip answers at, its A2..A0 pins grounded:
+// 0xA0 alone but for the block chips.
+std::uint8_t Controles(std::string_view type) {
+    return type == "24C04" ? 0x03 : type == "24C08" ? 0x0F : type == "24C16" ? 0xFF : 0x01;
+}
+
 const std::vector<std::string> SeulementA0 = {"PCF8582", "24C00",  "24C01",  "24C02", "24C32",
                                               "24C64",   "24C128", "24C256", "24C512"};
 
@@ -107,7 +113,7 @@ TEST(Identification, ChaqueTypeAuContenuAleatoireNomme) {
         EXPECT_EQ(id.Taille, e.Taille);
         EXPECT_EQ(id.Largeur,
                   e.OctetsAdresse == 1 ? LargeurAdresse::UnOctet : LargeurAdresse::DeuxOctets);
-        EXPECT_EQ(id.Controles, ControlesAttendus(e));
+        EXPECT_EQ(id.Controles, Controles(e.Type));
         const bool paire = e.Type == "24C02" || e.Type == "PCF8582";
         const std::vector<std::string> attendus =
             paire ? std::vector<std::string>{"PCF8582", "24C02"}
@@ -121,7 +127,7 @@ TEST(Identification, PuceViergeIndecise) {
     for (const auto& e : CatalogueMemoires) {
         const auto id = SurLaPuce(e.Type, Vierge, IdentifierPuce);
         SCOPED_TRACE(std::string(e.Type));
-        if (e.BitsBloc > 0) {
+        if (Controles(e.Type) != 0x01) {
             EXPECT_TRUE(id.Conclue());
             EXPECT_TRUE(id.TailleParBlocs);
             EXPECT_EQ(Noms(id.Types), std::vector<std::string>{std::string(e.Type)});
