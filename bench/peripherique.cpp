@@ -179,11 +179,13 @@ long long LectureApresDeuxOctets(long long n) {
 }
 
 void Sondage(benchmark::State& etat, const char* type, bool identifier) {
-    PortsSimules ports;
-    ports.BrancherAdaptateur(AdresseLPT1,
-                             std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    std::string erreur;
+    const auto simulation = MonterSimulation(montage, erreur);
+    PortsSimules& ports = simulation->Ports();
     std::mt19937 alea(2);
-    for (auto& o : ports.Puce(AdresseLPT1)->Contenu()) {
+    for (auto& o : simulation->Puce()->Contenu()) {
         o = static_cast<std::uint8_t>(alea());
     }
     const EntreeMemoire& m = CatalogueMemoires[static_cast<std::size_t>(IndexTypeMemoire(type))];
@@ -197,8 +199,10 @@ void Sondage(benchmark::State& etat, const char* type, bool identifier) {
     long long total = 0;
     for (auto _ : etat) {
         const long long avant = ports.NombreAcces();
+        lien.AlimenterProgrammateur();
         const bool bon =
             identifier ? IdentifierPuce(lien).Conclue() : VerifierTypePuce(lien, m).Conforme;
+        lien.CouperProgrammateur();
         const long long acces = ports.NombreAcces() - avant;
         total += acces;
         if (!bon || acces != attendus) {

@@ -182,7 +182,6 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
 Identification IdentifierPuce(Programmateur& lien) {
     Identification id;
     std::array<std::uint8_t, LongueurSequence> sequence{};
-    lien.AlimenterProgrammateur();
     if (SonderAdressage(lien, id, sequence.data(), LongueurSequence)) {
         const int blocs = NombreBlocs(id.Controles);
         if (blocs > 1) {
@@ -206,7 +205,6 @@ Identification IdentifierPuce(Programmateur& lien) {
             id.Periode = PeriodeContenu(sequence.data(), LongueurFenetre);
         }
     }
-    lien.CouperProgrammateur();
     if (id.Raison != Indecision::PasDeReponse) {
         ListerTypes(id);
     }
@@ -219,9 +217,7 @@ Identification IdentifierPuce(Programmateur& lien) {
 Concordance VerifierTypePuce(Programmateur& lien, const EntreeMemoire& type) {
     Concordance c;
     std::array<std::uint8_t, LongueurFenetre + 2> debut{};
-    lien.AlimenterProgrammateur();
     SonderAdressage(lien, c.Vu, debut.data(), static_cast<int>(debut.size()));
-    lien.CouperProgrammateur();
     const bool largeur = c.Vu.Largeur == LargeurAdresse::Inconnue ||
                          (type.OctetsAdresse == 1) == (c.Vu.Largeur == LargeurAdresse::UnOctet);
     // A read refused or reads that contradict each other: a chip that does not

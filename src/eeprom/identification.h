@@ -10,7 +10,7 @@
 //    second address byte for data, and the repeated START aborts that write:
 //    no STOP ever follows a byte a chip could store. A refusal midway is
 //    followed by a repeated START too, then STOP.
-// Pin 7 is left high, as powering the adapter leaves it: a 24Cxx is then
+// Pin 7 is left as powering the adapter leaves it, high: a 24Cxx is then
 // write-protected as well.
 //
 // The address width: with two address bytes 00 00 and then 00 02, a one-byte
@@ -56,7 +56,8 @@ struct Identification {
     bool Conclue() const { return Raison == Indecision::Aucune && !Types.empty(); }
 };
 
-// Powers the adapter, probes, powers it down.
+// Both run on a powered link (the command frame's, peripherique::ExecuterCommande)
+// and leave the bus idle: every transaction ends with its STOP.
 Identification IdentifierPuce(Programmateur& lien);
 
 // The check before a write: every control address the type uses answers, no

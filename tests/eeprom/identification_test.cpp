@@ -57,7 +57,10 @@ auto SurLaPuce(std::string_view type, Remplir remplir, Sonde sonde) {
         remplir(banc.Puce().Contenu());
         avant = banc.Puce().Contenu();
     }
+    banc.lien.AlimenterProgrammateur();
     auto resultat = sonde(banc.lien);
+    EXPECT_TRUE(banc.ports.Scl(banc.base) && banc.ports.Sda(banc.base)) << "bus not left idle";
+    banc.lien.CouperProgrammateur();
     EXPECT_EQ(EcritureDansLaTrace(banc.trace), "") << type;
     if (!type.empty()) {
         EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 0) << type;
