@@ -54,6 +54,24 @@ std::size_t ApresMarqueOrdre(Octets o) {
     return o.size() >= 3 && o[0] == 0xEF && o[1] == 0xBB && o[2] == 0xBF ? 3 : 0;
 }
 
+// Text saved as UTF-16 (a byte order mark, then ASCII characters two bytes
+// each): no image format is written so, and read as binary it would be garbage.
+bool TexteUtf16(Octets o) {
+    if (o.size() < 4 || o.size() % 2 != 0 ||
+        !((o[0] == 0xFF && o[1] == 0xFE) || (o[0] == 0xFE && o[1] == 0xFF))) {
+        return false;
+    }
+    const bool petit = o[0] == 0xFF;
+    for (std::size_t i = 2; i < o.size(); i += 2) {
+        const std::uint8_t fort = petit ? o[i + 1] : o[i];
+        const std::uint8_t c = petit ? o[i] : o[i + 1];
+        if (fort != 0 || !(c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text from its first non-blank line on, past a byte order mark.
 struct Debut {
     std::size_t position = 0;
@@ -155,6 +173,11 @@ NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu) {
         n.format = FormatImage::Hexa;
     } else if (EnregistrementSrec(ligne)) {
         n.format = FormatImage::Srec;
+    } else if (TexteUtf16(contenu)) {
+        n.texte = true;
+        n.apparence =
+            "it is text saved as UTF-16, which no image format uses (save it as ASCII "
+            "or UTF-8)";
     } else if (TexteSeul(contenu)) {
         n.texte = true;
         n.apparence = Apparence(premier == std::string_view::npos ? std::string_view()

@@ -17,8 +17,9 @@ enum class FormatImage { Binaire, Hexa, Srec };
 struct NatureContenu {
     FormatImage format = FormatImage::Binaire;
     // Plainly text (printable characters, tabs and line ends, in ASCII or
-    // UTF-8), yet neither Intel HEX nor S-record: an image only if the user
-    // says it is binary. apparence then says what it looks like, in English.
+    // UTF-8, or ASCII saved as UTF-16), yet neither Intel HEX nor S-record:
+    // an image only if the user says it is binary. apparence then says what
+    // it looks like, in English.
     bool texte = false;
     std::string apparence;
 };

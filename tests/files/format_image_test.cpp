@@ -45,6 +45,11 @@ const std::vector<CasContenu> Cas{
     {"Blancs", " \n\t\r\n", FormatImage::Binaire, true, "only blank characters"},
     {"LongueLigneCoupee", std::string(60, 'x') + "\n", FormatImage::Binaire, true, std::string(40, 'x') + "...\""},
     {"Utf8Invalide", "caf\xC3(\n", FormatImage::Binaire, false, ""},
+    // What some shells write by default: a HEX file as UTF-16.
+    {"Utf16", std::string("\xFF\xFE:\x00" "0\x00" "4\x00\r\x00\n\x00", 12), FormatImage::Binaire, true, "UTF-16"},
+    {"Utf16GrosBout", std::string("\xFE\xFF\x00S\x00" "1", 6), FormatImage::Binaire, true, "UTF-16"},
+    // A dump that starts as the mark does, then holds bytes no text has.
+    {"CommeUtf16MaisBinaire", std::string("\xFF\xFE\x41\x00\x41\x01", 6), FormatImage::Binaire, false, ""},
 };
 // clang-format on
 

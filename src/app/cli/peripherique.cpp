@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
+#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 
 namespace valdorne::cli {
 
@@ -87,6 +90,22 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    Identification id;
+    const peripherique::CadreCommande cadre{"identify", "Identifying the chip", false};
+    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
+        id = IdentifierPuce(d.Lien);
+        return peripherique::Conclusion{};
+    });
+    if (id.Raison == Indecision::PasDeReponse) {
+        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        return SortieEchec;
+    }
+    std::fputs(RapportIdentification(id).c_str(), stdout);
+    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+}
+
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     LectureMemoire(etat, *port_, ecran);
@@ -99,6 +118,23 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
+    // Before the first data byte: a chip of another type would be garbled.
+    const EntreeMemoire& type = MemoireChoisie(etat);
+    Concordance concordance;
+    const peripherique::CadreCommande cadre{"write", "Checking the chip's type", false};
+    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
+        concordance = VerifierTypePuce(d.Lien, type);
+        return peripherique::Conclusion{};
+    });
+    if (!concordance.Conforme) {
+        if (!options_.force) {
+            Erreur(
+                Discordance(concordance, type) +
+                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
+            return SortieEchec;
+        }
+        Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
+    }
     ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
     if (ecran.dernierMessage != ProgrammationReussie) {
         Erreur(

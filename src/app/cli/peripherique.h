@@ -25,7 +25,9 @@ class Peripherique {
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
     int Detecter(EtatProgramme& etat, EcranConsole& ecran);
+    int Identifier(EtatProgramme& etat, EcranConsole& ecran);
     int Lire(EtatProgramme& etat, EcranConsole& ecran);
+    // Checks first, writing nothing, that the chip answers as the selected type.
     int Programmer(EtatProgramme& etat, EcranConsole& ecran);
     int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
 
