@@ -90,14 +90,31 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                          const peripherique::CadreCommande& cadre,
+                          const std::function<void(Programmateur&)>& sonde) {
+    const int avant = ecran.messages;
+    bool faite = false;
+    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
+        sonde(d.Lien);
+        faite = true;
+        return peripherique::Conclusion{};
+    });
+    if (!faite) {  // the frame refused the port, and said why in its box
+        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
+        std::replace(raison.begin(), raison.end(), '\n', ' ');
+        Erreur("cannot use the port: " + raison);
+    }
+    return faite;
+}
+
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     Identification id;
     const peripherique::CadreCommande cadre{"identify", "Identifying the chip", false};
-    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
-        id = IdentifierPuce(d.Lien);
-        return peripherique::Conclusion{};
-    });
+    if (!Sonder(etat, ecran, cadre, [&](Programmateur& lien) { id = IdentifierPuce(lien); })) {
+        return SortieEchec;
+    }
     if (id.Raison == Indecision::PasDeReponse) {
         Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
         return SortieEchec;
@@ -122,10 +139,10 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     const EntreeMemoire& type = MemoireChoisie(etat);
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type", false};
-    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
-        concordance = VerifierTypePuce(d.Lien, type);
-        return peripherique::Conclusion{};
-    });
+    if (!Sonder(etat, ecran, cadre,
+                [&](Programmateur& lien) { concordance = VerifierTypePuce(lien, type); })) {
+        return SortieEchec;
+    }
     if (!concordance.Conforme) {
         if (!options_.force) {
             Erreur(

@@ -2,13 +2,16 @@
 // The port backend chosen on the command line, and the device commands run on
 // it through the window's own code.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
 #include "bus/port.h"
+#include "bus/programmateur.h"
 #include "commun/etat_programme.h"
+#include "eeprom/commande_peripherique.h"
 
 namespace valdorne {
 class Simulation;
@@ -35,6 +38,12 @@ class Peripherique {
     bool Terminer();
 
   private:
+    // Runs sonde on the powered link, in the device commands' frame; false
+    // (and said) when the port cannot be used.
+    bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                const peripherique::CadreCommande& cadre,
+                const std::function<void(Programmateur&)>& sonde);
+
     const Options& options_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -58,10 +59,13 @@ class Cli : public ::testing::Test {
     void SetUp() override {
         dossier =
             fs::path(::testing::TempDir()) /
-            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            // The process id too: another build's suite may run the same test at once.
+            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(dossier);
         fs::create_directories(dossier);
     }
+    void TearDown() override { fs::remove_all(dossier); }
     std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
     fs::path dossier;
 };
