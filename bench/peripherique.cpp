@@ -27,6 +27,7 @@
 #include <string>
 
 #include "bus/eeprom_simulee.h"
+#include "bus/lien_parallele.h"
 #include "bus/ports_simules.h"
 #include "bus/simulation.h"
 #include "commun/ecran.h"
@@ -195,14 +196,14 @@ void Sondage(benchmark::State& etat, const char* type, bool identifier) {
                           (m.OctetsAdresse == 2 ? 5 * LectureApresDeuxOctets(64) : 0)
                     : LectureApresDeuxOctets(66) + LectureApresDeuxOctets(64)) +
         Coupure;
-    Programmateur lien(ports, AdresseLPT1);
+    LienParallele bus(ports, AdresseLPT1);
     long long total = 0;
     for (auto _ : etat) {
         const long long avant = ports.NombreAcces();
-        lien.AlimenterProgrammateur();
+        bus.Alimenter();
         const bool bon =
-            identifier ? IdentifierPuce(lien).Conclue() : VerifierTypePuce(lien, m).Conforme;
-        lien.CouperProgrammateur();
+            identifier ? IdentifierPuce(bus).Conclue() : VerifierTypePuce(bus, m).Conforme;
+        bus.Couper();
         const long long acces = ports.NombreAcces() - avant;
         total += acces;
         if (!bon || acces != attendus) {

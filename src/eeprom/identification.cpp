@@ -13,35 +13,21 @@ namespace {
 constexpr int LongueurSequence = 512;
 constexpr int LongueurFenetre = 64;  // enough bytes that random content never matches by chance
 
-// START, 0xA0, two address bytes, repeated START, 0xA1, n bytes, STOP. After a
-// refusal the repeated START still comes, so the STOP never follows a byte the
-// chip could have latched for writing.
-bool LireDepuis(Programmateur& lien, std::uint8_t fort, std::uint8_t faible,
-                std::uint8_t* destination, int n) {
-    lien.I2cStart();
-    bool ok = lien.I2cEnvoyerOctet(0xA0);
-    ok = ok && lien.I2cEnvoyerOctet(fort);
-    ok = ok && lien.I2cEnvoyerOctet(faible);
-    lien.I2cStart();
-    ok = ok && lien.I2cEnvoyerOctet(0xA1);
-    if (ok) {
-        for (int i = 0; i < n - 1; ++i) {
-            destination[i] = lien.I2cLireOctet(1);
-        }
-        destination[n - 1] = lien.I2cLireOctet(0);
-    }
-    lien.I2cStop();
-    return ok;
+// START, 0xA0, two address bytes, repeated START, 0xA1, n bytes, STOP. A byte
+// refused midway was not taken, so the STOP that follows has nothing to write.
+bool LireDepuis(BusI2c& bus, std::uint8_t fort, std::uint8_t faible, std::uint8_t* destination,
+                int n) {
+    const std::uint8_t adresse[] = {fort, faible};
+    return bus.LireSequentiel(0xA0, adresse, {destination, static_cast<std::size_t>(n)}, {})
+        .Acquittee();
 }
 
-std::uint8_t SonderControles(Programmateur& lien) {
+std::uint8_t SonderControles(BusI2c& bus) {
     std::uint8_t controles = 0;
     for (int b = 0; b < 8; ++b) {
-        lien.I2cStart();
-        if (lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(0xA0 | (b << 1)))) {
+        if (bus.Sonder(static_cast<std::uint8_t>(0xA0 | (b << 1)))) {
             controles = static_cast<std::uint8_t>(controles | (1 << b));
         }
-        lien.I2cStop();
     }
     return controles;
 }
@@ -64,10 +50,10 @@ bool Uniforme(const std::uint8_t* octets, int n) {
 // The two reads that tell the width; sequence receives the first (from address
 // 0 on a two-byte chip), of longueur bytes. False when one was refused, or
 // when the second matches neither width (the content changed between them).
-bool SonderLargeur(Programmateur& lien, std::uint8_t* sequence, int longueur, Identification& id) {
+bool SonderLargeur(BusI2c& bus, std::uint8_t* sequence, int longueur, Identification& id) {
     std::array<std::uint8_t, LongueurFenetre> deux{};
-    if (!LireDepuis(lien, 0x00, 0x00, sequence, longueur) ||
-        !LireDepuis(lien, 0x00, 0x02, deux.data(), LongueurFenetre)) {
+    if (!LireDepuis(bus, 0x00, 0x00, sequence, longueur) ||
+        !LireDepuis(bus, 0x00, 0x02, deux.data(), LongueurFenetre)) {
         id.Raison = Indecision::LectureRefusee;
         return false;
     }
@@ -112,12 +98,12 @@ void ContenuIndecis(Identification& id, const std::uint8_t* octets, int n) {
 
 // A two-byte chip: the smallest size at which address 0 comes back, provided
 // that half of it does not read the same already.
-void TailleDeuxOctets(Programmateur& lien, Identification& id, const std::uint8_t* sequence) {
+void TailleDeuxOctets(BusI2c& bus, Identification& id, const std::uint8_t* sequence) {
     constexpr std::array<int, 5> Adresses{0x0800, 0x1000, 0x2000, 0x4000, 0x8000};
     std::array<bool, Adresses.size()> miroir{};
     for (std::size_t i = 0; i < Adresses.size(); ++i) {
         std::array<std::uint8_t, LongueurFenetre> fenetre{};
-        if (!LireDepuis(lien, static_cast<std::uint8_t>(Adresses[i] >> 8), 0x00, fenetre.data(),
+        if (!LireDepuis(bus, static_cast<std::uint8_t>(Adresses[i] >> 8), 0x00, fenetre.data(),
                         LongueurFenetre)) {
             id.Raison = Indecision::LectureRefusee;
             return;
@@ -139,15 +125,14 @@ void TailleDeuxOctets(Programmateur& lien, Identification& id, const std::uint8_
 }
 
 // Control addresses, then the width; leaves the first read in sequence.
-bool SonderAdressage(Programmateur& lien, Identification& id, std::uint8_t* sequence,
-                     int longueur) {
-    id.Controles = SonderControles(lien);
+bool SonderAdressage(BusI2c& bus, Identification& id, std::uint8_t* sequence, int longueur) {
+    id.Controles = SonderControles(bus);
     const int blocs = NombreBlocs(id.Controles);
     if (blocs == 0) {
         id.Raison = id.Controles == 0 ? Indecision::PasDeReponse : Indecision::ReponsesInattendues;
         return false;
     }
-    if (!SonderLargeur(lien, sequence, longueur, id)) {
+    if (!SonderLargeur(bus, sequence, longueur, id)) {
         return false;
     }
     if (blocs > 1) {
@@ -179,10 +164,10 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
     return taille;
 }
 
-Identification IdentifierPuce(Programmateur& lien) {
+Identification IdentifierPuce(BusI2c& bus) {
     Identification id;
     std::array<std::uint8_t, LongueurSequence> sequence{};
-    if (SonderAdressage(lien, id, sequence.data(), LongueurSequence)) {
+    if (SonderAdressage(bus, id, sequence.data(), LongueurSequence)) {
         const int blocs = NombreBlocs(id.Controles);
         if (blocs > 1) {
             id.Taille = blocs * 256;
@@ -197,7 +182,7 @@ Identification IdentifierPuce(Programmateur& lien) {
                 ContenuIndecis(id, sequence.data(), LongueurSequence);
             }
         } else if (id.Largeur == LargeurAdresse::DeuxOctets) {
-            TailleDeuxOctets(lien, id, sequence.data());
+            TailleDeuxOctets(bus, id, sequence.data());
         } else if (Uniforme(sequence.data(), LongueurSequence)) {
             ContenuIndecis(id, sequence.data(), LongueurSequence);
         } else {
@@ -214,10 +199,10 @@ Identification IdentifierPuce(Programmateur& lien) {
     return id;
 }
 
-Concordance VerifierTypePuce(Programmateur& lien, const EntreeMemoire& type) {
+Concordance VerifierTypePuce(BusI2c& bus, const EntreeMemoire& type) {
     Concordance c;
     std::array<std::uint8_t, LongueurFenetre + 2> debut{};
-    SonderAdressage(lien, c.Vu, debut.data(), static_cast<int>(debut.size()));
+    SonderAdressage(bus, c.Vu, debut.data(), static_cast<int>(debut.size()));
     const bool largeur = c.Vu.Largeur == LargeurAdresse::Inconnue ||
                          (type.OctetsAdresse == 1) == (c.Vu.Largeur == LargeurAdresse::UnOctet);
     // A read refused or reads that contradict each other: a chip that does not

@@ -8,8 +8,8 @@
 //  - reads: START, 0xA0, two address bytes, repeated START, 0xA1, bytes read
 //    (each acknowledged but the last), STOP. A one-address-byte chip takes the
 //    second address byte for data, and the repeated START aborts that write:
-//    no STOP ever follows a byte a chip could store. A refusal midway is
-//    followed by a repeated START too, then STOP.
+//    no STOP ever follows a byte a chip could store. A byte refused midway
+//    was not taken: the STOP after it has nothing to write.
 // Pin 7 is left as powering the adapter leaves it, high: a 24Cxx is then
 // write-protected as well.
 //
@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bus/programmateur.h"
+#include "bus/bus_i2c.h"
 #include "eeprom/catalogue.h"
 
 namespace valdorne {
@@ -56,9 +56,9 @@ struct Identification {
     bool Conclue() const { return Raison == Indecision::Aucune && !Types.empty(); }
 };
 
-// Both run on a powered link (the command frame's, peripherique::ExecuterCommande)
-// and leave the bus idle: every transaction ends with its STOP.
-Identification IdentifierPuce(Programmateur& lien);
+// Both run on a powered bus (the command frame's, peripherique::ExecuterCommande),
+// a transaction at a time.
+Identification IdentifierPuce(BusI2c& bus);
 
 // The check before a write: every control address the type uses answers, no
 // other does, and the address width, when the content shows it, is the type's.
@@ -67,7 +67,7 @@ struct Concordance {
     bool Conforme = false;
     Identification Vu;
 };
-Concordance VerifierTypePuce(Programmateur& lien, const EntreeMemoire& type);
+Concordance VerifierTypePuce(BusI2c& bus, const EntreeMemoire& type);
 
 // The control addresses a type answers at, as Identification::Controles.
 std::uint8_t ControlesAttendus(const EntreeMemoire& type);

@@ -57,10 +57,10 @@ auto SurLaPuce(std::string_view type, Remplir remplir, Sonde sonde) {
         remplir(banc.Puce().Contenu());
         avant = banc.Puce().Contenu();
     }
-    banc.lien.AlimenterProgrammateur();
-    auto resultat = sonde(banc.lien);
+    banc.bus.Alimenter();
+    auto resultat = sonde(banc.bus);
     EXPECT_TRUE(banc.ports.Scl(banc.base) && banc.ports.Sda(banc.base)) << "bus not left idle";
-    banc.lien.CouperProgrammateur();
+    banc.bus.Couper();
     EXPECT_EQ(EcritureDansLaTrace(banc.trace), "") << type;
     if (!type.empty()) {
         EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 0) << type;
@@ -102,8 +102,8 @@ TEST(Identification, LaVerificationDeLaTraceVoitUneEcriture) {
     EtatProgramme etat;
     etat.TypeMemoire = IndexTypeMemoire("24C02");
     etat.TailleMemoire = 256;
-    banc.lien.AlimenterProgrammateur();
-    ASSERT_EQ(EcrireOctet(banc.lien, etat, 5, 0x42), ResultatEcriture::Reussie);
+    banc.bus.Alimenter();
+    ASSERT_EQ(EcrireOctet(banc.bus, etat, 5, 0x42), ResultatEcriture::Reussie);
     EXPECT_NE(EcritureDansLaTrace(banc.trace), "");
 }
 
@@ -233,7 +233,7 @@ TEST_P(ConcordanceType, AvantLEcriture) {
                 Hasard(contenu, 3);
             }
         },
-        [&](Programmateur& lien) { return VerifierTypePuce(lien, choisi); });
+        [&](BusI2c& bus) { return VerifierTypePuce(bus, choisi); });
     EXPECT_EQ(r.Conforme, c.conforme);
     // What answered is named either way: never the chosen type when it differs.
     const auto noms = Noms(r.Vu.Types);

@@ -7,6 +7,7 @@
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
+#include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
@@ -92,11 +93,12 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
 
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                           const peripherique::CadreCommande& cadre,
-                          const std::function<void(Programmateur&)>& sonde) {
+                          const std::function<void(BusI2c&)>& sonde) {
     const int avant = ecran.messages;
     bool faite = false;
-    peripherique::ExecuterCommande(etat, *port_, ecran, cadre, [&](peripherique::Deroulement& d) {
-        sonde(d.Lien);
+    LienParallele bus(*port_, etat.AdressePort);
+    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+        sonde(d.Bus);
         faite = true;
         return peripherique::Conclusion{};
     });
@@ -111,8 +113,8 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     Identification id;
-    const peripherique::CadreCommande cadre{"identify", "Identifying the chip", false};
-    if (!Sonder(etat, ecran, cadre, [&](Programmateur& lien) { id = IdentifierPuce(lien); })) {
+    const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
+    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
         return SortieEchec;
     }
     if (id.Raison == Indecision::PasDeReponse) {
@@ -138,9 +140,9 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
     Concordance concordance;
-    const peripherique::CadreCommande cadre{"write", "Checking the chip's type", false};
+    const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
     if (!Sonder(etat, ecran, cadre,
-                [&](Programmateur& lien) { concordance = VerifierTypePuce(lien, type); })) {
+                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
         return SortieEchec;
     }
     if (!concordance.Conforme) {

@@ -8,8 +8,8 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
-#include "bus/programmateur.h"
 #include "commun/etat_programme.h"
 #include "eeprom/commande_peripherique.h"
 
@@ -38,11 +38,11 @@ class Peripherique {
     bool Terminer();
 
   private:
-    // Runs sonde on the powered link, in the device commands' frame; false
+    // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
     bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                 const peripherique::CadreCommande& cadre,
-                const std::function<void(Programmateur&)>& sonde);
+                const std::function<void(BusI2c&)>& sonde);
 
     const Options& options_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
