@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/fichier_hexa.h"
+#include "files/format_image.h"
 #include "files/image_binaire.h"
 
 namespace valdorne {
@@ -98,11 +99,8 @@ int FiltrePourNom(std::string_view chemin) {
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (extension == ".hex") {
-        return 3;
-    }
-    if (extension == ".ihx" || extension == ".ihex") {
-        return 4;
+    if (FormatSelonNom(chemin) == FormatImage::Hexa) {
+        return extension == ".hex" ? 3 : 4;
     }
     return extension == ".bin" ? 1 : 2;
 }

@@ -207,6 +207,7 @@ TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
         {"dossier.hex/image", 2},
         {"", 2},
         {"/tmp/.hex", 2},  // a hidden file without an extension
+        {"image.s19", 2},  // the window reads no S-record: as its binary filter would
     };
     for (const auto& [nom, filtre] : cas) {
         EXPECT_EQ(FiltrePourNom(nom), filtre) << nom;
