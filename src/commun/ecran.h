@@ -44,10 +44,6 @@ class Ecran {
     // (nothing when cancelled).
     virtual std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) = 0;
     virtual std::optional<ChoixFichier> DialogueSauver(const ChoixFichier& propose) = 0;
-
-    // A detail of how a command runs, for whoever asked for them (the command
-    // line's -v); the window shows none. English.
-    virtual void Detail(std::string_view /*texte*/) {}
 };
 
 }  // namespace valdorne

@@ -110,9 +110,6 @@ TEST(VitessePort, AUneMicrosecondeUn24C16GardeLeBusCommeIlEtaitCompte) {
         Comparer(p.etat, p.banc.ports, p.ecran);
         LectureMemoire(p.etat, p.banc.ports, p.ecran);
         EXPECT_EQ(p.banc.Puce().NombreViolations(), 0);
-        ASSERT_EQ(p.ecran.details.size(), 4u) << "one measure per command";
-        EXPECT_NE(p.ecran.details[0].find("1000 ns per access"), std::string::npos)
-            << p.ecran.details[0];
         traces.push_back(p.banc.trace.Acces());
     }
     ASSERT_EQ(traces[0].size(), traces[1].size());

@@ -1,12 +1,13 @@
 #pragma once
 // A test bench: the simulated set-up with the adapter on one port, a chip of
 // a chosen type in its socket and the whole bus recorded, and the link to
-// drive it.
+// drive it, bit by bit or by transactions.
 
 #include <memory>
 #include <string_view>
 
 #include "bus/cablage.h"
+#include "bus/lien_parallele.h"
 #include "bus/programmateur.h"
 #include "bus/simulation.h"
 
@@ -21,6 +22,10 @@ inline std::unique_ptr<Simulation> SimulationDeTest(std::string_view type, std::
     return MonterSimulation(m, erreur);  // no image: nothing can fail
 }
 
+inline ClasseTemps ClasseDeLaPuce(Simulation& simulation) {
+    return simulation.Puce() ? simulation.Puce()->Modele().Temps : ClasseTemps::Rapide;
+}
+
 struct BancSimule {
     // type empty: the adapter with an empty socket.
     explicit BancSimule(std::string_view type = "24C16", std::uint16_t adresse = AdresseLPT1)
@@ -29,8 +34,8 @@ struct BancSimule {
           ports(simulation->Ports()),
           trace(*simulation->Trace()),
           // Timed for the chip in the socket, as the program times its selected type.
-          lien(ports, adresse,
-               simulation->Puce() ? simulation->Puce()->Modele().Temps : ClasseTemps::Rapide) {}
+          bus(ports, adresse, ClasseDeLaPuce(*simulation)),
+          lien(bus.Lien()) {}
 
     EepromSimulee& Puce() { return *ports.Puce(base); }
 
@@ -41,7 +46,8 @@ struct BancSimule {
     std::uint16_t base;
     PortsSimules& ports;
     EnregistreurBus& trace;
-    Programmateur lien;
+    LienParallele bus;    // a transaction at a time
+    Programmateur& lien;  // the same link, bit by bit: one measure of the port for both
 };
 
 }  // namespace valdorne::test

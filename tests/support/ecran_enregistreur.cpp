@@ -85,13 +85,6 @@ std::optional<ChoixFichier> EcranEnregistreur::DialogueSauver(const ChoixFichier
     return reponse;
 }
 
-void EcranEnregistreur::Detail(std::string_view texte) {
-    if (suivant != nullptr) {
-        suivant->Detail(texte);
-    }
-    details.emplace_back(texte);
-}
-
 std::vector<Evenement> EcranEnregistreur::Messages() const {
     std::vector<Evenement> r;
     std::copy_if(evenements.begin(), evenements.end(), std::back_inserter(r),

@@ -46,10 +46,8 @@ class EcranEnregistreur : public Ecran {
     void Titre(std::string_view titre) override;
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) override;
     std::optional<ChoixFichier> DialogueSauver(const ChoixFichier& propose) override;
-    void Detail(std::string_view texte) override;
 
     std::vector<Evenement> evenements;
-    std::vector<std::string> details;  // kept apart: they are no part of what the user sees
     Ecran* suivant = nullptr;
 
     // Answers for the next dialogs, in order; an empty optional is a cancel.

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
+#include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "eeprom/catalogue.h"
+#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 
 namespace valdorne::cli {
 
@@ -91,9 +95,47 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                          const peripherique::CadreCommande& cadre,
+                          const std::function<void(BusI2c&)>& sonde) {
+    const int avant = ecran.messages;
+    bool faite = false;
+    // The chip is not known yet: the slowest timing class suits whatever it is.
+    LienParallele bus(*port_, etat.AdressePort, ClasseTemps::Standard, etat.Bus);
+    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+        sonde(d.Bus);
+        faite = true;
+        return peripherique::Conclusion{};
+    });
+    DireTemps(bus);
+    if (!faite) {  // the frame refused the port, and said why in its box
+        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
+        std::replace(raison.begin(), raison.end(), '\n', ' ');
+        Erreur("cannot use the port: " + raison);
+    }
+    return faite;
+}
+
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    Identification id;
+    const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
+    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
+        return SortieEchec;
+    }
+    if (id.Raison == Indecision::PasDeReponse) {
+        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        return SortieEchec;
+    }
+    std::fputs(RapportIdentification(id).c_str(), stdout);
+    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+}
+
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    LectureMemoire(etat, *port_, ecran);
+    LienParallele bus = peripherique::LienDuPort(*port_, etat);
+    LectureMemoire(etat, bus, ecran);
+    DireTemps(bus);
     if (ecran.messages > 0) {  // the read speaks only when it fails
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
@@ -103,7 +145,26 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
+    // Before the first data byte: a chip of another type would be garbled.
+    const EntreeMemoire& type = MemoireChoisie(etat);
+    Concordance concordance;
+    const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
+    if (!Sonder(etat, ecran, cadre,
+                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
+        return SortieEchec;
+    }
+    if (!concordance.Conforme) {
+        if (!options_.force) {
+            Erreur(
+                Discordance(concordance, type) +
+                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
+            return SortieEchec;
+        }
+        Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
+    }
+    LienParallele bus = peripherique::LienDuPort(*port_, etat);
+    ProgrammerMemoire(etat, bus, ecran, CibleProgrammation::Memoire);
+    DireTemps(bus);
     if (ecran.dernierMessage != ProgrammationReussie) {
         Erreur(
             ecran.dernierMessage.find("absente") != std::string::npos
@@ -139,9 +200,19 @@ int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+void Peripherique::DireTemps(LienParallele& bus) const {
+    // Only a bus that was powered measured its port.
+    if (options_.bavard && !options_.silencieux && bus.Lien().TempsBus().TempsAccesNs > 0) {
+        std::fprintf(stderr, "%s\n", DecrireTempsBus(bus.Lien()).c_str());
+    }
+}
+
 bool Peripherique::Terminer() {
     if (!simulation_) {
         return true;
+    }
+    if (options_.bavard && !options_.silencieux && simulation_->Puce() != nullptr) {
+        std::fputs(RapportViolations(*simulation_->Puce()).c_str(), stderr);
     }
     bool ok = true;
     std::string erreur;
