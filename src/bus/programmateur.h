@@ -59,6 +59,7 @@ class Programmateur {
     };
     const Temps& TempsBus() const { return temps_; }
     const MinimumsBus& Classe() const { return classe_; }
+    const ReglageBus& Reglage() const { return reglage_; }
 
   private:
     void PositionnerBit(std::uint8_t masque);
@@ -85,8 +86,7 @@ class Programmateur {
     long long stop_ = Jamais;      // SDA rose with SCL high, or the supply came up
 };
 
-// The measure and the phases in a line: "150 ns per access; fast mode (400
-// kHz): SCL low 11, ...".
+// The measure, and the phases the class needs, in two lines for -v.
 std::string DecrireTempsBus(const Programmateur& lien);
 
 }  // namespace valdorne

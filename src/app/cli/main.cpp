@@ -39,6 +39,8 @@ constexpr const char* Usage =
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
+    "                        cables, noisy adapters)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
     "                        default an input's is told by its content (a text file that is\n"
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
@@ -54,7 +56,8 @@ constexpr const char* Usage =
     "                        (1 to 1000000, default 1000: an ISA port)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
-    "  -v, --verbose         say what is being done\n"
+    "  -v, --verbose         say what is being done: the port's access time and the bus\n"
+    "                        phases of each command, the simulated chip's timing report\n"
     "  -h, --help            this text\n"
     "      --version         the version\n"
     "\n"
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
         OptSimulation,
         OptImage,
         OptTempsAcces,
+        OptLent,
         OptTrace,
         OptVersion
     };
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
         {"access-time", required_argument, nullptr, OptTempsAcces},
+        {"slow", required_argument, nullptr, OptLent},
         {"trace", required_argument, nullptr, OptTrace},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
@@ -156,6 +161,13 @@ int main(int argc, char** argv) {
                     return MauvaisUsage(
                         std::string("--access-time takes nanoseconds from 1 to 1000000, not '") +
                         optarg + "'");
+                }
+                break;
+            case OptLent:
+                if (!LireNombre(optarg, 1, 100, o.lenteur)) {
+                    return MauvaisUsage(std::string("--slow takes a whole number from 1 to 100, "
+                                                    "not '") +
+                                        optarg + "'");
                 }
                 break;
             case OptTrace:

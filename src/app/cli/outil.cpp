@@ -231,6 +231,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     etat->TypeMemoire = type;
     etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
     etat->ModePage = o.modePage;
+    etat->Bus.Lenteur = static_cast<int>(o.lenteur);
 
     // The file is read, checked and decoded before the device is even opened.
     Image image;

@@ -26,6 +26,7 @@ struct Options {
     std::string typeSimule;  // empty: the --type
     std::string image;
     long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
+    long long lenteur = 1;       // --slow: every bus phase this many times longer
     std::string trace;
     bool silencieux = false;
     bool bavard = false;

@@ -124,6 +124,9 @@ TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
         {"--simulation --access-time 0 read " + P("o.bin"), 2, "--access-time takes"},
         {"--simulation --access-time 1e3 read " + P("o.bin"), 2, "--access-time takes"},
         {"--access-time 150 read " + P("o.bin"), 2, "goes with --simulation"},
+        {"--simulation --slow 0 read " + P("o.bin"), 2, "--slow takes"},
+        {"--simulation --slow 101 read " + P("o.bin"), 2, "--slow takes"},
+        {"--simulation --slow two read " + P("o.bin"), 2, "--slow takes"},
     };
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
@@ -172,6 +175,38 @@ TEST_F(Cli, LaTraceCommenceParLaTransactionDeLecture) {
     EXPECT_NE(vcd.find("$var wire 1 ! SCL $end"), std::string::npos);
     EXPECT_NE(vcd.find("$var wire 1 \" SDA $end"), std::string::npos);
     EXPECT_GT(vcd.size(), 10000u);
+}
+
+TEST_F(Cli, BavardDitLeTempsDuBusEtCeQueLaPuceEnPense) {
+    Ecrire(dossier / "d.bin", Motif(256, 4));
+    // A standard-mode chip on a fast port: measured, stretched, nothing broken.
+    const std::string pcf =
+        "--simulation=PCF8582 -t PCF8582 --access-time 150 --image " + P("puce.bin");
+    auto r = Lancer("-v " + pcf + " write " + P("d.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("bus: 150 ns per access"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("standard mode (100 kHz), in accesses: SCL low 40, SCL high 34"),
+              std::string::npos)
+        << r.texte;
+    EXPECT_NE(r.texte.find("phases stretched to these"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("no timing limit broken"), std::string::npos) << r.texte;
+    r = Lancer("-v --slow 3 " + pcf + " read " + P("relu.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("times 3 (--slow)"), std::string::npos) << r.texte;
+    EXPECT_EQ(Lire(dossier / "relu.bin"), Motif(256, 4));
+
+    // The same chip taken for a fast-mode 24C02: its datasheet is broken, and said.
+    r = Lancer("-v --simulation=PCF8582 -t 24C02 --image " + P("puce.bin") + " read " +
+               P("relu.bin"));
+    EXPECT_EQ(r.code, 1) << r.texte;
+    EXPECT_NE(r.texte.find("the bus as counted meets them"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("timing limit(s) broken"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("tSU:STA (START setup): 1 time(s), shortest 2000 ns, needs 4700 ns"),
+              std::string::npos)
+        << r.texte;
+    // Without -v: nothing of it.
+    r = Lancer(pcf + " read " + P("relu.bin"));
+    EXPECT_EQ(r.texte, "read: done\n") << r.texte;
 }
 
 TEST_F(Cli, TypesEtDetect) {
