@@ -155,6 +155,11 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                     "--access-time takes nanoseconds from 1 to 1000000, not '" + v + "'";
                 return lecture;
             }
+        } else if (valeur("--slow", i, v)) {
+            if (!LireNombre(v, 1, 100, o.Lenteur)) {
+                lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
+                return lecture;
+            }
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -209,10 +214,10 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     std::string t = "Usage: " + p +
-                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [--data-folder] [FILE]\n" +
-                    "       " + p + " --direct [--data-folder] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--data-folder]\n" +
-                    "       " + std::string(p.size(), ' ') + " [FILE]\n";
+                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [OPTIONS] [FILE]\n" +
+                    "OPTIONS: --data-folder, --slow N\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port.
@@ -245,6 +250,10 @@ cannot be used, the command that needs it says why and what to do.
                        port). The simulated chip keeps its datasheet's
                        timing against it, as a real chip on a port that
                        fast would.
+  --slow N             Hold every phase of the bus N times longer (1 to 100;
+                       default 1), for long cables or a noisy adapter. Each
+                       phase already lasts what the selected memory type's
+                       timing needs at the speed the port is measured at.
   --data-folder        Work in the user's data folder ($XDG_DATA_HOME/valdorne,
                        ~/.local/share/valdorne by default; made if missing)
                        instead of the current folder: the settings file

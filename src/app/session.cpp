@@ -44,6 +44,7 @@ void RemplirImageDeDemonstration(EepromSimulee& puce) {
 }
 
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
+    etat_.Bus.Lenteur = static_cast<int>(options.Lenteur);
     InterfacePort* port = nullptr;
     if (options.Simulation) {
         MontageSimule montage;

@@ -17,8 +17,10 @@
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/eeprom_simulee.h"
+#include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "dossier_travail.h"
+#include "eeprom/commandes.h"
 #include "repondeur_boites.h"
 
 namespace valdorne {
@@ -74,6 +76,7 @@ TEST(Options, LignesDeCommande) {
     struct CasNombre {
         std::vector<std::string> arguments;
         long long tempsAcces;  // -1: refused
+        long long lenteur = 1;
     };
     const CasNombre nombres[] = {
         {{"--simulation", "--access-time", "150"}, 150},
@@ -84,6 +87,12 @@ TEST(Options, LignesDeCommande) {
         {{"--simulation", "--access-time", "-5"}, -1},
         {{"--simulation", "--access-time"}, -1},
         {{"--access-time", "150"}, -1},  // a real port's speed is measured, not set
+        {{"--slow", "4"}, 0, 4},
+        {{"--simulation", "--slow=100"}, 0, 100},
+        {{"--slow", "0"}, -1},
+        {{"--slow", "101"}, -1},
+        {{"--slow", "2x"}, -1},
+        {{"--slow"}, -1},
     };
     for (const CasNombre& c : nombres) {
         const LectureOptions l = LireOptions(c.arguments);
@@ -91,6 +100,7 @@ TEST(Options, LignesDeCommande) {
         EXPECT_EQ(!l.Erreur.empty(), c.tempsAcces < 0) << ligne << ": " << l.Erreur;
         if (c.tempsAcces >= 0) {
             EXPECT_EQ(l.Options.TempsAccesNs, c.tempsAcces) << ligne;
+            EXPECT_EQ(l.Options.Lenteur, c.lenteur) << ligne;
         }
     }
 
@@ -105,8 +115,9 @@ TEST(Options, LignesDeCommande) {
     EXPECT_TRUE(DemandeVersion({"f.bin", "--version"}));
     EXPECT_FALSE(DemandeVersion({"--", "--version"}));
     const std::string aide = TexteAide("valdorne");
-    for (const char* mot : {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "24C512",
-                            "0xFF", "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
+    for (const char* mot :
+         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "24C512", "0xFF",
+          "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
@@ -174,6 +185,27 @@ TEST_F(Dossier, ImageChargeeEtRendueALaFin) {
     ASSERT_EQ(relu.size(), 256u);
     EXPECT_EQ(relu[0], 'A');
     EXPECT_EQ(relu[10], 0x42);
+}
+
+TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("rapide.bin");
+    o.TempsAccesNs = 150;
+    o.Lenteur = 2;
+    SessionValdorne session(o);
+    PortsSimules& ports = session.Simulee()->Ports();
+    EXPECT_EQ(ports.TempsAccesNs, 150);
+    EXPECT_EQ(session.Etat().Bus.Lenteur, 2);
+    // A read as the window runs it: on a 150 ns port, twice the phases the
+    // 24C16 needs, and the chip sees its datasheet kept.
+    session.PuceSimulee()->Contenu()[9] = 0x99;
+    test::EcranEnregistreur ecran;
+    LectureMemoire(session.Etat(), ports, ecran);
+    EXPECT_TRUE(ecran.Messages().empty());
+    EXPECT_EQ(session.Etat().Buffer[9], 0x99);
+    EXPECT_EQ(session.PuceSimulee()->NombreViolations(), 0);
+    EXPECT_GT(ports.NombreAcces(), 2 * 117088) << "a 24C16 read is 117088 accesses as counted";
 }
 
 TEST_F(Dossier, FichierAbsentPuceVierge) {
