@@ -18,6 +18,11 @@
 // into the probe (START 10, SCL low 2, seven bits of 14, the eighth bit's SDA 2
 // and clock 10). So S is the first s with 122 + 141 (s - 1) >= the cycle in
 // accesses: 36 for the 5 ms of the simulated chip.
+// These are the counts of a bus that needs no stretching: a fast-mode type at
+// 1 us per access. A standard-mode type (the PCF8582) gets longer phases even
+// there; its figures are the accesses counted, not the formulas.
+// LectureA: a whole-chip read of each type at 1000, 400 and 150 ns per
+// access, stretched for its class, and checked with the chip's own timing.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,7 @@
 #include "bus/lien_parallele.h"
 #include "bus/ports_simules.h"
 #include "bus/simulation.h"
+#include "bus/temps_bus.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
@@ -118,7 +124,10 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
 
     const long long sondes =
         SondesParEcriture(puce.DureeCycleEcritureUs * 1000 / ports.TempsAccesNs);
-    const long long attendus = AccesAttendus(op, MemoireChoisie(e), sondes);
+    // -1: stretched, so counted rather than checked.
+    const bool compte =
+        !DemandeEtirement(PhasesNecessaires(Minimums(MemoireChoisie(e).Temps), ports.TempsAccesNs));
+    long long attendus = compte ? AccesAttendus(op, MemoireChoisie(e), sondes) : -1;
     const char* messageAttendu = op == Operation::Comparaison
                                      ? "Aucune différence entre le buffer et l'EEPROM..."
                                      : "La programmation s'est correctement déroulée...";
@@ -148,9 +157,13 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
             etat.SkipWithError(("the command failed: " + ecran.message).c_str());
             break;
         }
-        if (acces != attendus) {
+        if (attendus < 0) {
+            attendus = acces;  // the first run's count; the others must repeat it
+        }
+        if (acces != attendus || puce.NombreViolations() != 0) {
             etat.SkipWithError(("port accesses: " + std::to_string(acces) + ", expected " +
-                                std::to_string(attendus))
+                                std::to_string(attendus) + "; timing limits broken: " +
+                                std::to_string(puce.NombreViolations()))
                                    .c_str());
             break;
         }
@@ -178,6 +191,55 @@ const bool Enregistres = [] {
             const std::string type(m.Type);
             benchmark::RegisterBenchmark(("Commande/" + std::string(nom) + "_" + type).c_str(),
                                          Commande, type, op)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+// A whole-chip read of each type on ports of three speeds: the accesses the
+// link needs to keep the chip's timing, and what that takes in seconds.
+void LectureA(benchmark::State& etat, const std::string& type, long long tempsAccesNs) {
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    montage.TempsAccesNs = tempsAccesNs;
+    std::string erreur;
+    const auto simulation = MonterSimulation(montage, erreur);
+    PortsSimules& ports = simulation->Ports();
+    EepromSimulee& puce = *simulation->Puce();
+    std::mt19937 alea(4);
+    for (auto& o : puce.Contenu()) {
+        o = static_cast<std::uint8_t>(alea());
+    }
+    auto programme = std::make_unique<EtatProgramme>();
+    EtatProgramme& e = *programme;
+    e.TypeMemoire = IndexTypeMemoire(type);
+    e.TailleMemoire = MemoireChoisie(e).Taille;
+    EcranMuet ecran;
+    long long acces = 0, total = 0;
+    for (auto _ : etat) {
+        const long long avant = ports.NombreAcces();
+        LectureMemoire(e, ports, ecran);
+        acces = ports.NombreAcces() - avant;
+        total += acces;
+        if (ecran.messages != 0 || puce.NombreViolations() != 0 ||
+            !std::equal(puce.Contenu().begin(), puce.Contenu().end(), e.Buffer.begin())) {
+            etat.SkipWithError("the read failed or broke the chip's timing");
+            break;
+        }
+    }
+    etat.counters["acces"] = static_cast<double>(acces);
+    etat.counters["simule_s"] = static_cast<double>(acces * tempsAccesNs) * 1e-9;
+    etat.counters["hote_par_acces"] = benchmark::Counter(
+        static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+const bool LecturesEnregistrees = [] {
+    for (const EntreeMemoire& m : CatalogueMemoires) {
+        for (const long long t : {1000LL, 400LL, 150LL}) {
+            const std::string type(m.Type);
+            benchmark::RegisterBenchmark(
+                ("LectureA/" + type + "/" + std::to_string(t) + "ns").c_str(), LectureA, type, t)
                 ->Unit(benchmark::kMillisecond);
         }
     }

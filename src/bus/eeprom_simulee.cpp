@@ -65,7 +65,11 @@ EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
       masque_(modele.Taille - 1),
       bitsBloc_(BitsBloc(modele)),
       classe_(Minimums(modele.Temps)),
-      page_(static_cast<std::size_t>(modele.PageDatasheet), -1) {}
+      page_(static_cast<std::size_t>(modele.PageDatasheet), -1) {
+    for (int i = 0; i < NombreExigencesTemps; ++i) {
+        limites_[static_cast<std::size_t>(i)] = Limite(classe_, static_cast<ExigenceTemps>(i));
+    }
+}
 
 bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
     std::fill(contenu_.begin(), contenu_.end(), 0xFF);
@@ -110,28 +114,16 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
     tempsNs_ = tempsNs;
     broche7Haute_ = broche7Haute;
     sdaAdaptateur_ = sdaAdaptateur;
-    if (alimentee != alimentee_) {
-        // Power cycle: the bus logic starts afresh, the array keeps its content.
-        alimentee_ = alimentee;
-        Reinitialiser();
-        scl_ = scl;
-        sda_ = sdaAdaptateur;
-        // The lines come up with the supply: the bus is free from then on.
-        tMonteeScl_ = tStop_ = tempsNs;
-        tDescenteScl_ = tDonnee_ = tStart_ = Jamais;
+    if (alimentee != alimentee_ || !alimentee) {
+        Alimentation(alimentee, scl);
         return;
     }
     const bool sda = sdaAdaptateur && !tireSda_;
-    if (!alimentee) {
-        scl_ = scl;
-        sda_ = sda;
-        return;
-    }
-    if (scl_ && scl && sda != sda_) {
-        SdaChangeSclHaut(sda, tempsNs);
-        return;
-    }
     if (sda != sda_) {
+        if (scl_ && scl) {
+            SdaChangeSclHaut(sda, tempsNs);
+            return;
+        }
         sdaAvantDonnee_ = sda_;
         tDonnee_ = tempsNs;
         sda_ = sda;
@@ -144,6 +136,21 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
             FrontDescendantScl();
         }
     }
+}
+
+void EepromSimulee::Alimentation(bool alimentee, bool scl) {
+    scl_ = scl;
+    if (alimentee == alimentee_) {  // still unpowered: nothing to see
+        sda_ = sdaAdaptateur_ && !tireSda_;
+        return;
+    }
+    // Power cycle: the bus logic starts afresh, the array keeps its content.
+    alimentee_ = alimentee;
+    Reinitialiser();
+    sda_ = sdaAdaptateur_;
+    // The lines come up with the supply: the bus is free from then on.
+    tMonteeScl_ = tStop_ = tempsNs_;
+    tDescenteScl_ = tDonnee_ = tStart_ = Jamais;
 }
 
 // SDA moved while SCL is high: a START or a STOP, if the chip sees it. One that
@@ -165,11 +172,8 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
     sda_ = sdaAdaptateur_ && !tireSda_;
 }
 
-bool EepromSimulee::Verifier(ExigenceTemps e, long long mesureNs) {
-    const long long limite = Limite(classe_, e);
-    if (mesureNs >= limite) {
-        return true;
-    }
+bool EepromSimulee::Enfreindre(ExigenceTemps e, long long mesureNs) {
+    const long long limite = limites_[static_cast<std::size_t>(e)];
     BilanExigence& b = bilan_[static_cast<std::size_t>(e)];
     b.PlusCourtNs = b.Nombre == 0 || mesureNs < b.PlusCourtNs ? mesureNs : b.PlusCourtNs;
     ++b.Nombre;
@@ -183,30 +187,20 @@ bool EepromSimulee::Verifier(ExigenceTemps e, long long mesureNs) {
 // The output stage: a bit decided at SCL's fall is on SDA tAA later, the
 // datasheet's worst case. Until then the line keeps the old bit.
 void EepromSimulee::PrevoirSortie(bool tire) {
-    sortiePrevue_ = true;
+    tSortieNs_ = tValideNs_ = tempsNs_ + classe_.SortieValide;
     sortieFuture_ = tire;
-    tSortieNs_ = tempsNs_ + classe_.SortieValide;
 }
 
 void EepromSimulee::LibererSda() {
-    sortiePrevue_ = false;
+    tSortieNs_ = Jamais_plus;
+    tValideNs_ = Jamais;
     tireSda_ = false;
 }
 
-long long EepromSimulee::AppliquerSortie() {
-    sortiePrevue_ = false;
-    tempsNs_ = tSortieNs_;
-    tireSda_ = sortieFuture_;
-    const bool sda = sdaAdaptateur_ && !tireSda_;
-    if (sda != sda_) {
-        if (scl_ && alimentee_) {
-            // Late: SCL has risen again, and the change is a condition on the bus.
-            SdaChangeSclHaut(sda, tSortieNs_);
-        } else {
-            sda_ = sda;
-        }
-    }
-    return tSortieNs_;
+// The bit went out after SCL rose again: on the bus it is a START or a STOP.
+void EepromSimulee::SortieEnRetard(bool sda, long long tempsNs) {
+    tempsNs_ = tempsNs;
+    SdaChangeSclHaut(sda, tempsNs);
 }
 
 void EepromSimulee::Reinitialiser() {
@@ -265,7 +259,7 @@ void EepromSimulee::Stop() {
 
 void EepromSimulee::FrontMontantScl() {
     Verifier(ExigenceTemps::Bas, tempsNs_ - tDescenteScl_);
-    if (sortiePrevue_) {
+    if (tempsNs_ < tValideNs_) {
         // Our next bit is not out yet: the master will read the old one.
         Verifier(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
     }

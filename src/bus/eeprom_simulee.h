@@ -72,13 +72,29 @@ class EepromSimulee {
     // adapter leaves it (high unless its transistor pulls it low or the
     // supply is off), whatever the chip itself drives.
     void Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool broche7Haute, long long tempsNs);
-    // Brings the chip's output up to this time, before any access looks at
-    // SDA: a data bit due by then goes out. Returns when SDA changed, or -1.
+    // Brings the chip up to this time: a data bit due by then goes out, and
+    // the chip sees it on the bus. Lignes does it first; a trace that wants the
+    // bit at its own time calls it before each access. Returns when the chip's
+    // output changed, or -1.
     long long Avancer(long long tempsNs) {
-        return sortiePrevue_ && tempsNs >= tSortieNs_ ? AppliquerSortie() : -1;
+        if (!SortieDue(tempsNs)) {
+            return -1;
+        }
+        const long long quand = tSortieNs_;
+        tSortieNs_ = Jamais_plus;
+        tireSda_ = sortieFuture_;
+        const bool sda = sdaAdaptateur_ && !tireSda_;
+        if (scl_ && alimentee_ && sda != sda_) {
+            SortieEnRetard(sda, quand);
+        } else {
+            sda_ = sda;
+        }
+        return quand;
     }
-    // True while the chip holds SDA low (acknowledge or a 0 data bit).
-    bool TireSda() const { return tireSda_; }
+    bool SortieDue(long long tempsNs) const { return tempsNs >= tSortieNs_; }
+    // True while the chip holds SDA low (acknowledge or a 0 data bit) at this
+    // time, its bit on the way included.
+    bool TireSda(long long tempsNs) const { return SortieDue(tempsNs) ? sortieFuture_ : tireSda_; }
 
     // Timing limits broken since power-up of the simulation, the first ones in
     // detail and all of them counted by limit, with the shortest time seen.
@@ -107,6 +123,7 @@ class EepromSimulee {
   private:
     enum class Phase { Repos, Controle, AdresseHaute, AdresseBasse, Ecriture, Lecture, Ignore };
 
+    void Alimentation(bool alimentee, bool scl);
     void Start();
     void Stop();
     void SdaChangeSclHaut(bool sda, long long tempsNs);
@@ -114,8 +131,12 @@ class EepromSimulee {
     void FrontDescendantScl();
     void PrevoirSortie(bool tire);  // SDA as the chip will drive it tAA from now
     void LibererSda();              // at once
-    long long AppliquerSortie();
-    bool Verifier(ExigenceTemps e, long long mesureNs);
+    void SortieEnRetard(bool sda, long long tempsNs);
+    // True when the limit is kept; records it when broken.
+    bool Verifier(ExigenceTemps e, long long mesureNs) {
+        return mesureNs >= limites_[static_cast<std::size_t>(e)] || Enfreindre(e, mesureNs);
+    }
+    bool Enfreindre(ExigenceTemps e, long long mesureNs);  // false
     bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
     void ChargerOctetSortant();
     void Reinitialiser();
@@ -140,15 +161,17 @@ class EepromSimulee {
     // Timing: the class's limits, when the lines last moved, the output on its way.
     static constexpr long long Jamais = -(1LL << 60);
     MinimumsBus classe_;
+    std::array<long long, NombreExigencesTemps> limites_{};
     long long tMonteeScl_ = Jamais;
     long long tDescenteScl_ = Jamais;
     long long tDonnee_ = Jamais;  // SDA last changed by the master while SCL was low
     bool sdaAvantDonnee_ = true;  // and what it was before
     long long tStart_ = Jamais;
     long long tStop_ = Jamais;
-    bool sortiePrevue_ = false;
+    static constexpr long long Jamais_plus = 1LL << 60;
     bool sortieFuture_ = false;
-    long long tSortieNs_ = 0;
+    long long tSortieNs_ = Jamais_plus;  // when the bit on its way goes out
+    long long tValideNs_ = Jamais;       // from when the chip's output is what it decided
     std::vector<ViolationTemps> violations_;
     long long nombreViolations_ = 0;
     std::array<BilanExigence, NombreExigencesTemps> bilan_{};

@@ -1,5 +1,8 @@
 #include "bus/ports_simules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "bus/cablage.h"
 
 namespace valdorne {
@@ -26,25 +29,23 @@ const PortsSimules::Emplacement* PortsSimules::Trouver(std::uint16_t adresse) co
 // The adapter's wiring: Vcc comes from D4-D7 through the diodes (any one of
 // them supplies), SDA's pull-up hangs on that Vcc, the transistor pulls SDA
 // low while D1 is set, and the chip may pull it low too.
-bool PortsSimules::SdaAdaptateur(const Emplacement& e) {
+inline bool PortsSimules::SdaAdaptateur(const Emplacement& e) {
     const bool alimente = (e.donnees & cablage::Alimentation) != 0;
     return alimente && !(e.donnees & cablage::SdaTireeBas);
 }
 
-bool PortsSimules::NiveauSda(const Emplacement& e) const {
-    return SdaAdaptateur(e) && !(e.puce && e.puce->TireSda());
+inline bool PortsSimules::NiveauSda(const Emplacement& e) const {
+    return SdaAdaptateur(e) && !(e.puce && e.puce->TireSda(tempsNs_));
 }
 
-// The chip drives SDA in its own time: before an access looks at the bus, the
-// bit it was putting out since the last one goes out.
+// The chip drives SDA in its own time, between two accesses: for the trace,
+// its bit goes out (and on record) at that time, before the next access.
 void PortsSimules::AvancerPuce(Emplacement& e) {
-    if (!e.puce || !e.adaptateur) {
-        return;
-    }
-    const bool avant = NiveauSda(e);
+    // The chip's output does change (it was due): the bus sees it unless the
+    // adapter holds SDA low.
     const long long quand = e.puce->Avancer(TempsNs());
-    if (quand >= 0 && enregistreur_ && NiveauSda(e) != avant) {
-        enregistreur_->Lignes(acces_, quand, (e.donnees & cablage::Scl) != 0, !avant);
+    if (quand >= 0 && SdaAdaptateur(e)) {
+        enregistreur_->Lignes(acces_, quand, (e.donnees & cablage::Scl) != 0, NiveauSda(e));
     }
 }
 
@@ -62,16 +63,52 @@ void PortsSimules::Propager(Emplacement& e) {
 void PortsSimules::VerifierCoupure(Emplacement& e) {
     if (e.coupurePuce >= 0 && !e.puceCoupee && acces_ >= e.coupurePuce) {
         e.puceCoupee = true;
+        PrevoirCoupures();
         Propager(e);  // the chip sees its supply go before this access
+    }
+}
+
+// Out of the accesses' way: they stay small when nothing is recorded.
+[[gnu::noinline]] void PortsSimules::Noter(const Emplacement* e, std::uint16_t port,
+                                           std::uint8_t valeur, bool ecriture) {
+    const bool scl = e && (e->donnees & cablage::Scl);
+    enregistreur_->Acces({acces_, port, valeur, ecriture}, scl, e && NiveauSda(*e), TempsNs());
+}
+
+// The first access at which a chip's supply goes, if any is due.
+void PortsSimules::PrevoirCoupures() {
+    coupureProchaine_ = std::numeric_limits<long long>::max();
+    for (const auto& e : emplacements_) {
+        if (e.coupurePuce >= 0 && !e.puceCoupee) {
+            coupureProchaine_ = std::min(coupureProchaine_, e.coupurePuce);
+        }
     }
 }
 
 // Access number acces_ happens at TempsNs(); the count moves on once it is done.
 
 std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
+    // The link's commonest accesses, kept short while nothing else can happen
+    // at them: its latch read back before every line change, and SDA sampled.
+    if (rapide_ != nullptr && acces_ < coupureProchaine_ && !enregistreur_) {
+        if (port == rapide_->base) {
+            ++acces_;
+            tempsNs_ += TempsAccesNs;
+            return rapide_->donnees;
+        }
+        if (port == rapide_->base + 1 && !rapide_->broche10 && rapide_->adaptateur) {
+            const bool ack = NiveauSda(*rapide_);
+            ++acces_;
+            tempsNs_ += TempsAccesNs;
+            return static_cast<std::uint8_t>((rapide_->statutAutres & ~cablage::MasqueSdaStatut) |
+                                             (ack ? cablage::MasqueSdaStatut : 0));
+        }
+    }
     Emplacement* e = Trouver(port);
     if (e) {
-        AvancerPuce(*e);
+        if (enregistreur_ && e->puce && e->puce->SortieDue(tempsNs_) && e->adaptateur) {
+            AvancerPuce(*e);
+        }
         VerifierCoupure(*e);
     }
     std::uint8_t valeur = 0xFF;
@@ -79,6 +116,7 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
         const int registre = port - e->base;
         if (registre == 0) {
             valeur = e->donnees;
+            rapide_ = e;
         } else if (registre == 1) {
             bool ack = true;  // a floating input reads high
             if (e->broche10) {
@@ -91,8 +129,7 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
         }
     }
     if (enregistreur_) {
-        const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_, port, valeur, false}, scl, e && NiveauSda(*e), TempsNs());
+        Noter(e, port, valeur, false);
     }
     ++acces_;
     tempsNs_ += TempsAccesNs;
@@ -102,7 +139,9 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
 void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     Emplacement* e = Trouver(port);
     if (e) {
-        AvancerPuce(*e);
+        if (enregistreur_ && e->puce && e->puce->SortieDue(tempsNs_) && e->adaptateur) {
+            AvancerPuce(*e);
+        }
         VerifierCoupure(*e);
     }
     if (e && e->present && port == e->base) {
@@ -112,8 +151,7 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
         }
     }
     if (enregistreur_) {
-        const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_, port, valeur, true}, scl, e && NiveauSda(*e), TempsNs());
+        Noter(e, port, valeur, true);
     }
     ++acces_;
     tempsNs_ += TempsAccesNs;
@@ -122,6 +160,9 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
 void PortsSimules::RetirerPort(std::uint16_t base) {
     if (auto* e = Trouver(base)) {
         e->present = false;
+        if (rapide_ == e) {
+            rapide_ = nullptr;
+        }
     }
 }
 
@@ -163,6 +204,7 @@ void PortsSimules::CouperAlimentationPuce(std::uint16_t base, long long acces) {
     if (auto* e = Trouver(base)) {
         e->coupurePuce = acces;
         e->puceCoupee = false;
+        PrevoirCoupures();
         VerifierCoupure(*e);
         if (acces < 0) {
             Propager(*e);  // supplied again, if the adapter is

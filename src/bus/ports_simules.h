@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -78,11 +79,17 @@ class PortsSimules : public InterfacePort {
     static bool SdaAdaptateur(const Emplacement& e);
     bool NiveauSda(const Emplacement& e) const;
     void AvancerPuce(Emplacement& e);
+    void Noter(const Emplacement* e, std::uint16_t port, std::uint8_t valeur, bool ecriture);
+    void PrevoirCoupures();
     void Propager(Emplacement& e);
 
     std::array<Emplacement, 3> emplacements_;
     long long acces_ = 0;
     long long tempsNs_ = 0;
+    // The port whose latch was last read, for the quick way back to it, and
+    // the first access at which a chip's supply is to go (none: the largest).
+    const Emplacement* rapide_ = nullptr;
+    long long coupureProchaine_ = std::numeric_limits<long long>::max();
     EnregistreurBus* enregistreur_ = nullptr;
 };
 

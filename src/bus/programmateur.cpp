@@ -164,13 +164,17 @@ void Programmateur::Broche7Masse() {
 
 int Programmateur::LireSda() {
     if (temps_.Etire) {
-        for (int i = 1; i < reglage_.Lenteur; ++i) {
-            LireEtire(adressePort_);
-        }
-        ++acces_;
+        AvantLectureEtiree();
     }
     const auto statut = port_.LirePort(static_cast<std::uint16_t>(adressePort_ + 1));
     return (statut >> cablage::BitSdaStatut) & 1;
+}
+
+void Programmateur::AvantLectureEtiree() {
+    for (int i = 1; i < reglage_.Lenteur; ++i) {
+        LireEtire(adressePort_);
+    }
+    ++acces_;  // the status read itself
 }
 
 // I2C primitives -------------------------------------------------------------

@@ -66,6 +66,7 @@ class Programmateur {
     void EffacerBit(std::uint8_t masque);
     void ChangerBitEtire(std::uint8_t masque, bool positionner);
     std::uint8_t LireEtire(std::uint16_t adresse);
+    void AvantLectureEtiree();
     long long Attente(std::uint8_t avant, std::uint8_t apres) const;
     void Noter(std::uint8_t avant, std::uint8_t apres);
 
