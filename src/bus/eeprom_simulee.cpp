@@ -126,6 +126,9 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
         }
         sdaAvantDonnee_ = sda_;
         tDonnee_ = tempsNs;
+        monteePermise_ = std::max(
+            monteePermise_,
+            tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::PreparationDonnee)]);
         sda_ = sda;
     }
     if (scl != scl_) {
@@ -151,6 +154,7 @@ void EepromSimulee::Alimentation(bool alimentee, bool scl) {
     // The lines come up with the supply: the bus is free from then on.
     tMonteeScl_ = tStop_ = tempsNs_;
     tDescenteScl_ = tDonnee_ = tStart_ = Jamais;
+    monteePermise_ = descentePermise_ = Jamais;
 }
 
 // SDA moved while SCL is high: a START or a STOP, if the chip sees it. One that
@@ -163,6 +167,9 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
         const bool libre = Verifier(ExigenceTemps::BusLibre, tempsNs - tStop_);
         if (prepare && libre) {
             tStart_ = tempsNs;
+            descentePermise_ = std::max(
+                descentePermise_,
+                tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::MaintienStart)]);
             Start();
         }
     } else if (Verifier(ExigenceTemps::PreparationStop, tempsNs - tMonteeScl_)) {
@@ -257,19 +264,35 @@ void EepromSimulee::Stop() {
     sondesRefusees_ = 0;
 }
 
-void EepromSimulee::FrontMontantScl() {
+// SCL rose sooner than every limit of the low phase allows: which ones broke,
+// and the level the chip samples (the old one, for a bit set too late).
+bool EepromSimulee::MonteeHative() {
     Verifier(ExigenceTemps::Bas, tempsNs_ - tDescenteScl_);
     if (tempsNs_ < tValideNs_) {
         // Our next bit is not out yet: the master will read the old one.
-        Verifier(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
+        Enfreindre(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
     }
-    // A bit that changed too late is sampled as it was before.
-    bool sda = sda_;
     if (tDonnee_ >= tDescenteScl_ &&
         !Verifier(ExigenceTemps::PreparationDonnee, tempsNs_ - tDonnee_)) {
-        sda = sdaAvantDonnee_;
+        return sdaAvantDonnee_;
     }
+    return sda_;
+}
+
+void EepromSimulee::DescenteHative() {
+    Verifier(ExigenceTemps::Haut, tempsNs_ - tMonteeScl_);
+    if (tStart_ >= tMonteeScl_) {  // the first clock after a START
+        Verifier(ExigenceTemps::MaintienStart, tempsNs_ - tStart_);
+    }
+}
+
+// Each edge checks one time against the soonest the next may come, kept up to
+// date as the lines move; only an edge that comes sooner looks at the limits
+// one by one.
+void EepromSimulee::FrontMontantScl() {
+    const bool sda = tempsNs_ < monteePermise_ ? MonteeHative() : sda_;
     tMonteeScl_ = tempsNs_;
+    descentePermise_ = tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)];
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -287,11 +310,13 @@ void EepromSimulee::FrontMontantScl() {
 }
 
 void EepromSimulee::FrontDescendantScl() {
-    Verifier(ExigenceTemps::Haut, tempsNs_ - tMonteeScl_);
-    if (tStart_ >= tMonteeScl_) {
-        Verifier(ExigenceTemps::MaintienStart, tempsNs_ - tStart_);
+    if (tempsNs_ < descentePermise_) {
+        DescenteHative();
     }
     tDescenteScl_ = tempsNs_;
+    // The low phase must last tLOW, and longer than our bit takes to come out.
+    monteePermise_ = tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
+                                         classe_.SortieValide);
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }

@@ -129,6 +129,8 @@ class EepromSimulee {
     void SdaChangeSclHaut(bool sda, long long tempsNs);
     void FrontMontantScl();
     void FrontDescendantScl();
+    bool MonteeHative();
+    void DescenteHative();
     void PrevoirSortie(bool tire);  // SDA as the chip will drive it tAA from now
     void LibererSda();              // at once
     void SortieEnRetard(bool sda, long long tempsNs);
@@ -168,6 +170,8 @@ class EepromSimulee {
     bool sdaAvantDonnee_ = true;  // and what it was before
     long long tStart_ = Jamais;
     long long tStop_ = Jamais;
+    long long monteePermise_ = Jamais;    // the soonest SCL may rise, every low limit kept
+    long long descentePermise_ = Jamais;  // and fall, every high limit kept
     static constexpr long long Jamais_plus = 1LL << 60;
     bool sortieFuture_ = false;
     long long tSortieNs_ = Jamais_plus;  // when the bit on its way goes out
