@@ -49,6 +49,21 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
     return r;
 }
 
+std::string ProblemeDesPorts(InterfacePort& port) {
+    // On real ports "not connected" would mislead when a port exists but
+    // cannot be opened, or when the machine has no port at all: say why.
+    bool aucunPresent = true;
+    for (const std::uint16_t adresse : AdressesLPT) {
+        if (port.PortPresent(adresse)) {
+            aucunPresent = false;
+            if (std::string texte = port.ProblemeAcces(adresse); !texte.empty()) {
+                return texte;
+            }
+        }
+    }
+    return aucunPresent ? port.ProblemeAcces(AdressesLPT[0]) : std::string();
+}
+
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
@@ -66,22 +81,7 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
     }
 
     if (trouve == 0) {
-        // On real ports "not connected" would mislead when a port exists but
-        // cannot be opened, or when the machine has no port at all: say why.
-        std::string texte;
-        bool aucunPresent = true;
-        for (const std::uint16_t adresse : AdressesLPT) {
-            if (port.PortPresent(adresse)) {
-                aucunPresent = false;
-                texte = port.ProblemeAcces(adresse);
-                if (!texte.empty()) {
-                    break;
-                }
-            }
-        }
-        if (aucunPresent) {
-            texte = port.ProblemeAcces(AdressesLPT[0]);
-        }
+        std::string texte = ProblemeDesPorts(port);
         if (texte.empty()) {
             texte = "Erreur : le programmateur n'est pas connecté...";
         }

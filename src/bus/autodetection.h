@@ -3,10 +3,11 @@
 // by probing each port for the adapter's answer on pin 10.
 
 #include <cstdint>
+#include <string>
 
+#include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "bus/port.h"
 
 namespace valdorne {
 
@@ -29,6 +30,11 @@ struct ResultatSonde {
 // One probe: powers the adapter on `adresse`, reads pin 10 with the transistor
 // off then on, powers it down. Leaves AdressePort at `adresse`.
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
+
+// Why the probes of LPT1 to LPT3 may have found nothing: the problem of the
+// first port the machine has that cannot be used, or LPT1's when it has none;
+// empty when every port it has can be used.
+std::string ProblemeDesPorts(InterfacePort& port);
 
 // Probes LPT1, LPT2 and LPT3, all three always; the last one answering wins.
 // Shows the result box, then gives the grid the focus. Returns the number of

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bus/explications_ports.h"
 #include "bus/port.h"
+#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -24,6 +26,7 @@ struct OptionsPpdev {
     // Device of LPT1..LPT3 named by the user: a path, or a name under RacineDev
     // ("parport1"). Empty: chosen from what the kernel reports.
     std::array<std::string, 3> Peripheriques;
+    Langue Textes = Langue::Francais;  // of ProblemeAcces: the window's or the command line's
 };
 
 // The kernel's ports in its own order (by number); none when the tree is missing.
@@ -71,7 +74,7 @@ class PortsPpdev : public InterfacePort {
         bool essaye = false;
         int descripteur = -1;
         std::string chemin;
-        std::string probleme;
+        ProblemePort probleme;
         bool present = true;
     };
     Lpt* Acceder(std::uint16_t adresse, int& registre);
