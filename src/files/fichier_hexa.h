@@ -5,9 +5,12 @@
 // plain 16-bit subset that every tool reads: data records and the end record.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -30,12 +33,13 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
 
-// The same reader on a text already in memory, through the same checks.
+// The same reader on a text already in memory, through the same checks, its
+// messages in the window's French or the command line's English.
 // ligne, when given, receives the number (from 1) of the text line that failed,
 // 0 on success; a cut long line keeps the number of the line it was cut from.
 bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
                    std::string& message, int& OctetsLus, int* finDonnees = nullptr,
-                   int* ligne = nullptr);
+                   int* ligne = nullptr, Langue langue = Langue::Francais);
 
 // Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
 // longueurEnregistrement bytes (1 to 32, what the reader takes back; the window
@@ -45,5 +49,9 @@ bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 // as it was (see EcrireFichierEntier).
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source);
+
+// The same records on a stream already open (standard output): false as soon
+// as one write fails; flushing and closing are the caller's.
+bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source);
 
 }  // namespace valdorne
