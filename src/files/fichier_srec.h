@@ -5,6 +5,7 @@
 // reads: an S0 header, S1 data records, an S9 end.
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -32,5 +33,9 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 // leaves any previous file at chemin as it was (see EcrireFichierEntier).
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source);
+
+// The same records on a stream already open (standard output): false as soon
+// as one write fails; flushing and closing are the caller's.
+bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source);
 
 }  // namespace valdorne
