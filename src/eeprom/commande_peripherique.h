@@ -20,6 +20,7 @@ struct CadreCommande {
     std::string_view Titre;          // caption of its box, and of a port problem
     std::string_view StatutEnCours;  // the status line, on black, while it runs
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
+    int MaximumProgression = 0;      // the bar's full scale; 0: TailleMemoire
 };
 
 // What the body hands back, for once the adapter is off.
@@ -43,7 +44,7 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //     missing chip, so its problem is said once, with the command's caption,
 //     and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
-//  3. the bar from 0 to TailleMemoire, the status line on black;
+//  3. the bar from 0 to its maximum, the status line on black;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
 //  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
@@ -63,5 +64,11 @@ constexpr int PasProgression(int taille, int pas) {
 // read, when any addressing byte was refused.
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran);
+
+// The same read from address debut (inside the memory): the control byte
+// carries debut's block bits for the one-address-byte types, the address bytes
+// the rest, and the chip's counter runs on across its blocks.
+bool LireDepuis(BusI2c& bus, const EntreeMemoire& memoire, int debut,
+                std::span<std::uint8_t> destination, int pas, Ecran& ecran);
 
 }  // namespace valdorne::peripherique
