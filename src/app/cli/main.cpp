@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/cli/console.h"
 #include "app/cli/outil.h"
 
 namespace {
@@ -28,14 +28,20 @@ constexpr const char* Usage =
     "  detect                probe LPT1 to LPT3 for the adapter\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
-    "  read FILE             read the whole memory into FILE; warn when the data repeats\n"
-    "  write FILE            check that the chip answers as the type, program the whole\n"
-    "                        memory from FILE, then compare\n"
-    "  verify FILE           compare the memory with FILE; print the differing addresses\n"
+    "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
+    "                        when the data repeats\n"
+    "  write FILE            check that the chip answers as the type, program the memory\n"
+    "                        from FILE, then compare\n"
+    "  verify FILE           compare the memory with FILE: \"identical\", or the differing\n"
+    "                        addresses; print the memory's CRC-32 and SHA-256\n"
     "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
+    "A FILE, IN or OUT of '-' is standard input or output: the data is told by its content\n"
+    "coming in and is binary going out, unless -f names the format; when standard output\n"
+    "carries the data, every message goes to standard error.\n"
     "\n"
     "Options:\n"
-    "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
+    "  -t, --type TYPE       memory type as `types` lists it (default 24C16, or the\n"
+    "                        --simulation's)\n"
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
@@ -44,20 +50,28 @@ constexpr const char* Usage =
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
     "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
     "                        S-record, anything else binary\n"
-    "      --force           accept a file holding data beyond the selected memory, and\n"
+    "      --offset ADDR     read, write or verify from ADDR on only (default 0)\n"
+    "      --length N        read, write or verify N bytes only (default: to the end of the\n"
+    "                        memory, or as many as FILE holds when --offset is given); the\n"
+    "                        file holds just that range. ADDR and N are decimal, or\n"
+    "                        hexadecimal after 0x, with K for 1024 bytes: 256, 0x100, 2K\n"
+    "      --force           accept a file holding data beyond the memory or the range, and\n"
     "                        write to a chip that does not answer as the selected type\n"
     "      --no-verify       write without comparing afterwards\n"
-    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
-    "                        (default: the --type)\n"
+    "      --json            print one JSON document on standard output (types, detect,\n"
+    "                        identify, verify: verify lists every differing address)\n"
+    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the type\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "      --trace FILE      write the bus trace as VCD\n"
-    "  -q, --quiet           print nothing but errors\n"
-    "  -v, --verbose         say what is being done\n"
+    "  -q, --quiet           print no summary: only what the command is for, and errors\n"
+    "  -v, --verbose         say each step on standard error\n"
     "  -h, --help            this text\n"
     "      --version         the version\n"
     "\n"
-    "Exit status: 0 done, 1 the device failed or the memory differs, 2 bad usage or a file "
-    "error.\n";
+    "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
+    "a file error or a chip that answers as another type than the selected one (nothing\n"
+    "was written), 3 the adapter, the port or the chip failed.\n";
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -74,6 +88,9 @@ int main(int argc, char** argv) {
         OptMode,
         OptForce,
         OptNoVerify,
+        OptOffset,
+        OptLength,
+        OptJson,
         OptSimulation,
         OptImage,
         OptTrace,
@@ -87,6 +104,9 @@ int main(int argc, char** argv) {
         {"format", required_argument, nullptr, 'f'},
         {"force", no_argument, nullptr, OptForce},
         {"no-verify", no_argument, nullptr, OptNoVerify},
+        {"offset", required_argument, nullptr, OptOffset},
+        {"length", required_argument, nullptr, OptLength},
+        {"json", no_argument, nullptr, OptJson},
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
         {"trace", required_argument, nullptr, OptTrace},
@@ -138,6 +158,21 @@ int main(int argc, char** argv) {
             case OptNoVerify:
                 o.verifier = false;
                 break;
+            case OptOffset:
+            case OptLength: {
+                const auto valeur = LireNombreOctets(optarg);
+                if (!valeur) {
+                    return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
+                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        "K for 1024), not '" +
+                                        optarg + "'");
+                }
+                (c == OptOffset ? o.debut : o.longueur) = *valeur;
+                break;
+            }
+            case OptJson:
+                o.json = true;
+                break;
             case OptSimulation:
                 o.simulation = true;
                 if (optarg) {
@@ -166,6 +201,23 @@ int main(int argc, char** argv) {
                 return MauvaisUsage(std::string("option '") + argv[optind - 1] + "' needs a value");
             default:
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
+        }
+    }
+    if (o.silencieux && o.bavard) {
+        return MauvaisUsage("-q and -v ask for opposite things: give one of them");
+    }
+    for (const auto& [option, fichier] : {std::pair{"--image", o.image}, {"--trace", o.trace}}) {
+        if (fichier == "-") {
+            return MauvaisUsage(std::string(option) +
+                                " takes a file name: '-' is for the command's data");
+        }
+    }
+    // One chip named, one type: --simulation=24C256 alone selects the 24C256.
+    if (o.simulation) {
+        if (o.typeSimule.empty()) {
+            o.typeSimule = o.type;
+        } else if (!o.typeDonne && o.typeSimule != "none") {
+            o.type = o.typeSimule;
         }
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);

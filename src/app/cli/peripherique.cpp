@@ -2,53 +2,75 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
-#include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
-#include "eeprom/commande_peripherique.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
-#include "eeprom/identification.h"
 
 namespace valdorne::cli {
 
 namespace {
 
-void Erreur(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+std::string Hexa4(int valeur) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(valeur));
+    return texte;
 }
 
-constexpr std::string_view ProgrammationReussie = "La programmation s'est correctement déroulée...";
+std::string Octets(int nombre) {
+    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
+}
+
+std::string DescriptionPlage(Plage plage) {
+    return Octets(plage.Longueur()) + " from " + Hexa4(plage.Debut) + " to " + Hexa4(plage.Fin - 1);
+}
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     ChoixPorts choix;
     choix.Acces = options.direct ? AccesPorts::Direct : AccesPorts::Ppdev;
+    choix.Textes = Langue::Anglais;
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
     } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
         Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
         return nullptr;
     }
-    return CreerPorts(choix);
+    return PortsDeLaMachine(choix);
+}
+
+// A type check that could not conclude for want of a chip, or of a steady
+// one, is the device's failure; a chip that answers plainly as another type
+// is the command's: its -t does not fit what is in the socket.
+int CodeDiscordance(const Concordance& c) {
+    switch (c.Vu.Raison) {
+        case Indecision::PasDeReponse:
+        case Indecision::LectureRefusee:
+        case Indecision::ReponsesInattendues:
+            return SortiePeripherique;
+        default:
+            return SortieUsage;
+    }
 }
 
 }  // namespace
 
-Peripherique::Peripherique(const Options& options) : options_(options) {
+Peripherique::Peripherique(const Options& options, const Canal& canal)
+    : options_(options), canal_(canal) {
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
         adresse_ = AdresseLPT3;
     }
     if (options.simulation) {
-        const std::string type = options.typeSimule.empty() ? options.type : options.typeSimule;
         MontageSimule montage;
-        montage.Puce = TrouverModeleEeprom(type);
-        if (montage.Puce == nullptr) {
-            Erreur("unknown memory type '" + type + "' for --simulation");
+        // "none": an empty socket, to see what a missing chip looks like.
+        const bool vide = options.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options.typeSimule + "' for --simulation");
             return;
         }
         montage.Image = options.image;
@@ -66,12 +88,11 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
         if (!ports_) {
             return;
         }
-        if (auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
-            // The explanation is the window's (in French): keep it on one line.
-            std::replace(probleme.begin(), probleme.end(), '\n', ' ');
+        // The port exists in the options, but this machine will not let us use it.
+        if (const auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
             Erreur("cannot use the port: " + probleme);
             ports_.reset();
-            codeEchec_ = SortieEchec;  // the port exists in the options, not on this machine
+            codeEchec_ = SortiePeripherique;
             return;
         }
         port_ = ports_.get();
@@ -80,15 +101,13 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran, int& lpt,
+                           std::string& raison) {
     etat.AdressePort = adresse_;
-    const int trouve = AutodetectionClick(*port_, etat, ecran);
-    if (trouve == 0) {
-        Erreur("no adapter found on LPT1, LPT2 or LPT3");
-        return SortieEchec;
-    }
-    std::printf("adapter found on LPT%d (0x%03X)\n", trouve, AdresseDuLPT(trouve));
-    return SortieSucces;
+    canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
+    lpt = AutodetectionClick(*port_, etat, ecran);
+    raison = lpt == 0 ? ProblemeDesPorts(*port_) : std::string();
+    return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
@@ -103,90 +122,93 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
         return peripherique::Conclusion{};
     });
     if (!faite) {  // the frame refused the port, and said why in its box
-        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
-        std::replace(raison.begin(), raison.end(), '\n', ' ');
-        Erreur("cannot use the port: " + raison);
+        Erreur("cannot use the port: " +
+               (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
     return faite;
 }
 
-int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
+                             std::optional<Identification>& id) {
     etat.AdressePort = adresse_;
-    Identification id;
+    canal_.Etape("identifying the chip, writing nothing");
     const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
     if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    if (id.Raison == Indecision::PasDeReponse) {
+    if (id->Raison == Indecision::PasDeReponse) {
         Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    std::fputs(RapportIdentification(id).c_str(), stdout);
-    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+    return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
 }
 
-int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
-    LectureMemoire(etat, *port_, ecran);
-    if (ecran.messages > 0) {  // the read speaks only when it fails
-        Erreur("the memory does not answer: check that it is inserted the right way round");
-        return SortieEchec;
+    canal_.Etape("reading " + DescriptionPlage(plage));
+    if (!LecturePlage(etat, *port_, ecran, plage)) {
+        Erreur(
+            "the memory does not answer: check that it is inserted the right way round, and "
+            "that the adapter is on this port ('valdorne-cli detect' looks for it)");
+        return SortiePeripherique;
     }
     return SortieSucces;
 }
 
-int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
+    canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
+                 ", writing nothing");
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
     if (!Sonder(etat, ecran, cadre,
                 [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
     if (!concordance.Conforme) {
-        if (!options_.force) {
-            Erreur(
-                Discordance(concordance, type) +
-                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
-            return SortieEchec;
+        const int code = CodeDiscordance(concordance);
+        if (!options_.force || code == SortiePeripherique) {
+            Erreur(Discordance(concordance, type) + "; nothing was written" +
+                   (code == SortieUsage
+                        ? " (see 'valdorne-cli identify', or --force to write anyway)"
+                        : ""));
+            return code;
         }
-        Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
+        Avertissement(Discordance(concordance, type) + "; writing anyway (--force)");
     }
-    ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
-    if (ecran.dernierMessage != ProgrammationReussie) {
-        Erreur(
-            ecran.dernierMessage.find("absente") != std::string::npos
-                ? "the memory does not answer: missing, faulty, badly inserted or of another type"
-                : "programming interrupted: the memory stopped answering");
-        return SortieEchec;
+    const bool parPages = etat.ModePage || type.PageForcee;
+    canal_.Etape("programming " + DescriptionPlage(plage) +
+                 (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
+    const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, {&plage, 1});
+    switch (bilan.Resultat) {
+        case ResultatEcriture::Reussie:
+            return SortieSucces;
+        case ResultatEcriture::ControleRefuse:
+            if (bilan.OctetsProgrammes == 0) {
+                Erreur(
+                    "the memory does not answer: missing, faulty, badly inserted or of another "
+                    "type; nothing was written");
+                return SortiePeripherique;
+            }
+            break;
+        default:
+            break;
     }
-    return SortieSucces;
+    Erreur("programming stopped at " + Hexa4(bilan.AdresseEchec) +
+           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
+           Octets(bilan.OctetsAProgrammer) + " were written");
+    return SortiePeripherique;
 }
 
-int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
-    auto lu = std::make_unique<EtatProgramme>(etat);
-    EcranConsole silence(true, false);
-    if (Lire(*lu, silence) != SortieSucces) {
-        return SortieEchec;
+int Peripherique::Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu) {
+    auto copie = std::make_unique<EtatProgramme>(etat);
+    EcranConsole silence(true);
+    if (const int code = Lire(*copie, silence, plage); code != SortieSucces) {
+        return code;
     }
-    (void)ecran;
-    int differences = 0;
-    for (int i = 0; i < etat.TailleMemoire; ++i) {
-        const auto attendu = etat.Buffer[static_cast<std::size_t>(i)];
-        const auto obtenu = lu->Buffer[static_cast<std::size_t>(i)];
-        if (attendu != obtenu) {
-            if (differences < 16) {
-                std::printf("0x%04X: expected 0x%02X, read 0x%02X\n", i, attendu, obtenu);
-            }
-            ++differences;
-        }
-    }
-    if (differences > 0) {
-        std::printf("%d byte(s) differ out of %d\n", differences, etat.TailleMemoire);
-        return SortieEchec;
-    }
+    lu.assign(copie->Buffer.begin() + plage.Debut, copie->Buffer.begin() + plage.Fin);
     return SortieSucces;
 }
 

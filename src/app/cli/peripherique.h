@@ -1,17 +1,26 @@
 #pragma once
 // The port backend chosen on the command line, and the device commands run on
-// it through the window's own code.
+// it through the window's own code. Each command says its own failures (on
+// standard error) and returns the exit status; what it found is the caller's
+// to report.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cli/console.h"
+#include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_i2c.h"
+#include "bus/fabrique_ports.h"
 #include "bus/port.h"
 #include "commun/etat_programme.h"
 #include "eeprom/commande_peripherique.h"
+#include "eeprom/identification.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 class Simulation;
@@ -19,20 +28,31 @@ class Simulation;
 
 namespace valdorne::cli {
 
+// The machine's ports as the options choose them (bus/fabrique_ports.h). The
+// tests' build of the program links another definition, which plays the
+// kernel (tests/app/cli/essai/).
+std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix);
+
 class Peripherique {
   public:
-    explicit Peripherique(const Options& options);
+    Peripherique(const Options& options, const Canal& canal);
     ~Peripherique();
 
     bool Pret() const { return port_ != nullptr; }
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
-    int Detecter(EtatProgramme& etat, EcranConsole& ecran);
-    int Identifier(EtatProgramme& etat, EcranConsole& ecran);
-    int Lire(EtatProgramme& etat, EcranConsole& ecran);
-    // Checks first, writing nothing, that the chip answers as the selected type.
-    int Programmer(EtatProgramme& etat, EcranConsole& ecran);
-    int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
+    // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
+    // says why when a port could not even be tried.
+    int Detecter(EtatProgramme& etat, EcranConsole& ecran, int& lpt, std::string& raison);
+    // id is set when the probes could run, whatever they found.
+    int Identifier(EtatProgramme& etat, EcranConsole& ecran, std::optional<Identification>& id);
+    // The range of the memory into the same places of etat.Buffer.
+    int Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    // Checks first, writing nothing, that the chip answers as the selected
+    // type; then programs the range from etat.Buffer.
+    int Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    // The range read again into lu, etat.Buffer left as it is.
+    int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
     // Saves the simulated chip's image and the trace; false when one failed.
     bool Terminer();
@@ -45,6 +65,7 @@ class Peripherique {
                 const std::function<void(BusI2c&)>& sonde);
 
     const Options& options_;
+    const Canal& canal_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
     InterfacePort* port_ = nullptr;           // whichever of the two
