@@ -5,6 +5,7 @@ if(sources_cli_tests AND TARGET valdorne-cli)
     target_link_libraries(test_cli PRIVATE valdorne_files valdorne_bus GTest::gtest_main)
     target_compile_definitions(test_cli PRIVATE
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
+        VALDORNE_COMPLETION="${CMAKE_SOURCE_DIR}/packaging/valdorne-cli.bash"
         VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}")
     add_dependencies(test_cli valdorne-cli)
     valdorne_tests_gtest(test_cli ${etiquette})
