@@ -48,6 +48,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     Ecrire(dossier / "faux.hex", Octets(":10000000FFFF\n"));
     Ecrire(dossier / "loin.hex", Octets(":020000040001F9\n:0100000001FE\n:00000001FF\n"));
     Ecrire(dossier / "big.bin", Hasard(32768, 4));
+    Ecrire(dossier / "enorme.bin", {0});
+    fs::resize_file(dossier / "enorme.bin", 16 * 1024 * 1024 + 1);
     const std::string sim = "--simulation --image puce.bin ";
     const std::string essai = VALDORNE_CLI_ESSAI;
     struct Cas {
@@ -78,6 +80,10 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-t 24C99 --simulation read x.bin", 2, "unknown memory type '24C99'", ""},
         {"--simulation=24C99 read x.bin", 2, "unknown memory type '24C99'", ""},
         {"--simulation --image - read x.bin", 2, "--image takes a file name", ""},
+        {"--simulation --trace - read x.bin", 2, "--trace takes a file name", ""},
+        {"--simulation=24C99 -t 24C16 read x.bin", 2,
+         "unknown memory type '24C99' for --simulation", ""},
+        {sim + "--length 4096 read x.bin", 2, "--length 4096 go past the end of the 2048", ""},
         {"-p lpt9 read x.bin", 2, "--port takes lpt1, lpt2, lpt3", ""},
         // 2: a file error
         {sim + "write absent.bin", 2, "absent.bin: no such file", ""},
@@ -91,6 +97,10 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "--offset 0x100 --length 16 write petit.bin", 2, "beyond the 16 bytes from 0x0100",
          ""},
         {sim + "read no/such/folder/x.bin", 2, "x.bin: the file could not be written", ""},
+        {"--simulation --image . read x.bin", 2, ".: read error", ""},
+        {"--simulation --trace no/such/folder/t.vcd read x.bin", 2,
+         "the trace could not be written", ""},
+        {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
         {"-t 24C02 convert grand.bin x.bin", 2, "beyond the 256 bytes of a 24C02 (--force", ""},
         // 2: a chip that answers as another type than the selected one
         {"--simulation=24C02 -t 24C16 write d.bin", 2, "does not answer as a 24C16", ""},
@@ -99,6 +109,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none write d.bin", 3, "no chip answers at 0xA0 to 0xAE", ""},
         {"--simulation=none verify d.bin", 3, "the memory does not answer", ""},
         {"--simulation=none identify", 3, "no chip answers", ""},
+        {"--simulation=24C02 -t 24C16 --force write d.bin", 3,
+         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes", ""},
         {"detect", 3, "no adapter found on LPT1, LPT2 or LPT3", "libre"},
         {"read x.bin", 3, "the memory does not answer", "libre"},
         {"read x.bin", 3, "no parallel port was found on this machine", "sans-port"},
