@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "files/ecriture_sure.h"
+#include "files/lecture_sure.h"
 
 namespace valdorne {
 
@@ -18,6 +19,8 @@ constexpr char MessageCapacite[] = "Erreur : le nombre de données dépasse la c
 constexpr char MessageSommeAbsente[] = "Erreur : absence de la somme de controle !";
 constexpr char MessageDonnees[] = "Erreur : certaines données sont invalides (non HEXA) !";
 constexpr char MessageSomme[] = "Erreur : mauvaise valeur de la somme de contrôle !";
+constexpr char MessageTropGrand[] =
+    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
 
 constexpr int MaxDonneesEnregistrement = 32;
 
@@ -50,23 +53,17 @@ struct Ligne {
     char texte[Taille];
     int longueur = 0;
 
-    // Reads the next line; false at the end of the file. CR LF reads as LF.
-    bool Lire(std::FILE* f) {
+    // Reads the next line from the text at p (up to fin); false at its end.
+    // CR LF reads as LF.
+    bool Lire(const std::uint8_t*& p, const std::uint8_t* fin) {
         longueur = 0;
-        while (longueur < Taille - 1) {
-            int c = getc_unlocked(f);
-            if (c == EOF) {
-                break;
+        while (longueur < Taille - 1 && p < fin) {
+            char c = static_cast<char>(*p++);
+            if (c == '\r' && p < fin && *p == '\n') {
+                c = '\n';
+                ++p;
             }
-            if (c == '\r') {
-                const int suivant = getc_unlocked(f);
-                if (suivant == '\n') {
-                    c = '\n';
-                } else if (suivant != EOF) {
-                    ungetc(suivant, f);
-                }
-            }
-            texte[longueur++] = static_cast<char>(c);
+            texte[longueur++] = c;
             if (c == '\n') {
                 break;
             }
@@ -100,20 +97,14 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
     return static_cast<std::uint8_t>(h * 16 + l);
 }
 
-bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
-                     std::string& message, int& OctetsLus, int* finDonnees) {
+bool LireDonneesHexa(const std::uint8_t* texte, std::size_t taille, std::uint8_t* destination,
+                     int capacite, std::string& message, int& OctetsLus, int* finDonnees) {
     OctetsLus = 0;
     if (finDonnees) {
         *finDonnees = 0;
     }
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        message = "Le fichier " + chemin + " est introuvable !";
-        return false;
-    }
-    const auto echec = [&](const char* texte) {
-        std::fclose(f);
-        message = texte;
+    const auto echec = [&](const char* texteMessage) {
+        message = texteMessage;
         return false;
     };
 
@@ -121,7 +112,9 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
     std::int64_t base = 0;
     Ligne ligne;
     std::uint8_t donnees[MaxDonneesEnregistrement];
-    while (ligne.Lire(f)) {
+    const std::uint8_t* p = texte;
+    const std::uint8_t* const fin = texte + taille;
+    while (ligne.Lire(p, fin)) {
         if (ligne.texte[0] != ':') {
             return echec(MessageFormat);
         }
@@ -171,7 +164,9 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
         if (donneesExigees && illisibles) {
             return echec(MessageDonnees);
         }
-        if (!type || illisibles || (total & 0xFFU) != 0) {
+        // A type this reader does not know fails as an unreadable one does:
+        // ending the file there would drop every record after it unseen.
+        if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
             return echec(MessageSomme);
         }
 
@@ -198,56 +193,80 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
             case DemarrageLineaire:
                 continue;  // a start address means nothing to a memory image
             default:
-                std::fclose(f);  // the end record, or a type this reader does not know
-                message.clear();
+                message.clear();  // the end record
                 return true;
         }
-    }
-    // A read error is not the end of the file: what follows was never seen.
-    const bool erreur = std::ferror(f) != 0;
-    std::fclose(f);
-    if (erreur) {
-        message = "Le fichier " + chemin + " est introuvable !";
-        return false;
     }
     message.clear();
     return true;
 }
 
+bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
+                     std::string& message, int& OctetsLus, int* finDonnees) {
+    OctetsLus = 0;
+    if (finDonnees) {
+        *finDonnees = 0;
+    }
+    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    switch (entree.Obstacle) {
+        case ObstacleEntree::Aucun:
+            break;
+        case ObstacleEntree::Introuvable:
+        case ObstacleEntree::Illisible:
+            message = "Le fichier " + chemin + " est introuvable !";
+            return false;
+        default:
+            message = "Erreur : " + chemin + " " + RaisonEntree(entree, Langue::Francais) + " !";
+            return false;
+    }
+    if (entree.Tronquee) {
+        message = MessageTropGrand;
+        return false;
+    }
+    return LireDonneesHexa(entree.Octets.data(), entree.Octets.size(), destination, capacite,
+                           message, OctetsLus, finDonnees);
+}
+
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source) {
+                       const std::uint8_t* source, std::string* raison) {
     // No extended address records are written, so every address must fit 16 bits;
     // a longer record than the reader takes would make a file it refuses.
     if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
         longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
+        if (raison) {
+            *raison = "nothing that 16-bit records can hold";
+        }
         return false;
     }
-    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
-        for (int a = 0; a < nombre; a += longueurEnregistrement) {
-            const int k = std::min(longueurEnregistrement, nombre - a);
-            unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
-            char* p = ligne;
-            *p++ = ':';
-            p = AjouterHexa(p, static_cast<unsigned>(k));
-            p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-            p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
-            p = AjouterHexa(p, Donnees);
-            for (int i = 0; i < k; ++i) {
-                p = AjouterHexa(p, source[a + i]);
-                somme += source[a + i];
+    return EcrireFichierEntier(
+        chemin,
+        [&](std::FILE* f) {
+            char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
+            for (int a = 0; a < nombre; a += longueurEnregistrement) {
+                const int k = std::min(longueurEnregistrement, nombre - a);
+                unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+                char* p = ligne;
+                *p++ = ':';
+                p = AjouterHexa(p, static_cast<unsigned>(k));
+                p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+                p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+                p = AjouterHexa(p, Donnees);
+                for (int i = 0; i < k; ++i) {
+                    p = AjouterHexa(p, source[a + i]);
+                    somme += source[a + i];
+                }
+                p = AjouterHexa(p, (256 - somme % 256) % 256);
+                *p++ = '\r';
+                *p++ = '\n';
+                const auto taille = static_cast<std::size_t>(p - ligne);
+                if (std::fwrite(ligne, 1, taille, f) != taille) {
+                    return false;
+                }
             }
-            p = AjouterHexa(p, (256 - somme % 256) % 256);
-            *p++ = '\r';
-            *p++ = '\n';
-            const auto taille = static_cast<std::size_t>(p - ligne);
-            if (std::fwrite(ligne, 1, taille, f) != taille) {
-                return false;
-            }
-        }
-        static constexpr char fin[] = ":00000001FF\r\n";
-        return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
-    });
+            static constexpr char fin[] = ":00000001FF\r\n";
+            return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+        },
+        raison);
 }
 
 }  // namespace valdorne

@@ -13,6 +13,7 @@
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
+#include "files/lecture_sure.h"
 
 namespace valdorne::cli {
 
@@ -41,27 +42,31 @@ struct Image {
 
 bool Charger(const std::string& chemin, bool hexa, Image& image) {
     image.octets.fill(0xFF);
+    // Whatever the format, the file is opened the same way: never waiting on
+    // a FIFO or a device, and saying what it is when it is not a file.
+    const Entree entree =
+        LireEntree(chemin, hexa ? PlafondFichierHexa : static_cast<std::size_t>(TailleBuffer));
+    if (!entree.Lue()) {
+        Erreur(chemin + ": " + RaisonEntree(entree, Langue::Anglais));
+        return false;
+    }
+    if (entree.Tronquee) {
+        Erreur(chemin + (hexa ? ": larger than 64 MiB" : ": larger than 65536 bytes"));
+        return false;
+    }
     if (!hexa) {
-        std::error_code erreur;
-        if (!std::filesystem::is_regular_file(chemin, erreur)) {
-            Erreur(chemin + ": no such file");
-            return false;
-        }
-        const auto taille = std::filesystem::file_size(chemin, erreur);
-        if (!erreur && taille > static_cast<std::uintmax_t>(TailleBuffer)) {
-            Erreur(chemin + ": larger than 65536 bytes");
-            return false;
-        }
-        image.etendue = ChargerImageBinaire(chemin, image.octets);
-        if (image.etendue <= 0) {
+        if (entree.Octets.empty()) {
             Erreur(chemin + ": the file holds no byte");
             return false;
         }
+        std::copy(entree.Octets.begin(), entree.Octets.end(), image.octets.begin());
+        image.etendue = static_cast<int>(entree.Octets.size());
         return true;
     }
     std::string message;
     int lus = 0;
-    if (!LireFichierHexa(chemin, image.octets.data(), TailleBuffer, message, lus, &image.etendue)) {
+    if (!LireDonneesHexa(entree.Octets.data(), entree.Octets.size(), image.octets.data(),
+                         TailleBuffer, message, lus, &image.etendue)) {
         Erreur(chemin + ": " + message);
         return false;
     }
@@ -69,10 +74,11 @@ bool Charger(const std::string& chemin, bool hexa, Image& image) {
 }
 
 bool Sauver(const std::string& chemin, bool hexa, const std::uint8_t* octets, int nombre) {
-    const bool ok = hexa ? EcrireFichierHexa(nombre, 16, chemin, octets)
-                         : SauverImageBinaire(chemin, octets, nombre);
+    std::string raison;
+    const bool ok = hexa ? EcrireFichierHexa(nombre, 16, chemin, octets, &raison)
+                         : SauverImageBinaire(chemin, octets, nombre, &raison);
     if (!ok) {
-        Erreur(chemin + ": the file could not be written");
+        Erreur(chemin + ": cannot be written: " + raison);
     }
     return ok;
 }
