@@ -2,6 +2,7 @@
 // adapter, with small files made by the tests.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -21,8 +22,11 @@ struct Sortie {
     std::string texte;  // standard output and error together
 };
 
+// Under a time limit: a run that waits on a FIFO ends with 124 instead of
+// holding the suite.
 Sortie Lancer(const std::string& arguments) {
-    const std::string commande = std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
+    const std::string commande =
+        "timeout -k 2 20 " + std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> tube(popen(commande.c_str(), "r"), pclose);
     std::string texte;
     std::array<char, 512> tampon{};
@@ -101,6 +105,7 @@ TEST_F(Cli, VerifyNamesTheChangedAddress) {
 TEST_F(Cli, FailuresAndTheirExitCodes) {
     Ecrire(dossier / "petit.bin", Motif(100, 1));
     Ecrire(dossier / "grand.bin", Motif(4096, 1));
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
     struct Cas {
         std::string arguments;
         int code;
@@ -112,7 +117,16 @@ TEST_F(Cli, FailuresAndTheirExitCodes) {
         {"--mode fast types", 2, "--mode"},
         {"frobnicate", 2, "unknown command"},
         {"-t 24C99 --simulation read x.bin", 2, "unknown memory type"},
-        {"--simulation write " + P("absent.bin"), 2, "no such file"},
+        {"--simulation write " + P("absent.bin"), 2, "absent.bin: no such file"},
+        // Inputs that are not files, said for what they are, none waited on.
+        {"--simulation write " + P(""), 2, "is a directory, not a file"},
+        {"--simulation write -f hex " + P("tube"), 2, "is a FIFO (named pipe), not a regular file"},
+        {"--simulation verify /dev/zero", 2, "/dev/zero: is a character device, not a regular"},
+        {"convert " + P("tube") + " " + P("b.hex"), 2, "is a FIFO"},
+        // Outputs that cannot be written, with the system's reason.
+        {"--simulation read " + P("absent/x.bin"), 2,
+         "x.bin: cannot be written: No such file or directory"},
+        {"--simulation read " + P("tube"), 2, "cannot be written: no process is reading from it"},
         {"--simulation write " + P("grand.bin"), 2, "--force"},
         {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
         {"types extra", 2, "takes 0 arguments"},
