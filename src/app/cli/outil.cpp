@@ -178,7 +178,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         std::copy(image.octets.begin(), image.octets.end(), etat->Buffer.begin());
     }
 
-    Peripherique peripherique(o);
+    Peripherique peripherique(o, commande != "detect");
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
     }

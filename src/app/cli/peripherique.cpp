@@ -34,7 +34,7 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
 
 }  // namespace
 
-Peripherique::Peripherique(const Options& options) : options_(options) {
+Peripherique::Peripherique(const Options& options, bool portExige) : options_(options) {
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
@@ -63,7 +63,8 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
         if (!port_) {
             return;
         }
-        if (auto probleme = port_->ProblemeAcces(adresse_); !probleme.empty()) {
+        if (auto probleme = portExige ? port_->ProblemeAcces(adresse_) : std::string();
+            !probleme.empty()) {
             // The explanation is the window's (in French): keep it on one line.
             std::replace(probleme.begin(), probleme.end(), '\n', ' ');
             Erreur("cannot use the port: " + probleme);
