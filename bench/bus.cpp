@@ -5,23 +5,23 @@
 
 #include <memory>
 
-#include "bus/eeprom_simulee.h"
-#include "bus/ports_simules.h"
 #include "bus/programmateur.h"
+#include "bus/simulation.h"
 
 namespace {
 
 using namespace valdorne;
 
-std::unique_ptr<PortsSimules> Banc(const char* type) {
-    auto ports = std::make_unique<PortsSimules>();
-    ports->BrancherAdaptateur(AdresseLPT1,
-                              std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
-    return ports;
+std::unique_ptr<Simulation> Banc(const char* type) {
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    std::string erreur;
+    return MonterSimulation(montage, erreur);
 }
 
 void LectureSequentielle(benchmark::State& etat) {
-    auto ports = Banc("24C512");
+    auto banc = Banc("24C512");
+    PortsSimules* ports = &banc->Ports();
     Programmateur lien(*ports, AdresseLPT1);
     long long acces = 0;
     for (auto _ : etat) {
@@ -49,7 +49,8 @@ void LectureSequentielle(benchmark::State& etat) {
 BENCHMARK(LectureSequentielle)->Unit(benchmark::kMillisecond);
 
 void OctetsEnvoyes(benchmark::State& etat) {
-    auto ports = Banc("24C16");
+    auto banc = Banc("24C16");
+    PortsSimules* ports = &banc->Ports();
     Programmateur lien(*ports, AdresseLPT1);
     lien.AlimenterProgrammateur();
     long long acces = 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "files/fichier_hexa.h"
 
 namespace {

@@ -23,10 +23,12 @@
 #include <random>
 #include <string>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/ports_simules.h"
+#include "bus/simulation.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 
 namespace {
@@ -87,16 +89,18 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
 }
 
 void Commande(benchmark::State& etat, const char* type, Operation op) {
-    PortsSimules ports;
-    ports.BrancherAdaptateur(AdresseLPT1,
-                             std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type)));
-    EepromSimulee& puce = *ports.Puce(AdresseLPT1);
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    std::string erreur;
+    const auto simulation = MonterSimulation(montage, erreur);
+    PortsSimules& ports = simulation->Ports();
+    EepromSimulee& puce = *simulation->Puce();
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
     e.TypeMemoire = IndexTypeMemoire(type);
-    e.TailleMemoire = e.Memoire().Taille;
+    e.TailleMemoire = MemoireChoisie(e).Taille;
     e.ModePage = op != Operation::ProgrammationOctets;
-    if (op == Operation::ProgrammationOctets && e.Memoire().PageForcee) {
+    if (op == Operation::ProgrammationOctets && MemoireChoisie(e).PageForcee) {
         etat.SkipWithError("byte mode is not allowed for this type");
         return;
     }
@@ -107,7 +111,7 @@ void Commande(benchmark::State& etat, const char* type, Operation op) {
     std::copy(e.Buffer.begin(), e.Buffer.begin() + e.TailleMemoire, puce.Contenu().begin());
 
     const long long sondes = SondesParEcriture(puce.DureeCycleEcritureUs / ports.PasUs);
-    const long long attendus = AccesAttendus(op, e.Memoire(), sondes);
+    const long long attendus = AccesAttendus(op, MemoireChoisie(e), sondes);
     const char* messageAttendu = op == Operation::Comparaison
                                      ? "Aucune différence entre le buffer et l'EEPROM..."
                                      : "La programmation s'est correctement déroulée...";

@@ -1,7 +1,6 @@
 // AfficherBuffer on the largest memory, from the call to the grid repainted.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
 #include <memory>
 
@@ -13,7 +12,7 @@ namespace valdorne {
 namespace {
 
 struct Banc {
-    Banc() : lien(ports, AdresseLPT1), fenetre(etat, lien) {
+    Banc() : fenetre(etat, ports) {
         fenetre.show();
         QApplication::processEvents();
         for (std::size_t i = 0; i < etat.Buffer.size(); ++i) {
@@ -22,12 +21,11 @@ struct Banc {
     }
     void Redessiner() {
         fenetre.AfficherBuffer();
-        fenetre.StringGrid1()->viewport()->repaint();
+        fenetre.Grille()->viewport()->repaint();
     }
     PortsSimules ports;
     EtatProgramme etat;
-    Programmateur lien;
-    TForm1 fenetre;
+    FenetrePrincipale fenetre;
 };
 
 std::unique_ptr<Banc> banc;  // made and destroyed while the application lives
@@ -42,7 +40,7 @@ Banc& LeBanc() {
 // The 24C512 already selected: 4,097 rows stay, every cell is drawn anew.
 void BM_AfficherBuffer24C512(benchmark::State& state) {
     Banc& b = LeBanc();
-    b.fenetre.Action("Option24C512")->trigger();
+    b.fenetre.ChoixMemoire(11, false);
     for (auto _ : state) {
         b.Redessiner();
     }
@@ -68,7 +66,7 @@ BENCHMARK(BM_AfficherBuffer24C16Vers24C512)->Unit(benchmark::kMillisecond);
 // The default 24C16, for scale.
 void BM_AfficherBuffer24C16(benchmark::State& state) {
     Banc& b = LeBanc();
-    b.fenetre.Action("Option24C16")->trigger();
+    b.fenetre.ChoixMemoire(6, false);
     for (auto _ : state) {
         b.Redessiner();
     }

@@ -43,7 +43,7 @@ int UneMesure(int argc, char** argv, long long debut, const std::string& image) 
     options.Image = image;
     SessionValdorne session(options);
     PremierePeinture observateur;
-    session.Principale().StringGrid1()->viewport()->installEventFilter(&observateur);
+    session.Principale().Grille()->viewport()->installEventFilter(&observateur);
     session.Principale().show();
     while (!observateur.peinte) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "buffer/ecran.h"
+#include "commun/ecran.h"
 
 class QWidget;
 

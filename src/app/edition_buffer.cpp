@@ -6,19 +6,17 @@
 
 #include "app/fenetre_principale.h"
 #include "buffer/jeux_caracteres.h"
-#include "buffer/modifier_buffer.h"
 #include "buffer/ui/grille_octets.h"
 
 namespace valdorne {
 
-EditionBuffer::EditionBuffer(TForm1& fenetre, EtatProgramme& etat)
+EditionBuffer::EditionBuffer(FenetrePrincipale& fenetre, EtatProgramme& etat)
     : fenetre_(fenetre), etat_(etat), editeur_(*this, etat) {
-    // The sender alone tells the command: each control does what its own
-    // caption or hint says.
-    fenetre_.ConnecterCommande("ModifierBuffer", [this](QObject* emetteur) {
-        ModifierBuffer(emetteur->objectName().toStdString(), etat_, alea_, fenetre_);
-    });
     fenetre_.BrancherSaisie(this);
+}
+
+void EditionBuffer::Remplir(CommandeBuffer commande) {
+    ModifierBuffer(commande, etat_, alea_, fenetre_.Rapport());
 }
 
 EditionBuffer::~EditionBuffer() {
@@ -38,7 +36,7 @@ bool EditionBuffer::CaracterePresse(QWidget* source, QKeyEvent& evenement) {
     const QList<uint> caracteres = evenement.text().toUcs4();
     const auto code =
         caracteres.isEmpty() ? std::nullopt : UnicodeVersAnsi(char32_t{caracteres.front()});
-    GrilleOctets* grille = fenetre_.StringGrid1();
+    GrilleOctets* grille = fenetre_.Grille();
     if (source == grille) {
         return code && editeur_.StringGrid1KeyPress(*code, grille->Colonne(), grille->Ligne());
     }
@@ -49,24 +47,23 @@ bool EditionBuffer::CaracterePresse(QWidget* source, QKeyEvent& evenement) {
 }
 
 void EditionBuffer::ToucheRelachee(QWidget* source, QKeyEvent& /*evenement*/) {
-    if (source == fenetre_.Edit1()) {
+    if (source == fenetre_.BoiteHexa()) {
         editeur_.Edit1KeyUp();
-    } else if (source == fenetre_.Edit2()) {
+    } else if (source == fenetre_.BoiteCaractere()) {
         editeur_.Edit2KeyUp();
     }
 }
 
 void EditionBuffer::FocusRecu(QWidget* source) {
-    if (source == fenetre_.Edit1()) {
+    if (source == fenetre_.BoiteHexa()) {
         editeur_.Edit1Enter();
-    } else if (source == fenetre_.Edit2()) {
+    } else if (source == fenetre_.BoiteCaractere()) {
         editeur_.Edit2Enter();
     }
 }
 
 void EditionBuffer::DoubleClicGrille() {
-    editeur_.StringGrid1DblClick(fenetre_.StringGrid1()->Colonne(),
-                                 fenetre_.StringGrid1()->Ligne());
+    editeur_.StringGrid1DblClick(fenetre_.Grille()->Colonne(), fenetre_.Grille()->Ligne());
 }
 
 // ---- the window as the editor sees it ------------------------------------------
@@ -100,7 +97,7 @@ void EditionBuffer::ChangerColonneHexa(bool hexa) {
 }
 
 void EditionBuffer::AllerA(int colonne, int ligne) {
-    fenetre_.StringGrid1()->AllerA(colonne, ligne);
+    fenetre_.Grille()->AllerA(colonne, ligne);
 }
 
 void EditionBuffer::OctetModifie(int index) {
@@ -108,7 +105,7 @@ void EditionBuffer::OctetModifie(int index) {
 }
 
 void EditionBuffer::PlacerCurseur(CibleFocus boite, int position) {
-    QLineEdit* edit = boite == CibleFocus::Edit1 ? fenetre_.Edit1() : fenetre_.Edit2();
+    QLineEdit* edit = boite == CibleFocus::Edit1 ? fenetre_.BoiteHexa() : fenetre_.BoiteCaractere();
     edit->deselect();
     edit->setCursorPosition(std::min(position, static_cast<int>(edit->text().size())));
 }
@@ -116,13 +113,13 @@ void EditionBuffer::PlacerCurseur(CibleFocus boite, int position) {
 void EditionBuffer::Focus(CibleFocus cible) {
     switch (cible) {
         case CibleFocus::Grille:
-            fenetre_.FocusGrille();
+            fenetre_.Rapport().FocusGrille();
             break;
         case CibleFocus::Edit1:
-            fenetre_.Edit1()->setFocus(Qt::OtherFocusReason);
+            fenetre_.BoiteHexa()->setFocus(Qt::OtherFocusReason);
             break;
         case CibleFocus::Edit2:
-            fenetre_.Edit2()->setFocus(Qt::OtherFocusReason);
+            fenetre_.BoiteCaractere()->setFocus(Qt::OtherFocusReason);
             break;
     }
 }

@@ -6,17 +6,18 @@
 
 #include "app/evenements_saisie.h"
 #include "buffer/editeur_octet.h"
-#include "buffer/etat_programme.h"
 #include "buffer/generateur_aleatoire.h"
+#include "buffer/modifier_buffer.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
-class TForm1;
+class FenetrePrincipale;
 
 class EditionBuffer : public EvenementsSaisie, private VueEditeur {
   public:
-    // Connects ModifierBuffer to its controls and plugs the editor into the window.
-    EditionBuffer(TForm1& fenetre, EtatProgramme& etat);
+    // Plugs the editor into the window.
+    EditionBuffer(FenetrePrincipale& fenetre, EtatProgramme& etat);
     ~EditionBuffer() override;
     EditionBuffer(const EditionBuffer&) = delete;
     EditionBuffer& operator=(const EditionBuffer&) = delete;
@@ -24,6 +25,9 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     // The last step of start-up; the generator is never seeded again.
     void SemerGenerateur() { SemerAvecHorloge(alea_); }
     const GenerateurAleatoire& Generateur() const { return alea_; }
+
+    // A fill command, reported to the window's screen.
+    void Remplir(CommandeBuffer commande);
 
     // ---- EvenementsSaisie ----
     bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;
@@ -45,7 +49,7 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     void PlacerCurseur(CibleFocus boite, int position) override;
     void Focus(CibleFocus cible) override;
 
-    TForm1& fenetre_;
+    FenetrePrincipale& fenetre_;
     EtatProgramme& etat_;
     GenerateurAleatoire alea_;
     EditeurOctet editeur_;

@@ -1,36 +1,24 @@
 #pragma once
-// TForm4: the help text, shown in place of the main window.
+// FenetreAide (TForm4): the help text, shown in place of the main window.
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class QCloseEvent;
+#include "app/fenetres_info_commun.h"
+
 class QPlainTextEdit;
-class QPushButton;
-class QShowEvent;
 
-class TForm4 : public QWidget {
+namespace valdorne {
+
+class FenetreAide : public FenetreInformation {
     Q_OBJECT
   public:
-    // A top-level of its own, deleted with `fenetrePrincipale`.
-    explicit TForm4(QWidget* fenetrePrincipale);
+    explicit FenetreAide(QWidget* fenetrePrincipale);
 
-    QPlainTextEdit* Memo1;
-    QPushButton* BoutonRetour3;
+    QPlainTextEdit* Texte;  // Memo1
 
   public slots:
     void BoutonRetour3Click();
-
-  protected:
-    void showEvent(QShowEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-
-  private:
-    QPointer<QWidget> FenetrePrincipale;
 };
-
-namespace valdorne {
 
 // The help text as the window shows it, the version filled in.
 QString TexteAide();

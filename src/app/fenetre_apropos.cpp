@@ -1,8 +1,6 @@
 #include "app/fenetre_apropos.h"
 
-#include <QCloseEvent>
 #include <QFont>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,12 +9,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadialGradient>
-#include <QShortcut>
-#include <QShowEvent>
 
-#include "app/fenetres_info_commun.h"
+#include "commun/ui/polices.h"
 
-using namespace valdorne;
+namespace valdorne {
 
 namespace {
 
@@ -68,8 +64,6 @@ void DessinerPatte(QPainter& p, qreal x, qreal yBord, qreal sens) {
 }
 
 }  // namespace
-
-namespace valdorne {
 
 QImage DessinerPhotoCircuit(const QString& marquage, const QString& lot) {
     QImage image(179, 159, QImage::Format_RGB32);
@@ -136,78 +130,54 @@ QImage DessinerPhotoCircuit(const QString& marquage, const QString& lot) {
     return image;
 }
 
-}  // namespace valdorne
-
-TForm3::TForm3(QWidget* fenetrePrincipale)
-    : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form3"));
-    PreparerFenetreInformation(this, QStringLiteral(" A propos du lecteur programmateur..."),
-                               QSize(521, 401));
-    if (fenetrePrincipale != nullptr) {
-        connect(fenetrePrincipale, &QObject::destroyed, this, [this] { delete this; });
-    }
+FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
+    : FenetreInformation(fenetrePrincipale, "TForm3",
+                         QStringLiteral(" A propos du lecteur programmateur..."), QSize(521, 401)) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Sarcelle);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    StaticText1 = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28),
-                             QStringLiteral("Lecteur / Valdorne"), 20, Qt::AlignCenter);
-    Image1 = Photo(this, "Image1", QRect(40, 56, 179, 159),
-                   DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648")));
-    Image2 = Photo(this, "Image2", QRect(304, 56, 179, 159),
-                   DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651")));
-    StaticText2 =
+    Titre = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28),
+                       QStringLiteral("Lecteur / Valdorne"), 20, Qt::AlignCenter);
+    Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159),
+                       DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648")));
+    PhotoPCF8582 =
+        Photo(this, "Image2", QRect(304, 56, 179, 159),
+              DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651")));
+    Version =
         TexteBlanc(this, "StaticText2", QRect(88, 224, 361, 20),
                    QStringLiteral("Version " VALDORNE_VERSION " - décembre 2026 - Linux, Qt 6"), 13,
                    Qt::AlignCenter);
-    StaticText3 =
+    Licence =
         TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
                    QStringLiteral("Logiciel gratuit, libre d'utilisation."), 13, Qt::AlignCenter);
-    StaticText6 = TexteBlanc(
+    Conditions = TexteBlanc(
         this, "StaticText6", QRect(8, 264, 505, 65),
         QStringLiteral("Vous pouvez le copier et le distribuer librement, complet et sans "
                        "modification, à condition de ne pas le vendre. Il est fourni tel quel, "
                        "sans aucune garantie : vérifiez votre montage avant de le brancher, "
                        "l'auteur ne répond d'aucun dommage fait au PC ou aux mémoires."),
         13, Qt::AlignCenter);
-    StaticText6->setWordWrap(true);
-    StaticText4 =
+    Conditions->setWordWrap(true);
+    Contact =
         TexteBlanc(this, "StaticText4", QRect(32, 336, 454, 20),
                    QStringLiteral("Remarques et suggestions : sur le suivi du projet Valdorne."),
                    13, Qt::AlignCenter);
 
-    BoutonRetour2 = new QPushButton(QStringLiteral("Retour au programme"), this);
-    BoutonRetour2->setObjectName(QStringLiteral("BoutonRetour2"));
-    BoutonRetour2->setGeometry(168, 360, 185, 25);
-    BoutonRetour2->setFont(PoliceMsSansSerif(13, true));
-    QPalette paletteBouton = BoutonRetour2->palette();
+    auto* retour = new QPushButton(QStringLiteral("Retour au programme"), this);
+    retour->setObjectName(QStringLiteral("BoutonRetour2"));
+    retour->setGeometry(168, 360, 185, 25);
+    retour->setFont(PoliceMsSansSerif(13, true));
+    QPalette paletteBouton = retour->palette();
     paletteBouton.setColor(QPalette::ButtonText, Qt::black);
-    BoutonRetour2->setPalette(paletteBouton);
-    connect(BoutonRetour2, &QPushButton::clicked, this, &TForm3::BoutonRetour2Click);
-    for (const auto touche : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        auto* raccourci = new QShortcut(QKeySequence(touche), this);
-        connect(raccourci, &QShortcut::activated, BoutonRetour2, &QPushButton::click);
-    }
+    retour->setPalette(paletteBouton);
+    connect(retour, &QPushButton::clicked, this, &FenetreAPropos::BoutonRetour2Click);
+    DefinirRetour(retour, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
-void TForm3::BoutonRetour2Click() {
-    if (FenetrePrincipale != nullptr) {
-        FenetrePrincipale->show();
-    }
-    hide();
+void FenetreAPropos::BoutonRetour2Click() {
+    RetourAuProgramme();
 }
 
-void TForm3::showEvent(QShowEvent* evenement) {
-    if (!evenement->spontaneous()) {
-        CentrerSurEcran(this, FenetrePrincipale);
-        BoutonRetour2->setFocus();
-    }
-    QWidget::showEvent(evenement);
-}
-
-void TForm3::closeEvent(QCloseEvent* evenement) {
-    if (RetourSurFermeture(this, evenement)) {
-        BoutonRetour2->click();
-    }
-}
+}  // namespace valdorne

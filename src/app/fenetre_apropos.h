@@ -1,43 +1,31 @@
 #pragma once
-// TForm3: the about box, shown in place of the main window.
+// FenetreAPropos (TForm3): the about box, shown in place of the main window.
 
 #include <QImage>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class QCloseEvent;
+#include "app/fenetres_info_commun.h"
+
 class QLabel;
-class QPushButton;
-class QShowEvent;
 
-class TForm3 : public QWidget {
+namespace valdorne {
+
+class FenetreAPropos : public FenetreInformation {
     Q_OBJECT
   public:
-    // A top-level of its own, deleted with `fenetrePrincipale`.
-    explicit TForm3(QWidget* fenetrePrincipale);
+    explicit FenetreAPropos(QWidget* fenetrePrincipale);
 
-    QLabel* StaticText1;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* StaticText2;
-    QLabel* StaticText3;
-    QLabel* StaticText6;
-    QLabel* StaticText4;
-    QPushButton* BoutonRetour2;
+    QLabel* Titre;         // StaticText1
+    QLabel* Photo24C16;    // Image1
+    QLabel* PhotoPCF8582;  // Image2
+    QLabel* Version;       // StaticText2
+    QLabel* Licence;       // StaticText3
+    QLabel* Conditions;    // StaticText6
+    QLabel* Contact;       // StaticText4
 
   public slots:
     void BoutonRetour2Click();
-
-  protected:
-    void showEvent(QShowEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-
-  private:
-    QPointer<QWidget> FenetrePrincipale;
 };
-
-namespace valdorne {
 
 // A 179 x 159 colour picture of an 8-pin DIP chip bearing `marquage` and,
 // smaller, `lot` on its back.

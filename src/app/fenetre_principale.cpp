@@ -1,6 +1,6 @@
 #include "app/fenetre_principale.h"
 
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <variant>
 
 #include "app/barre_progression.h"
 #include "app/boite_lecture_seule.h"
@@ -26,16 +27,15 @@
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
 #include "app/glyphes.h"
-#include "app/table_commandes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
-#include "eeprom/commandes.h"
+#include "bus/programmateur.h"
 
 namespace valdorne {
 
 using D = DispositionGrille;
 
-const QColor TForm1::CouleurRafraichissement(0, 128, 128);
+const QColor FenetrePrincipale::CouleurRafraichissement(0, 128, 128);
 
 namespace {
 
@@ -78,28 +78,28 @@ W* Placer(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
 
 }  // namespace
 
-TForm1::TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* parent)
+FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       etat_(etat),
-      programmateur_(programmateur) {
+      port_(port) {
     InstallerSubstitutionsPolices();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral(" Valdorne"));
     setFont(PoliceMsSansSerif(13));
     ConstruireControles();
     ConstruireMenus();
     OrdreTabulation();
-    ConnecterPropres();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    ConnecterCommandes();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+FenetrePrincipale::~FenetrePrincipale() = default;
 
-void TForm1::ConstruireControles() {
+void FenetrePrincipale::ConstruireControles() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ZoneClient"));
     client->setFixedSize(617, 403);
@@ -134,17 +134,15 @@ void TForm1::ConstruireControles() {
     progression_->setRange(0, 2047);
     progression_->setValue(0);
 
-    radioDos_ = Placer(new QRadioButton(QStringLiteral("&Dos"), client), "BoutonRadioDos", 516, 359,
-                       45, 16);
-    radioWin_ = Placer(new QRadioButton(QStringLiteral("&Win"), client), "BoutonRadioWin", 564, 359,
-                       45, 16);
-    radioWin_->setChecked(true);
+    radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
+    radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
+    radioAnsi_->setChecked(true);
     // As with any radio pair, Tab reaches only the checked one.
-    for (QRadioButton* r : {radioDos_, radioWin_}) {
+    for (QRadioButton* r : {radioOem_, radioAnsi_}) {
         connect(r, &QRadioButton::toggled, this,
                 [r](bool coche) { r->setFocusPolicy(coche ? Qt::StrongFocus : Qt::ClickFocus); });
     }
-    radioDos_->setFocusPolicy(Qt::ClickFocus);
+    radioOem_->setFocusPolicy(Qt::ClickFocus);
 
     statut_ = Placer(new QLabel(client), "StaticTextInfo", 8, 376, 198, 25);
     statut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -160,21 +158,23 @@ void TForm1::ConstruireControles() {
 
     auto* bevel6 = Placer(new QFrame(client), "Bevel6", 209, 376, 112, 24);
     bevel6->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    staticText2_ =
+    legendeAdresse_ =
         Placer(new QLabel(QStringLiteral("$0000"), client), "StaticText2", 210, 380, 42, 17);
-    staticText2_->setAlignment(Qt::AlignCenter);
-    staticText2_->setToolTip(QStringLiteral("Adresse HEXA"));
-    staticText1_ =
+    legendeAdresse_->setAlignment(Qt::AlignCenter);
+    legendeAdresse_->setToolTip(QStringLiteral("Adresse HEXA"));
+    legendeValeur_ =
         Placer(new QLabel(QStringLiteral("$FF = 255"), client), "StaticText1", 253, 380, 64, 17);
-    staticText1_->setAlignment(Qt::AlignCenter);
-    staticText1_->setFont(PoliceMsSansSerif(13));
-    staticText1_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
+    legendeValeur_->setAlignment(Qt::AlignCenter);
+    legendeValeur_->setFont(PoliceMsSansSerif(13));
+    legendeValeur_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
 
-    edit1_ = Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
-    edit2_ = Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
+    boiteHexa_ =
+        Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
+    boiteCaractere_ =
+        Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
     texteEdit2_ = "?";
-    edit2_->setMaxLength(1);
-    for (QLineEdit* e : {edit1_, edit2_}) {
+    boiteCaractere_->setMaxLength(1);
+    for (QLineEdit* e : {boiteHexa_, boiteCaractere_}) {
         e->setReadOnly(true);
         e->setFont(PoliceCourierNew(17, false));
         e->setTextMargins(0, 0, 0, 0);
@@ -182,26 +182,44 @@ void TForm1::ConstruireControles() {
         e->installEventFilter(this);
     }
 
-    combo_ = Placer(new QComboBox(client), "ComboBox", 384, 376, 127, 24);
-    combo_->setEditable(false);
-    for (const auto& entree : CatalogueMemoires) {
-        combo_->addItem(Q(entree.TexteListe));
-    }
+    listeTypes_ = Placer(new QComboBox(client), "ComboBox", 384, 376, 127, 24);
+    listeTypes_->setEditable(false);
 
-    Placer(new BoutonGlyphe(QStringLiteral("&Quitter"), DessinerGlyphe("BitBtn1"), 10, client),
-           "BitBtn1", 515, 376, 94, 25);
+    Placer(new BoutonGlyphe(QString(), DessinerGlyphe("BitBtn1"), 10, client), "BitBtn1", 515, 376,
+           94, 25);
 
-    // Hints of the controls that run a menu command.
+    // Captions, list items and hints of the controls that run a menu command.
+    std::array<QString, NombreTypesMemoire> items;
     for (const Commande& c : TableCommandes()) {
-        if (!c.Controle.empty() && !c.BulleControle.empty()) {
-            if (auto* w = client->findChild<QWidget*>(Latin1(c.Controle))) {
-                w->setToolTip(Q(c.BulleControle));
-            }
+        if (c.Controle.empty()) {
+            continue;
         }
+        QWidget* w = Controle(c.Controle);
+        if (!c.BulleControle.empty()) {
+            w->setToolTip(Q(c.BulleControle));
+        }
+        if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
+            items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
+        } else if (auto* bouton = qobject_cast<QAbstractButton*>(w);
+                   bouton != nullptr && !c.TexteControle.empty()) {
+            bouton->setText(Q(c.TexteControle));
+        }
+    }
+    for (const QString& item : items) {
+        listeTypes_->addItem(item);
     }
 }
 
-void TForm1::ConstruireMenus() {
+QWidget* FenetrePrincipale::Controle(std::string_view nom) const {
+    auto* w = centralWidget()->findChild<QWidget*>(Latin1(nom));
+    if (w == nullptr) {
+        throw std::logic_error("the command table names a control the window lacks: " +
+                               std::string(nom));
+    }
+    return w;
+}
+
+void FenetrePrincipale::ConstruireMenus() {
     auto* barre = new QMenuBar(this);
     barre->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(barre);
@@ -218,6 +236,7 @@ void TForm1::ConstruireMenus() {
         QMenu* menu = menus.at(c.DansMenu);
         QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
+        items_.push_back({&c, action});
         if (!c.Raccourci.empty()) {
             action->setShortcut(
                 QKeySequence::fromString(Latin1(c.Raccourci), QKeySequence::PortableText));
@@ -233,86 +252,128 @@ void TForm1::ConstruireMenus() {
             groupe->addAction(action);
             action->setChecked(c.CocheeAuDepart);
         }
+        // The items the window marks itself.
+        if (const auto* t = std::get_if<IndexType>(&c.Argument)) {
+            itemsType_.at(static_cast<std::size_t>(t->Valeur)) = action;
+        } else if (const auto* n = std::get_if<NumeroLPT>(&c.Argument)) {
+            itemsLPT_.at(static_cast<std::size_t>(n->Valeur - 1)) = action;
+        } else if (const auto* m = std::get_if<ChoixModeEcriture>(&c.Argument)) {
+            (*m == ChoixModeEcriture::Page ? itemPageOui_ : itemPageNon_) = action;
+        } else if (const auto* j = std::get_if<JeuCarac>(&c.Argument)) {
+            (*j == JeuCarac::Oem ? itemOem_ : itemAnsi_) = action;
+        }
     }
 }
 
-void TForm1::OrdreTabulation() {
-    QWidget* ordre[] = {grille_,
-                        edit1_,
-                        edit2_,
-                        combo_,
-                        findChild<QWidget*>(QStringLiteral("BitBtn1")),
-                        staticText1_,
-                        staticText2_,
-                        progression_,
-                        statut_,
-                        radioDos_,
-                        radioWin_};
+void FenetrePrincipale::OrdreTabulation() {
+    QWidget* ordre[] = {grille_,         boiteHexa_,          boiteCaractere_,
+                        listeTypes_,     Controle("BitBtn1"), legendeValeur_,
+                        legendeAdresse_, progression_,        statut_,
+                        radioOem_,       radioAnsi_};
     for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
     }
 }
 
-void TForm1::ConnecterPropres() {
-    ConnecterCommande("QuitterProgramme", [this](QObject* e) { QuitterProgramme(e); });
-    ConnecterCommande("ChoixMemoire", [this](QObject* e) { ChoixMemoire(e); });
-    ConnecterCommande("OptionModePageClick", [this](QObject* e) { OptionModePageClick(e); });
-    ConnecterCommande("CommandeBoutonRadioDosWin",
-                      [this](QObject* e) { CommandeBoutonRadioDosWin(e); });
-    ConnecterCommande("VoirSchema", [this](QObject* e) { VoirSchema(e); });
-    ConnecterCommande("AideClick", [this](QObject* e) { AideClick(e); });
-    ConnecterCommande("AProposClick", [this](QObject* e) { AProposClick(e); });
-    ConnecterPeripherique();
-}
-
 // ---- connecting ------------------------------------------------------------------
 
-void TForm1::Brancher(QObject* objet, const Gestionnaire& action) {
-    if (auto* a = qobject_cast<QAction*>(objet)) {
-        connect(a, &QAction::triggered, this, [action, a] { action(a); });
-    } else if (auto* c = qobject_cast<QComboBox*>(objet)) {
-        connect(c, &QComboBox::activated, this, [action, c] { action(c); });
-    } else if (auto* b = qobject_cast<QAbstractButton*>(objet)) {
-        connect(b, &QAbstractButton::clicked, this, [action, b] { action(b); });
-    } else {
-        throw std::invalid_argument("cannot connect " + objet->objectName().toStdString());
-    }
-}
-
-void TForm1::ConnecterCommande(std::string_view gestionnaire, Gestionnaire action) {
-    std::set<QObject*> faits;
-    for (const Commande& c : TableCommandes()) {
-        if (c.Gestionnaire != gestionnaire) {
+// Every row of the command table, its menu item and its control, in one place.
+void FenetrePrincipale::ConnecterCommandes() {
+    std::set<QObject*> faits;  // a control shared by several rows is connected once
+    for (const auto& [commande, item] : items_) {
+        if (commande->Separateur()) {
             continue;
         }
-        for (std::string_view nom : {c.NomObjet, c.Controle}) {
-            if (nom.empty()) {
-                continue;
-            }
-            QObject* objet = findChild<QObject*>(Latin1(nom));
-            if (objet != nullptr && faits.insert(objet).second) {
-                Brancher(objet, action);
-            }
+        const Commande& c = *commande;
+        connect(item, &QAction::triggered, this, [this, &c] { Executer(c); });
+        if (c.Controle.empty()) {
+            continue;
+        }
+        QWidget* controle = Controle(c.Controle);
+        if (!faits.insert(controle).second) {
+            continue;
+        }
+        if (controle == listeTypes_) {
+            // One list for all the type rows: the item picked names the type.
+            connect(listeTypes_, &QComboBox::activated, this,
+                    [this](int index) { ChoixMemoire(index, true); });
+        } else if (auto* bouton = qobject_cast<QAbstractButton*>(controle)) {
+            connect(bouton, &QAbstractButton::clicked, this, [this, &c] { Executer(c); });
+        } else {
+            throw std::logic_error("cannot connect " + std::string(c.Controle));
         }
     }
-    if (faits.empty()) {
-        throw std::invalid_argument("no command served by " + std::string(gestionnaire));
+    for (QAction* a : itemsType_) {
+        if (a == nullptr) {
+            throw std::logic_error("a memory type has no menu item");
+        }
     }
 }
 
-void TForm1::ConnecterObjet(std::string_view nomObjet, Gestionnaire action) {
-    QObject* objet = findChild<QObject*>(Latin1(nomObjet));
-    if (objet == nullptr) {
-        throw std::invalid_argument("no object named " + std::string(nomObjet));
+void FenetrePrincipale::Executer(const Commande& c) {
+    using G = Gestionnaire;
+    switch (c.Action) {
+        case G::Aucun:
+            break;
+        case G::OuvrirFichier:
+            OuvrirFichier(etat_, fichiers_, Rapport());
+            break;
+        case G::SauverFichier:
+            SauverFichier(etat_, fichiers_, Rapport());
+            break;
+        case G::QuitterProgramme:
+            QuitterProgramme();
+            break;
+        case G::LectureMemoire:
+            LectureMemoire();
+            break;
+        case G::ProgrammerMemoire:
+            ProgrammerMemoire(std::get<CibleProgrammation>(c.Argument));
+            break;
+        case G::Comparer:
+            Comparer();
+            break;
+        case G::ModifierBuffer:
+            edition_->Remplir(std::get<CommandeBuffer>(c.Argument));
+            break;
+        case G::CommandeBoutonRadioDosWin:
+            CommandeBoutonRadioDosWin(std::get<JeuCarac>(c.Argument));
+            break;
+        case G::ChoixMemoire:
+            ChoixMemoire(std::get<IndexType>(c.Argument).Valeur, false);
+            break;
+        case G::OptionModePageClick:
+            OptionModePageClick(std::get<ChoixModeEcriture>(c.Argument));
+            break;
+        case G::LPTactif:
+            LPTactif(std::get<NumeroLPT>(c.Argument).Valeur);
+            break;
+        case G::AutodetectionClick:
+            AutodetectionClick();
+            break;
+        case G::TestduportparalleleClick:
+            TestduportparalleleClick();
+            break;
+        case G::VoirSchema:
+            VoirSchema();
+            break;
+        case G::AideClick:
+            AideClick();
+            break;
+        case G::AProposClick:
+            AProposClick();
+            break;
     }
-    Brancher(objet, action);
 }
 
-QAction* TForm1::Action(std::string_view nomObjet) const {
-    return findChild<QAction*>(Latin1(nomObjet));
+void FenetrePrincipale::MarquerPort(int numero) {
+    if (numero >= 1 && numero <= 3) {
+        itemsLPT_[static_cast<std::size_t>(numero - 1)]->setChecked(true);
+    }
 }
 
-void TForm1::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, QDialog* testPort) {
+void FenetrePrincipale::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide,
+                                        QDialog* testPort) {
     schema_ = schema;
     apropos_ = apropos;
     aide_ = aide;
@@ -326,7 +387,7 @@ void TForm1::DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, Q
 
 // ---- events ------------------------------------------------------------------------
 
-bool TForm1::EstRaccourciMenu(const QKeyEvent& touche) const {
+bool FenetrePrincipale::EstRaccourciMenu(const QKeyEvent& touche) const {
     const QKeySequence sequence(touche.keyCombination());
     for (QAction* a : findChildren<QAction*>()) {
         if (!a->shortcut().isEmpty() &&
@@ -337,7 +398,7 @@ bool TForm1::EstRaccourciMenu(const QKeyEvent& touche) const {
     return false;
 }
 
-bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == schema_ || objet == apropos_ || objet == aide_) {
         // Closing one of them by its close box gives the main window back, as
         // its return button does, instead of leaving no window on the screen.
@@ -346,7 +407,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         }
         return false;
     }
-    if (objet != grille_ && objet != edit1_ && objet != edit2_) {
+    if (objet != grille_ && objet != boiteHexa_ && objet != boiteCaractere_) {
         return QMainWindow::eventFilter(objet, evenement);
     }
     auto* source = static_cast<QWidget*>(objet);
@@ -381,95 +442,92 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     return QMainWindow::eventFilter(objet, evenement);
 }
 
-void TForm1::showEvent(QShowEvent* evenement) {
+void FenetrePrincipale::showEvent(QShowEvent* evenement) {
     QMainWindow::showEvent(evenement);
     if (!evenement->spontaneous()) {  // FormShow
         grille_->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* evenement) {
+void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
-    programmateur_.CouperProgrammateur();
+    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
     EnregistrerConfiguration();
     QMainWindow::closeEvent(evenement);
 }
 
 // ---- start-up --------------------------------------------------------------------
 
-void TForm1::FormCreate() {
-    Action("OptionLPT1")->setChecked(true);
+void FenetrePrincipale::FormCreate() {
+    MarquerPort(1);
     etat_.AdressePort = AdresseLPT1;
-    programmateur_.ChangerAdressePort(etat_.AdressePort);
     etat_.ModePage = true;
     AppliquerTypeMemoire(TypeMemoireParDefaut);
     ChargerConfiguration();
     InitialiserGrille();
-    programmateur_.CouperProgrammateur();
+    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
     edition_->SemerGenerateur();
 }
 
-void TForm1::InitialiserGrille() {
+void FenetrePrincipale::InitialiserGrille() {
     grille_->AppliquerLargeurs();
     etat_.Buffer.fill(0xFF);
     grille_->AllerA(D::PremiereHexa, grille_->Ligne());
     grille_->AllerA(grille_->Colonne(), 1);
-    AfficherBuffer();
+    Rapport().AfficherBuffer();
 }
 
 // ---- grid ------------------------------------------------------------------------
 
-std::string TForm1::TexteCellule(int colonne, int ligne) const {
+std::string FenetrePrincipale::TexteCellule(int colonne, int ligne) const {
     return grille_->Modele().TexteCellule(colonne, ligne);
 }
 
-std::string TForm1::TexteEdit1() const {
-    return edit1_->text().toStdString();
+std::string FenetrePrincipale::TexteEdit1() const {
+    return boiteHexa_->text().toStdString();
 }
 
-void TForm1::ChangerEdit1(std::string_view hexa) {
-    edit1_->setText(Latin1(hexa));
+void FenetrePrincipale::ChangerEdit1(std::string_view hexa) {
+    boiteHexa_->setText(Latin1(hexa));
 }
 
-void TForm1::ChangerEdit2(std::string_view octet) {
+void FenetrePrincipale::ChangerEdit2(std::string_view octet) {
     texteEdit2_ = std::string(octet);
-    edit2_->setText(GlyphesTexte(texteEdit2_, etat_.JeuCaracteres));
+    boiteCaractere_->setText(GlyphesTexte(texteEdit2_, etat_.JeuCaracteres));
 }
 
-void TForm1::ChangerLegendeValeur(std::string_view legende) {
-    staticText1_->setText(Latin1(legende));
+void FenetrePrincipale::ChangerLegendeValeur(std::string_view legende) {
+    legendeValeur_->setText(Latin1(legende));
 }
 
-void TForm1::OctetModifie(int index) {
+void FenetrePrincipale::OctetModifie(int index) {
     grille_->Modele().OctetChange(index);
 }
 
-void TForm1::AfficherBuffer() {
+void FenetrePrincipale::AfficherBuffer() {
     AfficherBuffer(etat_.Buffer.data(), etat_.TailleMemoire);
-    if (espion_ != nullptr) {
-        espion_->AfficherBuffer();
-    }
 }
 
-void TForm1::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
+void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     // Nothing else runs meanwhile: the grid shows teal and the status line its
     // text until the end.
     grille_->ChangerFond(CouleurRafraichissement);
     grille_->viewport()->repaint();
-    Statut("Mise à jour du buffer", FondStatut::Operation);
+    Ecran& ecran = Rapport();
+    ecran.Statut("Mise à jour du buffer", FondStatut::Operation);
 
     const int taille = etat_.TailleMemoire;
     grille_->ChangerNombreLignes(D::NombreLignes(taille));
 
-    ProgressionMaximum(taille);
-    ProgressionPosition(0);
+    ecran.ProgressionMaximum(taille);
+    ecran.ProgressionPosition(0);
     const int pas = D::PasProgression(taille);
     for (int k = pas - 1; k < taille; k += pas) {
-        ProgressionPosition(k);
+        ecran.ProgressionPosition(k);
     }
     // Cells are drawn from the bytes on demand; this is where they change.
     grille_->Modele().Remplir(donnees, std::min(nombre, taille));
-    ProgressionPosition(0);
+    ecran.ProgressionPosition(0);
 
     const int index = etat_.IndexSelection;
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(index), D::LigneDe(index)));
@@ -477,41 +535,32 @@ void TForm1::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
 
     grille_->ChangerFond(QColor());  // the window colour
-    Statut("", FondStatut::Repos);
+    ecran.Statut("", FondStatut::Repos);
 }
 
-bool TForm1::StringGrid1SelectCell(int colonne, int ligne) {
+bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     if (!D::Selectionnable(colonne)) {
         return false;
     }
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
-    staticText2_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
-    if (!edit1_->text().isEmpty()) {
+    if (!boiteHexa_->text().isEmpty()) {
         ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
     }
     return true;
 }
 
-void TForm1::CommandeBoutonRadioDosWin(QObject* emetteur) {
-    const QString nom = emetteur != nullptr ? emetteur->objectName() : QString();
-    JeuCarac jeu;
-    if (nom == QLatin1String("BoutonRadioDos") || nom == QLatin1String("OptionCaracDos")) {
-        jeu = JeuCarac::Oem;
-    } else if (nom == QLatin1String("BoutonRadioWin") || nom == QLatin1String("OptionCaracWin")) {
-        jeu = JeuCarac::Ansi;
-    } else {
-        return;
-    }
+void FenetrePrincipale::CommandeBoutonRadioDosWin(JeuCarac jeu) {
     const bool oem = jeu == JeuCarac::Oem;
     QFont police = grille_->font();
     police.setBold(!oem);
     grille_->setFont(police);
-    Action(oem ? "OptionCaracDos" : "OptionCaracWin")->setChecked(true);
-    radioDos_->setChecked(oem);
-    radioWin_->setChecked(!oem);
+    (oem ? itemOem_ : itemAnsi_)->setChecked(true);
+    radioOem_->setChecked(oem);
+    radioAnsi_->setChecked(!oem);
     etat_.JeuCaracteres = jeu;
     grille_->Modele().ChangerJeu(jeu);
     ChangerEdit2(texteEdit2_);  // same byte, the other set's glyph
@@ -520,24 +569,23 @@ void TForm1::CommandeBoutonRadioDosWin(QObject* emetteur) {
 
 // ---- memory type -----------------------------------------------------------------
 
-void TForm1::AppliquerTypeMemoire(int index) {
+void FenetrePrincipale::AppliquerTypeMemoire(int index) {
     if (index < 0 || index >= NombreTypesMemoire) {
         return;
     }
-    if (combo_->currentIndex() != index) {
-        combo_->setCurrentIndex(index);
+    if (listeTypes_->currentIndex() != index) {
+        listeTypes_->setCurrentIndex(index);  // raises no user change
     }
-    const auto& entree = CatalogueMemoires[static_cast<std::size_t>(index)];
-    etat_.TailleMemoire = entree.Taille;
+    etat_.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(index)].Taille;
     etat_.TypeMemoire = index;
-    Action(entree.NomMenu)->setChecked(true);
+    itemsType_[static_cast<std::size_t>(index)]->setChecked(true);
     ActualiserModesEcriture();
 }
 
-void TForm1::ActualiserModesEcriture() {
-    QAction* non = Action("OptionModePageNon");
-    QAction* oui = Action("OptionModePageOui");
-    if (etat_.Memoire().PageForcee) {
+void FenetrePrincipale::ActualiserModesEcriture() {
+    QAction* non = itemPageNon_;
+    QAction* oui = itemPageOui_;
+    if (MemoireChoisie(etat_).PageForcee) {
         non->setEnabled(false);
         oui->setChecked(true);
     } else {
@@ -546,54 +594,44 @@ void TForm1::ActualiserModesEcriture() {
     }
 }
 
-void TForm1::ChoixMemoire(QObject* emetteur) {
-    for (int i = 0; i < NombreTypesMemoire; ++i) {
-        if (emetteur == Action(CatalogueMemoires[static_cast<std::size_t>(i)].NomMenu)) {
-            if (combo_->currentIndex() != i) {
-                combo_->setCurrentIndex(i);  // raises no user change
-            }
-        }
-    }
-    const int i = combo_->currentIndex();
-    if (i >= 0 && i < NombreTypesMemoire) {
-        AppliquerTypeMemoire(i);
+void FenetrePrincipale::ChoixMemoire(int index, bool depuisListe) {
+    if (index >= 0 && index < NombreTypesMemoire) {
+        AppliquerTypeMemoire(index);
     } else {
         ActualiserModesEcriture();
     }
-    AfficherBuffer();
-    if (emetteur != combo_) {
-        FocusGrille();
+    Rapport().AfficherBuffer();
+    if (!depuisListe) {
+        Rapport().FocusGrille();
     }
 }
 
-void TForm1::OptionModePageClick(QObject* emetteur) {
-    const bool page = valdorne::OptionModePageClick(etat_, emetteur == Action("OptionModePageOui")
-                                                               ? ChoixModeEcriture::Page
-                                                               : ChoixModeEcriture::OctetParOctet);
-    Action(page ? "OptionModePageOui" : "OptionModePageNon")->setChecked(true);
+void FenetrePrincipale::OptionModePageClick(ChoixModeEcriture choix) {
+    const bool page = valdorne::OptionModePageClick(etat_, choix);
+    (page ? itemPageOui_ : itemPageNon_)->setChecked(true);
 }
 
 // ---- other windows -----------------------------------------------------------------
 
-void TForm1::QuitterProgramme(QObject* /*emetteur*/) {
+void FenetrePrincipale::QuitterProgramme() {
     close();
 }
 
-void TForm1::VoirSchema(QObject* /*emetteur*/) {
+void FenetrePrincipale::VoirSchema() {
     if (schema_ != nullptr) {
         schema_->show();
         hide();
     }
 }
 
-void TForm1::AideClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::AideClick() {
     if (aide_ != nullptr) {
         aide_->show();
         hide();
     }
 }
 
-void TForm1::AProposClick(QObject* /*emetteur*/) {
+void FenetrePrincipale::AProposClick() {
     if (apropos_ != nullptr) {
         apropos_->show();
         hide();
@@ -602,7 +640,7 @@ void TForm1::AProposClick(QObject* /*emetteur*/) {
 
 // ---- Ecran -------------------------------------------------------------------------
 
-void TForm1::Statut(std::string_view texte, FondStatut fond) {
+void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     QPalette pal = statut_->palette();
     pal.setColor(QPalette::Window, fond == FondStatut::Operation
                                        ? QColor(Qt::black)
@@ -610,29 +648,17 @@ void TForm1::Statut(std::string_view texte, FondStatut fond) {
     statut_->setPalette(pal);
     statut_->setText(Q(texte));
     statut_->repaint();
-    if (espion_ != nullptr) {
-        espion_->Statut(texte, fond);
-    }
 }
 
-void TForm1::ProgressionMaximum(int maximum) {
+void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
-    if (espion_ != nullptr) {
-        espion_->ProgressionMaximum(maximum);
-    }
 }
 
-void TForm1::ProgressionPosition(int position) {
+void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
-    if (espion_ != nullptr) {
-        espion_->ProgressionPosition(position);
-    }
 }
 
-void TForm1::Message(std::string_view texte, std::string_view titre, Icone icone) {
-    if (espion_ != nullptr) {
-        espion_->Message(texte, titre, icone);
-    }
+void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     if (icone == Icone::Information) {
         icon = QMessageBox::Information;
@@ -643,32 +669,23 @@ void TForm1::Message(std::string_view texte, std::string_view titre, Icone icone
     boite.exec();
 }
 
-void TForm1::Bip() {
+void FenetrePrincipale::Bip() {
     QApplication::beep();
-    if (espion_ != nullptr) {
-        espion_->Bip();
-    }
 }
 
-void TForm1::FocusGrille() {
+void FenetrePrincipale::FocusGrille() {
     grille_->setFocus(Qt::OtherFocusReason);
-    if (espion_ != nullptr) {
-        espion_->FocusGrille();
-    }
 }
 
-void TForm1::Titre(std::string_view titre) {
+void FenetrePrincipale::Titre(std::string_view titre) {
     setWindowTitle(Q(titre));
-    if (espion_ != nullptr) {
-        espion_->Titre(titre);
-    }
 }
 
-std::optional<ChoixFichier> TForm1::DialogueOuvrir(const ChoixFichier& propose) {
+std::optional<ChoixFichier> FenetrePrincipale::DialogueOuvrir(const ChoixFichier& propose) {
     return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Ouvrir(this, propose);
 }
 
-std::optional<ChoixFichier> TForm1::DialogueSauver(const ChoixFichier& propose) {
+std::optional<ChoixFichier> FenetrePrincipale::DialogueSauver(const ChoixFichier& propose) {
     return (dialogues_ != nullptr ? *dialogues_ : DialoguesQt()).Sauver(this, propose);
 }
 

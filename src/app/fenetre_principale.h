@@ -1,22 +1,26 @@
 #pragma once
 // The main window: toolbar, grid, bottom row and menus, built from the layout
-// below and from the command table. It is also the screen of the device and
-// file commands.
+// below and from the command table, whose rows it connects in one place. It is
+// also the screen of the device and file commands.
 
 #include <QDialog>
 #include <QMainWindow>
-#include <functional>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/evenements_saisie.h"
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
-#include "bus/programmateur.h"
+#include "app/table_commandes.h"
+#include "bus/port.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
+#include "files/commandes_fichier.h"
 
 class QAction;
-class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,31 +33,31 @@ class DialoguesFichier;
 class EditionBuffer;
 class GrilleOctets;
 
-class TForm1 : public QMainWindow, public Ecran {
+class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
   public:
-    // A command handler; it receives the control that raised the event.
-    using Gestionnaire = std::function<void(QObject* emetteur)>;
-
-    TForm1(EtatProgramme& etat, Programmateur& programmateur, QWidget* parent = nullptr);
-    ~TForm1() override;
+    // The window drives the adapter on `port` at etat.AdressePort.
+    FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent = nullptr);
+    ~FenetrePrincipale() override;
 
     // The windows that this one shows (created after it).
     void DefinirFenetres(QWidget* schema, QWidget* apropos, QWidget* aide, QDialog* testPort);
 
-    // ---- connecting commands ----
-    // Every item of the command table served by `gestionnaire` (its name in the
-    // table, "LectureMemoire"), with its toolbar or window control, runs `action`.
-    void ConnecterCommande(std::string_view gestionnaire, Gestionnaire action);
-    // One object only, by objectName: a menu item, a button or the combo box.
-    void ConnecterObjet(std::string_view nomObjet, Gestionnaire action);
-    QAction* Action(std::string_view nomObjet) const;
+    // The screen every command of this window reports to, the window's own
+    // drawing included: the window itself, unless another screen was put in
+    // front of it (a recorder in the tests, which passes each call on to the
+    // window). nullptr gives the window back.
+    Ecran& Rapport() { return *rapport_; }
+    void RapporterA(Ecran* ecran) { rapport_ = ecran != nullptr ? ecran : this; }
+
+    // Current file name and the dialogs' filters, for the whole run.
+    EtatFichiers& Fichiers() { return fichiers_; }
 
     // ---- the byte editor's access ----
     void BrancherSaisie(EvenementsSaisie* saisie) { saisie_ = saisie; }
-    GrilleOctets* StringGrid1() const { return grille_; }
-    QLineEdit* Edit1() const { return edit1_; }
-    QLineEdit* Edit2() const { return edit2_; }
+    GrilleOctets* Grille() const { return grille_; }
+    QLineEdit* BoiteHexa() const { return boiteHexa_; }            // Edit1
+    QLineEdit* BoiteCaractere() const { return boiteCaractere_; }  // Edit2
     // Texts as the grid holds them: two hex digits; one byte (not UTF-8), empty for 0x00.
     std::string TexteCellule(int colonne, int ligne) const;
     std::string TexteEdit1() const;
@@ -73,30 +77,30 @@ class TForm1 : public QMainWindow, public Ecran {
     void InitialiserGrille();
     void AfficherBuffer(const std::uint8_t* donnees, int nombre);
     bool StringGrid1SelectCell(int colonne, int ligne);
-    void CommandeBoutonRadioDosWin(QObject* emetteur);
-    void ChoixMemoire(QObject* emetteur);
-    void OptionModePageClick(QObject* emetteur);
+    void CommandeBoutonRadioDosWin(JeuCarac jeu);
+    // From a menu item, or from the list (which keeps the focus).
+    void ChoixMemoire(int index, bool depuisListe);
+    void OptionModePageClick(ChoixModeEcriture choix);
     // Steps 2 and 3 of a type choice, without redrawing (the settings use it).
     void AppliquerTypeMemoire(int index);
     void ActualiserModesEcriture();
-    void QuitterProgramme(QObject* emetteur);
-    void VoirSchema(QObject* emetteur);
-    void AideClick(QObject* emetteur);
-    void AProposClick(QObject* emetteur);
+    void QuitterProgramme();
+    void VoirSchema();
+    void AideClick();
+    void AProposClick();
     // The settings file: read and applied at start-up, written at exit.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
     // ---- device and port commands (fenetre_peripherique.cpp) ----
-    // They drive the port of the window's Programmateur, on AdressePort.
-    void LectureMemoire(QObject* emetteur);
-    void ProgrammerMemoire(QObject* emetteur);
-    void Comparer(QObject* emetteur);
-    void LPTactif(QObject* emetteur);
-    void AutodetectionClick(QObject* emetteur);
-    void TestduportparalleleClick(QObject* emetteur);
+    void LectureMemoire();
+    void ProgrammerMemoire(CibleProgrammation cible);
+    void Comparer();
+    void LPTactif(int numero);
+    void AutodetectionClick();
+    void TestduportparalleleClick();
 
-    // ---- Ecran ----
+    // ---- Ecran: what the window's widgets show ----
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
@@ -108,9 +112,6 @@ class TForm1 : public QMainWindow, public Ecran {
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) override;
     std::optional<ChoixFichier> DialogueSauver(const ChoixFichier& propose) override;
 
-    // Every screen call this window makes or receives (file dialogs excepted)
-    // is repeated to `espion` after it took effect; for tests.
-    void Espionner(Ecran* espion) { espion_ = espion; }
     // Who answers the file dialogs: Qt's own unless a test puts a script here
     // (nullptr gives Qt's back).
     void ChangerDialogues(DialoguesFichier* dialogues) { dialogues_ = dialogues; }
@@ -126,15 +127,19 @@ class TForm1 : public QMainWindow, public Ecran {
     void ConstruireControles();
     void ConstruireMenus();
     void OrdreTabulation();
-    void ConnecterPropres();
-    void ConnecterPeripherique();
-    void Brancher(QObject* objet, const Gestionnaire& action);
+    void ConnecterCommandes();
+    void Executer(const Commande& commande);
+    void MarquerPort(int numero);
+    // A control of the client area by objectName; a name the table gives and
+    // the window lacks is a programming error, thrown at construction.
+    QWidget* Controle(std::string_view nom) const;
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
 
     EtatProgramme& etat_;
-    Programmateur& programmateur_;
+    InterfacePort& port_;
+    EtatFichiers fichiers_;
+    Ecran* rapport_ = this;
     EvenementsSaisie* saisie_ = nullptr;
-    Ecran* espion_ = nullptr;
     DialoguesFichier* dialogues_ = nullptr;
 
     QWidget* schema_ = nullptr;
@@ -143,15 +148,25 @@ class TForm1 : public QMainWindow, public Ecran {
     QDialog* testPort_ = nullptr;
 
     GrilleOctets* grille_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QLabel* staticText1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QLineEdit* boiteHexa_ = nullptr;
+    QLineEdit* boiteCaractere_ = nullptr;
+    QLabel* legendeValeur_ = nullptr;   // StaticText1
+    QLabel* legendeAdresse_ = nullptr;  // StaticText2
     QLabel* statut_ = nullptr;
     QProgressBar* progression_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    QRadioButton* radioDos_ = nullptr;
-    QRadioButton* radioWin_ = nullptr;
+    QComboBox* listeTypes_ = nullptr;
+    QRadioButton* radioOem_ = nullptr;   // BoutonRadioDos
+    QRadioButton* radioAnsi_ = nullptr;  // BoutonRadioWin
+
+    std::vector<std::pair<const Commande*, QAction*>> items_;  // every row's menu item
+    // The menu items the window marks itself, by what they stand for. The
+    // command table has exactly one row for each, so none stays null.
+    std::array<QAction*, NombreTypesMemoire> itemsType_{};
+    std::array<QAction*, 3> itemsLPT_{};  // LPT1..LPT3
+    QAction* itemPageNon_ = nullptr;
+    QAction* itemPageOui_ = nullptr;
+    QAction* itemAnsi_ = nullptr;
+    QAction* itemOem_ = nullptr;
 
     std::string texteEdit2_;
     bool colonneHexa_ = true;

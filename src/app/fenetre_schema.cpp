@@ -1,54 +1,42 @@
 #include "app/fenetre_schema.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
-#include <QShowEvent>
 
-#include "app/fenetres_info_commun.h"
+namespace valdorne {
 
-using namespace valdorne;
-
-TForm2::TForm2(QWidget* fenetrePrincipale)
-    : QWidget(nullptr), FenetrePrincipale(fenetrePrincipale) {
-    setObjectName(QStringLiteral("Form2"));
-    PreparerFenetreInformation(
-        this, QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
-        QSize(542, 339));
-    if (fenetrePrincipale != nullptr) {
-        connect(fenetrePrincipale, &QObject::destroyed, this, [this] { delete this; });
-    }
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 541, 339);
-    Image1->setPixmap(QPixmap::fromImage(DessinerSchemaCablage()));
+FenetreSchema::FenetreSchema(QWidget* fenetrePrincipale)
+    : FenetreInformation(
+          fenetrePrincipale, "TForm2",
+          QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
+          QSize(542, 339)) {
+    Schema = new QLabel(this);
+    Schema->setObjectName(QStringLiteral("Image1"));
+    Schema->setGeometry(0, 0, 541, 339);
+    Schema->setPixmap(QPixmap::fromImage(DessinerSchemaCablage()));
 
     // Both buttons lie over the empty bottom-right corner of the picture.
-    BoutonCopierPP = new QPushButton(QStringLiteral("&Copier (presse-papier)"), this);
-    BoutonCopierPP->setObjectName(QStringLiteral("BoutonCopierPP"));
-    BoutonCopierPP->setGeometry(235, 307, 148, 26);
-    BoutonRetour = new QPushButton(QStringLiteral("&Retour au programme"), this);
-    BoutonRetour->setObjectName(QStringLiteral("BoutonRetour"));
-    BoutonRetour->setGeometry(389, 307, 145, 26);
+    BoutonCopier = new QPushButton(QStringLiteral("&Copier (presse-papier)"), this);
+    BoutonCopier->setObjectName(QStringLiteral("BoutonCopierPP"));
+    BoutonCopier->setGeometry(235, 307, 148, 26);
+    auto* retour = new QPushButton(QStringLiteral("&Retour au programme"), this);
+    retour->setObjectName(QStringLiteral("BoutonRetour"));
+    retour->setGeometry(389, 307, 145, 26);
     // Enter presses whichever of the two has the focus.
-    BoutonCopierPP->setAutoDefault(true);
-    BoutonRetour->setAutoDefault(true);
-    setTabOrder(BoutonCopierPP, BoutonRetour);
+    BoutonCopier->setAutoDefault(true);
+    retour->setAutoDefault(true);
+    setTabOrder(BoutonCopier, retour);
 
-    connect(BoutonCopierPP, &QPushButton::clicked, this, &TForm2::BoutonCopierPPClick);
-    connect(BoutonRetour, &QPushButton::clicked, this, &TForm2::BoutonRetourProg);
-    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(echap, &QShortcut::activated, BoutonRetour, &QPushButton::click);
+    connect(BoutonCopier, &QPushButton::clicked, this, &FenetreSchema::BoutonCopierPPClick);
+    connect(retour, &QPushButton::clicked, this, &FenetreSchema::BoutonRetourProg);
+    DefinirRetour(retour, {Qt::Key_Escape});
 }
 
-void TForm2::BoutonCopierPPClick() {
+void FenetreSchema::BoutonCopierPPClick() {
     QGuiApplication::clipboard()->setImage(DessinerSchemaCablage());
     QMessageBox boite(
         QMessageBox::Information, QStringLiteral("Schéma électrique..."),
@@ -63,24 +51,8 @@ void TForm2::BoutonCopierPPClick() {
     BoutonRetour->setFocus();
 }
 
-void TForm2::BoutonRetourProg() {
-    // The main window first, so that the screen is never left empty.
-    if (FenetrePrincipale != nullptr) {
-        FenetrePrincipale->show();
-    }
-    hide();
+void FenetreSchema::BoutonRetourProg() {
+    RetourAuProgramme();
 }
 
-void TForm2::showEvent(QShowEvent* evenement) {
-    if (!evenement->spontaneous()) {
-        CentrerSurEcran(this, FenetrePrincipale);
-        BoutonRetour->setFocus();
-    }
-    QWidget::showEvent(evenement);
-}
-
-void TForm2::closeEvent(QCloseEvent* evenement) {
-    if (RetourSurFermeture(this, evenement)) {
-        BoutonRetour->click();
-    }
-}
+}  // namespace valdorne

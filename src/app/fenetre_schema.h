@@ -1,36 +1,26 @@
 #pragma once
-// TForm2: the adapter's wiring diagram, shown in place of the main window,
-// with a copy to the clipboard.
+// FenetreSchema (TForm2): the adapter's wiring diagram, shown in place of the
+// main window, with a copy to the clipboard.
 
-#include <QPointer>
-#include <QWidget>
-
+#include "app/fenetres_info_commun.h"
 #include "app/schema_cablage.h"
 
 class QLabel;
 class QPushButton;
-class QCloseEvent;
-class QShowEvent;
 
-class TForm2 : public QWidget {
+namespace valdorne {
+
+class FenetreSchema : public FenetreInformation {
     Q_OBJECT
   public:
-    // The window is a top-level of its own (so it keeps a taskbar entry while
-    // the main window is hidden) and is deleted with `fenetrePrincipale`.
-    explicit TForm2(QWidget* fenetrePrincipale);
+    explicit FenetreSchema(QWidget* fenetrePrincipale);
 
-    QLabel* Image1;
-    QPushButton* BoutonCopierPP;
-    QPushButton* BoutonRetour;
+    QLabel* Schema;             // Image1
+    QPushButton* BoutonCopier;  // BoutonCopierPP
 
   public slots:
     void BoutonCopierPPClick();
     void BoutonRetourProg();
-
-  protected:
-    void showEvent(QShowEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-
-  private:
-    QPointer<QWidget> FenetrePrincipale;
 };
+
+}  // namespace valdorne

@@ -1,28 +1,48 @@
 #pragma once
-// What the schematic, about and help windows have in common: a fixed client
-// area, minimise as the only title-bar button, the dialog font, and a place in
-// the middle of the screen each time they are shown.
+// What the schematic, about and help windows have in common: a top-level of
+// their own with a fixed client area, minimise as the only title-bar button
+// and the dialog font; shown in place of the main window, in the middle of the
+// screen with the return button focused, and left through that button only.
 
-#include "app/polices.h"
-
-#include <QFont>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
+#include <initializer_list>
 
 class QCloseEvent;
-class QWidget;
+class QPushButton;
+class QShowEvent;
 
 namespace valdorne {
 
-void PreparerFenetreInformation(QWidget* fenetre, const QString& titre, QSize client);
+class FenetreInformation : public QWidget {
+    Q_OBJECT
+  public:
+    // A top-level of its own (so it keeps a taskbar entry while the main
+    // window is hidden), deleted with `fenetrePrincipale`.
+    FenetreInformation(QWidget* fenetrePrincipale, const char* nomObjet, const QString& titre,
+                       QSize client);
+
+    QPushButton* BoutonRetour = nullptr;
+
+  protected:
+    // The window's return button, pressed by each of `touches` too.
+    void DefinirRetour(QPushButton* bouton, std::initializer_list<Qt::Key> touches);
+    // What the return button does: the main window first, so that the screen
+    // is never left empty, then this one hidden.
+    void RetourAuProgramme();
+
+    void showEvent(QShowEvent* evenement) override;
+    // The window manager can close a window that has no close box (Alt+F4).
+    // With the main window hidden that would leave nothing on screen and end
+    // the program without its shutdown: a close request is the return button.
+    void closeEvent(QCloseEvent* evenement) override;
+
+    QPointer<QWidget> FenetrePrincipale;
+};
 
 // Centres the window on the screen of `reference` (its own screen when null).
 void CentrerSurEcran(QWidget* fenetre, const QWidget* reference);
-
-// The window manager can close a window that has no close box (Alt+F4). With
-// the main window hidden that would leave nothing on screen, and the program
-// would end without its shutdown. True when the close was refused and the
-// caller must run its return button instead.
-bool RetourSurFermeture(const QWidget* fenetre, QCloseEvent* evenement);
 
 }  // namespace valdorne

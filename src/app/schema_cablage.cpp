@@ -9,7 +9,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "app/fenetres_info_commun.h"
+#include "commun/ui/polices.h"
 
 namespace valdorne {
 

@@ -9,9 +9,8 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
-#include "bus/eeprom_simulee.h"
 #include "bus/fabrique_ports.h"
-#include "bus/ports_simules.h"
+#include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
 
 namespace valdorne {
@@ -46,47 +45,64 @@ void RemplirImageDeDemonstration(EepromSimulee& puce) {
 }
 
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
+    InterfacePort* port = nullptr;
     if (options.Simulation) {
-        const ModeleEeprom* modele = TrouverModeleEeprom(options.TypeSimulation);
-        if (modele == nullptr) {
+        MontageSimule montage;
+        montage.Puce = TrouverModeleEeprom(options.TypeSimulation);
+        if (montage.Puce == nullptr) {
             throw std::invalid_argument("unknown chip type " + options.TypeSimulation);
         }
-        auto puce = std::make_unique<EepromSimulee>(*modele);
-        image_ = options.Image.empty() ? ImageParDefaut(std::string(modele->Type)) : options.Image;
+        // Without --image, a file of the user's that gets a text and a pattern
+        // the first time.
+        const bool demonstration = options.Image.empty();
+        montage.Image =
+            demonstration ? ImageParDefaut(std::string(montage.Puce->Type)) : options.Image;
+        const QString image = QString::fromStdString(montage.Image);
+        const bool premiereFois = demonstration && !QFileInfo::exists(image);
+        if (premiereFois) {
+            QDir().mkpath(QFileInfo(image).absolutePath());
+        }
         std::string erreur;
-        if (options.Image.empty() && !QFileInfo::exists(QString::fromStdString(image_))) {
-            QDir().mkpath(QFileInfo(QString::fromStdString(image_)).absolutePath());
-            RemplirImageDeDemonstration(*puce);
-            if (!puce->SauverImage(image_, &erreur)) {
-                throw std::runtime_error(erreur);
-            }
-        } else if (!puce->ChargerImage(image_, &erreur)) {
+        simulation_ = MonterSimulation(montage, erreur);
+        if (simulation_ == nullptr) {
             throw std::runtime_error(erreur);
         }
-        puce_ = puce.get();
-        auto ports = std::make_unique<PortsSimules>();
-        ports->BrancherAdaptateur(AdresseLPT1, std::move(puce));
-        port_ = std::move(ports);
+        if (premiereFois) {
+            RemplirImageDeDemonstration(*simulation_->Puce());
+            if (!simulation_->SauverImage(&erreur)) {
+                throw std::runtime_error(erreur);
+            }
+        }
+        port = &simulation_->Ports();
     } else {
-        port_ = CreerPorts(ChoixDesPorts(options));
+        ports_ = CreerPorts(ChoixDesPorts(options));
+        port = ports_.get();
     }
-    programmateur_ = std::make_unique<Programmateur>(*port_, etat_.AdressePort);
 
-    form1_ = std::make_unique<TForm1>(etat_, *programmateur_);
-    form2_ = std::make_unique<TForm2>(form1_.get());
-    form3_ = std::make_unique<TForm3>(form1_.get());
-    form4_ = std::make_unique<TForm4>(form1_.get());
-    form5_ = std::make_unique<TForm5>(*port_, etat_, form1_.get());
-    form1_->DefinirFenetres(form2_.get(), form3_.get(), form4_.get(), form5_.get());
-    form1_->ConnecterCommande("OuvrirFichier",
-                              [this](QObject*) { OuvrirFichier(etat_, fichiers_, *form1_); });
-    form1_->ConnecterCommande("SauverFichier",
-                              [this](QObject*) { SauverFichier(etat_, fichiers_, *form1_); });
+    principale_ = std::make_unique<FenetrePrincipale>(etat_, *port);
+    schema_ = std::make_unique<FenetreSchema>(principale_.get());
+    apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
+    aide_ = std::make_unique<FenetreAide>(principale_.get());
+    testPort_ = std::make_unique<FenetreTestPort>(*port, etat_, principale_.get());
+    principale_->DefinirFenetres(schema_.get(), apropos_.get(), aide_.get(), testPort_.get());
+}
+
+EtatFichiers& SessionValdorne::Fichiers() {
+    return principale_->Fichiers();
+}
+
+EepromSimulee* SessionValdorne::PuceSimulee() const {
+    return simulation_ != nullptr ? simulation_->Puce() : nullptr;
+}
+
+const std::string& SessionValdorne::Image() const {
+    static const std::string aucune;
+    return simulation_ != nullptr ? simulation_->Montage().Image : aucune;
 }
 
 void SessionValdorne::SauverPuce() {
-    if (puce_ != nullptr) {
-        puce_->SauverImage(image_);
+    if (simulation_ != nullptr) {
+        (void)simulation_->SauverImage();
     }
 }
 

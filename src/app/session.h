@@ -6,21 +6,20 @@
 #include <string>
 
 #include "app/options.h"
-#include "buffer/etat_programme.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
+#include "commun/etat_programme.h"
 #include "files/commandes_fichier.h"
-
-// The information windows live outside the namespace.
-class TForm2;
-class TForm3;
-class TForm4;
 
 namespace valdorne {
 
 class EepromSimulee;
-class TForm1;
-class TForm5;
+class FenetreAide;
+class FenetreAPropos;
+class FenetrePrincipale;
+class FenetreSchema;
+class Simulation;
+class FenetreTestPort;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
 
@@ -34,33 +33,31 @@ class SessionValdorne {
     explicit SessionValdorne(const OptionsValdorne& options);
     ~SessionValdorne();  // the simulated chip goes back to its file
 
-    TForm1& Principale() { return *form1_; }
-    TForm2& Schema() { return *form2_; }
-    TForm3& APropos() { return *form3_; }
-    TForm4& Aide() { return *form4_; }
-    TForm5& TestPort() { return *form5_; }
+    FenetrePrincipale& Principale() { return *principale_; }
+    FenetreSchema& Schema() { return *schema_; }
+    FenetreAPropos& APropos() { return *apropos_; }
+    FenetreAide& Aide() { return *aide_; }
+    FenetreTestPort& TestPort() { return *testPort_; }
     EtatProgramme& Etat() { return etat_; }
-    EtatFichiers& Fichiers() { return fichiers_; }
-    InterfacePort& Port() { return *port_; }
-    EepromSimulee* PuceSimulee() const { return puce_; }
-    const std::string& Image() const { return image_; }
+    EtatFichiers& Fichiers();
+    // With --simulation: the set-up, its chip and that chip's image file.
+    Simulation* Simulee() const { return simulation_.get(); }
+    EepromSimulee* PuceSimulee() const;
+    const std::string& Image() const;
 
     void SauverPuce();
 
   private:
     EtatProgramme etat_;
-    EtatFichiers fichiers_;  // current file name and the dialogs' filters
-    std::unique_ptr<InterfacePort> port_;
-    EepromSimulee* puce_ = nullptr;
-    std::string image_;
-    std::unique_ptr<Programmateur> programmateur_;
+    std::unique_ptr<Simulation> simulation_;  // with --simulation
+    std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<FenetrePrincipale> principale_;
+    std::unique_ptr<FenetreSchema> schema_;
+    std::unique_ptr<FenetreAPropos> apropos_;
+    std::unique_ptr<FenetreAide> aide_;
+    std::unique_ptr<FenetreTestPort> testPort_;
 };
 
 }  // namespace valdorne

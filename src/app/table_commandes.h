@@ -1,10 +1,17 @@
 #pragma once
 // Every menu item of the main window, in menu order, with the toolbar or
 // window control that runs the same command and the handler that serves both.
-// The window builds its menus from this table and connects handlers by it.
+// It is the only home of the captions, shortcuts and hints: the window builds
+// its menus and controls' texts from it and connects every row in one place,
+// by the row's handler and argument.
 
 #include <span>
 #include <string_view>
+#include <variant>
+
+#include "buffer/modifier_buffer.h"
+#include "commun/etat_programme.h"
+#include "eeprom/commandes.h"
 
 namespace valdorne {
 
@@ -16,6 +23,41 @@ struct MenuPrincipal {
     std::string_view Libelle;  // '&' marks the access letter
 };
 
+// The handler of a row, named after the command it runs.
+enum class Gestionnaire {
+    Aucun,  // a separator
+    OuvrirFichier,
+    SauverFichier,
+    QuitterProgramme,
+    LectureMemoire,
+    ProgrammerMemoire,  // CibleProgrammation
+    Comparer,
+    ModifierBuffer,             // CommandeBuffer
+    CommandeBoutonRadioDosWin,  // JeuCarac
+    ChoixMemoire,               // IndexType
+    OptionModePageClick,        // ChoixModeEcriture
+    LPTactif,                   // NumeroLPT
+    AutodetectionClick,
+    TestduportparalleleClick,
+    VoirSchema,
+    AideClick,
+    AProposClick,
+};
+
+struct NumeroLPT {
+    int Valeur;  // 1..3
+    bool operator==(const NumeroLPT&) const = default;
+};
+struct IndexType {
+    int Valeur;  // index in the catalogue
+    bool operator==(const IndexType&) const = default;
+};
+
+// What a shared handler needs to know of the row that runs it; nothing for
+// the handlers that serve one command only.
+using ArgumentCommande = std::variant<std::monostate, CibleProgrammation, CommandeBuffer, JeuCarac,
+                                      IndexType, ChoixModeEcriture, NumeroLPT>;
+
 struct Commande {
     std::string_view NomObjet;   // objectName of the menu item ("N1" for a separator)
     std::string_view Libelle;    // empty for a separator
@@ -24,16 +66,15 @@ struct Commande {
     bool CocheeAuDepart;
     Menu DansMenu;
     std::string_view Controle;       // objectName of the control that runs it too, or empty
+    std::string_view TexteControle;  // that control's caption, or the row's item in the list
     std::string_view BulleControle;  // that control's hint, or empty
-    std::string_view Gestionnaire;   // handler serving the item and its control
+    Gestionnaire Action;
+    ArgumentCommande Argument;
 
-    bool Separateur() const { return Libelle.empty(); }
+    bool Separateur() const { return Action == Gestionnaire::Aucun; }
 };
 
 std::span<const MenuPrincipal> MenusPrincipaux();
 std::span<const Commande> TableCommandes();
-
-// The row of an item, or nullptr.
-const Commande* TrouverCommande(std::string_view nomObjet);
 
 }  // namespace valdorne

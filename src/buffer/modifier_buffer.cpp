@@ -2,39 +2,8 @@
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 
 namespace valdorne {
-
-const EntreeCommandeBuffer& EntreeCommande(CommandeBuffer commande) {
-    for (const auto& entree : CommandesBuffer) {
-        if (entree.Commande == commande) {
-            return entree;
-        }
-    }
-    throw std::invalid_argument("unknown buffer command");
-}
-
-std::optional<CommandeBuffer> CommandeDeControle(std::string_view nomControle) {
-    if (nomControle.empty()) {
-        return std::nullopt;
-    }
-    for (const auto& entree : CommandesBuffer) {
-        if (entree.NomMenu == nomControle || entree.NomBouton == nomControle) {
-            return entree.Commande;
-        }
-    }
-    return std::nullopt;
-}
-
-const EntreeCommandeBuffer& EntreeBouton(int position) {
-    for (const auto& entree : CommandesBuffer) {
-        if (position > 0 && entree.PositionBouton == position) {
-            return entree;
-        }
-    }
-    throw std::out_of_range("no buffer button at that position");
-}
 
 std::uint8_t InverserBits(std::uint8_t octet) {
     unsigned b = octet;
@@ -101,16 +70,6 @@ void ModifierBuffer(CommandeBuffer commande, EtatProgramme& etat, GenerateurAlea
     AppliquerCommandeBuffer(commande, etat, generateur);
     ecran.AfficherBuffer();
     ecran.FocusGrille();
-}
-
-bool ModifierBuffer(std::string_view nomControle, EtatProgramme& etat,
-                    GenerateurAleatoire& generateur, Ecran& ecran) {
-    const auto commande = CommandeDeControle(nomControle);
-    if (!commande) {
-        return false;
-    }
-    ModifierBuffer(*commande, etat, generateur, ecran);
-    return true;
 }
 
 }  // namespace valdorne

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 #include "bus/port.h"
 
 namespace valdorne {

@@ -16,10 +16,14 @@ inline constexpr std::uint8_t Alimentation = 0xF0;  // D4-D7, pins 6-9: Vcc thro
 // Status register (base + 1).
 inline constexpr int BitSdaStatut = 6;  // Ack, pin 10: SDA level, not inverted
 
+inline constexpr std::uint8_t MasqueSdaStatut = 1u << BitSdaStatut;
+
 // Whole-register values the link writes.
-inline constexpr std::uint8_t ValeurAlimente =
-    0xF5;                                          // supply on, pin 7 free, SDA released, SCL high
-inline constexpr std::uint8_t ValeurCoupe = 0x06;  // supply off, SCL low, SDA pulled, pin 7 free
+// Supply on, pin 7 free, SDA released, SCL high: 0xF5.
+inline constexpr std::uint8_t ValeurAlimente = Alimentation | Broche7Libre | Scl;
+// Supply off, SCL low, SDA pulled low, pin 7 free: 0x06.
+inline constexpr std::uint8_t ValeurCoupe = SdaTireeBas | Broche7Libre;
+static_assert(ValeurAlimente == 0xF5 && ValeurCoupe == 0x06);
 inline constexpr int EcrituresMiseSousTension = 2000;  // settling time of the supply, in writes
 
 }  // namespace valdorne::cablage

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "commun/ecriture_sure.h"
+#include "commun/noms.h"
 
 namespace valdorne {
 
@@ -44,12 +48,15 @@ int BitsBloc(const ModeleEeprom& m) {
 
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type) {
     for (const auto& m : Modeles) {
-        if (std::equal(m.Type.begin(), m.Type.end(), type.begin(), type.end(),
-                       [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
+        if (MemeNom(m.Type, type)) {
             return &m;
         }
     }
     return nullptr;
+}
+
+std::span<const ModeleEeprom> ModelesEeprom() {
+    return Modeles;
 }
 
 EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
@@ -84,28 +91,14 @@ bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur)
 }
 
 bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) const {
-    const std::string temporaire = chemin + ".tmp";
-    {
-        std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-        fichier.write(reinterpret_cast<const char*>(contenu_.data()),
-                      static_cast<std::streamsize>(contenu_.size()));
-        fichier.close();
-        if (!fichier) {
-            if (erreur) {
-                *erreur = temporaire + ": " + std::strerror(errno);
-            }
-            std::remove(temporaire.c_str());
-            return false;
-        }
+    errno = 0;
+    const bool ok = EcrireFichierEntier(chemin, [this](std::FILE* f) {
+        return std::fwrite(contenu_.data(), 1, contenu_.size(), f) == contenu_.size();
+    });
+    if (!ok && erreur) {
+        *erreur = chemin + ": " + (errno != 0 ? std::strerror(errno) : "could not be written");
     }
-    if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        if (erreur) {
-            *erreur = chemin + ": " + std::strerror(errno);
-        }
-        std::remove(temporaire.c_str());
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 // Line handling -------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ struct ModeleEeprom {
                                // PCF8582: writes only while pin 7 is not held low
 };
 
-const ModeleEeprom* TrouverModeleEeprom(std::string_view type);  // nullptr if unknown
+// By type name, case aside; nullptr if unknown.
+const ModeleEeprom* TrouverModeleEeprom(std::string_view type);
+std::span<const ModeleEeprom> ModelesEeprom();  // every chip the simulation knows
 
 // Faults a test can set. -1 / false / empty means "behaves".
 struct PannesEeprom {
@@ -41,7 +44,8 @@ class EepromSimulee {
     std::vector<std::uint8_t>& Contenu() { return contenu_; }
     const std::vector<std::uint8_t>& Contenu() const { return contenu_; }
 
-    // Image file: missing file = blank chip (all 0xFF); a short file fills the start.
+    // Image file: missing file = blank chip (all 0xFF); a short file fills the
+    // start. Saved through the program's safe writer (commun/ecriture_sure.h).
     bool ChargerImage(const std::string& chemin, std::string* erreur = nullptr);
     bool SauverImage(const std::string& chemin, std::string* erreur = nullptr) const;
 

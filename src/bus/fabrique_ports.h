@@ -1,6 +1,7 @@
 #pragma once
-// Builds the port backend the program's options ask for. The window parses its
-// own command line and fills ChoixPorts; nothing here reads options itself.
+// Builds the real port backend the program's options ask for. The window parses
+// its own command line and fills ChoixPorts; nothing here reads options itself.
+// The simulated set-up has its own builder (bus/simulation.h).
 
 #include <array>
 #include <cstdint>
@@ -12,9 +13,8 @@
 namespace valdorne {
 
 enum class AccesPorts {
-    Simulation,  // simulated ports, the adapter and a chip on one of them
-    Ppdev,       // /dev/parportN (the default on real hardware)
-    Direct,      // ioperm + in/out instructions: root or CAP_SYS_RAWIO
+    Ppdev,   // /dev/parportN (the default)
+    Direct,  // ioperm + in/out instructions: root or CAP_SYS_RAWIO
 };
 
 struct ChoixPorts {
@@ -25,10 +25,6 @@ struct ChoixPorts {
     std::array<std::string, 3> Peripheriques;
     std::string RacineProc = "/proc/sys/dev/parport";
     std::string RacineDev = "/dev";
-
-    // Simulation: where the adapter sits and the chip in its socket ("" = empty).
-    std::uint16_t AdresseSimulee = AdresseLPT1;
-    std::string TypeSimule = "24C16";
 };
 
 // Never fails and opens nothing: real ports are opened at their first use.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "commun/ports_paralleles.h"
+
 namespace valdorne {
 
 // An access that the system refused on a port that was working: the device
@@ -36,10 +38,5 @@ class InterfacePort {
     // is nothing to fix there, unlike a port that exists but cannot be opened.
     virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }
 };
-
-// The three legacy parallel ports: data register at the base, status at base + 1.
-inline constexpr std::uint16_t AdresseLPT1 = 0x378;
-inline constexpr std::uint16_t AdresseLPT2 = 0x278;
-inline constexpr std::uint16_t AdresseLPT3 = 0x3BC;
 
 }  // namespace valdorne

@@ -70,7 +70,8 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
             } else if (e->adaptateur) {
                 ack = NiveauSda(*e);
             }
-            valeur = static_cast<std::uint8_t>((e->statutAutres & ~0x40) | (ack ? 0x40 : 0));
+            valeur = static_cast<std::uint8_t>((e->statutAutres & ~cablage::MasqueSdaStatut) |
+                                               (ack ? cablage::MasqueSdaStatut : 0));
         }
     }
     if (enregistreur_) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "bus/cablage.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
 #include "bus/port.h"
@@ -59,7 +60,7 @@ class PortsSimules : public InterfacePort {
         bool adaptateur = false;
         std::unique_ptr<EepromSimulee> puce;
         std::optional<bool> broche10;
-        std::uint8_t statutAutres = StatutAuRepos & ~0x40;
+        std::uint8_t statutAutres = StatutAuRepos & ~cablage::MasqueSdaStatut;
         std::uint8_t donnees = 0;
         long long coupurePuce = -1;  // first access the chip sees unpowered
         bool puceCoupee = false;

@@ -10,13 +10,14 @@
 
 namespace valdorne {
 
+// Built for one command on the port address it is given (the program's own
+// copy is EtatProgramme::AdressePort), and dropped with the command.
 class Programmateur {
   public:
     Programmateur(InterfacePort& port, std::uint16_t adressePort)
         : port_(port), adressePort_(adressePort) {}
 
     std::uint16_t AdressePort() const { return adressePort_; }
-    void ChangerAdressePort(std::uint16_t adresse) { adressePort_ = adresse; }
     InterfacePort& Port() { return port_; }
 
     // Supply.
@@ -47,7 +48,7 @@ class Programmateur {
     void EffacerBit(std::uint8_t masque);
 
     InterfacePort& port_;
-    std::uint16_t adressePort_;
+    const std::uint16_t adressePort_;
 };
 
 }  // namespace valdorne

@@ -1,8 +1,12 @@
 #include "eeprom/commande_peripherique.h"
 
+#include <memory>
+#include <new>
 #include <string>
 
 namespace valdorne::peripherique {
+
+namespace {
 
 bool PortUtilisable(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                     std::string_view titre) {
@@ -13,6 +17,55 @@ bool PortUtilisable(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran
     ecran.Message(probleme, titre, Icone::Avertissement);
     ecran.FocusGrille();
     return false;
+}
+
+}  // namespace
+
+void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                      const CadreCommande& cadre, const CorpsCommande& corps) {
+    if (!PortUtilisable(etat, port, ecran, cadre.Titre)) {
+        return;
+    }
+    std::unique_ptr<std::uint8_t[]> zone;
+    if (cadre.ZoneTemporaire > 0) {
+        zone.reset(new (std::nothrow) std::uint8_t[cadre.ZoneTemporaire]);
+        if (!zone) {
+            ecran.Bip();
+            ecran.FocusGrille();
+            return;
+        }
+    }
+    const int taille = etat.TailleMemoire;
+    ecran.ProgressionMaximum(taille);
+    ecran.ProgressionPosition(0);
+    ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);
+
+    // The command's whole bus traffic lies between these two supply changes.
+    Programmateur lien(port, etat.AdressePort);
+    lien.AlimenterProgrammateur();
+    Deroulement deroulement{lien, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
+    const Conclusion fin = corps(deroulement);
+    if (cadre.StopFinal) {
+        lien.I2cStop();
+    }
+    lien.CouperProgrammateur();  // before anything is shown
+    zone.reset();
+
+    if (fin.BarrePleine) {
+        ecran.ProgressionPosition(taille);
+    }
+    if (fin.Redessiner) {
+        ecran.AfficherBuffer();
+    }
+    if (!fin.StatutFin.empty()) {
+        ecran.Statut(fin.StatutFin, FondStatut::Operation);
+    }
+    if (!fin.Texte.empty()) {
+        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    }
+    ecran.ProgressionPosition(0);
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
 }
 
 bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire) {

@@ -3,12 +3,11 @@
 // write-mode choice. Each runs to its end on the caller's thread, drives the
 // adapter on etat.AdressePort and reports through the screen.
 
-#include <cstddef>
 #include <cstdint>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
 #include "bus/port.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
@@ -31,16 +30,7 @@ enum class ChoixModeEcriture {
 };
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix);
 
-// Where the comparison takes its temporary copy of the memory from.
-class AllocateurZone {
-  public:
-    virtual ~AllocateurZone() = default;
-    virtual std::uint8_t* Allouer(std::size_t taille) = 0;  // nullptr when out of memory
-    virtual void Liberer(std::uint8_t* zone) = 0;
-};
-AllocateurZone& AllocateurTas();  // the heap
-
-void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-              AllocateurZone& allocateur = AllocateurTas());
+// Counts the bytes of the memory that differ from the Buffer; changes nothing.
+void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
 }  // namespace valdorne

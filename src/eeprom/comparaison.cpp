@@ -1,7 +1,4 @@
-#include <memory>
-#include <new>
 #include <string>
-#include <string_view>
 
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
@@ -10,80 +7,32 @@ namespace valdorne {
 
 using namespace peripherique;
 
-namespace {
-
-class Tas : public AllocateurZone {
-  public:
-    std::uint8_t* Allouer(std::size_t taille) override {
-        return new (std::nothrow) std::uint8_t[taille];
-    }
-    void Liberer(std::uint8_t* zone) override { delete[] zone; }
-};
-
-struct Rendre {
-    AllocateurZone* allocateur;
-    void operator()(std::uint8_t* zone) const { allocateur->Liberer(zone); }
-};
-
-}  // namespace
-
-AllocateurZone& AllocateurTas() {
-    static Tas tas;
-    return tas;
-}
-
-void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-              AllocateurZone& allocateur) {
-    constexpr std::string_view Titre = "Comparaison Buffer / Mémoire :";
-    if (!PortUtilisable(etat, port, ecran, Titre)) {
-        return;
-    }
+void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
     const int taille = etat.TailleMemoire;
-    std::unique_ptr<std::uint8_t[], Rendre> copie(
-        allocateur.Allouer(static_cast<std::size_t>(taille)), Rendre{&allocateur});
-    if (!copie) {
-        ecran.Bip();
-        ecran.FocusGrille();
-        return;
-    }
-    ecran.ProgressionMaximum(taille);
-    ecran.ProgressionPosition(0);
-    ecran.Statut("Comparaison en cours...", FondStatut::Operation);
-
-    Programmateur lien(port, etat.AdressePort);
-    lien.AlimenterProgrammateur();
-    // A refused address byte or 0xA1 means nothing will come back but the
-    // released line: that is a communication error, not a count of differences.
-    const bool adressee = AdresserLectureDepuisZero(lien, etat.Memoire());
-    int differences = 0;
-    if (adressee) {
-        LireOctetsAcquittes(lien, copie.get(), taille, PasProgression(taille, 32), ecran);
-        copie[static_cast<std::size_t>(taille - 1)] = lien.I2cLireOctet(0);
-        ecran.ProgressionPosition(taille);
-        for (int i = 0; i < taille; ++i) {
-            if (etat.Buffer[static_cast<std::size_t>(i)] != copie[static_cast<std::size_t>(i)]) {
-                ++differences;
-            }
+    CadreCommande cadre{"Comparaison Buffer / Mémoire :", "Comparaison en cours..."};
+    cadre.ZoneTemporaire = static_cast<std::size_t>(taille);  // the memory's copy
+    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+        Conclusion fin{.StatutFin = "Comparaison terminée"};
+        // A refused address byte or 0xA1 means nothing will come back but the
+        // released line: that is a communication error, not a count of differences.
+        if (!AdresserLectureDepuisZero(d.Lien, MemoireChoisie(etat))) {
+            fin.Texte = "Erreur de communication avec la mémoire...";
+            return fin;
         }
-    }
-    lien.I2cStop();
-    lien.CouperProgrammateur();
-    copie.reset();
-
-    ecran.Statut("Comparaison terminée", FondStatut::Operation);
-    std::string texte;
-    if (!adressee) {
-        texte = "Erreur de communication avec la mémoire...";
-    } else if (differences == 0) {
-        texte = "Aucune différence entre le buffer et l'EEPROM...";
-    } else {
-        texte = std::to_string(differences) + " octet(s) différent(s) sur un total de " +
-                std::to_string(taille) + " !";
-    }
-    ecran.Message(texte, Titre, Icone::Aucune);
-    ecran.ProgressionPosition(0);
-    ecran.Statut("", FondStatut::Repos);
-    ecran.FocusGrille();
+        std::uint8_t* copie = d.Zone.data();
+        LireOctetsAcquittes(d.Lien, copie, taille, PasProgression(taille, 32), ecran);
+        copie[taille - 1] = d.Lien.I2cLireOctet(0);
+        ecran.ProgressionPosition(taille);
+        int differences = 0;
+        for (int i = 0; i < taille; ++i) {
+            differences += etat.Buffer[static_cast<std::size_t>(i)] != copie[i];
+        }
+        fin.Texte = differences == 0
+                        ? std::string("Aucune différence entre le buffer et l'EEPROM...")
+                        : std::to_string(differences) + " octet(s) différent(s) sur un total de " +
+                              std::to_string(taille) + " !";
+        return fin;
+    });
 }
 
 }  // namespace valdorne

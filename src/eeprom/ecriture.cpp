@@ -23,7 +23,7 @@ ResultatEcriture Ecrire(Programmateur& lien, const EtatProgramme& etat, std::int
     if (adresse < 0 || adresse >= etat.TailleMemoire) {
         return ResultatEcriture::HorsMemoire;
     }
-    const EntreeMemoire& memoire = etat.Memoire();
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
     if (memoire.Broche7AvantEcriture == Broche7::Haute) {
         lien.Broche7Haute();
     } else {

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-#include "buffer/etat_programme.h"
 #include "bus/programmateur.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
 
 namespace valdorne {
 

@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "eeprom/commande_peripherique.h"
@@ -29,7 +30,7 @@ std::string_view TexteResultat(ResultatEcriture r) {
 // Pages of TaillePage bytes at multiples of TaillePage: every size is a
 // multiple of its page size, so no run crosses a page of the chip.
 ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
-    const int p = etat.Memoire().TaillePage;
+    const int p = MemoireChoisie(etat).TaillePage;
     auto r = ResultatEcriture::Reussie;
     for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
         ecran.ProgressionPosition(a);
@@ -54,40 +55,27 @@ ResultatEcriture ProgrammerParOctets(Programmateur& lien, const EtatProgramme& e
 
 void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                        CibleProgrammation cible) {
-    const std::string_view titre = cible == CibleProgrammation::Memoire
-                                       ? "Programmation de la mémoire :"
-                                       : "Programmation d'un octet :";
-    if (!PortUtilisable(etat, port, ecran, titre)) {
-        return;
-    }
-    const int taille = etat.TailleMemoire;
-    ecran.ProgressionMaximum(taille);
-    ecran.ProgressionPosition(0);
-    ecran.Statut("Programmation en cours", FondStatut::Operation);
-
-    Programmateur lien(port, etat.AdressePort);
-    lien.AlimenterProgrammateur();
-    auto r = ResultatEcriture::Reussie;
-    if (cible == CibleProgrammation::Memoire) {
-        r = etat.ModePage || etat.Memoire().PageForcee ? ProgrammerParPages(lien, etat, ecran)
-                                                       : ProgrammerParOctets(lien, etat, ecran);
-    } else {
-        // One byte write whatever the mode and the type.
-        const int i = etat.IndexSelection;
-        r = i >= 0 && i < taille
-                ? EcrireOctet(lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                : ResultatEcriture::HorsMemoire;
-    }
-    lien.CouperProgrammateur();  // every write ended with its own STOP
-
-    if (r == ResultatEcriture::Reussie) {
-        ecran.ProgressionPosition(taille);
-    }
-    ecran.Statut("Programmation terminée", FondStatut::Operation);
-    ecran.Message(TexteResultat(r), titre, Icone::Aucune);
-    ecran.ProgressionPosition(0);
-    ecran.Statut("", FondStatut::Repos);
-    ecran.FocusGrille();
+    CadreCommande cadre{cible == CibleProgrammation::Memoire ? "Programmation de la mémoire :"
+                                                             : "Programmation d'un octet :",
+                        "Programmation en cours"};
+    cadre.StopFinal = false;  // every write ends with its own STOP
+    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+        auto r = ResultatEcriture::Reussie;
+        if (cible == CibleProgrammation::Memoire) {
+            r = etat.ModePage || MemoireChoisie(etat).PageForcee
+                    ? ProgrammerParPages(d.Lien, etat, ecran)
+                    : ProgrammerParOctets(d.Lien, etat, ecran);
+        } else {
+            // One byte write whatever the mode and the type.
+            const int i = etat.IndexSelection;
+            r = i >= 0 && i < etat.TailleMemoire
+                    ? EcrireOctet(d.Lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                    : ResultatEcriture::HorsMemoire;
+        }
+        return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
+                          .StatutFin = "Programmation terminée",
+                          .Texte = std::string(TexteResultat(r))};
+    });
 }
 
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix) {

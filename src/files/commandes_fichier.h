@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "buffer/ecran.h"
-#include "buffer/etat_programme.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 

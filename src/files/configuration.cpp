@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files/ecriture_sure.h"
-#include "files/lecture_sure.h"
+#include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
+#include "eeprom/catalogue.h"
 
 namespace valdorne {
 
@@ -78,7 +79,7 @@ bool EcrireConfiguration(const std::string& chemin, const Configuration& configu
 void AppliquerConfiguration(const Configuration& c, EtatProgramme& etat) {
     etat.AdressePort = c.AdressePort;
     etat.TypeMemoire = c.TypeMemoire;
-    etat.TailleMemoire = etat.Memoire().Taille;
+    etat.TailleMemoire = MemoireChoisie(etat).Taille;
     etat.ModePage = c.ModePage;
     etat.JeuCaracteres = c.JeuCaracteres;
     etat.IndexSelection = 0;

@@ -17,7 +17,7 @@
 //       then move the window to (c.Gauche, c.Haut), Left first; check the LPT and
 //       memory menu items and the combo box from etat without firing their
 //       handlers; switch to OEM when etat.JeuCaracteres is Oem; and when
-//       etat.Memoire().PageForcee disable OptionModePageNon and check
+//       MemoireChoisie(etat).PageForcee disable OptionModePageNon and check
 //       OptionModePageOui, otherwise check the item that etat.ModePage names.
 //   at exit (FormClose), after the adapter is powered down:
 //       EcrireConfiguration(NomFichierConfiguration,
@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <string>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/ecriture_sure.h"
-#include "files/lecture_sure.h"
+#include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 

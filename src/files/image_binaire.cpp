@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files/ecriture_sure.h"
-#include "files/lecture_sure.h"
+#include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 

@@ -1,4 +1,5 @@
 #include "buffer/modifier_buffer.h"
+#include "eeprom/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ TEST_F(ModifierBufferTest, ChaqueCommandeSurPetitsEtGrandsTypes) {
         for (const auto& c : cas) {
             SetUp();
             ChoisirTaille(taille);
-            SCOPED_TRACE("size " + std::to_string(taille) + ", " +
-                         std::string(EntreeCommande(c.commande).NomMenu));
+            SCOPED_TRACE("size " + std::to_string(taille) + ", command " +
+                         std::to_string(static_cast<int>(c.commande)));
             AppliquerCommandeBuffer(c.commande, etat, alea);
             for (int i = 0; i < taille; ++i) {
                 ASSERT_EQ(etat.Buffer[static_cast<std::size_t>(i)], c.attendu(i, Motif(i)))
@@ -222,91 +223,43 @@ TEST(GenerateurAleatoire, SemeAvecLesSecondesDuCalendrier) {
     EXPECT_TRUE(trouve);
 }
 
-TEST_F(ModifierBufferTest, ChaqueControleFaitCeQueDitSonLibelle) {
-    // Buttons 1 and 2 are in the other order than the menu's first two items.
+TEST_F(ModifierBufferTest, ChaqueCommandeRedessinePuisRendLeFocus) {
     ChoisirTaille(16);
     etat.IndexSelection = 3;
     struct Cas {
-        const char* nom;
+        CommandeBuffer commande;
         std::uint8_t octet0;
         std::uint8_t octet1;
     };
     const auto m0 = Motif(0);
     const auto m1 = Motif(1);
+    GenerateurAleatoire temoin;
+    temoin.Semer(1234);
+    const auto alea0 = static_cast<std::uint8_t>(temoin.Tirer() % 256u);
+    const auto alea1 = static_cast<std::uint8_t>(temoin.Tirer() % 256u);
     const Cas cas[] = {
-        {"OptionBuffer00", 0x00, 0x00},
-        {"BoutonBuffer2", 0x00, 0x00},
-        {"OptionBufferFF", 0xFF, 0xFF},
-        {"BoutonBuffer1", 0xFF, 0xFF},
-        {"OptionBufferEspaces", 0x20, 0x20},
-        {"BoutonBuffer3", 0x20, 0x20},
-        {"OptionBufferIncremente", 0x00, 0x01},
-        {"BoutonBuffer5", 0x00, 0x01},
-        {"OptionBufferDecremente", 0xFF, 0xFE},
-        {"BoutonBuffer6", 0xFF, 0xFE},
-        {"OptionBufferOctet", Motif(3), Motif(3)},
-        {"BoutonBuffer7", Motif(3), Motif(3)},
-        {"OptionBufferComplemente", std::uint8_t(~m0), std::uint8_t(~m1)},
-        {"BoutonBuffer8", std::uint8_t(~m0), std::uint8_t(~m1)},
-        {"OptionBufferInvBits", InverserBits(m0), InverserBits(m1)},
+        {CommandeBuffer::Tout00, 0x00, 0x00},
+        {CommandeBuffer::ToutFF, 0xFF, 0xFF},
+        {CommandeBuffer::Espaces, 0x20, 0x20},
+        {CommandeBuffer::Aleatoire, alea0, alea1},
+        {CommandeBuffer::Incremente, 0x00, 0x01},
+        {CommandeBuffer::Decremente, 0xFF, 0xFE},
+        {CommandeBuffer::OctetSelectionne, Motif(3), Motif(3)},
+        {CommandeBuffer::Complemente, std::uint8_t(~m0), std::uint8_t(~m1)},
+        {CommandeBuffer::InversionBits, InverserBits(m0), InverserBits(m1)},
     };
+    static_assert(std::size(cas) == NombreCommandesBuffer);
     for (const auto& c : cas) {
+        SCOPED_TRACE("command " + std::to_string(static_cast<int>(c.commande)));
         SetUp();
         ecran.evenements.clear();
-        EXPECT_TRUE(ModifierBuffer(c.nom, etat, alea, ecran)) << c.nom;
-        EXPECT_EQ(etat.Buffer[0], c.octet0) << c.nom;
-        EXPECT_EQ(etat.Buffer[1], c.octet1) << c.nom;
-        ASSERT_EQ(ecran.evenements.size(), 2u) << c.nom;
-        EXPECT_EQ(ecran.evenements[0].sorte, S::AfficherBuffer) << c.nom;
-        EXPECT_EQ(ecran.evenements[1].sorte, S::FocusGrille) << c.nom;
+        ModifierBuffer(c.commande, etat, alea, ecran);
+        EXPECT_EQ(etat.Buffer[0], c.octet0);
+        EXPECT_EQ(etat.Buffer[1], c.octet1);
+        ASSERT_EQ(ecran.evenements.size(), 2u);
+        EXPECT_EQ(ecran.evenements[0].sorte, S::AfficherBuffer);
+        EXPECT_EQ(ecran.evenements[1].sorte, S::FocusGrille);
     }
-    for (const char* nom : {"OptionBufferRandom", "BoutonBuffer4"}) {
-        SetUp();
-        GenerateurAleatoire temoin;
-        temoin.Semer(1234);
-        EXPECT_TRUE(ModifierBuffer(nom, etat, alea, ecran));
-        EXPECT_EQ(etat.Buffer[0], temoin.Tirer() % 256) << nom;
-    }
-}
-
-TEST_F(ModifierBufferTest, NomInconnuNeFaitRien) {
-    const ImageMemoire avant = etat.Buffer;
-    for (const char* nom : {"", "BoutonBuffer9", "BoutonBuffer0", "OptionCaracDos", "BoutonLire"}) {
-        EXPECT_FALSE(ModifierBuffer(nom, etat, alea, ecran)) << '"' << nom << '"';
-    }
-    EXPECT_EQ(etat.Buffer, avant);
-    EXPECT_TRUE(ecran.evenements.empty());
-}
-
-TEST(TableCommandesBuffer, MenuEtBarreOutils) {
-    // Menu: the nine items in table order, shortcuts Ctrl+F1 to Ctrl+F9.
-    for (int k = 0; k < NombreCommandesBuffer; ++k) {
-        const auto& entree = CommandesBuffer[static_cast<std::size_t>(k)];
-        EXPECT_EQ(entree.Raccourci, "Ctrl+F" + std::to_string(k + 1));
-        EXPECT_EQ(CommandeDeControle(entree.NomMenu), entree.Commande);
-        EXPECT_EQ(&EntreeCommande(entree.Commande), &entree);
-    }
-    EXPECT_EQ(CommandesBuffer[0].Commande, CommandeBuffer::Tout00);
-    EXPECT_EQ(CommandesBuffer[1].Commande, CommandeBuffer::ToutFF);
-
-    // Toolbar: eight buttons, one per position, named after it; $FF first.
-    std::set<int> positions;
-    for (int p = 1; p <= NombreBoutonsBuffer; ++p) {
-        const auto& entree = EntreeBouton(p);
-        EXPECT_EQ(entree.NomBouton, "BoutonBuffer" + std::to_string(p));
-        EXPECT_FALSE(entree.Bulle.empty());
-        EXPECT_EQ(CommandeDeControle(entree.NomBouton), entree.Commande);
-        positions.insert(entree.PositionBouton);
-    }
-    EXPECT_EQ(positions.size(), 8u);
-    EXPECT_EQ(EntreeBouton(1).Commande, CommandeBuffer::ToutFF);
-    EXPECT_EQ(EntreeBouton(1).Bulle, "Remplir le buffer avec des $FF");
-    EXPECT_EQ(EntreeBouton(2).Commande, CommandeBuffer::Tout00);
-    EXPECT_EQ(EntreeBouton(2).Bulle, "Remplir le buffer avec des $00");
-    EXPECT_TRUE(EntreeCommande(CommandeBuffer::InversionBits).NomBouton.empty());
-    EXPECT_EQ(EntreeCommande(CommandeBuffer::InversionBits).PositionBouton, 0);
-    EXPECT_THROW(EntreeBouton(0), std::out_of_range);
-    EXPECT_THROW(EntreeBouton(9), std::out_of_range);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr const char* TexteErreur = "Erreur : le programmateur n'est pas connect
 constexpr const char* TitreErreur = "Autodétection du Port // :";
 constexpr const char* TitreSucces = "Adresse du port actif :";
 
-TEST(LPTactif, EachItemSelectsItsAddressWithoutTouchingAPort) {
+TEST(LPTactif, ChaqueItemChoisitSonAdresseSansToucherAucunPort) {
     for (const auto& [numero, adresse] :
          std::vector<std::pair<int, std::uint16_t>>{{1, 0x378}, {2, 0x278}, {3, 0x3BC}}) {
         EtatProgramme etat;
@@ -39,7 +39,7 @@ TEST(LPTactif, EachItemSelectsItsAddressWithoutTouchingAPort) {
     EXPECT_EQ(AdresseDuLPT(4), 0);
 }
 
-TEST(SondePresence, ReadsPin10ReleasedThenPulledAndPowersDown) {
+TEST(SondePresence, LitLaBroche10LibreePuisTireeEtCoupeLAlimentation) {
     PortsSimules ports;
     ports.BrancherAdaptateur(0x278);
     EnregistreurBus trace;
@@ -88,7 +88,7 @@ struct Detection {
     }
 };
 
-TEST(Autodetection, FindsTheAdapterAndTheLastAnsweringPortWins) {
+TEST(Autodetection, TrouveLAdaptateurEtLeDernierPortQuiRepondGagne) {
     struct Cas {
         std::vector<std::uint16_t> adaptateurs;
         int trouve;
@@ -122,7 +122,7 @@ TEST(Autodetection, FindsTheAdapterAndTheLastAnsweringPortWins) {
     }
 }
 
-TEST(Autodetection, AllThreePortsAreAlwaysProbed) {
+TEST(Autodetection, LesTroisPortsSontToujoursSondes) {
     Detection d;
     d.ports.BrancherAdaptateur(0x378);
     EnregistreurBus trace;
@@ -141,7 +141,7 @@ TEST(Autodetection, AllThreePortsAreAlwaysProbed) {
     EXPECT_EQ(trace.Acces().back().adresse, 0x3BC);
 }
 
-TEST(Autodetection, NothingFoundLeavesThePortAsItWas) {
+TEST(Autodetection, RienTrouveLaisseLePortCommeIlEtait) {
     struct Cas {
         const char* nom;
         void (*monter)(PortsSimules&);
@@ -187,7 +187,7 @@ TEST(Autodetection, NothingFoundLeavesThePortAsItWas) {
     }
 }
 
-TEST(Autodetection, StuckPinsFailTheProbeEachItsOwnWay) {
+TEST(Autodetection, DesBrochesBloqueesFontEchouerLaSondeChacuneASaFacon) {
     PortsSimules ports;
     EtatProgramme etat;
     ports.BrancherAdaptateur(0x378);
@@ -214,7 +214,7 @@ class PortsAvecProblemes : public PortsSimules {
     bool PortPresent(std::uint16_t base) override { return !absents[base]; }
 };
 
-TEST(Autodetection, ExplainsWhyARealPortCouldNotBeUsed) {
+TEST(Autodetection, DitPourquoiUnPortReelNAPasPuServir) {
     struct Cas {
         const char* nom;
         std::map<std::uint16_t, std::string> problemes;

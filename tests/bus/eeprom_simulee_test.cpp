@@ -91,7 +91,7 @@ struct Maitre {
 
 class ParType : public ::testing::TestWithParam<Geometrie> {};
 
-TEST_P(ParType, ByteWriteThenSequentialReadRollsOverAtTheEnd) {
+TEST_P(ParType, EcritureDOctetPuisLectureSequentielleQuiBoucleALaFin) {
     const auto& g = GetParam();
     BancSimule banc(g.type);
     Maitre m{banc, g};
@@ -103,7 +103,7 @@ TEST_P(ParType, ByteWriteThenSequentialReadRollsOverAtTheEnd) {
     EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 2);
 }
 
-TEST_P(ParType, PageWriteRollsOverInsideTheChipsOwnPage) {
+TEST_P(ParType, EcritureDePageQuiBoucleDansLaPageDeLaPuce) {
     const auto& g = GetParam();
     BancSimule banc(g.type);
     Maitre m{banc, g};
@@ -123,7 +123,7 @@ TEST_P(ParType, PageWriteRollsOverInsideTheChipsOwnPage) {
     EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 1);
 }
 
-TEST_P(ParType, BusyDuringTheWriteCycle) {
+TEST_P(ParType, OccupeePendantLeCycleDEcriture) {
     const auto& g = GetParam();
     BancSimule banc(g.type);
     Maitre m{banc, g};
@@ -141,7 +141,7 @@ TEST_P(ParType, BusyDuringTheWriteCycle) {
     EXPECT_EQ(m.Sonder(), 36);
 }
 
-TEST_P(ParType, WritesNeedTheRightLevelOnPin7) {
+TEST_P(ParType, LesEcrituresDemandentLeBonNiveauSurLaBroche7) {
     const auto& g = GetParam();
     BancSimule banc(g.type);
     Maitre m{banc, g};
@@ -153,7 +153,7 @@ TEST_P(ParType, WritesNeedTheRightLevelOnPin7) {
     EXPECT_EQ(banc.Puce().Contenu()[4], 0x12);
 }
 
-TEST_P(ParType, SupplyLossResetsTheBusAndKeepsTheContent) {
+TEST_P(ParType, UneCoupureReinitialiseLeBusEtGardeLeContenu) {
     const auto& g = GetParam();
     BancSimule banc(g.type);
     Maitre m{banc, g};
@@ -169,7 +169,7 @@ TEST_P(ParType, SupplyLossResetsTheBusAndKeepsTheContent) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, ParType, ::testing::ValuesIn(Types),
                          [](const auto& cas) { return std::string(cas.param.type); });
 
-TEST(BlocBits, OneByteTypesTakeTheHighAddressBitsFromTheControlByte) {
+TEST(BlocBits, LesTypesAUnOctetPrennentLesBitsHautsDansLOctetDeControle) {
     BancSimule banc("24C16");
     Maitre m{banc, Types[6]};
     banc.lien.AlimenterProgrammateur();
@@ -181,7 +181,7 @@ TEST(BlocBits, OneByteTypesTakeTheHighAddressBitsFromTheControlByte) {
     EXPECT_EQ(octets[1], 0xA3);
 }
 
-TEST(BlocBits, ChipSelectBitsMustMatchTheGroundedPins) {
+TEST(BlocBits, LesBitsDeSelectionDoiventCorrespondreAuxBrochesALaMasse) {
     // A 24C02 answers 0xA0 only; its A2..A0 pins are grounded on the adapter.
     BancSimule banc("24C02");
     banc.lien.AlimenterProgrammateur();
@@ -202,7 +202,7 @@ TEST(BlocBits, ChipSelectBitsMustMatchTheGroundedPins) {
     banc4.lien.I2cStop();
 }
 
-TEST(Conditions, RepeatedStartAbortsAWrite) {
+TEST(Conditions, UnStartRepeteAbandonneUneEcriture) {
     BancSimule banc("24C16");
     Maitre m{banc, Types[6]};
     banc.lien.AlimenterProgrammateur();
@@ -215,7 +215,7 @@ TEST(Conditions, RepeatedStartAbortsAWrite) {
     EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 0);
 }
 
-TEST(Pannes, ChipThatStopsAcknowledgingAtByteN) {
+TEST(Pannes, PuceQuiCesseDAcquitterALOctetN) {
     BancSimule banc("24C32");
     banc.Puce().pannes.NackOctetTransaction = 2;  // the low address byte
     banc.lien.AlimenterProgrammateur();
@@ -227,7 +227,7 @@ TEST(Pannes, ChipThatStopsAcknowledgingAtByteN) {
     banc.lien.I2cStop();
 }
 
-TEST(Pannes, MuteChipAnswersNothingAndReadsFF) {
+TEST(Pannes, PuceMuetteQuiNeRepondRienEtSeLitFF) {
     BancSimule banc("24C02");
     banc.Puce().Contenu()[0] = 0x00;
     banc.Puce().pannes.MuetteApresAcquittements = 2;  // control and address, then silence
@@ -240,7 +240,7 @@ TEST(Pannes, MuteChipAnswersNothingAndReadsFF) {
     banc.lien.I2cStop();
 }
 
-TEST(Pannes, WriteCycleEndingAtAGivenProbeOrNever) {
+TEST(Pannes, CycleDEcritureFinissantAUneSondeDonneeOuJamais) {
     for (int k : {1, 7, 2500}) {
         BancSimule banc("24C16");
         banc.Puce().pannes.PremiereSondeAcquittee = k;
@@ -259,7 +259,7 @@ TEST(Pannes, WriteCycleEndingAtAGivenProbeOrNever) {
     EXPECT_FALSE(m.Ecrire(0, {1}));
 }
 
-TEST(Pannes, ChipLosingItsSupplyAtAGivenAccess) {
+TEST(Pannes, PucePerdantSonAlimentationAUnAccesDonne) {
     BancSimule banc("24C02");
     Maitre m{banc, Types[3]};
     banc.lien.AlimenterProgrammateur();
@@ -283,7 +283,7 @@ TEST(Pannes, ChipLosingItsSupplyAtAGivenAccess) {
     EXPECT_TRUE(m.Lire(5, 1).empty());
 }
 
-TEST(Adaptateur, EmptySocketAndUnpoweredAdapter) {
+TEST(Adaptateur, SupportVideEtAdaptateurNonAlimente) {
     BancSimule banc("");
     EXPECT_EQ(banc.lien.LireSda(), 0);  // pull-up unsupplied
     banc.lien.AlimenterProgrammateur();
@@ -295,7 +295,7 @@ TEST(Adaptateur, EmptySocketAndUnpoweredAdapter) {
     EXPECT_FALSE(banc.lien.I2cEnvoyerOctet(0xA0));
 }
 
-TEST(Ports, AbsentPortAndPortWithoutAdapter) {
+TEST(Ports, PortAbsentEtPortSansAdaptateur) {
     PortsSimules ports;
     ports.RetirerPort(0x278);
     ports.EcrirePort(0x278, 0x12);
@@ -306,19 +306,6 @@ TEST(Ports, AbsentPortAndPortWithoutAdapter) {
     EXPECT_EQ(ports.LirePort(0x379), StatutAuRepos);
     ports.BloquerBroche10(0x3BC, false);
     EXPECT_EQ(ports.LirePort(0x3BD), StatutAuRepos & ~0x40);
-}
-
-TEST(Image, LoadsAndSavesTheContent) {
-    const std::string chemin = ::testing::TempDir() + "/image_puce.bin";
-    std::remove(chemin.c_str());
-    EepromSimulee puce(*TrouverModeleEeprom("24C02"));
-    ASSERT_TRUE(puce.ChargerImage(chemin));  // missing file: blank chip
-    EXPECT_EQ(puce.Contenu(), std::vector<std::uint8_t>(256, 0xFF));
-    puce.Contenu()[7] = 0x07;
-    ASSERT_TRUE(puce.SauverImage(chemin));
-    EepromSimulee relue(*TrouverModeleEeprom("24C02"));
-    ASSERT_TRUE(relue.ChargerImage(chemin));
-    EXPECT_EQ(relue.Contenu(), puce.Contenu());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ using Fabrique = std::function<std::unique_ptr<Banc>(bool)>;
 
 class ContratPort : public ::testing::TestWithParam<std::pair<const char*, Fabrique>> {};
 
-TEST_P(ContratPort, DataLatchReadsBackAndStatusIsAtBasePlusOne) {
+TEST_P(ContratPort, LeVerrouDeDonneesSeRelitEtLeStatutEstABasePlusUn) {
     auto banc = GetParam().second(true);
     InterfacePort& p = banc->Port();
     for (int i : {0x00, 0xF5, 0x06, 0xFF, 0x5A}) {
@@ -86,7 +86,7 @@ TEST_P(ContratPort, DataLatchReadsBackAndStatusIsAtBasePlusOne) {
     EXPECT_TRUE(p.PortPresent(0x278));
 }
 
-TEST_P(ContratPort, UnusablePortReadsFFAndIgnoresWrites) {
+TEST_P(ContratPort, UnPortInutilisableLitFFEtIgnoreLesEcritures) {
     auto banc = GetParam().second(false);
     InterfacePort& p = banc->Port();
     p.EcrirePort(0x278, 0x06);
@@ -96,7 +96,7 @@ TEST_P(ContratPort, UnusablePortReadsFFAndIgnoresWrites) {
     EXPECT_EQ(!p.ProblemeAcces(0x278).empty(), banc->ExpliqueSesRefus());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ContratPort,
+INSTANTIATE_TEST_SUITE_P(Ports, ContratPort,
                          ::testing::Values(
                              std::pair<const char*, Fabrique>{
                                  "Simules", [](bool u) { return std::make_unique<BancSimule>(u); }},

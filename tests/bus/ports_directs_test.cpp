@@ -35,7 +35,7 @@ struct InstructionsRefusees {
     }
 };
 
-TEST(PortsDirects, RefusedAccessReadsFFIgnoresWritesAndSaysWhatItNeeds) {
+TEST(PortsDirects, AccesRefuseLitFFIgnoreLesEcrituresEtDitCeQuIlFaut) {
     InstructionsRefusees machine;
     PortsDirects ports(machine.Instructions());
 
@@ -58,7 +58,7 @@ TEST(PortsDirects, RefusedAccessReadsFFIgnoresWritesAndSaysWhatItNeeds) {
     EXPECT_THAT(ports.ProblemeAcces(0x3BC), HasSubstr("LPT3 ($3BC) est impossible"));
 }
 
-TEST(PortsDirects, OnlyTheThreePortsAreEverAskedFor) {
+TEST(PortsDirects, SeulsLesTroisPortsSontDemandes) {
     InstructionsRefusees machine;
     PortsDirects ports(machine.Instructions());
     for (int a : {0x000, 0x060, 0x377, 0x37B, 0x3BB, 0x3BF, 0xD010}) {

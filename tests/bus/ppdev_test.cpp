@@ -23,7 +23,7 @@ std::string Dev(const std::string& nom) {
     return std::string(test::RacineDevFactice) + "/" + nom;
 }
 
-TEST(PortsDuNoyau, ListsParportDirectoriesInTheKernelsOrder) {
+TEST(PortsDuNoyau, ListeLesDossiersParportDansLOrdreDuNoyau) {
     ArbreProc arbre;
     arbre.Port(10, 0xD000);
     arbre.Port(2, 0x3BC);
@@ -38,7 +38,7 @@ TEST(PortsDuNoyau, ListsParportDirectoriesInTheKernelsOrder) {
     EXPECT_TRUE(PortsDuNoyau(arbre.Racine() + "/absent").empty());
 }
 
-TEST(CorrespondancePpdev, LegacyBasesPcieCardsAndExplicitDevices) {
+TEST(CorrespondancePpdev, BasesHistoriquesCartesPcieEtPeripheriquesNommes) {
     struct Cas {
         const char* nom;
         std::vector<std::pair<int, std::uint32_t>> ports;
@@ -83,7 +83,7 @@ TEST(CorrespondancePpdev, LegacyBasesPcieCardsAndExplicitDevices) {
     }
 }
 
-TEST(PortsPpdev, OpensLazilyClaimsAndUsesTheDataAndStatusRegisters) {
+TEST(PortsPpdev, OuvreAuPremierUsageReserveEtUtiliseLesRegistres) {
     ArbreProc arbre;
     arbre.Port(0, 0x378);
     arbre.Port(1, 0x278);
@@ -118,7 +118,7 @@ TEST(PortsPpdev, OpensLazilyClaimsAndUsesTheDataAndStatusRegisters) {
     EXPECT_TRUE(noyau.ouverts.empty());
 }
 
-TEST(PortsPpdev, ExplainsEveryObstacleInWordsTheUserCanActOn) {
+TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
     struct Cas {
         const char* nom;
         std::function<void(ArbreProc&, NoyauFactice&, OptionsPpdev&)> monter;
@@ -259,7 +259,7 @@ TEST(PortsPpdev, ExplainsEveryObstacleInWordsTheUserCanActOn) {
     }
 }
 
-TEST(PortsPpdev, AFailureIsTriedOnceThenAgainOnlyWhenAsked) {
+TEST(PortsPpdev, UnEchecEstEssayeUneFoisPuisSeulementSurDemande) {
     ArbreProc arbre;
     arbre.Port(0, 0x378);
     NoyauFactice noyau;

@@ -20,7 +20,7 @@ long long AccesDe(BancSimule& banc, const std::function<void()>& operation) {
     return banc.ports.NombreAcces() - avant;
 }
 
-TEST(Alimentation, SupplyWritesAndPowerDown) {
+TEST(Alimentation, EcrituresDeMiseSousTensionEtCoupure) {
     BancSimule banc("");
     banc.trace.Effacer();
     banc.lien.AlimenterProgrammateur();
@@ -37,7 +37,7 @@ TEST(Alimentation, SupplyWritesAndPowerDown) {
     EXPECT_FALSE(banc.ports.Alimente(0x378));
 }
 
-TEST(OperationsBit, KeepTheOtherSevenBits) {
+TEST(OperationsBit, GardentLesSeptAutresBits) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.lien.SdaTirerBas();
@@ -59,7 +59,7 @@ TEST(OperationsBit, KeepTheOtherSevenBits) {
     EXPECT_EQ(banc.ports.Donnees(0x378), 0x09);
 }
 
-TEST(OperationsBit, OneReadThenOneWriteOfTheDataRegister) {
+TEST(OperationsBit, UneLecturePuisUneEcritureDuRegistreDeDonnees) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.trace.Effacer();
@@ -71,7 +71,7 @@ TEST(OperationsBit, OneReadThenOneWriteOfTheDataRegister) {
     EXPECT_EQ(banc.trace.Acces()[1].adresse, 0x378);
 }
 
-TEST(LireSda, ReadsBitSixOfTheStatusRegisterOfTheSelectedPort) {
+TEST(LireSda, LitLeBitSixDuStatutDuPortChoisi) {
     struct Cas {
         std::uint16_t base;
         std::uint8_t statut;
@@ -91,7 +91,7 @@ TEST(LireSda, ReadsBitSixOfTheStatusRegisterOfTheSelectedPort) {
     }
 }
 
-TEST(Primitives, AccessCountsAreTheBusTiming) {
+TEST(Primitives, LesComptesDAccesSontLeTempsDuBus) {
     BancSimule banc("");  // nobody answers: the counts must not depend on it
     banc.lien.AlimenterProgrammateur();
     EXPECT_EQ(AccesDe(banc, [&] { banc.lien.I2cStart(); }), 10);
@@ -125,7 +125,7 @@ std::vector<int> DureesSclHaut(const std::vector<AccesPort>& acces) {
     return durees;
 }
 
-TEST(Primitives, SclHighTimes) {
+TEST(Primitives, DureesDeSclHaut) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.lien.I2cStart();
@@ -140,14 +140,14 @@ TEST(Primitives, SclHighTimes) {
     EXPECT_EQ(DureesSclHaut(banc.trace.Acces()), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 5}));
 }
 
-TEST(Primitives, StartFromPowerUpLeavesF4) {
+TEST(Primitives, StartDepuisLaMiseSousTensionLaisseF4) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.lien.I2cStart();
     EXPECT_EQ(banc.ports.Donnees(0x378), 0xF4);
 }
 
-TEST(Primitives, SendByteShowsItsBitsThenReleasesForTheNinthClock) {
+TEST(Primitives, EnvoiDOctetMontreSesBitsPuisLibereSdaPourLeNeuviemeTop) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.lien.I2cStart();
@@ -168,7 +168,7 @@ TEST(Primitives, SendByteShowsItsBitsThenReleasesForTheNinthClock) {
     EXPECT_EQ(banc.lien.I2cLireOctet(1), 0xFF);  // nobody drives SDA
 }
 
-TEST(Primitives, ReadAcknowledgeOnlyWhenAskedWithOne) {
+TEST(Primitives, LectureAcquitteeSeulementAvecUn) {
     for (int acquitter : {0, 1, 2}) {
         BancSimule banc("");
         banc.lien.AlimenterProgrammateur();
@@ -191,7 +191,7 @@ TEST(Primitives, ReadAcknowledgeOnlyWhenAskedWithOne) {
     }
 }
 
-TEST(Primitives, ConditionsSeenByADecoder) {
+TEST(Primitives, ConditionsVuesParUnDecodeur) {
     BancSimule banc("");
     banc.lien.AlimenterProgrammateur();
     banc.trace.Effacer();

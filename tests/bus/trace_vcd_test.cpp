@@ -44,7 +44,7 @@ class TraceLecture24C16 : public ::testing::Test {
     BancSimule banc{"24C16"};
 };
 
-TEST_F(TraceLecture24C16, OwnDecoderSeesTheTransaction) {
+TEST_F(TraceLecture24C16, NotreDecodeurVoitLaTransaction) {
     using S = EvenementBus::Sorte;
     const auto& ev = banc.trace.Evenements();
     ASSERT_EQ(ev.size(), 1u + 2u + 1u + 1u + 2048u + 1u);
@@ -63,7 +63,7 @@ TEST_F(TraceLecture24C16, OwnDecoderSeesTheTransaction) {
     EXPECT_EQ(ev.back().sorte, S::Stop);
 }
 
-TEST_F(TraceLecture24C16, ThirdPartyDecoderReadsTheVcd) {
+TEST_F(TraceLecture24C16, UnDecodeurExterneLitLeVcd) {
     const std::string chemin = std::string(VALDORNE_DOSSIER_BUILD) + "/lecture_24C16.vcd";
     ASSERT_TRUE(banc.trace.ExporterVcd(chemin));
     if (std::system("command -v sigrok-cli >/dev/null 2>&1") != 0) {

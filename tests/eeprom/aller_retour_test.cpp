@@ -56,7 +56,7 @@ std::vector<int> PositionsLecture(int taille) {
 
 class AllerRetour : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
-TEST_P(AllerRetour, ProgramCompareAndReadBackTheWholeChip) {
+TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     const auto [index, modePage] = GetParam();
     const EntreeMemoire& m = CatalogueMemoires[static_cast<std::size_t>(index)];
     const int taille = m.Taille;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, AllerRetour,
                          NomCas);
 
 // The progress examples, written out.
-TEST(Progression, ByteModeOn24C02AndReadOf24C512) {
+TEST(Progression, ModeOctetSur24C02EtLectureDu24C512) {
     Poste petit("24C02");
     petit.Rapide();
     petit.etat.ModePage = false;

@@ -1,5 +1,4 @@
-// The comparison: its counts, a chip that does not answer, and its temporary
-// area.
+// The comparison: its counts and a chip that does not answer.
 
 #include <gtest/gtest.h>
 
@@ -17,26 +16,6 @@ using test::Transactions;
 
 const char* const Titre = "Comparaison Buffer / Mémoire :";
 
-// Hands out heap areas and remembers what is still held; can refuse.
-class AllocateurSuivi : public AllocateurZone {
-  public:
-    std::uint8_t* Allouer(std::size_t taille) override {
-        tailles.push_back(taille);
-        if (refuser) {
-            return nullptr;
-        }
-        ++tenues;
-        return new std::uint8_t[taille];
-    }
-    void Liberer(std::uint8_t* zone) override {
-        --tenues;
-        delete[] zone;
-    }
-    bool refuser = false;
-    int tenues = 0;
-    std::vector<std::size_t> tailles;
-};
-
 struct CasCompte {
     const char* type;
     std::vector<int> differentes;  // indexes changed in the Buffer; -1: all of them
@@ -45,7 +24,7 @@ struct CasCompte {
 
 class Compte : public ::testing::TestWithParam<CasCompte> {};
 
-TEST_P(Compte, CountsTheDifferingBytesOfTheMemoryOnlyAndChangesNothing) {
+TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
     const auto& c = GetParam();
     Poste poste(c.type);
     poste.banc.trace.GarderAcces = false;
@@ -63,16 +42,10 @@ TEST_P(Compte, CountsTheDifferingBytesOfTheMemoryOnlyAndChangesNothing) {
         }
     }
     const ImageMemoire avant = poste.etat.Buffer;
-    AllocateurSuivi allocateur;
-    poste.ecran.aLOuvertureMessage = [&, suite = poste.ecran.aLOuvertureMessage](const auto& e) {
-        suite(e);
-        EXPECT_EQ(allocateur.tenues, 0) << "temporary area still held at the report";
-    };
 
-    Comparer(poste.etat, poste.banc.ports, poste.ecran, allocateur);
+    Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
     poste.VerifierMessageUnique(c.texte, Titre);
-    EXPECT_EQ(allocateur.tailles, std::vector<std::size_t>{static_cast<std::size_t>(taille)});
     EXPECT_EQ(poste.etat.Buffer, avant);
     EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
@@ -99,7 +72,7 @@ class Silence : public ::testing::TestWithParam<CasSilence> {};
 
 // Any addressing byte unanswered is a communication error; a chip that falls
 // silent once the data flows gives 0xFF bytes, counted as differences.
-TEST_P(Silence, UnansweredAddressingIsACommunicationError) {
+TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
     const auto& c = GetParam();
     Poste poste(*c.puce ? c.puce : "24C16", c.puce);
     poste.etat.Buffer.fill(0x00);
@@ -134,17 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Comparaison, Silence, ::testing::Values(
                std::to_string(cas.param.acquittementsAvantSilence + 1);
     });
 // clang-format on
-
-TEST(Comparaison, AllocationFailureOnlyBeeps) {
-    Poste poste("24C16");
-    AllocateurSuivi allocateur;
-    allocateur.refuser = true;
-    const long long avant = poste.banc.ports.NombreAcces();
-    Comparer(poste.etat, poste.banc.ports, poste.ecran, allocateur);
-    EXPECT_EQ(poste.Deroulement(), (std::vector<std::string>{"bip", "focus"}));
-    EXPECT_TRUE(poste.ecran.Positions().empty());
-    EXPECT_EQ(poste.banc.ports.NombreAcces(), avant);
-}
 
 }  // namespace
 }  // namespace valdorne

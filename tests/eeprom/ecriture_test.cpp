@@ -43,7 +43,7 @@ struct CasAdressage {
 
 class Adressage : public ::testing::TestWithParam<CasAdressage> {};
 
-TEST_P(Adressage, ControlAndAddressBytesThenPollingAlwaysToA0) {
+TEST_P(Adressage, ControleEtAdressePuisSondageToujoursVersA0) {
     const auto& c = GetParam();
     Poste poste(c.type);
     poste.banc.lien.AlimenterProgrammateur();
@@ -61,7 +61,7 @@ TEST_P(Adressage, ControlAndAddressBytesThenPollingAlwaysToA0) {
     EXPECT_TRUE(t.back().octets[0].acquitte);  // polling ends at the first acknowledge
 
     // Pin 7 set just before the START: held low for a 24Cxx (WP), free for the PCF8582.
-    const bool pcf = poste.etat.Memoire().Broche7AvantEcriture == Broche7::Haute;
+    const bool pcf = MemoireChoisie(poste.etat).Broche7AvantEcriture == Broche7::Haute;
     EXPECT_EQ((LatchA(poste.banc.trace, t[0].debut, poste.banc.base) & 0x04) != 0, pcf);
     EXPECT_EQ(poste.banc.Puce().Contenu()[static_cast<std::size_t>(c.adresse)], 0x5C);
     EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Ecriture, Adressage, ::testing::Values(
     });
 // clang-format on
 
-TEST(Ecriture, AddressOutsideTheMemoryMakesNoPortAccess) {
+TEST(Ecriture, AdresseHorsMemoireSansAccesAuPort) {
     Poste poste("24C02");
     const std::uint8_t page[4] = {1, 2, 3, 4};
     const long long avant = poste.banc.ports.NombreAcces();
@@ -95,7 +95,7 @@ TEST(Ecriture, AddressOutsideTheMemoryMakesNoPortAccess) {
     EXPECT_EQ(Code(EcrireOctet(poste.banc.lien, poste.etat, 255, 0)), 0);  // the last address
 }
 
-TEST(Ecriture, PageGoesOutInOneTransactionWithOneWriteCycle) {
+TEST(Ecriture, UnePageEnUneTransactionEtUnCycle) {
     Poste poste("24C32");
     poste.banc.lien.AlimenterProgrammateur();
     std::vector<std::uint8_t> page(32);
@@ -120,7 +120,7 @@ struct CasPanne {
 
 class Panne : public ::testing::TestWithParam<CasPanne> {};
 
-TEST_P(Panne, StopsAtTheFirstRefusedByteSendsStopAndDoesNotPoll) {
+TEST_P(Panne, SArreteAuPremierOctetRefuseEnvoieStopSansSonder) {
     const auto& c = GetParam();
     Poste poste(*c.type ? c.type : "24C02", c.type);
     if (*c.type) {
@@ -166,7 +166,7 @@ struct CasSondage {
 
 class Sondage : public ::testing::TestWithParam<CasSondage> {};
 
-TEST_P(Sondage, ProbesUntilAcknowledgedAtMost2500) {
+TEST_P(Sondage, SondeJusquAAcquittementAuPlus2500Fois) {
     const auto& c = GetParam();
     Poste poste("24C16");
     poste.banc.trace.GarderAcces = false;

@@ -181,7 +181,7 @@ class Essai {
 
 // Every byte the chip acknowledged in a run, from the bus trace.
 std::vector<Acquittement> Acquittements(const Poste& p) {
-    const int adresses = p.etat.Memoire().OctetsAdresse;
+    const int adresses = MemoireChoisie(p.etat).OctetsAdresse;
     std::vector<Acquittement> r;
     int unite = -1;
     bool sondage = false;
@@ -246,7 +246,7 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         acquittements = Acquittements(sain.poste);
         tempsLus = TempsOctetsLus(sain.poste);
         taille = sain.poste.etat.TailleMemoire;
-        const auto& memoire = sain.poste.etat.Memoire();
+        const auto& memoire = MemoireChoisie(sain.poste.etat);
         const auto c = GetParam().commande;
         unite = c == Commande::ProgrammationPages ? memoire.TaillePage : 1;
         unites = c == Commande::ProgrammationPages || c == Commande::ProgrammationOctets
@@ -535,7 +535,7 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
     int debut = 0;   // address of the first write
 };
 
-TEST_P(InjectionPannes, EachFaultIsReportedWithTheAdapterOffAndNothingLost) {
+TEST_P(InjectionPannes, ChaquePanneEstSignaleeAdaptateurCoupeSansRienPerdre) {
     const auto pannes = Pannes();
     for (const auto& panne : pannes) {
         SCOPED_TRACE(panne.description + " [seed " + std::to_string(Graine()) + "]");

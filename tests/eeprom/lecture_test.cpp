@@ -26,7 +26,7 @@ class LectureRefusee : public ::testing::TestWithParam<CasRefus> {};
 
 // The chip acknowledges the first bytes, then nothing: the control byte, an
 // address byte, and 0xA1 after the repeated START each in turn go unanswered.
-TEST_P(LectureRefusee, FailsWithTheBufferUntouchedAndTheAdapterOff) {
+TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     const auto& c = GetParam();
     Poste poste(*c.puce ? c.puce : "24C16", c.puce);
     if (*c.puce) {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Lecture, LectureRefusee, ::testing::Values(
     });
 // clang-format on
 
-TEST(Lecture, OnTheSelectedPortOnly) {
+TEST(Lecture, SurLePortChoisiSeulement) {
     Poste poste("24C02", "24C02", AdresseLPT2);
     for (std::size_t i = 0; i < 256; ++i) {
         poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);

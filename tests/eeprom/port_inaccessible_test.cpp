@@ -39,7 +39,7 @@ struct CasCommande {
 
 class PortInaccessible : public ::testing::TestWithParam<CasCommande> {};
 
-TEST_P(PortInaccessible, ShowsTheReasonOnceWithAWarningAndTouchesNoPort) {
+TEST_P(PortInaccessible, DitLaRaisonUneFoisAvecUnAvertissementSansToucherLePort) {
     Poste poste("24C16");
     PortRefuse port(poste.banc.ports);
     const long long avant = poste.banc.ports.NombreAcces();

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "support/banc_simule.h"
 #include "support/ecran_enregistreur.h"
@@ -35,7 +35,7 @@ inline const std::string CommunicationImpossible = "Erreur de communication avec
 
 inline void ChoisirType(EtatProgramme& etat, std::string_view type) {
     etat.TypeMemoire = IndexTypeMemoire(type);
-    etat.TailleMemoire = etat.Memoire().Taille;
+    etat.TailleMemoire = MemoireChoisie(etat).Taille;
 }
 
 // One bus transaction as the recorder decoded it, from START to STOP.

@@ -46,7 +46,7 @@ const CasPanne CasPannes[] = {
 };
 // clang-format on
 
-TEST_P(PanneProgrammation, StopsAtTheFailureAndReportsItWithTheAdapterOff) {
+TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     const auto& c = GetParam();
     Poste poste(*c.puce ? c.puce : "24C16", c.puce);
     poste.banc.trace.GarderAcces = false;
@@ -77,7 +77,7 @@ TEST_P(PanneProgrammation, StopsAtTheFailureAndReportsItWithTheAdapterOff) {
         EXPECT_FALSE(ecritures.back().octets.back().acquitte);
     }
     if (*c.puce) {
-        const int unite = c.modePage ? poste.etat.Memoire().TaillePage : 1;
+        const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
         const auto& contenu = poste.banc.Puce().Contenu();
         const auto fin = static_cast<std::size_t>(c.unitesEcrites * unite);
         EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + fin, buffer.begin()));
@@ -99,7 +99,7 @@ struct CasOctet {
 
 class OctetSelectionne : public ::testing::TestWithParam<CasOctet> {};
 
-TEST_P(OctetSelectionne, OneByteWriteAtItsOwnAddressWhateverTheMode) {
+TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     const auto& c = GetParam();
     Poste poste(*c.puce ? c.puce : "24C512", c.puce);
     poste.etat.ModePage = c.modePage;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Programmation, OctetSelectionne, ::testing::Values(
     CasOctet{"",        0x1F,  true,  &Absente,  {0xA0}}));
 // clang-format on
 
-TEST(OctetSelectionne, SelectionOutsideTheMemoryWritesNothingAndIsNoSuccess) {
+TEST(OctetSelectionne, SelectionHorsMemoireNEcritRienEtNEstPasUnSucces) {
     Poste poste("24C02");
     poste.etat.IndexSelection = 256;
     ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
@@ -145,7 +145,7 @@ TEST(OctetSelectionne, SelectionOutsideTheMemoryWritesNothingAndIsNoSuccess) {
 // A 24Cxx writes only while pin 7 (WP) is held low, a PCF8582 only while it is
 // not: the chip would acknowledge and silently keep its old bytes otherwise.
 // Reads leave pin 7 as the power-up left it.
-TEST(Broche7, HeldLowForEveryWriteOfA24CxxLeftFreeForThePCF8582AndDuringReads) {
+TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
     for (const char* type : {"24C02", "PCF8582"}) {
         SCOPED_TRACE(type);
         Poste poste(type);
@@ -154,7 +154,7 @@ TEST(Broche7, HeldLowForEveryWriteOfA24CxxLeftFreeForThePCF8582AndDuringReads) {
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
-        const bool libre = poste.etat.Memoire().Broche7AvantEcriture == Broche7::Haute;
+        const bool libre = MemoireChoisie(poste.etat).Broche7AvantEcriture == Broche7::Haute;
         const auto& acces = poste.banc.trace.Acces();
         std::size_t a = 0;
         std::uint8_t latch = 0;
@@ -178,7 +178,7 @@ TEST(Broche7, HeldLowForEveryWriteOfA24CxxLeftFreeForThePCF8582AndDuringReads) {
     }
 }
 
-TEST(PuceTropPetite, A24C04TakenForA24C16RefusesTheThirdBlock) {
+TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     Poste poste("24C16", "24C04");
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(11);
@@ -210,7 +210,7 @@ TEST(PuceTropPetite, A24C04TakenForA24C16RefusesTheThirdBlock) {
     }
 }
 
-TEST(PuceTropPetite, A24C32TakenForA24C64WrapsAroundAndOnlyTheComparisonTells) {
+TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     Poste poste("24C64", "24C32");
     poste.Rapide();
     poste.RemplirAuHasard(12);
@@ -234,7 +234,7 @@ TEST(PuceTropPetite, A24C32TakenForA24C64WrapsAroundAndOnlyTheComparisonTells) {
         "Comparaison Buffer / Mémoire :");
 }
 
-TEST(OptionModePage, TheClickedItemSetsModePage) {
+TEST(OptionModePage, LItemCliqueFixeModePage) {
     EtatProgramme etat;
     EXPECT_FALSE(OptionModePageClick(etat, ChoixModeEcriture::OctetParOctet));
     EXPECT_FALSE(etat.ModePage);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "files/commandes_fichier.h"
+#include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "outils_fichiers.h"
 #include "support/ecran_enregistreur.h"

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "files/configuration.h"
+#include "eeprom/catalogue.h"
 #include "outils_fichiers.h"
 
 namespace valdorne {
@@ -160,7 +161,7 @@ TEST_F(FichierConfiguration, GrandeMemoireAvecModeOctet) {
     EXPECT_EQ(etat.TypeMemoire, 11);
     EXPECT_EQ(etat.TailleMemoire, 65536);
     EXPECT_FALSE(etat.ModePage);
-    EXPECT_TRUE(etat.Memoire().PageForcee);
+    EXPECT_TRUE(MemoireChoisie(etat).PageForcee);
     EXPECT_EQ(etat.IndexSelection, 0);
     ASSERT_TRUE(EcrireConfiguration(chemin, ConfigurationDe(etat, 5, 5)));
     EXPECT_EQ(test::LireOctets(chemin)[2], '0');

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "outils_fichiers.h"

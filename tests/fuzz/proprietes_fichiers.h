@@ -20,7 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
+#include "eeprom/catalogue.h"
 #include "files/configuration.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
@@ -369,7 +370,7 @@ inline std::string VerifierConfiguration(const DossierTravail& dossier, Octets c
         }
         EtatProgramme etat;
         AppliquerConfiguration(d, etat);
-        if (etat.TailleMemoire != etat.Memoire().Taille || etat.IndexSelection < 0 ||
+        if (etat.TailleMemoire != MemoireChoisie(etat).Taille || etat.IndexSelection < 0 ||
             etat.IndexSelection >= etat.TailleMemoire) {
             erreurs += "applied settings leave the shared state inconsistent\n";
         }

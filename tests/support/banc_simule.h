@@ -1,37 +1,44 @@
 #pragma once
-// A test bench: the simulated ports with the adapter on one of them, a chip of
-// a chosen type in its socket, a bus recorder, and the link to drive it.
+// A test bench: the simulated set-up with the adapter on one port, a chip of
+// a chosen type in its socket and the whole bus recorded, and the link to
+// drive it.
 
 #include <memory>
 #include <string_view>
 
-#include "bus/eeprom_simulee.h"
-#include "bus/enregistreur_bus.h"
-#include "bus/ports_simules.h"
+#include "bus/cablage.h"
 #include "bus/programmateur.h"
+#include "bus/simulation.h"
 
 namespace valdorne::test {
+
+inline std::unique_ptr<Simulation> SimulationDeTest(std::string_view type, std::uint16_t adresse) {
+    MontageSimule m;
+    m.Puce = type.empty() ? nullptr : TrouverModeleEeprom(type);
+    m.Adresse = adresse;
+    m.Trace = TraceBus::Complete;
+    std::string erreur;
+    return MonterSimulation(m, erreur);  // no image: nothing can fail
+}
 
 struct BancSimule {
     // type empty: the adapter with an empty socket.
     explicit BancSimule(std::string_view type = "24C16", std::uint16_t adresse = AdresseLPT1)
-        : base(adresse), lien(ports, adresse) {
-        std::unique_ptr<EepromSimulee> puce;
-        if (!type.empty()) {
-            puce = std::make_unique<EepromSimulee>(*TrouverModeleEeprom(type));
-        }
-        ports.BrancherAdaptateur(base, std::move(puce));
-        ports.Enregistrer(&trace);
-    }
+        : simulation(SimulationDeTest(type, adresse)),
+          base(adresse),
+          ports(simulation->Ports()),
+          trace(*simulation->Trace()),
+          lien(ports, adresse) {}
 
     EepromSimulee& Puce() { return *ports.Puce(base); }
 
     // Bus idle and adapter unpowered: what every operation must leave behind.
-    bool AuRepos() const { return ports.Donnees(base) == 0x06; }
+    bool AuRepos() const { return ports.Donnees(base) == cablage::ValeurCoupe; }
 
+    std::unique_ptr<Simulation> simulation;
     std::uint16_t base;
-    PortsSimules ports;
-    EnregistreurBus trace;
+    PortsSimules& ports;
+    EnregistreurBus& trace;
     Programmateur lien;
 };
 

@@ -8,12 +8,21 @@ namespace valdorne::test {
 using S = Evenement::Sorte;
 
 void EcranEnregistreur::Statut(std::string_view texte, FondStatut fond) {
+    if (suivant != nullptr) {
+        suivant->Statut(texte, fond);
+    }
     evenements.push_back({S::Statut, std::string(texte), {}, static_cast<int>(fond)});
 }
 void EcranEnregistreur::ProgressionMaximum(int maximum) {
+    if (suivant != nullptr) {
+        suivant->ProgressionMaximum(maximum);
+    }
     evenements.push_back({S::ProgressionMaximum, {}, {}, maximum});
 }
 void EcranEnregistreur::ProgressionPosition(int position) {
+    if (suivant != nullptr) {
+        suivant->ProgressionPosition(position);
+    }
     evenements.push_back({S::ProgressionPosition, {}, {}, position});
 }
 void EcranEnregistreur::Message(std::string_view texte, std::string_view titre, Icone icone) {
@@ -22,21 +31,39 @@ void EcranEnregistreur::Message(std::string_view texte, std::string_view titre, 
     if (aLOuvertureMessage) {
         aLOuvertureMessage(evenements.back());
     }
+    if (suivant != nullptr) {
+        suivant->Message(texte, titre, icone);
+    }
 }
 void EcranEnregistreur::Bip() {
+    if (suivant != nullptr) {
+        suivant->Bip();
+    }
     evenements.push_back({S::Bip, {}, {}, 0});
 }
 void EcranEnregistreur::AfficherBuffer() {
+    if (suivant != nullptr) {
+        suivant->AfficherBuffer();
+    }
     evenements.push_back({S::AfficherBuffer, {}, {}, 0});
 }
 void EcranEnregistreur::FocusGrille() {
+    if (suivant != nullptr) {
+        suivant->FocusGrille();
+    }
     evenements.push_back({S::FocusGrille, {}, {}, 0});
 }
 void EcranEnregistreur::Titre(std::string_view titre) {
+    if (suivant != nullptr) {
+        suivant->Titre(titre);
+    }
     evenements.push_back({S::Titre, std::string(titre), {}, 0});
 }
 
 std::optional<ChoixFichier> EcranEnregistreur::DialogueOuvrir(const ChoixFichier& propose) {
+    if (suivant != nullptr) {
+        return suivant->DialogueOuvrir(propose);
+    }
     evenements.push_back({S::DialogueOuvrir, propose.Chemin, {}, propose.Filtre});
     if (reponsesDialogue.empty()) {
         throw std::logic_error("open dialog shown but the test scripted no answer");
@@ -46,6 +73,9 @@ std::optional<ChoixFichier> EcranEnregistreur::DialogueOuvrir(const ChoixFichier
     return reponse;
 }
 std::optional<ChoixFichier> EcranEnregistreur::DialogueSauver(const ChoixFichier& propose) {
+    if (suivant != nullptr) {
+        return suivant->DialogueSauver(propose);
+    }
     evenements.push_back({S::DialogueSauver, propose.Chemin, {}, propose.Filtre});
     if (reponsesDialogue.empty()) {
         throw std::logic_error("save dialog shown but the test scripted no answer");

@@ -1,6 +1,9 @@
 #pragma once
 // A screen that remembers what the commands asked of it, answers the file
 // dialogs from a script, and lets a test look at the world when a message opens.
+// Put in front of another screen (suivant), it passes every call on to it and
+// records it once it took effect (a message box just before it opens); the
+// file dialogs then go to that screen unrecorded.
 
 #include <deque>
 #include <functional>
@@ -8,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "buffer/ecran.h"
+#include "commun/ecran.h"
 
 namespace valdorne::test {
 
@@ -45,6 +48,7 @@ class EcranEnregistreur : public Ecran {
     std::optional<ChoixFichier> DialogueSauver(const ChoixFichier& propose) override;
 
     std::vector<Evenement> evenements;
+    Ecran* suivant = nullptr;
 
     // Answers for the next dialogs, in order; an empty optional is a cancel.
     std::deque<std::optional<ChoixFichier>> reponsesDialogue;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "buffer/ecran.h"
+#include "commun/ecran.h"
 
 namespace valdorne::cli {
 

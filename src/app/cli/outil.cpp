@@ -9,11 +9,11 @@
 
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
-#include "files/lecture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne::cli {
 

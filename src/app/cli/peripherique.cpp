@@ -5,9 +5,8 @@
 #include <cstring>
 
 #include "bus/autodetection.h"
-#include "bus/eeprom_simulee.h"
 #include "bus/fabrique_ports.h"
-#include "bus/ports_simules.h"
+#include "bus/simulation.h"
 #include "eeprom/commandes.h"
 
 namespace valdorne::cli {
@@ -42,40 +41,37 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
     }
     if (options.simulation) {
         const std::string type = options.typeSimule.empty() ? options.type : options.typeSimule;
-        const ModeleEeprom* modele = TrouverModeleEeprom(type);
-        if (!modele) {
+        MontageSimule montage;
+        montage.Puce = TrouverModeleEeprom(type);
+        if (montage.Puce == nullptr) {
             Erreur("unknown memory type '" + type + "' for --simulation");
             return;
         }
-        auto puce = std::make_unique<EepromSimulee>(*modele);
+        montage.Image = options.image;
+        montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
         std::string erreur;
-        if (!options.image.empty() && !puce->ChargerImage(options.image, &erreur)) {
+        simulation_ = MonterSimulation(montage, erreur);
+        if (!simulation_) {
             Erreur(erreur);
             return;
         }
-        auto ports = std::make_unique<PortsSimules>();
-        ports->BrancherAdaptateur(AdresseLPT1, std::move(puce));
-        simulation_ = ports.get();
-        port_ = std::move(ports);
-        adresse_ = AdresseLPT1;
+        port_ = &simulation_->Ports();
+        adresse_ = montage.Adresse;
     } else {
-        port_ = OuvrirPortsReels(options);
-        if (!port_) {
+        ports_ = OuvrirPortsReels(options);
+        if (!ports_) {
             return;
         }
-        if (auto probleme = portExige ? port_->ProblemeAcces(adresse_) : std::string();
+        if (auto probleme = portExige ? ports_->ProblemeAcces(adresse_) : std::string();
             !probleme.empty()) {
             // The explanation is the window's (in French): keep it on one line.
             std::replace(probleme.begin(), probleme.end(), '\n', ' ');
             Erreur("cannot use the port: " + probleme);
-            port_.reset();
+            ports_.reset();
             codeEchec_ = SortieEchec;  // the port exists in the options, not on this machine
             return;
         }
-    }
-    if (!options.trace.empty() && simulation_) {
-        trace_.GarderAcces = false;
-        simulation_->Enregistrer(&trace_);
+        port_ = ports_.get();
     }
 }
 
@@ -141,15 +137,16 @@ int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
 }
 
 bool Peripherique::Terminer() {
-    bool ok = true;
-    if (simulation_ && !options_.image.empty()) {
-        std::string erreur;
-        if (!simulation_->Puce(AdresseLPT1)->SauverImage(options_.image, &erreur)) {
-            Erreur(erreur);
-            ok = false;
-        }
+    if (!simulation_) {
+        return true;
     }
-    if (simulation_ && !options_.trace.empty() && !trace_.ExporterVcd(options_.trace)) {
+    bool ok = true;
+    std::string erreur;
+    if (!simulation_->SauverImage(&erreur)) {
+        Erreur(erreur);
+        ok = false;
+    }
+    if (!options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace)) {
         Erreur(options_.trace + ": the trace could not be written");
         ok = false;
     }

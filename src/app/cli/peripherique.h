@@ -7,12 +7,11 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
-#include "buffer/etat_programme.h"
-#include "bus/enregistreur_bus.h"
 #include "bus/port.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
-class PortsSimules;
+class Simulation;
 }
 
 namespace valdorne::cli {
@@ -38,9 +37,9 @@ class Peripherique {
 
   private:
     const Options& options_;
-    std::unique_ptr<InterfacePort> port_;
-    PortsSimules* simulation_ = nullptr;
-    EnregistreurBus trace_;
+    std::unique_ptr<Simulation> simulation_;  // --simulation
+    std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
+    InterfacePort* port_ = nullptr;           // whichever of the two
     std::uint16_t adresse_ = AdresseLPT1;
     int codeEchec_ = SortieUsage;
 };

@@ -31,7 +31,7 @@ QString GlyphesTexte(std::string_view texte, JeuCarac jeu) {
 
 ModeleGrille::ModeleGrille(QObject* parent)
     : QAbstractTableModel(parent),
-      lignes_(D::NombreLignes(CatalogueMemoires[TypeMemoireParDefaut].Taille)) {}
+      lignes_(D::NombreLignes(TailleMemoireParDefaut)) {}
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : lignes_ - 1;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "buffer/etat_programme.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 

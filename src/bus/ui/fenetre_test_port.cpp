@@ -1,6 +1,6 @@
 #include "bus/ui/fenetre_test_port.h"
 
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,9 +34,9 @@ constexpr std::array<Entree, 5> Entrees{{
 
 }  // namespace
 
-TForm5::TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
+FenetreTestPort::FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     : QDialog(parent), port_(port), etat_(etat) {
-    setObjectName("Form5");
+    setObjectName("TForm5");
     setWindowTitle(QString::fromUtf8(" Test du port parallèle :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -45,112 +45,116 @@ TForm5::TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     Construire();
 }
 
-void TForm5::Construire() {
+void FenetreTestPort::Construire() {
     // Left column: the port, then the outputs.
-    GroupBox3 = new QGroupBox(QString::fromUtf8(" Port // concerné : "), this);
-    GroupBox3->setObjectName("GroupBox3");
-    GroupBox3->setGeometry(8, 8, 233, 92);
-    BRLPT1 = new QRadioButton("LPT1 ($378 / $379)", GroupBox3);
-    BRLPT2 = new QRadioButton("LPT2 ($278 / $279)", GroupBox3);
-    BRLPT3 = new QRadioButton("LPT3 ($3BC / 3BD)", GroupBox3);
+    cadrePort_ = new QGroupBox(QString::fromUtf8(" Port // concerné : "), this);
+    cadrePort_->setObjectName("GroupBox3");
+    cadrePort_->setGeometry(8, 8, 233, 92);
+    radioLPT1_ = new QRadioButton("LPT1 ($378 / $379)", cadrePort_);
+    radioLPT2_ = new QRadioButton("LPT2 ($278 / $279)", cadrePort_);
+    radioLPT3_ = new QRadioButton("LPT3 ($3BC / 3BD)", cadrePort_);
     int y = 22;
-    for (auto [bouton, nom] :
-         {std::pair{BRLPT1, "BRLPT1"}, std::pair{BRLPT2, "BRLPT2"}, std::pair{BRLPT3, "BRLPT3"}}) {
+    for (auto [bouton, nom] : {std::pair{radioLPT1_, "BRLPT1"}, std::pair{radioLPT2_, "BRLPT2"},
+                               std::pair{radioLPT3_, "BRLPT3"}}) {
         bouton->setObjectName(nom);
         bouton->setGeometry(16, y, 200, 20);
         connect(bouton, &QRadioButton::clicked, this, [this, b = bouton] { BRLPTClick(b); });
         y += 22;
     }
-    BRLPT1->setChecked(true);
+    radioLPT1_->setChecked(true);
 
-    GroupBox2 = new QGroupBox(" Sorties : ", this);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, 108, 233, 108);
+    cadreSorties_ = new QGroupBox(" Sorties : ", this);
+    cadreSorties_->setObjectName("GroupBox2");
+    cadreSorties_->setGeometry(8, 108, 233, 108);
     for (int bit = 7; bit >= 0; --bit) {
         const int x = 14 + (7 - bit) * 26;
-        auto* nom = new QLabel(QString("B%1").arg(bit), GroupBox2);
+        auto* nom = new QLabel(QString("B%1").arg(bit), cadreSorties_);
         nom->setObjectName(QString("EtiquetteB%1").arg(bit));
         nom->setGeometry(x, 20, 24, 14);
         nom->setAlignment(Qt::AlignCenter);
-        auto* broche = new QLabel(QString("(%1)").arg(bit + 2), GroupBox2);
+        auto* broche = new QLabel(QString("(%1)").arg(bit + 2), cadreSorties_);
         broche->setObjectName(QString("EtiquetteBroche%1").arg(bit + 2));
         broche->setGeometry(x, 34, 24, 14);
         broche->setAlignment(Qt::AlignCenter);
         // The caption is there for the name only; the width hides it.
-        auto* boite = new QCheckBox(QString("B%1").arg(bit), GroupBox2);
+        auto* boite = new QCheckBox(QString("B%1").arg(bit), cadreSorties_);
         boite->setObjectName(QString("CCB%1").arg(bit));
         boite->setGeometry(x + 5, 52, 15, 17);
-        connect(boite, &QCheckBox::clicked, this, &TForm5::CCB0a7Click);
-        CCB[static_cast<std::size_t>(bit)] = boite;
+        connect(boite, &QCheckBox::clicked, this, &FenetreTestPort::CCB0a7Click);
+        casesSorties_[static_cast<std::size_t>(bit)] = boite;
     }
-    StaticText8 = new QLabel(QString::fromUtf8("Case cochée = sortie mise à '1'"), GroupBox2);
-    StaticText8->setObjectName("StaticText8");
-    StaticText8->setGeometry(8, 80, 217, 16);
-    StaticText8->setAlignment(Qt::AlignCenter);
+    legendeSorties_ =
+        new QLabel(QString::fromUtf8("Case cochée = sortie mise à '1'"), cadreSorties_);
+    legendeSorties_->setObjectName("StaticText8");
+    legendeSorties_->setGeometry(8, 80, 217, 16);
+    legendeSorties_->setAlignment(Qt::AlignCenter);
 
     // Right column: the inputs.
-    GroupBox1 = new QGroupBox(QString::fromUtf8(" Entrées : "), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(256, 8, 233, 170);
+    cadreEntrees_ = new QGroupBox(QString::fromUtf8(" Entrées : "), this);
+    cadreEntrees_->setObjectName("GroupBox1");
+    cadreEntrees_->setGeometry(256, 8, 233, 170);
     const QFont fixe = PoliceCourierNew(13);
-    std::array<QLabel**, 5> textes{&txtError, &txtSelected, &txtPE, &txtAcknowledge, &txtBusy};
+    std::array<QLabel**, 5> textes{&texteErreur_, &texteSelection_, &textePapier_,
+                                   &texteAcquittement_, &texteOccupe_};
     const std::array<const char*, 5> noms{"txtError", "txtSelected", "txtPE", "txtAcknowledge",
                                           "txtBusy"};
     for (std::size_t i = 0; i < textes.size(); ++i) {
-        auto* texte = new QLabel(QString(Entrees[i].etiquette) + "[0]", GroupBox1);
+        auto* texte = new QLabel(QString(Entrees[i].etiquette) + "[0]", cadreEntrees_);
         texte->setObjectName(noms[i]);
         texte->setFont(fixe);
         texte->setGeometry(20, 24 + static_cast<int>(i) * 28, 200, 18);
         *textes[i] = texte;
     }
 
-    BoutonLireEntrees = new QPushButton(QString::fromUtf8("Lire les entrées"), this);
-    BoutonLireEntrees->setObjectName("BoutonLireEntrees");
-    BoutonLireEntrees->setGeometry(256, 188, 233, 28);
-    connect(BoutonLireEntrees, &QPushButton::clicked, this, &TForm5::BoutonLireEntreesClick);
+    boutonLireEntrees_ = new QPushButton(QString::fromUtf8("Lire les entrées"), this);
+    boutonLireEntrees_->setObjectName("BoutonLireEntrees");
+    boutonLireEntrees_->setGeometry(256, 188, 233, 28);
+    connect(boutonLireEntrees_, &QPushButton::clicked, this,
+            &FenetreTestPort::BoutonLireEntreesClick);
 
-    BoutonTestPortP = new QPushButton("&Retour au programme", this);
-    BoutonTestPortP->setObjectName("BoutonTestPortP");
-    BoutonTestPortP->setGeometry(168, 228, 161, 28);
-    connect(BoutonTestPortP, &QPushButton::clicked, this, &TForm5::BoutonTestPortPClick);
+    boutonRetour_ = new QPushButton("&Retour au programme", this);
+    boutonRetour_->setObjectName("BoutonTestPortP");
+    boutonRetour_->setGeometry(168, 228, 161, 28);
+    connect(boutonRetour_, &QPushButton::clicked, this, &FenetreTestPort::BoutonTestPortPClick);
 
     // Tab order as the controls read: ports, outputs, inputs, buttons.
-    QWidget* precedent = BRLPT1;
-    for (QWidget* w : std::initializer_list<QWidget*>{BRLPT2, BRLPT3, CCB[7], CCB[6], CCB[5],
-                                                      CCB[4], CCB[3], CCB[2], CCB[1], CCB[0],
-                                                      BoutonLireEntrees, BoutonTestPortP}) {
+    QWidget* precedent = radioLPT1_;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             radioLPT2_, radioLPT3_, casesSorties_[7], casesSorties_[6], casesSorties_[5],
+             casesSorties_[4], casesSorties_[3], casesSorties_[2], casesSorties_[1],
+             casesSorties_[0], boutonLireEntrees_, boutonRetour_}) {
         setTabOrder(precedent, w);
         precedent = w;
     }
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void FenetreTestPort::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
     }
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event) {
+void FenetreTestPort::keyPressEvent(QKeyEvent* event) {
     // Escape is the return button's, as a Cancel button would have it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        BoutonTestPortP->click();
+        boutonRetour_->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void TForm5::FormShow() {
+void FenetreTestPort::FormShow() {
     if (QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen()) {
         const QRect zone = ecran->availableGeometry();
         move(zone.center() - rect().center());
     }
     portTest_ = etat_.AdressePort;
-    QRadioButton* choisi = BRLPT1;
+    QRadioButton* choisi = radioLPT1_;
     if (portTest_ == AdresseLPT2) {
-        choisi = BRLPT2;
+        choisi = radioLPT2_;
     } else if (portTest_ == AdresseLPT3) {
-        choisi = BRLPT3;
+        choisi = radioLPT3_;
     } else {
         portTest_ = AdresseLPT1;
     }
@@ -160,25 +164,25 @@ void TForm5::FormShow() {
     }
     AfficherSorties();
     AfficherEntrees();
-    BoutonTestPortP->setFocus();
+    boutonRetour_->setFocus();
 }
 
-void TForm5::BRLPTClick(QRadioButton* sender) {
-    if (sender == BRLPT1) {
+void FenetreTestPort::BRLPTClick(QRadioButton* sender) {
+    if (sender == radioLPT1_) {
         portTest_ = AdresseLPT1;
-    } else if (sender == BRLPT2) {
+    } else if (sender == radioLPT2_) {
         portTest_ = AdresseLPT2;
-    } else if (sender == BRLPT3) {
+    } else if (sender == radioLPT3_) {
         portTest_ = AdresseLPT3;
     }
     AfficherSorties();
     AfficherEntrees();
 }
 
-void TForm5::CCB0a7Click() {
+void FenetreTestPort::CCB0a7Click() {
     std::uint8_t octet = 0;
     for (int bit = 7; bit >= 0; --bit) {
-        if (CCB[static_cast<std::size_t>(bit)]->isChecked()) {
+        if (casesSorties_[static_cast<std::size_t>(bit)]->isChecked()) {
             octet = static_cast<std::uint8_t>(octet | (1u << bit));
         }
     }
@@ -190,28 +194,29 @@ void TForm5::CCB0a7Click() {
     }
 }
 
-void TForm5::BoutonLireEntreesClick() {
+void FenetreTestPort::BoutonLireEntreesClick() {
     AfficherEntrees();
 }
 
-void TForm5::BoutonTestPortPClick() {
+void FenetreTestPort::BoutonTestPortPClick() {
     done(QDialog::Accepted);
 }
 
-void TForm5::AfficherSorties() {
+void FenetreTestPort::AfficherSorties() {
     // Setting the boxes must not write the port box by box: only the user's
     // clicks do.
     const std::uint8_t v = port_.LirePort(portTest_);
     for (int bit = 7; bit >= 0; --bit) {
-        QCheckBox* boite = CCB[static_cast<std::size_t>(bit)];
+        QCheckBox* boite = casesSorties_[static_cast<std::size_t>(bit)];
         const QSignalBlocker bloque(boite);
         boite->setChecked(((v >> bit) & 1) != 0);
     }
 }
 
-void TForm5::AfficherEntrees() {
+void FenetreTestPort::AfficherEntrees() {
     const std::uint8_t s = port_.LirePort(static_cast<std::uint16_t>(portTest_ + 1));
-    const std::array<QLabel*, 5> textes{txtError, txtSelected, txtPE, txtAcknowledge, txtBusy};
+    const std::array<QLabel*, 5> textes{texteErreur_, texteSelection_, textePapier_,
+                                        texteAcquittement_, texteOccupe_};
     for (std::size_t i = 0; i < Entrees.size(); ++i) {
         const bool un = ((s >> Entrees[i].bit) & 1) != 0;
         textes[i]->setText(QString(Entrees[i].etiquette) +
@@ -219,7 +224,7 @@ void TForm5::AfficherEntrees() {
     }
 }
 
-void TForm5::Bip() {
+void FenetreTestPort::Bip() {
     QApplication::beep();
     emit BipEmis();
 }

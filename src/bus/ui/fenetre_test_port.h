@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "buffer/etat_programme.h"
 #include "bus/port.h"
+#include "commun/etat_programme.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,11 +18,11 @@ class QRadioButton;
 
 namespace valdorne {
 
-class TForm5 : public QDialog {
+class FenetreTestPort : public QDialog {
     Q_OBJECT
 
   public:
-    TForm5(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
+    FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
 
     std::uint16_t PortTest() const { return portTest_; }
 
@@ -49,21 +49,21 @@ class TForm5 : public QDialog {
     EtatProgramme& etat_;
     std::uint16_t portTest_ = AdresseLPT1;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QRadioButton* BRLPT1 = nullptr;
-    QRadioButton* BRLPT2 = nullptr;
-    QRadioButton* BRLPT3 = nullptr;
-    std::array<QCheckBox*, 8> CCB{};  // index = data bit: CCB[7] is CCB7
-    QLabel* StaticText8 = nullptr;
-    QLabel* txtError = nullptr;
-    QLabel* txtSelected = nullptr;
-    QLabel* txtPE = nullptr;
-    QLabel* txtAcknowledge = nullptr;
-    QLabel* txtBusy = nullptr;
-    QPushButton* BoutonLireEntrees = nullptr;
-    QPushButton* BoutonTestPortP = nullptr;
+    QGroupBox* cadreEntrees_ = nullptr;
+    QGroupBox* cadreSorties_ = nullptr;
+    QGroupBox* cadrePort_ = nullptr;
+    QRadioButton* radioLPT1_ = nullptr;
+    QRadioButton* radioLPT2_ = nullptr;
+    QRadioButton* radioLPT3_ = nullptr;
+    std::array<QCheckBox*, 8> casesSorties_{};  // index = data bit: casesSorties_[7] is CCB7
+    QLabel* legendeSorties_ = nullptr;
+    QLabel* texteErreur_ = nullptr;
+    QLabel* texteSelection_ = nullptr;
+    QLabel* textePapier_ = nullptr;
+    QLabel* texteAcquittement_ = nullptr;
+    QLabel* texteOccupe_ = nullptr;
+    QPushButton* boutonLireEntrees_ = nullptr;
+    QPushButton* boutonRetour_ = nullptr;
 };
 
 }  // namespace valdorne

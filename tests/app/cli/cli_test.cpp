@@ -69,7 +69,7 @@ class Cli : public ::testing::Test {
     fs::path dossier;
 };
 
-TEST_F(Cli, WriteThenReadGivesTheSameBytesForEveryType) {
+TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     const std::vector<std::pair<std::string, std::size_t>> types = {
         {"PCF8582", 256}, {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
         {"24C04", 512},   {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
@@ -89,7 +89,7 @@ TEST_F(Cli, WriteThenReadGivesTheSameBytesForEveryType) {
     }
 }
 
-TEST_F(Cli, VerifyNamesTheChangedAddress) {
+TEST_F(Cli, VerifyNommeLAdresseChangee) {
     auto donnees = Motif(2048, 3);
     Ecrire(dossier / "donnees.bin", donnees);
     ASSERT_EQ(
@@ -102,7 +102,7 @@ TEST_F(Cli, VerifyNamesTheChangedAddress) {
     EXPECT_NE(r.texte.find("1 byte(s) differ out of 2048"), std::string::npos) << r.texte;
 }
 
-TEST_F(Cli, FailuresAndTheirExitCodes) {
+TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
     Ecrire(dossier / "petit.bin", Motif(100, 1));
     Ecrire(dossier / "grand.bin", Motif(4096, 1));
     ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
@@ -142,7 +142,7 @@ TEST_F(Cli, FailuresAndTheirExitCodes) {
     EXPECT_NE(r.texte.find("padded with 0xFF"), std::string::npos) << r.texte;
 }
 
-TEST_F(Cli, DeviceFailuresExitWithOne) {
+TEST_F(Cli, EchecsDuPeripheriqueSortentAvecUn) {
     Ecrire(dossier / "d.bin", Motif(2048, 2));
     // A 24C04 selected as a 24C16: the chip refuses block 2's control byte.
     auto r = Lancer("-q --simulation=24C04 -t 24C16 write " + P("d.bin"));
@@ -154,7 +154,7 @@ TEST_F(Cli, DeviceFailuresExitWithOne) {
     EXPECT_NE(r.texte.find("differ out of 2048"), std::string::npos) << r.texte;
 }
 
-TEST_F(Cli, ConvertRoundTripsAndKeepsAllData) {
+TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
     const auto donnees = Motif(300, 9);
     Ecrire(dossier / "a.bin", donnees);
     ASSERT_EQ(Lancer("-q convert " + P("a.bin") + " " + P("a.hex")).code, 0);
@@ -169,7 +169,7 @@ TEST_F(Cli, ConvertRoundTripsAndKeepsAllData) {
     EXPECT_EQ(Lire(dossier / "c.bin").size(), 256u);
 }
 
-TEST_F(Cli, TraceStartsWithTheReadTransaction) {
+TEST_F(Cli, LaTraceCommenceParLaTransactionDeLecture) {
     ASSERT_EQ(
         Lancer("-q --simulation=24C02 -t 24C02 --trace " + P("t.vcd") + " read " + P("o.bin")).code,
         0);
@@ -180,7 +180,7 @@ TEST_F(Cli, TraceStartsWithTheReadTransaction) {
     EXPECT_GT(vcd.size(), 10000u);
 }
 
-TEST_F(Cli, TypesAndDetect) {
+TEST_F(Cli, TypesEtDetect) {
     auto r = Lancer("types");
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.texte.find("24C512"), std::string::npos);

@@ -52,7 +52,7 @@ TEST(CaptureCommandes, PendantLesCommandesEtAvecLeursBoites) {
     p.Touche(Qt::Key_L);
     prefixe = "commande_programmation";
     milieu = false;
-    p.fenetre.Action("OptionModePageNon")->trigger();
+    Action(p.fenetre, "OptionModePageNon")->trigger();
     p.Touche(Qt::Key_M);
     prefixe = "commande_comparaison";
     p.etat.Buffer[7] ^= 0xFF;

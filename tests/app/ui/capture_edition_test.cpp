@@ -14,7 +14,7 @@
 namespace valdorne::test {
 namespace {
 
-void Photographier(TForm1& fenetre, const char* nom) {
+void Photographier(FenetrePrincipale& fenetre, const char* nom) {
     QTest::qWait(200);
     const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(fenetre.winId());
     ASSERT_FALSE(image.isNull());
@@ -28,19 +28,19 @@ TEST(Capture, EditeurEnAction) {
     }
     QApplication::setCursorFlashTime(0);  // a steady caret, in every picture
     FenetreSimulee f;
-    f.fenetre.Action("OptionBufferIncremente")->trigger();
+    Action(f.fenetre, "OptionBufferIncremente")->trigger();
     ASSERT_TRUE(f.Grille().AllerA(5, 4));  // byte 0x33
     QTest::keyClick(&f.Grille(), Qt::Key_Return);
-    QTest::keyClick(f.fenetre.Edit1(), Qt::Key_1);
-    ASSERT_EQ(f.fenetre.Edit1()->text(), "31");
-    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(f.fenetre.Edit1())->CurseurAllume());
+    QTest::keyClick(f.fenetre.BoiteHexa(), Qt::Key_1);
+    ASSERT_EQ(f.fenetre.BoiteHexa()->text(), "31");
+    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(f.fenetre.BoiteHexa())->CurseurAllume());
     Photographier(f.fenetre, "edition_hexa.png");
 
-    QTest::keyClick(f.fenetre.Edit1(), Qt::Key_Return);
-    f.fenetre.Action("OptionCaracDos")->trigger();
+    QTest::keyClick(f.fenetre.BoiteHexa(), Qt::Key_Return);
+    Action(f.fenetre, "OptionCaracDos")->trigger();
     QTest::keyClick(&f.Grille(), Qt::Key_Space);
     QTest::keyClick(&f.Grille(), Qt::Key_Return);
-    QTest::sendKeyEvent(QTest::Click, f.fenetre.Edit2(), Qt::Key_Eacute,
+    QTest::sendKeyEvent(QTest::Click, f.fenetre.BoiteCaractere(), Qt::Key_Eacute,
                         QString::fromUtf8("\u00E9"), Qt::NoModifier);
     ASSERT_EQ(f.fenetre.TexteEdit2(), "\x82");
     Photographier(f.fenetre, "edition_oem.png");

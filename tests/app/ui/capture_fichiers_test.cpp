@@ -47,7 +47,7 @@ TEST(Capture, OuvertureDUnFichierSousX) {
         EXPECT_TRUE(Ecran(p.Fenetre())
                         .save(QStringLiteral(VALDORNE_DOSSIER_BUILD "/fichiers_rapport.png")));
     };
-    p.Fenetre().Action("OptionOuvrirFichier")->trigger();
+    Action(p.Fenetre(), "OptionOuvrirFichier")->trigger();
 
     EXPECT_TRUE(dialogueVu);
     ASSERT_EQ(p.repondeur.boites.size(), 1u);

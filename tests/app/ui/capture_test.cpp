@@ -33,7 +33,7 @@ TEST(Capture, FenetrePrincipaleSousX) {
     ASSERT_TRUE(image.save(chemin)) << chemin.toStdString();
 
     // And the OEM look of the same bytes, next to it.
-    f.fenetre.CommandeBoutonRadioDosWin(f.fenetre.Action("OptionCaracDos"));
+    f.fenetre.CommandeBoutonRadioDosWin(JeuCarac::Oem);
     QTest::qWait(200);
     const QPixmap oem = QGuiApplication::primaryScreen()->grabWindow(f.fenetre.winId());
     ASSERT_TRUE(oem.save(QStringLiteral(VALDORNE_DOSSIER_BUILD "/fenetre_principale_oem.png")));

@@ -49,10 +49,10 @@ TEST_F(CommandesPeripherique, CtrlLLitLaPuceDansLaGrille) {
     RemplirPuce();
     etat.Buffer[3000] = 0x42;  // beyond the 24C16: untouched
     Grille().AllerA(D::ColonneHexaDe(0x15), D::LigneDe(0x15));
-    fenetre.Edit1()->setFocus();  // the read gives the focus back to the grid
+    fenetre.BoiteHexa()->setFocus();  // the read gives the focus back to the grid
     Oublier();
 
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_L, Qt::ControlModifier);
 
     EXPECT_TRUE(repondeur.boites.empty());  // a good read shows no box
     EXPECT_TRUE(
@@ -97,9 +97,9 @@ TEST_F(CommandesPeripherique, CtrlMProgrammeLaMemoireEnModePageEtOctetParOctet) 
     for (const Cas& c :
          {Cas{"OptionModePageNon", false, 2048}, Cas{"OptionModePageOui", true, 128}}) {
         SCOPED_TRACE(c.item);
-        fenetre.Action(c.item)->trigger();
+        Action(fenetre, c.item)->trigger();
         EXPECT_EQ(etat.ModePage, c.modePage);
-        EXPECT_TRUE(fenetre.Action(c.item)->isChecked());
+        EXPECT_TRUE(Action(fenetre, c.item)->isChecked());
         RemplirBuffer([&](int i) { return i ^ (c.modePage ? 0x5A : 0xA5); });
         const long long avant = banc.Puce().Stats().CyclesEcriture;
         Oublier();
@@ -196,7 +196,7 @@ TEST_F(CommandesPeripherique, ChaqueCommandeParSonMenuSonRaccourciEtSonBouton) {
         const char* titre;   // the box, or none
     };
     auto item = [](const char* n) {
-        return [n](CommandesPeripherique& t) { t.fenetre.Action(n)->trigger(); };
+        return [n](CommandesPeripherique& t) { Action(t.fenetre, n)->trigger(); };
     };
     auto bouton = [](const char* n) { return [n](CommandesPeripherique& t) { t.Cliquer(n); }; };
     auto touche = [](Qt::Key k) { return [k](CommandesPeripherique& t) { t.Touche(k); }; };

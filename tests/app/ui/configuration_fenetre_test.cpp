@@ -30,7 +30,7 @@ struct ConfigurationFenetre : ::testing::Test, ProgrammeSimule {
     ConfigurationFenetre() : ProgrammeSimule(false) {}
 
     std::string Chemin() { return travail.Chemin("D2A-DAR.CFG"); }
-    bool Coche(const char* item) { return Fenetre().Action(item)->isChecked(); }
+    bool Coche(const char* item) { return Action(Fenetre(), item)->isChecked(); }
     QComboBox* Combo() { return Controle<QComboBox>("ComboBox"); }
     QString CaractereVu(int colonne, int ligne) {
         const auto& m = Grille().Modele();
@@ -46,7 +46,7 @@ struct ConfigurationFenetre : ::testing::Test, ProgrammeSimule {
         EXPECT_TRUE(Coche("Option24C16"));
         EXPECT_TRUE(Etat().ModePage);
         EXPECT_TRUE(Coche("OptionModePageOui"));
-        EXPECT_TRUE(Fenetre().Action("OptionModePageNon")->isEnabled());
+        EXPECT_TRUE(Action(Fenetre(), "OptionModePageNon")->isEnabled());
         EXPECT_EQ(Etat().JeuCaracteres, JeuCarac::Ansi);
         EXPECT_TRUE(Coche("OptionCaracWin"));
         EXPECT_EQ(Grille().Modele().NombreLignes(), 129);
@@ -105,18 +105,18 @@ TEST_F(ConfigurationFenetre, LesReglagesSontRetrouvesAuDemarrageSuivant) {
     EXPECT_TRUE(Controle<QRadioButton>("BoutonRadioDos")->isChecked());
     EXPECT_FALSE(Controle<QRadioButton>("BoutonRadioWin")->isChecked());
     EXPECT_EQ(CaractereVu(19, 1), QString::fromUtf8("\u00A0"));  // $FF in OEM; ANSI shows ÿ
-    EXPECT_EQ(Fenetre().Edit2()->text(), QString::fromUtf8("\u00A0"));
+    EXPECT_EQ(Fenetre().BoiteCaractere()->text(), QString::fromUtf8("\u00A0"));
     EXPECT_FALSE(Grille().font().bold());
     // A 24C512 always writes pages; the stored byte mode waits for a smaller type.
     EXPECT_FALSE(Etat().ModePage);
     EXPECT_TRUE(Coche("OptionModePageOui"));
-    EXPECT_FALSE(Fenetre().Action("OptionModePageNon")->isEnabled());
+    EXPECT_FALSE(Action(Fenetre(), "OptionModePageNon")->isEnabled());
     EXPECT_EQ(Fenetre().pos(), QPoint(100, 50));
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
 
-    Fenetre().Action("Option24C16")->trigger();
+    Action(Fenetre(), "Option24C16")->trigger();
     EXPECT_TRUE(Coche("OptionModePageNon"));
-    EXPECT_TRUE(Fenetre().Action("OptionModePageNon")->isEnabled());
+    EXPECT_TRUE(Action(Fenetre(), "OptionModePageNon")->isEnabled());
     QTest::mouseClick(Controle<QWidget>("BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(LireOctets(Chemin()), Fichier("2G00", 100, 50));
 }

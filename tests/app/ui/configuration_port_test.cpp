@@ -12,10 +12,10 @@
 namespace valdorne::test {
 namespace {
 
-std::vector<std::string> ItemsMarques(TForm1& f) {
+std::vector<std::string> ItemsMarques(FenetrePrincipale& f) {
     std::vector<std::string> r;
     for (const char* nom : {"OptionLPT1", "OptionLPT2", "OptionLPT3"}) {
-        if (f.Action(nom)->isChecked()) {
+        if (Action(f, nom)->isChecked()) {
             r.push_back(nom);
         }
     }
@@ -33,9 +33,9 @@ TEST(ConfigurationPort, MajF1aF3ChoisissentLePortSansToucherAucunPort) {
          {Cas{Qt::Key_F3, "OptionLPT3", AdresseLPT3}, Cas{Qt::Key_F2, "OptionLPT2", AdresseLPT2},
           Cas{Qt::Key_F1, "OptionLPT1", AdresseLPT1}}) {
         SCOPED_TRACE(c.item);
-        p.fenetre.Edit1()->setFocus();
+        p.fenetre.BoiteHexa()->setFocus();
         const long long acces = p.banc.ports.NombreAcces();
-        QTest::keyClick(p.fenetre.Edit1(), c.touche, Qt::ShiftModifier);
+        QTest::keyClick(p.fenetre.BoiteHexa(), c.touche, Qt::ShiftModifier);
         EXPECT_EQ(p.etat.AdressePort, c.adresse);
         EXPECT_EQ(ItemsMarques(p.fenetre), std::vector<std::string>{c.item});
         EXPECT_EQ(p.banc.ports.NombreAcces(), acces);

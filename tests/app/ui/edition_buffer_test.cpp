@@ -108,7 +108,7 @@ struct Edition : ::testing::Test, FenetreSimulee {
         QTest::mouseDClick(Grille().viewport(), Qt::LeftButton, {}, Centre(colonne, ligne));
     }
     void ChoisirTaille(int taille) {
-        fenetre.Action(TypeDeTaille(taille))->trigger();
+        Action(fenetre, TypeDeTaille(taille))->trigger();
         ASSERT_EQ(etat.TailleMemoire, taille);
     }
     void RemplirDuMotif() {
@@ -146,7 +146,7 @@ const CasRemplissage CasRemplissages[] = {
 
 TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
     EcranEnregistreur espion;
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     for (int taille : {16, 2048, 65536}) {
         for (const CasRemplissage& c : CasRemplissages) {
             for (bool parBouton : {false, true}) {
@@ -161,7 +161,7 @@ TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
                 ASSERT_TRUE(Grille().AllerA(D::ColonneHexaDe(selection), D::LigneDe(selection)));
                 // Chosen while the editor holds a typed value.
                 Taper(u"\r4");
-                ASSERT_EQ(Focus(), fenetre.Edit1());
+                ASSERT_EQ(Focus(), fenetre.BoiteHexa());
                 espion.evenements.clear();
 
                 if (parBouton) {
@@ -185,7 +185,7 @@ TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
             }
         }
     }
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
 }
 
 TEST_F(Edition, LesMenusFontCeQueDisentLeursLibellesEtRendentLeFocus) {
@@ -202,8 +202,8 @@ TEST_F(Edition, LesMenusFontCeQueDisentLeursLibellesEtRendentLeFocus) {
     };
     for (const Cas& c : cas) {
         RemplirDuMotif();
-        fenetre.Edit2()->setFocus();
-        fenetre.Action(c.menu)->trigger();
+        fenetre.BoiteCaractere()->setFocus();
+        Action(fenetre, c.menu)->trigger();
         EXPECT_EQ(Octet(0), c.octet0) << c.menu;
         EXPECT_EQ(Octet(1), c.octet1) << c.menu;
         EXPECT_EQ(Focus(), &Grille()) << c.menu;
@@ -264,7 +264,7 @@ TEST_F(Edition, LesRemplissagesAleatoiresSeSuiventSansSeRessembler) {
         ASSERT_EQ(Octet(i), Motif(i)) << "byte " << i;
     }
     ChoisirTaille(2048);
-    fenetre.Action("OptionBufferRandom")->trigger();
+    Action(fenetre, "OptionBufferRandom")->trigger();
     const ImageMemoire troisieme = etat.Buffer;
     Raccourci(Qt::Key_F4);
     EXPECT_NE(etat.Buffer, troisieme);
@@ -276,8 +276,8 @@ TEST(EditionDemarrage, LeGenerateurEstSemeAvecLHorlogeAuDemarrage) {
     const auto apres = SecondesCalendrier();
     EXPECT_TRUE(f.fenetre.Edition().Generateur().Seme());
 
-    f.fenetre.Action("Option24C00")->trigger();
-    QTest::keyClick(f.fenetre.StringGrid1(), Qt::Key_F4, Qt::ControlModifier);
+    Action(f.fenetre, "Option24C00")->trigger();
+    QTest::keyClick(f.fenetre.Grille(), Qt::Key_F4, Qt::ControlModifier);
     bool trouve = false;
     for (auto s = avant; s <= apres && !trouve; ++s) {
         GenerateurAleatoire temoin;
@@ -346,9 +346,9 @@ struct SequencesEditeur : Edition, ::testing::WithParamInterface<CasTouches> {
     QWidget* Widget(Cible c) {
         switch (c) {
             case Cible::Edit1:
-                return fenetre.Edit1();
+                return fenetre.BoiteHexa();
             case Cible::Edit2:
-                return fenetre.Edit2();
+                return fenetre.BoiteCaractere();
             default:
                 return &Grille();
         }
@@ -358,7 +358,7 @@ struct SequencesEditeur : Edition, ::testing::WithParamInterface<CasTouches> {
 TEST_P(SequencesEditeur, ToucheParTouche) {
     const CasTouches& c = GetParam();
     if (c.jeu == JeuCarac::Oem) {
-        fenetre.Action("OptionCaracDos")->trigger();
+        Action(fenetre, "OptionCaracDos")->trigger();
     }
     etat.Buffer[Index] = c.avant;
     fenetre.AfficherBuffer();
@@ -366,17 +366,17 @@ TEST_P(SequencesEditeur, ToucheParTouche) {
     Cliquer(colonne, D::LigneDe(Index));
     ASSERT_EQ(Focus(), &Grille());
     EcranEnregistreur espion;
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     QSignalSpy redessins(&Grille().Modele(), &QAbstractItemModel::dataChanged);
 
     Taper(u"\r");  // Enter in the grid opens the box of the side
-    ASSERT_EQ(Focus(), c.hexa ? fenetre.Edit1() : fenetre.Edit2());
+    ASSERT_EQ(Focus(), c.hexa ? fenetre.BoiteHexa() : fenetre.BoiteCaractere());
     Taper(c.touches);
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
 
     EXPECT_EQ(Octet(Index), c.apres);
     EXPECT_EQ(fenetre.TexteEdit1(), c.edit1);
-    EXPECT_EQ(fenetre.Edit1()->text().toStdString(), c.edit1);
+    EXPECT_EQ(fenetre.BoiteHexa()->text().toStdString(), c.edit1);
     EXPECT_EQ(fenetre.TexteEdit2(), c.edit2);
     EXPECT_EQ(Texte("StaticText1"), c.legende);
     EXPECT_EQ(Focus(), Widget(c.focus));
@@ -410,58 +410,60 @@ INSTANTIATE_TEST_SUITE_P(Cas, SequencesEditeur, ::testing::ValuesIn(CasSequences
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Edition, LaBoiteMontreLeGlypheDuJeuCourant) {
-    fenetre.Action("OptionCaracDos")->trigger();
+    Action(fenetre, "OptionCaracDos")->trigger();
     Cliquer(D::ColonneCaracDe(Index), D::LigneDe(Index));
     Taper(u"\r\u00E9");
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u00E9"));  // 0x82 in the OEM page
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(),
+              QString::fromUtf8("\u00E9"));  // 0x82 in the OEM page
     Taper(u"\r");
     ASSERT_EQ(Octet(Index), 0x82);
     const auto& m = Grille().Modele();
     EXPECT_EQ(m.data(m.IndexCellule(D::ColonneCaracDe(Index), D::LigneDe(Index)), Qt::DisplayRole)
                   .toString(),
               QString::fromUtf8("\u00E9"));
-    fenetre.Action("OptionCaracWin")->trigger();
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u201A"));  // 0x82 in Windows-1252
+    Action(fenetre, "OptionCaracWin")->trigger();
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(),
+              QString::fromUtf8("\u201A"));  // 0x82 in Windows-1252
 }
 
 TEST_F(Edition, LesTouchesSansCaractereNeTapentRien) {
     Cliquer(D::ColonneCaracDe(Index), D::LigneDe(Index));
     Taper(u"\r");
     // Delete comes with the text "\x7f" from some keyboards.
-    QTest::sendKeyEvent(QTest::Click, fenetre.Edit2(), Qt::Key_Delete, QStringLiteral("\x7f"),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, fenetre.BoiteCaractere(), Qt::Key_Delete,
+                        QStringLiteral("\x7f"), Qt::NoModifier);
     for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Home, Qt::Key_F5, Qt::Key_Insert}) {
-        QTest::keyClick(fenetre.Edit2(), touche);
+        QTest::keyClick(fenetre.BoiteCaractere(), touche);
     }
-    QTest::keyClick(fenetre.Edit2(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(fenetre.BoiteCaractere(), Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(fenetre.TexteEdit2(), "\xFF");
     EXPECT_EQ(fenetre.TexteEdit1(), "FF");
-    EXPECT_EQ(Focus(), fenetre.Edit2());
-    EXPECT_EQ(fenetre.Edit2()->cursorPosition(), 1);
+    EXPECT_EQ(Focus(), fenetre.BoiteCaractere());
+    EXPECT_EQ(fenetre.BoiteCaractere()->cursorPosition(), 1);
 }
 
 TEST_F(Edition, CurseursApresChaqueTouche) {
     Cliquer(5, 19);
     Taper(u"\r");
-    EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
-    EXPECT_FALSE(fenetre.Edit1()->hasSelectedText());
+    EXPECT_EQ(fenetre.BoiteHexa()->cursorPosition(), 2);
+    EXPECT_FALSE(fenetre.BoiteHexa()->hasSelectedText());
     // Read-only, yet the box shows where the keys go.
-    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit1())->CurseurAllume());
-    fenetre.Edit1()->setCursorPosition(0);
+    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.BoiteHexa())->CurseurAllume());
+    fenetre.BoiteHexa()->setCursorPosition(0);
     Taper(u"4");
-    EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
-    EXPECT_EQ(fenetre.Edit2()->cursorPosition(), 1);
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_Left);  // the release puts it back
-    EXPECT_EQ(fenetre.Edit1()->cursorPosition(), 2);
+    EXPECT_EQ(fenetre.BoiteHexa()->cursorPosition(), 2);
+    EXPECT_EQ(fenetre.BoiteCaractere()->cursorPosition(), 1);
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_Left);  // the release puts it back
+    EXPECT_EQ(fenetre.BoiteHexa()->cursorPosition(), 2);
     Taper(u"\x1b");
 
-    EXPECT_FALSE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit1())->CurseurAllume());
+    EXPECT_FALSE(qobject_cast<BoiteLectureSeule*>(fenetre.BoiteHexa())->CurseurAllume());
 
     Cliquer(22, 19);
     Taper(u"\r");
-    EXPECT_EQ(Focus(), fenetre.Edit2());
-    EXPECT_EQ(fenetre.Edit2()->cursorPosition(), 1);
-    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.Edit2())->CurseurAllume());
+    EXPECT_EQ(Focus(), fenetre.BoiteCaractere());
+    EXPECT_EQ(fenetre.BoiteCaractere()->cursorPosition(), 1);
+    EXPECT_TRUE(qobject_cast<BoiteLectureSeule*>(fenetre.BoiteCaractere())->CurseurAllume());
 }
 
 TEST_F(Edition, EspaceDansLaGrilleChangeDeCote) {
@@ -482,7 +484,7 @@ TEST_F(Edition, EspaceDansLaGrilleChangeDeCote) {
     // Enter then opens the side the switch chose.
     Cliquer(5, 19);
     Taper(u" \r");
-    EXPECT_EQ(Focus(), fenetre.Edit2());
+    EXPECT_EQ(Focus(), fenetre.BoiteCaractere());
 }
 
 TEST_F(Edition, DoubleClicSurUnOctetOuvreLEditeurSurCetOctet) {
@@ -499,7 +501,7 @@ TEST_F(Edition, DoubleClicSurUnOctetOuvreLEditeurSurCetOctet) {
         DoubleCliquer(c.colonne, c.ligne);
         EXPECT_EQ(etat.IndexSelection, c.index);
         const bool hexa = c.colonne <= 17;
-        ASSERT_EQ(Focus(), hexa ? fenetre.Edit1() : fenetre.Edit2());
+        ASSERT_EQ(Focus(), hexa ? fenetre.BoiteHexa() : fenetre.BoiteCaractere());
         Taper(hexa ? u"3a\r" : u":\r");
         EXPECT_EQ(Octet(c.index), 0x3A);
         EXPECT_EQ(Focus(), &Grille());
@@ -532,22 +534,22 @@ TEST_F(Edition, DoubleClicHorsDesOctetsOuvreSurLOctetDejaSelectionne) {
             Cliquer(hexa ? 5 : 22, 19);
             ailleurs[k]();
             EXPECT_EQ(etat.IndexSelection, Index) << k;
-            EXPECT_EQ(Focus(), hexa ? fenetre.Edit1() : fenetre.Edit2()) << k;
+            EXPECT_EQ(Focus(), hexa ? fenetre.BoiteHexa() : fenetre.BoiteCaractere()) << k;
         }
     }
 }
 
 TEST_F(Edition, LeFocusDansUneBoiteChoisitLeCote) {
     Cliquer(5, 19);  // hexadecimal cell
-    QTest::mouseClick(fenetre.Edit2(), Qt::LeftButton);
-    ASSERT_EQ(Focus(), fenetre.Edit2());
+    QTest::mouseClick(fenetre.BoiteCaractere(), Qt::LeftButton);
+    ASSERT_EQ(Focus(), fenetre.BoiteCaractere());
     EXPECT_FALSE(fenetre.ColonneHexa());
     Taper(u"Z\r");
     EXPECT_EQ(Octet(Index), 'Z');
 
     Cliquer(22, 19);  // character cell
     QTest::keyClick(&Grille(), Qt::Key_Tab);
-    ASSERT_EQ(Focus(), fenetre.Edit1());
+    ASSERT_EQ(Focus(), fenetre.BoiteHexa());
     EXPECT_TRUE(fenetre.ColonneHexa());
     Taper(u"c4 ");
     EXPECT_EQ(Octet(Index), 0xC4);
@@ -584,7 +586,7 @@ TEST_F(Edition, UnRemplissageOuUnChangementDeTypeEffaceLaValeurTapee) {
     Taper(u"\r\x1b");
     Cliquer(22, 19);
     Taper(u"\rq");
-    fenetre.Action("Option24C02")->trigger();
+    Action(fenetre, "Option24C02")->trigger();
     EXPECT_EQ(etat.IndexSelection, 0xF3);  // the row went away
     EXPECT_EQ(fenetre.TexteEdit2(), "#");  // 0x23, as the buffer holds it
     EXPECT_EQ(Focus(), &Grille());
@@ -598,7 +600,7 @@ TEST_F(Edition, UnChangementDeSelectionEffaceLaValeurTapee) {
     Cliquer(6, 19);
     EXPECT_EQ(fenetre.TexteEdit1(), "00");
     EXPECT_EQ(fenetre.TexteEdit2(), "");
-    EXPECT_EQ(fenetre.Edit2()->text(), "");
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), "");
     EXPECT_EQ(Texte("StaticText1"), "$00 = 0");
     EXPECT_EQ(Texte("StaticText2"), "$0124");
     Cliquer(5, 19);
@@ -611,7 +613,7 @@ TEST_F(Edition, LesRaccourcisMarchentDepuisLesBoites) {
         Qt::Key touche;
         std::uint8_t octet0;
     };
-    for (QLineEdit* boite : {fenetre.Edit1(), fenetre.Edit2()}) {
+    for (QLineEdit* boite : {fenetre.BoiteHexa(), fenetre.BoiteCaractere()}) {
         for (const Cas c : {Cas{Qt::Key_F1, 0x00}, Cas{Qt::Key_F2, 0xFF}, Cas{Qt::Key_F3, 0x20}}) {
             boite->setFocus();
             Raccourci(c.touche);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "acces_fenetre.h"
 #include "app/fenetre_principale.h"
 #include "buffer/ui/grille_octets.h"
 #include "dossier_travail.h"
@@ -14,14 +15,14 @@
 namespace valdorne::test {
 
 struct FenetreSimulee {
-    FenetreSimulee() : lien(banc.ports, AdresseLPT1), fenetre(etat, lien) {
+    FenetreSimulee() : lien(banc.ports, AdresseLPT1), fenetre(etat, banc.ports) {
         QApplication::setQuitOnLastWindowClosed(false);
         fenetre.show();
         fenetre.activateWindow();
         (void)QTest::qWaitForWindowActive(&fenetre);
     }
 
-    GrilleOctets& Grille() { return *fenetre.StringGrid1(); }
+    GrilleOctets& Grille() { return *fenetre.Grille(); }
     template <class W>
     W* Controle(const char* nom) {
         return fenetre.findChild<W*>(QString::fromLatin1(nom));
@@ -31,7 +32,7 @@ struct FenetreSimulee {
     BancSimule banc;
     EtatProgramme etat;
     Programmateur lien;
-    TForm1 fenetre;
+    FenetrePrincipale fenetre;
 };
 
 }  // namespace valdorne::test

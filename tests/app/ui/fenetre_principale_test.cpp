@@ -14,7 +14,10 @@
 #include <QTest>
 
 #include "app/glyphes.h"
+#include "attendu.h"
 #include "buffer/disposition_grille.h"
+#include "disposition.h"
+#include "eeprom/catalogue.h"
 #include "fenetre_fixture.h"
 #include "repondeur_boites.h"
 #include "support/ecran_enregistreur.h"
@@ -25,11 +28,11 @@ namespace {
 using D = DispositionGrille;
 using S = Evenement::Sorte;
 
-struct FenetrePrincipale : ::testing::Test, FenetreSimulee {
+struct Principale : ::testing::Test, FenetreSimulee {
     QLabel* Label(const char* nom) { return Controle<QLabel>(nom); }
     std::string Texte(const char* nom) { return Label(nom)->text().toStdString(); }
     QComboBox* Combo() { return Controle<QComboBox>("ComboBox"); }
-    QAction* A(const char* nom) { return fenetre.Action(nom); }
+    QAction* A(const char* nom) { return Action(fenetre, nom); }
     std::pair<int, int> Courante() { return {Grille().Colonne(), Grille().Ligne()}; }
     void Cliquer(int colonne, int ligne) {
         const QRect r = Grille().visualRect(Grille().Modele().IndexCellule(colonne, ligne));
@@ -41,7 +44,7 @@ struct FenetrePrincipale : ::testing::Test, FenetreSimulee {
     QColor FaceBouton() { return fenetre.palette().color(QPalette::Button); }
 };
 
-TEST_F(FenetrePrincipale, EtatAuDemarrage) {
+TEST_F(Principale, EtatAuDemarrage) {
     EXPECT_EQ(fenetre.windowTitle(), " Valdorne");
     EXPECT_EQ(fenetre.pos(), QPoint(5, 5));
     EXPECT_EQ(etat.TypeMemoire, 6);
@@ -74,9 +77,9 @@ TEST_F(FenetrePrincipale, EtatAuDemarrage) {
     EXPECT_TRUE(fenetre.ColonneHexa());
     EXPECT_EQ(Texte("StaticText2"), "$0000");
     EXPECT_EQ(Texte("StaticText1"), "$FF = 255");
-    EXPECT_EQ(fenetre.Edit1()->text(), "FF");
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "FF");
     EXPECT_EQ(fenetre.TexteEdit2(), "\xFF");
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u00FF"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u00FF"));
     EXPECT_EQ(fenetre.focusWidget(), &Grille());
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
 
@@ -87,82 +90,26 @@ TEST_F(FenetrePrincipale, EtatAuDemarrage) {
     EXPECT_TRUE(banc.AuRepos());  // adapter powered down
 }
 
-TEST_F(FenetrePrincipale, DispositionTextesBullesPolices) {
+TEST_F(Principale, DispositionTextesBullesPolices) {
     EXPECT_EQ(fenetre.centralWidget()->size(), QSize(617, 403));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    struct Place {
-        const char* nom;
-        QRect geometrie;
-        const char* texte;  // nullptr: not checked
-        const char* bulle;
-    };
-    // clang-format off
-    const Place places[] = {
-        {"BoutonOuvrir", {2, 4, 39, 34}, nullptr, "Charger le buffer depuis un fichier"},
-        {"BoutonSauver", {44, 4, 39, 34}, nullptr, "Sauvegarder le contenu du buffer dans un fichier"},
-        {"Bevel3", {86, 1, 2, 39}, nullptr, ""},
-        {"BoutonLire", {91, 4, 51, 34}, nullptr, "Lire le contenu de la mémoire"},
-        {"BoutonProgOctet", {144, 4, 51, 34}, nullptr, "Programmer l'octet sélectionné"},
-        {"BoutonProgMem", {197, 4, 51, 34}, nullptr, "Programmer la totalité de la mémoire"},
-        {"BoutonComparer", {250, 4, 51, 34}, nullptr, "Comparer les contenus du buffer et de la mémoire"},
-        {"Bevel4", {304, 1, 2, 39}, nullptr, ""},
-        {"Label1", {320, 1, 201, 16}, "Remplissage du buffer", ""},
-        {"BoutonBuffer1", {310, 17, 27, 21}, nullptr, "Remplir le buffer avec des $FF"},
-        {"BoutonBuffer2", {338, 17, 27, 21}, nullptr, "Remplir le buffer avec des $00"},
-        {"BoutonBuffer3", {366, 17, 27, 21}, nullptr, "Remplir le buffer avec des espaces"},
-        {"BoutonBuffer4", {394, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs aléatoires"},
-        {"BoutonBuffer5", {422, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs croissantes"},
-        {"BoutonBuffer6", {450, 17, 27, 21}, nullptr, "Remplir le buffer avec des valeurs décroissantes"},
-        {"BoutonBuffer7", {478, 17, 27, 21}, nullptr, "Remplir le buffer avec la valeur sélectionnée dans la grille"},
-        {"BoutonBuffer8", {506, 17, 27, 21}, nullptr, "Complémenter le buffer"},
-        {"Bevel7", {536, 1, 2, 39}, nullptr, ""},
-        {"BoutonSchema", {542, 4, 33, 34}, nullptr, "Afficher le schéma électrique"},
-        {"BoutonInfos", {579, 4, 35, 16}, nullptr, "Affichage d'un texte d'aide et d'informations diverses"},
-        {"BoutonVersion", {579, 22, 35, 16}, nullptr, "Auteur / version du programme"},
-        {"Bevel1", {0, 0, 617, 2}, nullptr, ""},
-        {"Bevel2", {0, 40, 617, 2}, nullptr, ""},
-        {"StringGrid1", {8, 48, 601, 310}, nullptr, ""},
-        {"ProgressBar", {8, 361, 503, 12}, nullptr, ""},
-        {"BoutonRadioDos", {516, 359, 45, 16}, "&Dos", "Buffer avec le jeu de caractères OEM (Dos)"},
-        {"BoutonRadioWin", {564, 359, 45, 16}, "&Win", "Buffer avec le jeu de caractères ANSI (Windows)"},
-        {"StaticTextInfo", {8, 376, 198, 25}, "", ""},
-        {"Bevel6", {209, 376, 112, 24}, nullptr, ""},
-        {"StaticText2", {210, 380, 42, 17}, "$0000", "Adresse HEXA"},
-        {"StaticText1", {253, 380, 64, 17}, "$FF = 255", "Donnée : $[HEXA] = [Décimal]"},
-        {"Edit1", {324, 376, 27, 24}, "FF", ""},
-        {"Edit2", {354, 376, 27, 24}, nullptr, ""},
-        {"ComboBox", {384, 376, 127, 24}, nullptr, "Type de mémoire I2C"},
-        {"BitBtn1", {515, 376, 94, 25}, "&Quitter", ""},
-    };
-    // clang-format on
-    for (const Place& p : places) {
-        QWidget* w = Controle<QWidget>(p.nom);
-        ASSERT_NE(w, nullptr) << p.nom;
-        EXPECT_EQ(w->geometry(), p.geometrie) << p.nom;
-        EXPECT_EQ(w->toolTip().toStdString(), p.bulle) << p.nom;
-        if (p.texte != nullptr) {
-            QString texte;
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                texte = l->text();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                texte = b->text();
-            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                texte = e->text();
-            }
-            EXPECT_EQ(texte.toStdString(), p.texte) << p.nom;
-        }
+    // Every control in its place with its text and hint, as the reference has them.
+    EXPECT_TRUE(CommeAttendu("fenetre_principale.txt", Disposition(*fenetre.centralWidget())));
+    // One item per type, in the catalogue's order: "24C16 (2 ko)", "24C01 (128 o)".
+    ASSERT_EQ(Combo()->count(), NombreTypesMemoire);
+    for (const auto& m : CatalogueMemoires) {
+        const std::string taille = m.Taille < 1024 ? std::to_string(m.Taille) + " o"
+                                                   : std::to_string(m.Taille / 1024) + " ko";
+        EXPECT_EQ(Combo()->itemText(static_cast<int>(&m - CatalogueMemoires.data())).toStdString(),
+                  std::string(m.Type) + " (" + taille + ")");
     }
-    EXPECT_EQ(Combo()->count(), 12);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(Combo()->itemText(i).toStdString(),
-                  CatalogueMemoires[static_cast<std::size_t>(i)].TexteListe);
-    }
-    EXPECT_TRUE(fenetre.Edit1()->isReadOnly());
-    EXPECT_TRUE(fenetre.Edit2()->isReadOnly());
-    EXPECT_EQ(fenetre.Edit2()->maxLength(), 1);
+    EXPECT_EQ(Combo()->itemText(0), "PCF8582 (256 o)");
+    EXPECT_TRUE(fenetre.BoiteHexa()->isReadOnly());
+    EXPECT_TRUE(fenetre.BoiteCaractere()->isReadOnly());
+    EXPECT_EQ(fenetre.BoiteCaractere()->maxLength(), 1);
 
     // Faces asked for by name, resolved to their metric twins where missing.
     struct Police {
@@ -175,8 +122,8 @@ TEST_F(FenetrePrincipale, DispositionTextesBullesPolices) {
     const Police polices[] = {
         {&fenetre, "MS Sans Serif", 13, false, "Liberation Sans"},
         {&Grille(), "Courier New", 13, true, "Liberation Mono"},
-        {fenetre.Edit1(), "Courier New", 17, false, "Liberation Mono"},
-        {fenetre.Edit2(), "Courier New", 17, false, "Liberation Mono"},
+        {fenetre.BoiteHexa(), "Courier New", 17, false, "Liberation Mono"},
+        {fenetre.BoiteCaractere(), "Courier New", 17, false, "Liberation Mono"},
         {Label("StaticTextInfo"), "MS Sans Serif", 17, false, "Liberation Sans"},
         {Label("StaticText1"), "MS Sans Serif", 13, false, "Liberation Sans"},
     };
@@ -199,7 +146,7 @@ TEST_F(FenetrePrincipale, DispositionTextesBullesPolices) {
     EXPECT_FALSE(Grille().tabKeyNavigation());
 }
 
-TEST_F(FenetrePrincipale, GlyphesDesBoutons) {
+TEST_F(Principale, GlyphesDesBoutons) {
     for (const char* nom :
          {"BoutonOuvrir", "BoutonSauver", "BoutonLire", "BoutonProgOctet", "BoutonProgMem",
           "BoutonComparer", "BoutonBuffer1", "BoutonBuffer2", "BoutonBuffer3", "BoutonBuffer4",
@@ -225,7 +172,7 @@ TEST_F(FenetrePrincipale, GlyphesDesBoutons) {
     EXPECT_TRUE(TailleGlyphe("BoutonBuffer9").isEmpty());
 }
 
-TEST_F(FenetrePrincipale, OrdreDeTabulation) {
+TEST_F(Principale, OrdreDeTabulation) {
     const char* ordre[] = {"StringGrid1", "Edit1",   "Edit2",
                            "ComboBox",    "BitBtn1", "BoutonRadioWin"};
     // Static texts and the progress bar take no focus; of the radio pair only the
@@ -242,7 +189,7 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation) {
 
 // ---- selection -------------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, SelectionAuClavierEtALaSouris) {
+TEST_F(Principale, SelectionAuClavierEtALaSouris) {
     QTest::keyClick(&Grille(), Qt::Key_Right);
     EXPECT_EQ(etat.IndexSelection, 1);
     EXPECT_EQ(Texte("StaticText2"), "$0001");
@@ -272,15 +219,15 @@ TEST_F(FenetrePrincipale, SelectionAuClavierEtALaSouris) {
     }
 }
 
-TEST_F(FenetrePrincipale, SelectionDUnOctetNul) {
+TEST_F(Principale, SelectionDUnOctetNul) {
     etat.Buffer[5] = 0x00;
     etat.Buffer[6] = 0x0A;
     fenetre.AfficherBuffer();
     EXPECT_EQ(fenetre.TexteCellule(7, 1), "00");
     EXPECT_EQ(fenetre.TexteCellule(24, 1), "");
     Cliquer(24, 1);
-    EXPECT_EQ(fenetre.Edit1()->text(), "00");
-    EXPECT_EQ(fenetre.Edit2()->text(), "");
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "00");
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), "");
     EXPECT_EQ(Texte("StaticText1"), "$00 = 0");
     Cliquer(8, 1);
     EXPECT_EQ(Texte("StaticText1"), "$0A = 10");
@@ -302,7 +249,7 @@ struct Vue {
 
 class EspionVue : public EcranEnregistreur {
   public:
-    explicit EspionVue(TForm1& f) : f_(f) {}
+    explicit EspionVue(FenetrePrincipale& f) : f_(f) {}
     void Statut(std::string_view texte, FondStatut fond) override {
         EcranEnregistreur::Statut(texte, fond);
         Prendre();
@@ -323,24 +270,24 @@ class EspionVue : public EcranEnregistreur {
         vues.push_back({evenements.back().sorte, evenements.back().valeur,
                         statut->text().toStdString(),
                         statut->palette().color(QPalette::Window) == Qt::black,
-                        f_.StringGrid1()->Fond() == TForm1::CouleurRafraichissement,
-                        f_.StringGrid1()->Modele().NombreLignes(), f_.TexteEdit1(), f_.TexteEdit2(),
+                        f_.Grille()->Fond() == FenetrePrincipale::CouleurRafraichissement,
+                        f_.Grille()->Modele().NombreLignes(), f_.TexteEdit1(), f_.TexteEdit2(),
                         f_.findChild<QLabel*>("StaticText1")->text().toStdString()});
     }
-    TForm1& f_;
+    FenetrePrincipale& f_;
 };
 
 // Paints that really reached the screen, with the colours they used.
 class Peintures : public QObject {
   public:
-    Peintures(TForm1& f) : f_(f) {
-        f.StringGrid1()->viewport()->installEventFilter(this);
+    Peintures(FenetrePrincipale& f) : f_(f) {
+        f.Grille()->viewport()->installEventFilter(this);
         f.findChild<QLabel*>("StaticTextInfo")->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
-            if (o == f_.StringGrid1()->viewport()) {
-                grille.push_back(f_.StringGrid1()->Fond() == TForm1::CouleurRafraichissement);
+            if (o == f_.Grille()->viewport()) {
+                grille.push_back(f_.Grille()->Fond() == FenetrePrincipale::CouleurRafraichissement);
             } else {
                 statut.push_back(static_cast<QLabel*>(o)->text().toStdString());
             }
@@ -351,18 +298,18 @@ class Peintures : public QObject {
     std::vector<std::string> statut;
 
   private:
-    TForm1& f_;
+    FenetrePrincipale& f_;
 };
 
-TEST_F(FenetrePrincipale, AfficherBufferEtapeParEtape) {
+TEST_F(Principale, AfficherBufferEtapeParEtape) {
     QApplication::processEvents();
     etat.Buffer[0] = 0x41;  // shown only once the refresh has written it
     EspionVue espion(fenetre);
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     Peintures peintures(fenetre);
 
     Choisir("Option24C00");  // 16 bytes: 129 rows become 2
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
 
     // Repainted at once, before the refresh ends: the teal grid and the text.
     ASSERT_FALSE(peintures.grille.empty());
@@ -409,7 +356,7 @@ TEST_F(FenetrePrincipale, AfficherBufferEtapeParEtape) {
     EXPECT_FALSE(peintures.grille.back());
 }
 
-TEST_F(FenetrePrincipale, AfficherBufferBougeLaBarreEnviron64Fois) {
+TEST_F(Principale, AfficherBufferBougeLaBarreEnviron64Fois) {
     struct Cas {
         const char* type;
         int taille;
@@ -417,9 +364,9 @@ TEST_F(FenetrePrincipale, AfficherBufferBougeLaBarreEnviron64Fois) {
     for (const Cas c :
          {Cas{"Option24C16", 2048}, Cas{"Option24C512", 65536}, Cas{"Option24C01", 128}}) {
         EspionVue espion(fenetre);
-        fenetre.Espionner(&espion);
+        Espionner(fenetre, &espion);
         Choisir(c.type);
-        fenetre.Espionner(nullptr);
+        Espionner(fenetre, nullptr);
         const auto positions = espion.Positions();
         const int pas = D::PasProgression(c.taille);
         ASSERT_EQ(positions.size(), static_cast<std::size_t>(c.taille / pas + 2)) << c.type;
@@ -438,7 +385,7 @@ TEST_F(FenetrePrincipale, AfficherBufferBougeLaBarreEnviron64Fois) {
 
 // ---- memory types ----------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, ChoixDuTypeParLeMenu) {
+TEST_F(Principale, ChoixDuTypeParLeMenu) {
     Combo()->setFocus();
     Choisir("Option24C04");
     EXPECT_EQ(etat.TypeMemoire, 4);
@@ -450,7 +397,7 @@ TEST_F(FenetrePrincipale, ChoixDuTypeParLeMenu) {
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
 }
 
-TEST_F(FenetrePrincipale, ChoixDuTypeParLaListe) {
+TEST_F(Principale, ChoixDuTypeParLaListe) {
     Combo()->setFocus();
     QTest::keyClick(Combo(), Qt::Key_End);  // the user picks the last item: 24C512
     EXPECT_EQ(etat.TypeMemoire, 11);
@@ -462,7 +409,7 @@ TEST_F(FenetrePrincipale, ChoixDuTypeParLaListe) {
     EXPECT_EQ(QApplication::focusWidget(), Combo());  // focus stays on the list
 }
 
-TEST_F(FenetrePrincipale, ModeEcritureSuitLeTypeSansChangerModePage) {
+TEST_F(Principale, ModeEcritureSuitLeTypeSansChangerModePage) {
     A("OptionModePageNon")->trigger();
     EXPECT_FALSE(etat.ModePage);
     EXPECT_TRUE(A("OptionModePageNon")->isChecked());
@@ -478,16 +425,16 @@ TEST_F(FenetrePrincipale, ModeEcritureSuitLeTypeSansChangerModePage) {
     EXPECT_TRUE(A("OptionModePageOui")->isChecked());
 }
 
-TEST_F(FenetrePrincipale, LeMemeTypeRedessineQuandMeme) {
+TEST_F(Principale, LeMemeTypeRedessineQuandMeme) {
     EspionVue espion(fenetre);
-    fenetre.Espionner(&espion);
+    Espionner(fenetre, &espion);
     Choisir("Option24C16");
-    fenetre.Espionner(nullptr);
+    Espionner(fenetre, nullptr);
     EXPECT_EQ(espion.DernierStatut(), "");
     EXPECT_EQ(espion.vues.front().statut, "Mise à jour du buffer");
 }
 
-TEST_F(FenetrePrincipale, LesOctetsAuDelaDeLaTailleSontGardes) {
+TEST_F(Principale, LesOctetsAuDelaDeLaTailleSontGardes) {
     for (int i = 0; i < 2048; ++i) {
         etat.Buffer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
     }
@@ -500,7 +447,7 @@ TEST_F(FenetrePrincipale, LesOctetsAuDelaDeLaTailleSontGardes) {
     }
 }
 
-TEST_F(FenetrePrincipale, RetrecirDeplaceLaSelection) {
+TEST_F(Principale, RetrecirDeplaceLaSelection) {
     struct Cas {
         int colonne, ligne;
         const char* type;
@@ -524,7 +471,7 @@ TEST_F(FenetrePrincipale, RetrecirDeplaceLaSelection) {
 
 // ---- character sets --------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, AnsiEtOemNeChangentQueLeDessin) {
+TEST_F(Principale, AnsiEtOemNeChangentQueLeDessin) {
     const std::uint8_t debut[] = {0x82, 0x41, 0x01, 0x20, 0x00};
     std::copy(std::begin(debut), std::end(debut), etat.Buffer.begin());
     fenetre.AfficherBuffer();
@@ -535,7 +482,7 @@ TEST_F(FenetrePrincipale, AnsiEtOemNeChangentQueLeDessin) {
         return m.data(m.IndexCellule(colonne, 1), Qt::DisplayRole).toString();
     };
     EXPECT_EQ(vu(19), QString::fromUtf8("\u201A"));
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u201A"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u201A"));
     EXPECT_TRUE(Grille().font().bold());
 
     QTest::keyClick(&Grille(), Qt::Key_D, Qt::ControlModifier);
@@ -548,7 +495,7 @@ TEST_F(FenetrePrincipale, AnsiEtOemNeChangentQueLeDessin) {
     EXPECT_EQ(vu(22), " ");
     EXPECT_EQ(vu(23), "");
     EXPECT_EQ(vu(2), "82");
-    EXPECT_EQ(fenetre.Edit2()->text(), QString::fromUtf8("\u00E9"));
+    EXPECT_EQ(fenetre.BoiteCaractere()->text(), QString::fromUtf8("\u00E9"));
     EXPECT_TRUE(A("OptionCaracDos")->isChecked());
     EXPECT_TRUE(Controle<QRadioButton>("BoutonRadioDos")->isChecked());
     EXPECT_FALSE(Controle<QRadioButton>("BoutonRadioWin")->isChecked());
@@ -583,16 +530,16 @@ struct SaisieEnregistree : EvenementsSaisie {
     int doubles = 0;
 };
 
-TEST_F(FenetrePrincipale, LEditeurRecoitTouchesEtFocusParUnePorte) {
+TEST_F(Principale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     SaisieEnregistree saisie;
     fenetre.BrancherSaisie(&saisie);
     QTest::keyClick(&Grille(), Qt::Key_Return);
     QTest::keyClick(&Grille(), Qt::Key_Right);  // no character: the grid moves
     EXPECT_EQ(Courante(), std::make_pair(3, 1));
-    fenetre.Edit1()->setFocus();
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_A);
-    QTest::keyClick(fenetre.Edit2(), Qt::Key_Escape);
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_Space);
+    fenetre.BoiteHexa()->setFocus();
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_A);
+    QTest::keyClick(fenetre.BoiteCaractere(), Qt::Key_Escape);
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_Space);
     const auto r = QRect(Grille().visualRect(Grille().Modele().IndexCellule(6, 2)));
     QTest::mouseDClick(Grille().viewport(), Qt::LeftButton, {}, r.center());
     fenetre.BrancherSaisie(nullptr);
@@ -605,37 +552,38 @@ TEST_F(FenetrePrincipale, LEditeurRecoitTouchesEtFocusParUnePorte) {
     EXPECT_EQ(saisie.focus, (std::vector<std::string>{"Edit1"}));
     EXPECT_EQ(saisie.doubles, 1);
     EXPECT_EQ(Courante(), std::make_pair(6, 2));
-    EXPECT_EQ(fenetre.Edit1()->text(), "FF");  // read-only: typing changed nothing
+    EXPECT_EQ(fenetre.BoiteHexa()->text(), "FF");  // read-only: typing changed nothing
 }
 
-TEST_F(FenetrePrincipale, LesRaccourcisDuMenuPassentAvantLesBoites) {
+TEST_F(Principale, LesRaccourcisDuMenuPassentAvantLesBoites) {
     RepondeurBoites repondeur;  // the comparison ends on its box
-    int comparaisons = 0;
-    fenetre.ConnecterObjet("Comparer1", [&](QObject*) { ++comparaisons; });
-    fenetre.Edit1()->setFocus();
-    QTest::keyClick(fenetre.Edit1(), Qt::Key_C, Qt::ControlModifier);  // not a copy
-    fenetre.activateWindow();                                          // back from the box
+    EcranEnregistreur espion;
+    Espionner(fenetre, &espion);
+    fenetre.BoiteHexa()->setFocus();
+    QTest::keyClick(fenetre.BoiteHexa(), Qt::Key_C, Qt::ControlModifier);  // not a copy
+    fenetre.activateWindow();                                              // back from the box
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     Grille().setFocus();
     QTest::keyClick(&Grille(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(comparaisons, 2);
+    Espionner(fenetre, nullptr);
+    const auto boites = espion.Messages();
+    ASSERT_EQ(boites.size(), 2u);
+    for (const auto& b : boites) {
+        EXPECT_EQ(b.titre, "Comparaison Buffer / Mémoire :");
+    }
 }
 
-TEST_F(FenetrePrincipale, QuitterCoupeLAlimentation) {
+TEST_F(Principale, QuitterCoupeLAlimentation) {
     struct Cas {
         const char* nom;
-        std::function<void(FenetrePrincipale&)> fermer;
+        std::function<void(Principale&)> fermer;
     };
     const Cas cas[] = {
         {"Ctrl+Q",
-         [](FenetrePrincipale& t) {
-             QTest::keyClick(&t.Grille(), Qt::Key_Q, Qt::ControlModifier);
-         }},
+         [](Principale& t) { QTest::keyClick(&t.Grille(), Qt::Key_Q, Qt::ControlModifier); }},
         {"BitBtn1",
-         [](FenetrePrincipale& t) {
-             QTest::mouseClick(t.Controle<QWidget>("BitBtn1"), Qt::LeftButton);
-         }},
-        {"close box", [](FenetrePrincipale& t) { t.fenetre.close(); }},
+         [](Principale& t) { QTest::mouseClick(t.Controle<QWidget>("BitBtn1"), Qt::LeftButton); }},
+        {"close box", [](Principale& t) { t.fenetre.close(); }},
     };
     for (const Cas& c : cas) {
         fenetre.show();

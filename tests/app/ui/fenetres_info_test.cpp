@@ -27,10 +27,14 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_schema.h"
 #include "app/schema_cablage.h"
+#include "attendu.h"
+#include "disposition.h"
 
 namespace {
 
-// Stands in for TForm1: a grid that takes the focus each time the window is
+using namespace valdorne;
+
+// Stands in for FenetrePrincipale: a grid that takes the focus each time the window is
 // shown, as its FormShow does.
 class FenetrePrincipaleFactice : public QWidget {
   public:
@@ -65,19 +69,19 @@ std::ostream& operator<<(std::ostream& flux, const CasFenetre& cas) {
 
 const CasFenetre CasFenetres[] = {
     {"schema",
-     [](QWidget* p) -> QWidget* { return new TForm2(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreSchema(p); },
      "BoutonRetour",
      QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
      {542, 339},
      false},
     {"apropos",
-     [](QWidget* p) -> QWidget* { return new TForm3(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreAPropos(p); },
      "BoutonRetour2",
      QStringLiteral(" A propos du lecteur programmateur..."),
      {521, 401},
      true},
     {"aide",
-     [](QWidget* p) -> QWidget* { return new TForm4(p); },
+     [](QWidget* p) -> QWidget* { return new FenetreAide(p); },
      "BoutonRetour3",
      QStringLiteral(" Aide..."),
      {570, 426},
@@ -230,13 +234,13 @@ TEST(SchemaCablage, RienNEstCoupeEtLeCoinDesBoutonsResteVide) {
     EXPECT_TRUE(EstBlanc(schema, QRect(232, 304, 309, 35)));
 }
 
-class FenetreSchema : public ::testing::Test {
+class SchemaOuvert : public ::testing::Test {
   protected:
     void SetUp() override {
         principale = new FenetrePrincipaleFactice;
         principale->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(principale));
-        schema = new TForm2(principale);
+        schema = new FenetreSchema(principale);
         schema->show();
         principale->hide();
         ASSERT_TRUE(QTest::qWaitForWindowActive(schema));
@@ -244,22 +248,15 @@ class FenetreSchema : public ::testing::Test {
     void TearDown() override { delete principale; }
 
     FenetrePrincipaleFactice* principale = nullptr;
-    TForm2* schema = nullptr;
+    FenetreSchema* schema = nullptr;
 };
 
-TEST_F(FenetreSchema, ControlesALeurPlace) {
-    EXPECT_EQ(schema->Image1->objectName(), QStringLiteral("Image1"));
-    EXPECT_EQ(schema->Image1->geometry(), QRect(0, 0, 541, 339));
-    EXPECT_EQ(schema->Image1->pixmap().size(), QSize(541, 339));
-    EXPECT_EQ(schema->BoutonCopierPP->objectName(), QStringLiteral("BoutonCopierPP"));
-    EXPECT_EQ(schema->BoutonCopierPP->geometry(), QRect(235, 307, 148, 26));
-    EXPECT_EQ(schema->BoutonCopierPP->text(), QStringLiteral("&Copier (presse-papier)"));
-    EXPECT_EQ(schema->BoutonRetour->objectName(), QStringLiteral("BoutonRetour"));
-    EXPECT_EQ(schema->BoutonRetour->geometry(), QRect(389, 307, 145, 26));
-    EXPECT_EQ(schema->BoutonRetour->text(), QStringLiteral("&Retour au programme"));
+TEST_F(SchemaOuvert, ControlesALeurPlace) {
+    EXPECT_TRUE(test::CommeAttendu("fenetre_schema.txt", test::Disposition(*schema)));
+    EXPECT_EQ(schema->Schema->pixmap().size(), schema->Schema->size());
 }
 
-TEST_F(FenetreSchema, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
+TEST_F(SchemaOuvert, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
     QApplication::clipboard()->clear();
     QString texte, titre;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -278,7 +275,7 @@ TEST_F(FenetreSchema, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
         boite->button(QMessageBox::Ok)->click();
     });
     guetteur.start(10);
-    QTest::mouseClick(schema->BoutonCopierPP, Qt::LeftButton);
+    QTest::mouseClick(schema->BoutonCopier, Qt::LeftButton);
     guetteur.stop();
 
     ASSERT_TRUE(vue);
@@ -304,24 +301,21 @@ TEST_F(FenetreSchema, CopieLeSchemaPuisConfirmeEtRendLeFocusAuRetour) {
 
 TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
     QWidget principale;
-    TForm3 apropos(&principale);
+    FenetreAPropos apropos(&principale);
     EXPECT_EQ(apropos.palette().color(QPalette::Window), QColor(0, 128, 128));
     EXPECT_TRUE(apropos.autoFillBackground());
-    EXPECT_EQ(apropos.StaticText1->text(), QStringLiteral("Lecteur / Valdorne"));
-    EXPECT_TRUE(apropos.StaticText2->text().contains(QStringLiteral(VALDORNE_VERSION)));
+    EXPECT_EQ(apropos.Titre->text(), QStringLiteral("Lecteur / Valdorne"));
+    EXPECT_TRUE(apropos.Version->text().contains(QStringLiteral(VALDORNE_VERSION)));
 
-    struct Attendu {
-        QLabel* texte;
-        QRect place;
-    };
-    const Attendu textes[] = {
-        {apropos.StaticText1, {48, 16, 425, 28}},   {apropos.StaticText2, {88, 224, 361, 20}},
-        {apropos.StaticText3, {128, 240, 281, 17}}, {apropos.StaticText6, {8, 264, 505, 65}},
-        {apropos.StaticText4, {32, 336, 454, 20}},
-    };
-    for (const auto& [texte, place] : textes) {
+    // The version as the build gives it; the rest as the reference has it.
+    std::string disposition = test::Disposition(apropos);
+    const std::string version = VALDORNE_VERSION;
+    disposition.replace(disposition.find(version), version.size(), "@VERSION@");
+    EXPECT_TRUE(test::CommeAttendu("fenetre_apropos.txt", disposition));
+    for (QLabel* texte :
+         {apropos.Titre, apropos.Version, apropos.Licence, apropos.Conditions, apropos.Contact}) {
         SCOPED_TRACE(texte->objectName().toStdString());
-        EXPECT_EQ(texte->geometry(), place);
+        const QRect place = texte->geometry();
         EXPECT_FALSE(texte->text().isEmpty());
         EXPECT_TRUE(texte->font().bold());
         EXPECT_EQ(texte->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -331,17 +325,15 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
             EXPECT_LE(QFontMetrics(texte->font()).horizontalAdvance(texte->text()), place.width());
         }
     }
-    EXPECT_EQ(apropos.StaticText1->font().pixelSize(), 20);
+    EXPECT_EQ(apropos.Titre->font().pixelSize(), 20);
 
-    EXPECT_EQ(apropos.BoutonRetour2->geometry(), QRect(168, 360, 185, 25));
-    EXPECT_EQ(apropos.BoutonRetour2->text(), QStringLiteral("Retour au programme"));
-    EXPECT_EQ(apropos.BoutonRetour2->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(apropos.BoutonRetour->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
     QWidget principale;
-    TForm3 apropos(&principale);
-    for (QLabel* photo : {apropos.Image1, apropos.Image2}) {
+    FenetreAPropos apropos(&principale);
+    for (QLabel* photo : {apropos.Photo24C16, apropos.PhotoPCF8582}) {
         SCOPED_TRACE(photo->objectName().toStdString());
         const QImage image = photo->pixmap().toImage();
         ASSERT_EQ(image.size(), QSize(179, 159));
@@ -358,9 +350,7 @@ TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
         EXPECT_GT(sombres, 300);
         EXPECT_GT(clairs, 300);
     }
-    EXPECT_EQ(apropos.Image1->geometry(), QRect(40, 56, 179, 159));
-    EXPECT_EQ(apropos.Image2->geometry(), QRect(304, 56, 179, 159));
-    EXPECT_NE(apropos.Image1->pixmap().toImage(), apropos.Image2->pixmap().toImage());
+    EXPECT_NE(apropos.Photo24C16->pixmap().toImage(), apropos.PhotoPCF8582->pixmap().toImage());
 }
 
 // ---- The help window and its text ----
@@ -466,22 +456,19 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     FenetrePrincipaleFactice principale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-    TForm4 aide(&principale);
+    FenetreAide aide(&principale);
     aide.show();
     principale.hide();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&aide));
 
-    EXPECT_EQ(aide.Memo1->objectName(), QStringLiteral("Memo1"));
-    EXPECT_EQ(aide.Memo1->geometry(), QRect(0, 0, 569, 401));
-    EXPECT_EQ(aide.BoutonRetour3->geometry(), QRect(0, 400, 567, 25));
-    EXPECT_EQ(aide.BoutonRetour3->text(), QStringLiteral("Retour"));
-    EXPECT_TRUE(aide.Memo1->isReadOnly());
-    EXPECT_EQ(aide.Memo1->toPlainText(), valdorne::TexteAide());
-    EXPECT_EQ(aide.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(test::CommeAttendu("fenetre_aide.txt", test::Disposition(aide)));
+    EXPECT_TRUE(aide.Texte->isReadOnly());
+    EXPECT_EQ(aide.Texte->toPlainText(), valdorne::TexteAide());
+    EXPECT_EQ(aide.Texte->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     // The frames line up only in a fixed-pitch face, and the longest line must
     // fit beside the scroll bar.
-    const QFont police = aide.Memo1->font();
+    const QFont police = aide.Texte->font();
     EXPECT_TRUE(QFontInfo(police).fixedPitch());
     EXPECT_TRUE(police.bold());
     EXPECT_EQ(police.pixelSize(), 17);
@@ -489,16 +476,16 @@ TEST(FenetreAide, MemoEnLectureSeuleQuiMontreToutLeTexteSansDefilementHorizontal
     for (const QString& ligne : LignesAide()) {
         largeur = std::max(largeur, QFontMetrics(police).horizontalAdvance(ligne));
     }
-    const int marge = static_cast<int>(aide.Memo1->document()->documentMargin());
-    EXPECT_LE(largeur + 2 * marge, aide.Memo1->viewport()->width());
+    const int marge = static_cast<int>(aide.Texte->document()->documentMargin());
+    EXPECT_LE(largeur + 2 * marge, aide.Texte->viewport()->width());
 
     // Retour first in the tab order, then the text; Enter in the text
     // inserts nothing and returns to the program.
-    EXPECT_EQ(QApplication::focusWidget(), aide.BoutonRetour3);
+    EXPECT_EQ(QApplication::focusWidget(), aide.BoutonRetour);
     QTest::keyClick(&aide, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), aide.Memo1);
-    QTest::keyClick(aide.Memo1, Qt::Key_Enter);
-    EXPECT_EQ(aide.Memo1->toPlainText(), valdorne::TexteAide());
+    EXPECT_EQ(QApplication::focusWidget(), aide.Texte);
+    QTest::keyClick(aide.Texte, Qt::Key_Enter);
+    EXPECT_EQ(aide.Texte->toPlainText(), valdorne::TexteAide());
     EXPECT_FALSE(aide.isVisible());
     EXPECT_TRUE(principale.isVisible());
 }
@@ -517,9 +504,9 @@ TEST(CaptureFenetresInfo, EnregistreUneImageDeChaqueFenetre) {
 
     QWidget principale;
     const std::pair<QWidget*, const char*> fenetres[] = {
-        {new TForm2(&principale), "fenetre_schema.png"},
-        {new TForm3(&principale), "fenetre_apropos.png"},
-        {new TForm4(&principale), "fenetre_aide.png"},
+        {new FenetreSchema(&principale), "fenetre_schema.png"},
+        {new FenetreAPropos(&principale), "fenetre_apropos.png"},
+        {new FenetreAide(&principale), "fenetre_aide.png"},
     };
     for (const auto& [fenetre, fichier] : fenetres) {
         SCOPED_TRACE(fichier);

@@ -51,7 +51,7 @@ struct Entree {
 const Entree Entrees[] = {
     {"menu",
      [](FichiersFenetre& t, bool sauver) {
-         t.Fenetre().Action(sauver ? "OptionSauverFichier" : "OptionOuvrirFichier")->trigger();
+         Action(t.Fenetre(), sauver ? "OptionSauverFichier" : "OptionOuvrirFichier")->trigger();
      }},
     {"shortcut",
      [](FichiersFenetre& t, bool sauver) {

@@ -83,7 +83,7 @@ TEST(SessionSimulee, CtrlTPuisCtrlLSurLAdaptateurDeLaSession) {
     o.Image = dossier.filePath("puce.bin").toStdString();
     SessionValdorne session(o);
     session.PuceSimulee()->Contenu()[0x10] = 0xA5;
-    TForm1& f = session.Principale();
+    FenetrePrincipale& f = session.Principale();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -115,7 +115,7 @@ TEST(SessionSimulee, CtrlTPuisCtrlLSurLAdaptateurDeLaSession) {
         lire();  // pulled low by the adapter's transistor
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    QTest::keyClick(f.StringGrid1(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(f.Grille(), Qt::Key_T, Qt::ControlModifier);
 
     EXPECT_EQ(acquittement,
               (std::vector<std::string>{"Acknowledge (10). :[1]", "Acknowledge (10). :[0]"}));
@@ -124,7 +124,7 @@ TEST(SessionSimulee, CtrlTPuisCtrlLSurLAdaptateurDeLaSession) {
 
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
-    QTest::keyClick(f.StringGrid1(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(f.Grille(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(repondeur.boites.empty());
     EXPECT_EQ(session.Etat().Buffer[0x10], 0xA5);
     using D = DispositionGrille;

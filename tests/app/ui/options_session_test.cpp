@@ -8,6 +8,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "acces_fenetre.h"
 #include "app/fenetre_aide.h"
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
@@ -141,7 +142,7 @@ TEST_F(Dossier, LesFenetresSeRemplacent) {
     o.Simulation = true;
     o.Image = Chemin("f.bin");
     SessionValdorne session(o);
-    TForm1& principale = session.Principale();
+    FenetrePrincipale& principale = session.Principale();
     // Created hidden, in their order.
     EXPECT_FALSE(session.Schema().isVisible());
     EXPECT_FALSE(session.APropos().isVisible());
@@ -159,14 +160,14 @@ TEST_F(Dossier, LesFenetresSeRemplacent) {
                        {"Aide", &session.Aide(), "BoutonRetour3"},
                        {"APropos", &session.APropos(), "BoutonRetour2"}};
     for (const Cas& c : cas) {
-        principale.Action(c.item)->trigger();
+        test::Action(principale, c.item)->trigger();
         EXPECT_TRUE(c.fenetre->isVisible()) << c.item;
         EXPECT_FALSE(principale.isVisible()) << c.item;
-        principale.StringGrid1()->AllerA(5, 5);
+        principale.Grille()->AllerA(5, 5);
         c.fenetre->findChild<QPushButton*>(c.retour)->click();
         EXPECT_TRUE(principale.isVisible()) << c.item;
         EXPECT_FALSE(c.fenetre->isVisible()) << c.item;
-        EXPECT_EQ(principale.focusWidget(), principale.StringGrid1()) << c.item;
+        EXPECT_EQ(principale.focusWidget(), principale.Grille()) << c.item;
     }
     // The toolbar buttons do the same.
     QTest::mouseClick(principale.findChild<QWidget*>("BoutonSchema"), Qt::LeftButton);

@@ -23,11 +23,10 @@ struct FenetrePpdev {
             noyau.erreurOuverture[std::string(RacineDevFactice) + "/parport0"] = erreurOuverture;
         }
         ports = std::make_unique<PortsPpdev>(OptionsFactices(arbre), noyau);
-        lien = std::make_unique<Programmateur>(*ports, AdresseLPT1);
-        fenetre = std::make_unique<TForm1>(etat, *lien);
+        fenetre = std::make_unique<FenetrePrincipale>(etat, *ports);
         QApplication::setQuitOnLastWindowClosed(false);
         espion.fenetre = fenetre.get();
-        fenetre->Espionner(&espion);
+        Espionner(*fenetre, &espion);
         fenetre->show();
         fenetre->activateWindow();
         (void)QTest::qWaitForWindowActive(fenetre.get());
@@ -37,16 +36,15 @@ struct FenetrePpdev {
             fenetre->activateWindow();
             (void)QTest::qWaitFor([this] { return fenetre->isActiveWindow(); });
         }
-        QTest::keyClick(fenetre->StringGrid1(), touche, Qt::ControlModifier);
+        QTest::keyClick(fenetre->Grille(), touche, Qt::ControlModifier);
     }
 
     ArbreProc arbre;
     NoyauFactice noyau;
     std::unique_ptr<PortsPpdev> ports;
     EtatProgramme etat;
-    std::unique_ptr<Programmateur> lien;
     EspionFenetre espion;
-    std::unique_ptr<TForm1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
     RepondeurBoites repondeur;
 };
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acces_fenetre.h"
 #include "app/fenetre_principale.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/ui/fenetre_test_port.h"
@@ -54,7 +55,7 @@ class EspionFenetre : public EcranEnregistreur {
         return {l->text().toStdString(), l->palette().color(QPalette::Window) == Qt::black};
     }
 
-    TForm1* fenetre = nullptr;
+    FenetrePrincipale* fenetre = nullptr;
     std::vector<StatutVu> vus;  // the status line after each change
     // After each status or progress change has taken effect on the window.
     std::function<void(const Evenement&)> apres;
@@ -72,7 +73,7 @@ struct PosteFenetre {
     explicit PosteFenetre(std::uint16_t adaptateur = AdresseLPT1, std::string_view type = "24C16")
         : banc(type, adaptateur),
           lien(banc.ports, AdresseLPT1),
-          fenetre(etat, lien),
+          fenetre(etat, banc.ports),
           testPort(banc.ports, etat, &fenetre) {
         banc.ports.Enregistrer(nullptr);  // no trace: the suite stays fast
         if (!type.empty()) {
@@ -80,7 +81,7 @@ struct PosteFenetre {
         }
         QApplication::setQuitOnLastWindowClosed(false);
         espion.fenetre = &fenetre;
-        fenetre.Espionner(&espion);
+        Espionner(fenetre, &espion);
         fenetre.DefinirFenetres(nullptr, nullptr, nullptr, &testPort);
         repondeur.pendant = [this](const BoiteVue&) {
             ouvertures.push_back({banc.AuRepos(), espion.StatutAffiche(), Barre()->value()});
@@ -90,7 +91,7 @@ struct PosteFenetre {
         (void)QTest::qWaitForWindowActive(&fenetre);
     }
 
-    GrilleOctets& Grille() { return *fenetre.StringGrid1(); }
+    GrilleOctets& Grille() { return *fenetre.Grille(); }
     QProgressBar* Barre() {
         return fenetre.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
     }
@@ -134,8 +135,8 @@ struct PosteFenetre {
     EtatProgramme etat;
     Programmateur lien;
     EspionFenetre espion;
-    TForm1 fenetre;
-    TForm5 testPort;  // after the window: it goes first, out of its parent
+    FenetrePrincipale fenetre;
+    FenetreTestPort testPort;  // after the window: it goes first, out of its parent
     RepondeurBoites repondeur;
     std::vector<Instantane> ouvertures;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "acces_fenetre.h"
 #include "app/dialogues_fichier.h"
 #include "app/fenetre_principale.h"
 #include "app/session.h"
@@ -83,9 +84,9 @@ struct ProgrammeSimule {
         (void)QTest::qWaitForWindowActive(&Fenetre());
     }
 
-    TForm1& Fenetre() { return session->Principale(); }
+    FenetrePrincipale& Fenetre() { return session->Principale(); }
     EtatProgramme& Etat() { return session->Etat(); }
-    GrilleOctets& Grille() { return *Fenetre().StringGrid1(); }
+    GrilleOctets& Grille() { return *Fenetre().Grille(); }
     template <class W>
     W* Controle(const char* nom) {
         return Fenetre().findChild<W*>(QString::fromLatin1(nom));

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "bus/eeprom_simulee.h"
+#include "bus/simulation.h"
 #include "session_fixture.h"
 
 namespace valdorne::test {
@@ -65,7 +66,7 @@ TEST_F(SessionScriptee, DuDemarrageAuDepart) {
     std::ifstream reglages(travail.Chemin("D2A-DAR.CFG"), std::ios::binary);
     const std::string octets((std::istreambuf_iterator<char>(reglages)), {});
     EXPECT_EQ(octets.substr(0, 4), "1G11");
-    EXPECT_EQ(session->Port().LirePort(0x378), 0x06);
+    EXPECT_EQ(session->Simulee()->Ports().LirePort(0x378), 0x06);
 }
 
 }  // namespace

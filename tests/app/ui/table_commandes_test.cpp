@@ -1,5 +1,6 @@
-// The menus as the user sees them, walked against the command table as the
-// window's layout lists it, and the one-line connection of handlers.
+// The menus as the user sees them, against a reference text; the rules the
+// command table keeps; and every row's menu item and control running the
+// same command.
 #include "app/table_commandes.h"
 
 #include <gtest/gtest.h>
@@ -10,123 +11,117 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
+#include "attendu.h"
+#include "bus/autodetection.h"
+#include "eeprom/catalogue.h"
 #include "fenetre_fixture.h"
+#include "repondeur_boites.h"
 
 namespace valdorne::test {
 namespace {
 
-struct Ligne {
-    const char* nom;
-    const char* libelle;  // "" for a separator
-    const char* raccourci;
-    int groupe;
-    bool coche;  // at start-up
-    const char* menu;
-};
-
-// clang-format off
-const Ligne Attendu[] = {
-    {"OptionOuvrirFichier", "&Ouvrir un fichier", "Ctrl+O", 0, false, "&Fichier"},
-    {"OptionSauverFichier", "&Sauvegarder", "Ctrl+S", 0, false, "&Fichier"},
-    {"N1", "", "", 0, false, "&Fichier"},
-    {"OptionQuitter", "&Quitter", "Ctrl+Q", 0, false, "&Fichier"},
-    {"OptionLire", "&Lecture", "Ctrl+L", 0, false, "&Action"},
-    {"N4", "", "", 0, false, "&Action"},
-    {"OptionProgramOctet", "&Programmer l'octet", "Ctrl+P", 0, false, "&Action"},
-    {"OptionProgramMem", "Programmer la &Mémoire", "Ctrl+M", 0, false, "&Action"},
-    {"N5", "", "", 0, false, "&Action"},
-    {"Comparer1", "&Comparer", "Ctrl+C", 0, false, "&Action"},
-    {"OptionBuffer00", "T&out à $00", "Ctrl+F1", 0, false, "&Buffer"},
-    {"OptionBufferFF", "Tout à $&FF", "Ctrl+F2", 0, false, "&Buffer"},
-    {"OptionBufferEspaces", "&Espaces", "Ctrl+F3", 0, false, "&Buffer"},
-    {"OptionBufferRandom", "&Aléatoire", "Ctrl+F4", 0, false, "&Buffer"},
-    {"OptionBufferIncremente", "&Incrémenté", "Ctrl+F5", 0, false, "&Buffer"},
-    {"OptionBufferDecremente", "&Décrémenté", "Ctrl+F6", 0, false, "&Buffer"},
-    {"OptionBufferOctet", "Octet &Sélectionné", "Ctrl+F7", 0, false, "&Buffer"},
-    {"OptionBufferComplemente", "&Complémenté", "Ctrl+F8", 0, false, "&Buffer"},
-    {"OptionBufferInvBits", "[&B7..B0]<->[B0..B7]", "Ctrl+F9", 0, false, "&Buffer"},
-    {"N11", "", "", 0, false, "&Buffer"},
-    {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, "&Buffer"},
-    {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, "&Buffer"},
-    {"OptionPCF8582", "PCF8&582 - (256 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C00", "24C0&0 - (16 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C01", "24C0&1 - (128 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C02", "24C0&2 - (256 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C04", "24C0&4 - (512 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C08", "24C0&8 - (1024 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C16", "24C1&6 - (2048 octets)", "", 200, true, "&Mémoire"},
-    {"Option24C32", "24C&32 - (4096 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C64", "24C64 - (81&92 octets)", "", 200, false, "&Mémoire"},
-    {"N3", "", "", 0, false, "&Mémoire"},
-    {"Option24C128", "24&C128 - (16384 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C256", "24C256 - (32&768 octets)", "", 200, false, "&Mémoire"},
-    {"Option24C512", "24C512 - (65536 oc&tets)", "", 200, false, "&Mémoire"},
-    {"N10", "", "", 0, false, "&Mémoire"},
-    {"OptionModePageNon", "Ecriture &Octet par octet (lent !)", "", 201, false, "&Mémoire"},
-    {"OptionModePageOui", "Ecriture en mode &Page (rapide !)", "", 201, true, "&Mémoire"},
-    {"OptionLPT1", "LPT&1 (378h - 379h)", "Shift+F1", 100, true, "&Configuration"},
-    {"OptionLPT2", "LPT&2 (278h - 279h)", "Shift+F2", 100, false, "&Configuration"},
-    {"OptionLPT3", "LPT&3 (3BCh - 3BDh)", "Shift+F3", 100, false, "&Configuration"},
-    {"N2", "", "", 0, false, "&Configuration"},
-    {"Autodetection", "&Autodétection", "Ctrl+A", 0, false, "&Configuration"},
-    {"N8", "", "", 0, false, "&Configuration"},
-    {"Testduportparallele", "&Test du port parallèle", "Ctrl+T", 0, false, "&Configuration"},
-    {"SchemaElectrique", "Schéma &Electrique", "Ctrl+E", 0, false, "&Informations"},
-    {"Aide", "&Informations diverses", "Ctrl+I", 0, false, "&Informations"},
-    {"N6", "", "", 0, false, "&Informations"},
-    {"APropos", "A propos (&Version)", "Ctrl+V", 0, false, "&Informations"},
-};
-// clang-format on
-
-TEST(TableCommandes, ChaqueLigneEstDansSonMenuAvecSonLibelleSonRaccourciEtSonGroupe) {
-    FenetreSimulee f;
-    const QMenuBar* barre = f.fenetre.menuBar();
-    ASSERT_EQ(barre->objectName(), "MainMenu1");
-    std::vector<std::string> titres;
-    std::vector<const QAction*> vus;  // every action of every menu, in order
-    std::map<const QAction*, std::string> menuDe;
+// One line per item: objectName | caption | shortcut | radio group, checked.
+std::string Menus(const FenetrePrincipale& f) {
+    std::string r;
+    const QMenuBar* barre = f.menuBar();
+    r += barre->objectName().toStdString() + "\n";
     for (QAction* m : barre->actions()) {
-        titres.push_back(m->text().toStdString());
+        r += m->menu()->objectName().toStdString() + " | " + m->text().toStdString() + "\n";
         for (const QAction* a : m->menu()->actions()) {
-            vus.push_back(a);
-            menuDe[a] = m->text().toStdString();
+            r += "  " + a->objectName().toStdString();
+            if (a->isSeparator()) {
+                r += " | ---\n";
+                continue;
+            }
+            r += " | " + a->text().toStdString() + " | " +
+                 a->shortcut().toString(QKeySequence::PortableText).toStdString();
+            if (const QActionGroup* g = a->actionGroup()) {
+                r += " | " + g->objectName().toStdString() + (g->isExclusive() ? "" : " (free)") +
+                     (a->isChecked() ? ", checked" : "");
+            } else if (a->isCheckable()) {
+                r += " | checkable outside a group";
+            }
+            r += "\n";
         }
     }
-    EXPECT_EQ(titres, (std::vector<std::string>{"&Fichier", "&Action", "&Buffer", "&Mémoire",
-                                                "&Configuration", "&Informations"}));
-    ASSERT_EQ(vus.size(), std::size(Attendu));
-    ASSERT_EQ(TableCommandes().size(), std::size(Attendu));
+    return r;
+}
 
-    std::map<int, const QActionGroup*> groupes;
-    for (std::size_t i = 0; i < vus.size(); ++i) {
-        const Ligne& l = Attendu[i];
-        const QAction* a = vus[i];
-        SCOPED_TRACE(l.nom);
-        EXPECT_EQ(a->objectName().toStdString(), l.nom);
-        EXPECT_EQ(menuDe[a], l.menu);
-        EXPECT_EQ(a->isSeparator(), std::string_view(l.libelle).empty());
-        EXPECT_EQ(a->text().toStdString(), l.libelle);
-        EXPECT_EQ(a->shortcut(), QKeySequence::fromString(QString::fromLatin1(l.raccourci)));
-        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText).toStdString(), l.raccourci);
-        EXPECT_EQ(a->isCheckable(), l.groupe != 0);
-        EXPECT_EQ(a->isChecked(), l.coche);
-        if (l.groupe != 0) {
-            ASSERT_NE(a->actionGroup(), nullptr);
-            EXPECT_TRUE(a->actionGroup()->isExclusive());
-            auto [it, nouveau] = groupes.emplace(l.groupe, a->actionGroup());
-            EXPECT_EQ(it->second, a->actionGroup()) << "one group per number";
-        } else {
-            EXPECT_EQ(a->actionGroup(), nullptr);
+TEST(TableCommandes, LesMenusSontCeuxDuTexteDeReference) {
+    FenetreSimulee f;
+    EXPECT_TRUE(CommeAttendu("menus.txt", Menus(f.fenetre)));
+}
+
+std::string SansEsperluette(std::string_view libelle) {
+    std::string r;
+    for (char c : libelle) {
+        if (c != '&') {
+            r += c;
+        }
+    }
+    return r;
+}
+
+TEST(TableCommandes, ReglesDesLignes) {
+    std::set<std::string_view> noms, raccourcis;
+    std::map<int, std::vector<std::size_t>> groupes;  // rows of each radio group
+    const auto table = TableCommandes();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Commande& c = table[i];
+        SCOPED_TRACE(std::string(c.NomObjet));
+        EXPECT_TRUE(noms.insert(c.NomObjet).second) << "one row per item";
+        if (c.Separateur()) {
+            EXPECT_TRUE(c.NomObjet.size() > 1 && c.NomObjet[0] == 'N' &&
+                        c.NomObjet.find_first_not_of("0123456789", 1) == std::string_view::npos);
+            EXPECT_TRUE(c.Libelle.empty() && c.Raccourci.empty() && c.Controle.empty());
+            // Never at either end of its menu, never two in a row.
+            ASSERT_GT(i, 0u);
+            ASSERT_LT(i + 1, table.size());
+            EXPECT_EQ(table[i - 1].DansMenu, c.DansMenu);
+            EXPECT_EQ(table[i + 1].DansMenu, c.DansMenu);
+            EXPECT_FALSE(table[i + 1].Separateur());
+            continue;
+        }
+        EXPECT_EQ(std::count(c.Libelle.begin(), c.Libelle.end(), '&'), 1) << "one access letter";
+        if (!c.Raccourci.empty()) {
+            EXPECT_TRUE(raccourcis.insert(c.Raccourci).second) << c.Raccourci << " twice";
+        }
+        if (c.Groupe != 0) {
+            groupes[c.Groupe].push_back(i);
+        }
+        if (c.Controle.rfind("Bouton", 0) == 0) {
+            EXPECT_FALSE(c.BulleControle.empty()) << "a toolbar or radio button says what it does";
+        }
+        // Captions that name a fact of the catalogue or of the ports say it right.
+        if (const auto* t = std::get_if<IndexType>(&c.Argument)) {
+            const EntreeMemoire& m = CatalogueMemoires[static_cast<std::size_t>(t->Valeur)];
+            EXPECT_EQ(SansEsperluette(c.Libelle),
+                      std::string(m.Type) + " - (" + std::to_string(m.Taille) + " octets)");
+            EXPECT_EQ(c.NomObjet, "Option" + std::string(m.Type));
+            EXPECT_EQ(c.TexteControle.substr(0, m.Type.size() + 2), std::string(m.Type) + " (");
+        }
+        if (const auto* n = std::get_if<NumeroLPT>(&c.Argument)) {
+            char attendu[32];
+            const unsigned base = AdresseDuLPT(n->Valeur);
+            std::snprintf(attendu, sizeof attendu, "LPT%d (%Xh - %Xh)", n->Valeur, base, base + 1);
+            EXPECT_EQ(SansEsperluette(c.Libelle), attendu);
+        }
+    }
+    // A radio group is a run of items of one menu, one of them checked at
+    // start or by start-up (port, type).
+    for (const auto& [groupe, lignes] : groupes) {
+        SCOPED_TRACE("group " + std::to_string(groupe));
+        EXPECT_GE(lignes.size(), 2u);
+        for (std::size_t k = 1; k < lignes.size(); ++k) {
+            EXPECT_EQ(table[lignes[k]].DansMenu, table[lignes[0]].DansMenu);
+            for (std::size_t j = lignes[k - 1] + 1; j < lignes[k]; ++j) {
+                EXPECT_TRUE(table[j].Separateur()) << table[j].NomObjet << " inside the group";
+            }
         }
     }
     EXPECT_EQ(groupes.size(), 4u);
-    std::set<const QActionGroup*> distincts;
-    for (auto& [n, g] : groupes) {
-        distincts.insert(g);
-    }
-    EXPECT_EQ(distincts.size(), 4u);
-    EXPECT_EQ(groupes[200]->actions().size(), 12);
 }
 
 TEST(TableCommandes, ChaqueControleDeLaTableExisteEtPorteSaBulle) {
@@ -141,41 +136,69 @@ TEST(TableCommandes, ChaqueControleDeLaTableExisteEtPorteSaBulle) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->toolTip().toStdString(), c.BulleControle);
     }
-    EXPECT_EQ(TrouverCommande("Comparer1")->Controle, "BoutonComparer");
-    EXPECT_EQ(TrouverCommande("NonExistant"), nullptr);
 }
 
-TEST(TableCommandes, UneLigneConnecteMenuEtBoutons) {
-    FenetreSimulee f;
-    std::vector<std::string> emetteurs;
-    f.fenetre.ConnecterCommande(
-        "ModifierBuffer", [&](QObject* e) { emetteurs.push_back(e->objectName().toStdString()); });
-    f.fenetre.Action("OptionBufferInvBits")->trigger();
-    QTest::mouseClick(f.Controle<QWidget>("BoutonBuffer1"), Qt::LeftButton);
-    QTest::keyClick(&f.Grille(), Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(emetteurs,
-              (std::vector<std::string>{"OptionBufferInvBits", "BoutonBuffer1", "OptionBuffer00"}));
-
-    // A control shared by several items is connected once.
-    int choix = 0;
-    f.fenetre.ConnecterCommande("LectureMemoire", [&](QObject*) { ++choix; });
-    QTest::mouseClick(f.Controle<QWidget>("BoutonLire"), Qt::LeftButton);
-    QTest::keyClick(&f.Grille(), Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(choix, 2);
-
-    EXPECT_THROW(f.fenetre.ConnecterCommande("GestionnaireInconnu", [](QObject*) {}),
-                 std::invalid_argument);
-    EXPECT_THROW(f.fenetre.ConnecterObjet("ObjetInconnu", [](QObject*) {}), std::invalid_argument);
-}
-
-TEST(TableCommandes, LesCommandesAVenirNeFontRienEncore) {
-    FenetreSimulee f;
-    for (const char* nom : {"OptionOuvrirFichier", "OptionLire", "OptionBufferRandom", "OptionLPT2",
-                            "Autodetection"}) {
-        ASSERT_NE(f.fenetre.Action(nom), nullptr) << nom;
-        EXPECT_TRUE(f.fenetre.Action(nom)->isEnabled()) << nom;
+// What one run of a command showed, as text, and what it left in the state.
+std::vector<std::string> Deroulement(const EcranEnregistreur& e, const EtatProgramme& etat,
+                                     bool contenu) {
+    std::vector<std::string> r;
+    for (const auto& ev : e.evenements) {
+        r.push_back(std::to_string(static_cast<int>(ev.sorte)) + ":" + ev.texte + ":" + ev.titre +
+                    ":" + std::to_string(ev.valeur));
     }
-    EXPECT_TRUE(f.fenetre.isVisible());
+    r.push_back("jeu " + std::to_string(static_cast<int>(etat.JeuCaracteres)));
+    if (contenu) {
+        r.push_back(std::string(etat.Buffer.begin(), etat.Buffer.begin() + etat.TailleMemoire));
+    }
+    return r;
+}
+
+TEST(TableCommandes, LItemEtLeControleDUneLigneLancentLaMemeCommande) {
+    FenetreSimulee f;
+    RepondeurBoites repondeur;  // device commands end on a box
+    f.banc.Puce().DureeCycleEcritureUs = 0;
+    int lignes = 0;
+    for (const Commande& c : TableCommandes()) {
+        // Quitting and the file dialogs have tests of their own.
+        if (c.Controle.empty() || c.Controle == "ComboBox" ||
+            c.Action == Gestionnaire::QuitterProgramme || c.Action == Gestionnaire::OuvrirFichier ||
+            c.Action == Gestionnaire::SauverFichier) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(c.NomObjet) + " / " + std::string(c.Controle));
+        const auto* jeu = std::get_if<JeuCarac>(&c.Argument);
+        auto lancer = [&](EcranEnregistreur& espion, auto&& commande) {
+            if (jeu != nullptr) {  // from the other set, so that the choice shows
+                f.fenetre.CommandeBoutonRadioDosWin(*jeu == JeuCarac::Oem ? JeuCarac::Ansi
+                                                                          : JeuCarac::Oem);
+            }
+            f.banc.Puce().Contenu().assign(f.banc.Puce().Contenu().size(), 0x5A);
+            f.etat.Buffer.fill(0xA5);
+            f.etat.IndexSelection = 3;
+            Espionner(f.fenetre, &espion);
+            commande();
+            Espionner(f.fenetre, nullptr);
+            f.fenetre.activateWindow();
+            // The random fill draws other bytes each time.
+            return Deroulement(espion, f.etat,
+                               c.Argument != ArgumentCommande(CommandeBuffer::Aleatoire));
+        };
+        EcranEnregistreur parMenu, parControle;
+        const auto menu =
+            lancer(parMenu, [&] { Action(f.fenetre, std::string(c.NomObjet).c_str())->trigger(); });
+        const auto controle = lancer(parControle, [&] {
+            QTest::mouseClick(f.Controle<QWidget>(std::string(c.Controle).c_str()), Qt::LeftButton);
+        });
+        EXPECT_EQ(menu, controle);
+        if (jeu != nullptr) {
+            EXPECT_EQ(f.etat.JeuCaracteres, *jeu);
+        } else if (c.Action != Gestionnaire::VoirSchema && c.Action != Gestionnaire::AideClick &&
+                   c.Action != Gestionnaire::AProposClick) {
+            EXPECT_FALSE(parMenu.evenements.empty()) << "the command ran";
+        }
+        ++lignes;
+    }
+    EXPECT_EQ(lignes, 17);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace valdorne {
 namespace {
 
-TEST(CaptureFenetreTestPort, SavesAPicture) {
+TEST(CaptureFenetreTestPort, EnregistreUneImage) {
     if (QGuiApplication::platformName() != "xcb") {
         GTEST_SKIP() << "runs under xvfb-run with QT_QPA_PLATFORM=xcb";
     }
@@ -26,7 +26,7 @@ TEST(CaptureFenetreTestPort, SavesAPicture) {
     EtatProgramme etat;
     etat.AdressePort = AdresseLPT2;
 
-    TForm5 fenetre(ports, etat, nullptr);
+    FenetreTestPort fenetre(ports, etat, nullptr);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     QTest::qWait(50);

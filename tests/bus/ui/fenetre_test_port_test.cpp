@@ -22,9 +22,9 @@
 namespace valdorne {
 namespace {
 
-class FenetreTestPort : public ::testing::Test {
+class TestPortOuvert : public ::testing::Test {
   protected:
-    FenetreTestPort() : fenetre(ports, etat, nullptr), bips(&fenetre, &TForm5::BipEmis) {
+    TestPortOuvert() : fenetre(ports, etat, nullptr), bips(&fenetre, &FenetreTestPort::BipEmis) {
         ports.Enregistrer(&trace);
     }
 
@@ -69,11 +69,11 @@ class FenetreTestPort : public ::testing::Test {
     PortsSimules ports;
     EnregistreurBus trace;
     EtatProgramme etat;
-    TForm5 fenetre;
+    FenetreTestPort fenetre;
     QSignalSpy bips;
 };
 
-TEST_F(FenetreTestPort, LooksAsDrawn) {
+TEST_F(TestPortOuvert, CommeDessinee) {
     EXPECT_EQ(fenetre.windowTitle(), QString::fromUtf8(" Test du port parallèle :"));
     EXPECT_EQ(fenetre.size(), QSize(497, 264));
     EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
@@ -145,7 +145,7 @@ TEST_F(FenetreTestPort, LooksAsDrawn) {
     }
 }
 
-TEST_F(FenetreTestPort, OpeningShowsTheMainWindowsPortWithoutWritingIt) {
+TEST_F(TestPortOuvert, SOuvreSurLePortDeLaFenetrePrincipaleSansLEcrire) {
     etat.AdressePort = AdresseLPT2;
     ports.EcrirePort(0x278, 0xA9);
     ports.FixerStatut(0x278, 0x18);  // Error and Selected set, Busy bit clear
@@ -171,7 +171,7 @@ TEST_F(FenetreTestPort, OpeningShowsTheMainWindowsPortWithoutWritingIt) {
     EXPECT_EQ(ports.Donnees(0x278), 0xA9);
 }
 
-TEST_F(FenetreTestPort, SwitchingPortInsideLeavesTheMainWindowsPortAlone) {
+TEST_F(TestPortOuvert, ChangerDePortIciLaisseCeluiDeLaFenetrePrincipale) {
     etat.AdressePort = AdresseLPT2;
     ports.EcrirePort(0x3BC, 0x3C);
     Ouvrir();
@@ -204,7 +204,7 @@ TEST_F(FenetreTestPort, SwitchingPortInsideLeavesTheMainWindowsPortAlone) {
     EXPECT_TRUE(Controle<QRadioButton>("BRLPT1")->isChecked());
 }
 
-TEST_F(FenetreTestPort, TickingB4ToB7PowersTheAdapterOneWholeWriteAtATime) {
+TEST_F(TestPortOuvert, CocherB4aB7AlimenteLAdaptateurUneEcritureEntiereALaFois) {
     ports.BrancherAdaptateur(0x378);
     Ouvrir();
     trace.Effacer();
@@ -229,7 +229,7 @@ TEST_F(FenetreTestPort, TickingB4ToB7PowersTheAdapterOneWholeWriteAtATime) {
     EXPECT_TRUE(ports.Sda(0x378));
 }
 
-TEST_F(FenetreTestPort, AcknowledgeFollowsB1OnlyWhenTheInputsAreReadAgain) {
+TEST_F(TestPortOuvert, AcknowledgeSuitB1SeulementQuandLesEntreesSontRelues) {
     ports.BrancherAdaptateur(0x378);
     Ouvrir();
     for (int bit : {4, 5, 6, 7, 1}) {
@@ -247,7 +247,7 @@ TEST_F(FenetreTestPort, AcknowledgeFollowsB1OnlyWhenTheInputsAreReadAgain) {
     EXPECT_EQ(bips.count(), 0);
 }
 
-TEST_F(FenetreTestPort, StatusBitsShownAsTheLevelsOfTheirPins) {
+TEST_F(TestPortOuvert, BitsDeStatutMontresCommeLesNiveauxDeLeursBroches) {
     struct Cas {
         std::uint8_t statut;
         std::vector<std::string> attendu;
@@ -273,7 +273,7 @@ TEST_F(FenetreTestPort, StatusBitsShownAsTheLevelsOfTheirPins) {
     }
 }
 
-TEST_F(FenetreTestPort, AWriteThatDoesNotReadBackBeepsAndShowsTheRegister) {
+TEST_F(TestPortOuvert, UneEcritureQuiNeSeRelitPasBipeEtMontreLeRegistre) {
     ports.RetirerPort(0x378);  // an empty address: 0xFF whatever is written
     Ouvrir();
     EXPECT_EQ(Boites(), 0xFF);
@@ -289,22 +289,22 @@ TEST_F(FenetreTestPort, AWriteThatDoesNotReadBackBeepsAndShowsTheRegister) {
     EXPECT_EQ(bips.count(), 2);
 }
 
-TEST_F(FenetreTestPort, EscapeTheReturnButtonAndTheCloseBoxLeaveTheRegisterAsSet) {
+TEST_F(TestPortOuvert, EchapLeBoutonRetourEtLaFermetureLaissentLeRegistre) {
     ports.BrancherAdaptateur(0x378);
     struct Cas {
         const char* nom;
-        std::function<void(TForm5&)> fermer;
+        std::function<void(FenetreTestPort&)> fermer;
         int resultat;
     };
     const std::vector<Cas> cas = {
-        {"Escape", [](TForm5& f) { QTest::keyClick(&f, Qt::Key_Escape); }, 1},
+        {"Escape", [](FenetreTestPort& f) { QTest::keyClick(&f, Qt::Key_Escape); }, 1},
         {"return button",
-         [](TForm5& f) {
+         [](FenetreTestPort& f) {
              QTest::mouseClick(f.findChild<QPushButton*>("BoutonTestPortP"), Qt::LeftButton);
          },
          1},
-        {"Alt+R", [](TForm5& f) { QTest::keyClick(&f, Qt::Key_R, Qt::AltModifier); }, 1},
-        {"close box", [](TForm5& f) { f.close(); }, 0},
+        {"Alt+R", [](FenetreTestPort& f) { QTest::keyClick(&f, Qt::Key_R, Qt::AltModifier); }, 1},
+        {"close box", [](FenetreTestPort& f) { f.close(); }, 0},
     };
     for (const Cas& c : cas) {
         ports.EcrirePort(0x378, 0x00);

@@ -1,4 +1,4 @@
-#include "files/lecture_sure.h"
+#include "commun/lecture_sure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,30 +5,30 @@
 #include <array>
 #include <cstdint>
 
-#include "bus/port.h"
-#include "eeprom/catalogue.h"
+#include "commun/ports_paralleles.h"
 
 namespace valdorne {
 
 inline constexpr int TailleBuffer = 65536;
 using ImageMemoire = std::array<std::uint8_t, TailleBuffer>;
 
+// The memory selected at start-up: its index in the catalogue and its size.
+// The catalogue (eeprom/catalogue.h) checks that the two agree.
+inline constexpr int TypeMemoireParDefaut = 6;  // 24C16
+inline constexpr int TailleMemoireParDefaut = 2048;
+
 enum class JeuCarac { Ansi, Oem };  // how the grid draws bytes as characters
 
 struct EtatProgramme {
     EtatProgramme() { Buffer.fill(0xFF); }
 
-    ImageMemoire Buffer;  // index = memory address
-    int TypeMemoire = TypeMemoireParDefaut;
-    int TailleMemoire = CatalogueMemoires[TypeMemoireParDefaut].Taille;
+    ImageMemoire Buffer;                     // index = memory address
+    int TypeMemoire = TypeMemoireParDefaut;  // index in the catalogue
+    int TailleMemoire = TailleMemoireParDefaut;
     std::uint16_t AdressePort = AdresseLPT1;
     bool ModePage = true;
     int IndexSelection = 0;  // always below TailleMemoire
     JeuCarac JeuCaracteres = JeuCarac::Ansi;
-
-    const EntreeMemoire& Memoire() const {
-        return CatalogueMemoires[static_cast<std::size_t>(TypeMemoire)];
-    }
 };
 
 }  // namespace valdorne

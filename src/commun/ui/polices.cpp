@@ -1,4 +1,4 @@
-#include "app/polices.h"
+#include "commun/ui/polices.h"
 
 #include <QStringList>
 

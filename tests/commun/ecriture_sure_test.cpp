@@ -1,13 +1,13 @@
 // Saving a file: what a save keeps of what the user had (links, owner, mode,
 // the old content when it fails) and what it says when it cannot be done.
 
-#include "files/ecriture_sure.h"
+#include "commun/ecriture_sure.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "outils_fichiers.h"
+#include "files/outils_fichiers.h"
 
 namespace valdorne {
 namespace {

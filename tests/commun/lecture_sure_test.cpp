@@ -1,11 +1,11 @@
 // Opening an input: a regular file comes back as its bytes; anything else is
 // named for what it is, at once, without being read.
 
-#include "files/lecture_sure.h"
+#include "commun/lecture_sure.h"
 
 #include <gtest/gtest.h>
 
-#include "outils_fichiers.h"
+#include "files/outils_fichiers.h"
 
 namespace valdorne {
 namespace {

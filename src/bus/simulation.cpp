@@ -1,0 +1,33 @@
+#include "bus/simulation.h"
+
+namespace valdorne {
+
+Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
+    std::unique_ptr<EepromSimulee> puce;
+    if (montage_.Puce != nullptr) {
+        puce = std::make_unique<EepromSimulee>(*montage_.Puce);
+        puce->pannes = montage_.Pannes;
+    }
+    ports_.BrancherAdaptateur(montage_.Adresse, std::move(puce));
+    if (montage_.Trace != TraceBus::Aucune) {
+        trace_.emplace();
+        trace_->GarderAcces = montage_.Trace == TraceBus::Complete;
+        ports_.Enregistrer(&*trace_);
+    }
+}
+
+bool Simulation::SauverImage(std::string* erreur) {
+    EepromSimulee* puce = Puce();
+    return puce == nullptr || montage_.Image.empty() || puce->SauverImage(montage_.Image, erreur);
+}
+
+std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur) {
+    auto simulation = std::make_unique<Simulation>(montage);
+    EepromSimulee* puce = simulation->Puce();
+    if (puce != nullptr && !montage.Image.empty() && !puce->ChargerImage(montage.Image, &erreur)) {
+        return nullptr;
+    }
+    return simulation;
+}
+
+}  // namespace valdorne

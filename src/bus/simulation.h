@@ -1,0 +1,60 @@
+#pragma once
+// The simulated set-up, described by one plain struct and built in one place,
+// for the window, the command line and the tests alike: the three ports, the
+// adapter on one of them, a chip of a given type in its socket with its
+// content kept in a file, the chip's faults and a trace of the bus. A new
+// property of the set-up is a new field here, built in MonterSimulation.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bus/eeprom_simulee.h"
+#include "bus/enregistreur_bus.h"
+#include "bus/ports_simules.h"
+#include "commun/ports_paralleles.h"
+
+namespace valdorne {
+
+enum class TraceBus {
+    Aucune,
+    Evenements,  // the decoded bus events and line levels
+    Complete,    // every port access as well
+};
+
+struct MontageSimule {
+    const ModeleEeprom* Puce = TrouverModeleEeprom("24C16");  // nullptr: an empty socket
+    std::string Image;  // the chip's content, loaded when built ("" : a blank chip, never saved)
+    std::uint16_t Adresse = AdresseLPT1;  // the port the adapter sits on
+    PannesEeprom Pannes;                  // the chip's faults
+    TraceBus Trace = TraceBus::Aucune;
+};
+
+class Simulation {
+  public:
+    explicit Simulation(const MontageSimule& montage);
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    const MontageSimule& Montage() const { return montage_; }
+    PortsSimules& Ports() { return ports_; }
+    EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
+    EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
+
+    // The chip's content back into its image file, through the safe writer.
+    // True when it reached the disk, or when there is no chip or no file.
+    bool SauverImage(std::string* erreur = nullptr);
+
+  private:
+    MontageSimule montage_;
+    std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
+    PortsSimules ports_;
+};
+
+// The set-up as described, its chip loaded from its image (a missing file is
+// a blank chip, a short one fills the start). Nothing, and erreur set, when
+// the image exists but cannot be read.
+std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur);
+
+}  // namespace valdorne
