@@ -451,7 +451,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
-    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
+    CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
     QMainWindow::closeEvent(evenement);
 }
@@ -465,7 +465,7 @@ void FenetrePrincipale::FormCreate() {
     AppliquerTypeMemoire(TypeMemoireParDefaut);
     ChargerConfiguration();
     InitialiserGrille();
-    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
+    CouperSurPortPris(port_, etat_.AdressePort);
     edition_->SemerGenerateur();
 }
 

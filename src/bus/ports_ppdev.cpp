@@ -205,11 +205,11 @@ void PortsPpdev::Ouvrir(int indice) {
     }
     lpt.essaye = true;
     lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
-    lpt.present = !lpt.chemin.empty();
+    const bool present = !lpt.chemin.empty();
     const std::string adresse =
         "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
 
-    if (!lpt.present) {
+    if (!present) {
         if (PortsDuNoyau(options_.RacineProc).empty()) {
             lpt.probleme =
                 "Aucun port parallèle n'a été trouvé sur cette machine.\n"
@@ -368,6 +368,7 @@ std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
             Lpt& lpt = lpt_[i];
+            ++lpt.prises;  // until the matching Liberer
             if (lpt.panne) {
                 // The device may be back (a USB adapter plugged in again).
                 Fermer(lpt);
@@ -389,13 +390,20 @@ PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
     return {};
 }
 
+void PortsPpdev::Liberer(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        Lpt& lpt = lpt_[i];
+        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
+            Fermer(lpt);
+            lpt.essaye = false;  // a later access opens it again, as a first one does
+        }
+    }
+}
+
 bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
-            if (!lpt_[i].essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            return lpt_[i].present;
+            return !CorrespondancePpdev(options_)[i].empty();
         }
     }
     return false;

@@ -1,29 +1,30 @@
 #include "eeprom/commande_peripherique.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "bus/autodetection.h"
+
 namespace valdorne::peripherique {
 
-namespace {
-
-bool PortUtilisable(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                    std::string_view titre) {
-    const std::string probleme = port.ProblemeAcces(etat.AdressePort);
-    if (probleme.empty()) {
-        return true;
-    }
-    ecran.Message(probleme, titre, Icone::Avertissement);
-    ecran.FocusGrille();
-    return false;
+std::string TextePanne(const PanneAcces& panne, std::uint16_t adresseBase) {
+    const int numero = NumeroDuLPT(adresseBase);
+    const std::string port = numero != 0 ? "LPT" + std::to_string(numero) : "parallèle";
+    return "Le port " + port + " (" + panne.Peripherique +
+           ") a cessé de répondre : " + std::strerror(panne.Erreur) +
+           ".\nLa commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
+           "puis recommencez.";
 }
-
-}  // namespace
 
 void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (!PortUtilisable(etat, port, ecran, cadre.Titre)) {
+    // A port the system will not let us use would look like a missing chip.
+    PriseDuPort prise(port, etat.AdressePort);
+    if (!prise.Probleme().empty()) {
+        ecran.Message(prise.Probleme(), cadre.Titre, Icone::Avertissement);
+        ecran.FocusGrille();
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -50,18 +51,25 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     }
     lien.CouperProgrammateur();  // before anything is shown
     zone.reset();
+    // A lost port says so, whatever the body concluded from the lines it read.
+    const PanneAcces panne = port.Panne(etat.AdressePort);
+    prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine) {
+    if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!fin.StatutFin.empty()) {
-        ecran.Statut(fin.StatutFin, FondStatut::Operation);
-    }
-    if (!fin.Texte.empty()) {
-        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    if (panne) {
+        ecran.Message(TextePanne(panne, etat.AdressePort), cadre.Titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+        }
     }
     ecran.ProgressionPosition(0);
     ecran.Statut("", FondStatut::Repos);
@@ -83,14 +91,19 @@ bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire
     return lien.I2cEnvoyerOctet(0xA1);
 }
 
-void LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
+bool LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
                          Ecran& ecran) {
     for (int i = 0; i < taille - 1; ++i) {
         if (i % pas == pas - 1) {
             ecran.ProgressionPosition(i);
         }
-        destination[i] = lien.I2cLireOctet(1);
+        const std::uint8_t octet = lien.I2cLireOctet(1);
+        if (lien.Arrete()) {
+            return false;  // that byte came from a port that no longer answers
+        }
+        destination[i] = octet;
     }
+    return true;
 }
 
 }  // namespace valdorne::peripherique

@@ -42,15 +42,18 @@ struct Deroulement {
 using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 
 // The frame every device command runs in, in this order:
-//  1. the port check: a port the system will not let us use would look like a
-//     missing chip, so its problem is said once, with the command's caption,
-//     and the command ends;
+//  1. the port taken (PriseDuPort): a port the system will not let us use
+//     would look like a missing chip, so its problem is said once, with the
+//     command's caption, and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
 //  3. the bar from 0 to TailleMemoire, the status line on black;
 //  4. the adapter powered, the body's transactions, STOP, the adapter off;
-//  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
+//  5. the scratch area freed, the port given back; the conclusion (full bar,
+//     redraw, status, box), or, when an access to the port failed on the way,
+//     the redraw only and a box that says the port failed (TextePanne);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
-// The body moves the bar itself and leaves SCL low and SDA released.
+// The body moves the bar itself and leaves SCL low and SDA released; it stops
+// between two bytes when Lien.Arrete() says so.
 void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);
 
@@ -64,8 +67,13 @@ constexpr int PasProgression(int taille, int pas) {
 bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire);
 
 // Bytes 0 to taille - 2, each acknowledged, moving the bar every pas bytes.
-// The last byte is the caller's: it goes without acknowledge.
-void LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
+// The last byte is the caller's: it goes without acknowledge. False when the
+// link stopped first; only the bytes read before that are stored.
+bool LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
                          Ecran& ecran);
+
+// The box of a command stopped by a port that failed, in the manner of the
+// port explanations.
+std::string TextePanne(const PanneAcces& panne, std::uint16_t adresseBase);
 
 }  // namespace valdorne::peripherique

@@ -20,7 +20,9 @@ void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
             return fin;
         }
         std::uint8_t* copie = d.Zone.data();
-        LireOctetsAcquittes(d.Lien, copie, taille, PasProgression(taille, 32), ecran);
+        if (!LireOctetsAcquittes(d.Lien, copie, taille, PasProgression(taille, 32), ecran)) {
+            return fin;  // the frame says the port failed
+        }
         copie[taille - 1] = d.Lien.I2cLireOctet(0);
         ecran.ProgressionPosition(taille);
         int differences = 0;

@@ -7,7 +7,7 @@ namespace {
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
 bool AttendreFinCycle(Programmateur& lien) {
-    for (int sonde = 0; sonde < SondesMaximum; ++sonde) {
+    for (int sonde = 0; sonde < SondesMaximum && !lien.Arrete(); ++sonde) {
         lien.I2cStart();
         const bool acquitte = lien.I2cEnvoyerOctet(0xA0);
         lien.I2cStop();
@@ -43,7 +43,8 @@ ResultatEcriture Ecrire(Programmateur& lien, const EtatProgramme& etat, std::int
     } else if (!lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(adresse & 0xFF))) {
         resultat = ResultatEcriture::AdresseRefusee;
     }
-    for (std::int32_t i = 0; resultat == ResultatEcriture::Reussie && i < nombre; ++i) {
+    for (std::int32_t i = 0; resultat == ResultatEcriture::Reussie && i < nombre && !lien.Arrete();
+         ++i) {
         if (!lien.I2cEnvoyerOctet(donnees[i])) {
             resultat = ResultatEcriture::DonneeRefusee;
         }

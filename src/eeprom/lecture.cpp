@@ -17,9 +17,16 @@ void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
                                   "mémoire est correcte.\n"};
         }
         const int taille = etat.TailleMemoire;
-        LireOctetsAcquittes(d.Lien, etat.Buffer.data(), taille, PasProgression(taille, 32), ecran);
+        // A lost port ends the read: the bytes read until then are the chip's.
+        if (!LireOctetsAcquittes(d.Lien, etat.Buffer.data(), taille, PasProgression(taille, 32),
+                                 ecran)) {
+            return Conclusion{.Redessiner = true};
+        }
         ecran.ProgressionPosition(taille);
-        etat.Buffer[static_cast<std::size_t>(taille - 1)] = d.Lien.I2cLireOctet(0);
+        const std::uint8_t dernier = d.Lien.I2cLireOctet(0);
+        if (!d.Lien.Arrete()) {
+            etat.Buffer[static_cast<std::size_t>(taille - 1)] = dernier;
+        }
         return Conclusion{.Redessiner = true};
     });
 }

@@ -32,7 +32,8 @@ std::string_view TexteResultat(ResultatEcriture r) {
 ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
     const int p = MemoireChoisie(etat).TaillePage;
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !lien.Arrete();
+         a += p) {
         ecran.ProgressionPosition(a);
         r = EcrirePage(lien, etat, a, etat.Buffer.data() + a, p);
     }
@@ -42,7 +43,8 @@ ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& et
 ResultatEcriture ProgrammerParOctets(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
     const int pas = PasProgression(etat.TailleMemoire, 64);
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; ++a) {
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !lien.Arrete();
+         ++a) {
         if (a % pas == pas - 1) {
             ecran.ProgressionPosition(a);
         }

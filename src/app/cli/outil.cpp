@@ -10,10 +10,10 @@
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
 #include "commun/etat_programme.h"
+#include "commun/lecture_sure.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
-#include "commun/lecture_sure.h"
 
 namespace valdorne::cli {
 

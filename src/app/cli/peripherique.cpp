@@ -62,7 +62,8 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
         if (!ports_) {
             return;
         }
-        if (auto probleme = portExige ? ports_->ProblemeAcces(adresse_) : std::string();
+        // Taken to see whether it can be, then given back: each command takes it again.
+        if (auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : std::string();
             !probleme.empty()) {
             // The explanation is the window's (in French): keep it on one line.
             std::replace(probleme.begin(), probleme.end(), '\n', ' ');
@@ -88,9 +89,21 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::PortEnPanne() {
+    const PanneAcces panne = port_->Panne(adresse_);
+    if (panne) {
+        Erreur("the port failed: " + panne.Peripherique + ": " + std::strerror(panne.Erreur) +
+               "; the command was stopped");
+    }
+    return static_cast<bool>(panne);
+}
+
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     LectureMemoire(etat, *port_, ecran);
+    if (PortEnPanne()) {
+        return SortieEchec;
+    }
     if (ecran.messages > 0) {  // the read speaks only when it fails
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
@@ -101,6 +114,9 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
+    if (PortEnPanne()) {
+        return SortieEchec;
+    }
     if (ecran.dernierMessage != ProgrammationReussie) {
         Erreur(
             ecran.dernierMessage.find("absente") != std::string::npos

@@ -36,6 +36,8 @@ class Peripherique {
     bool Terminer();
 
   private:
+    bool PortEnPanne();  // says so when an access to the port failed during the command
+
     const Options& options_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
