@@ -289,6 +289,9 @@ TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
             EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("Accès refusé au port LPT1"));
         }
         EXPECT_EQ(noyau.Compte("claim " + dev + "parport2"), 1) << "LPT3 probed too";
+        // Each port given back after its probe: a printer on any of them may print.
+        EXPECT_EQ(noyau.Compte("release"), 2);
+        EXPECT_TRUE(noyau.ouverts.empty());
     }
 }
 

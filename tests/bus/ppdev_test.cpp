@@ -281,6 +281,33 @@ TEST(PortsPpdev, UnEchecEstEssayeUneFoisPuisSeulementSurDemande) {
     EXPECT_EQ(noyau.Compte("open"), 2);
 }
 
+// Taken for a command and given back at its end, so that a printer on the
+// port prints between commands; taken again, it is checked again.
+TEST(PortsPpdev, PrisPourUneCommandeRenduASaFin) {
+    ArbreProc arbre;
+    arbre.Port(0, 0x378);
+    NoyauFactice noyau;
+    noyau.Peripherique("parport0");
+    PortsPpdev ports(OptionsFactices(arbre), noyau);
+
+    EXPECT_EQ(ports.ProblemeAcces(0x378), "");
+    EXPECT_EQ(ports.ProblemeAcces(0x378), "");  // a command within a command
+    EXPECT_TRUE(ports.Reclame(0));
+    ports.Liberer(0x378);
+    EXPECT_TRUE(ports.Reclame(0)) << "given back before the outer command ended";
+    ports.Liberer(0x378);
+    EXPECT_FALSE(ports.Reclame(0));
+    EXPECT_EQ(noyau.Compte("claim"), 1);
+    EXPECT_EQ(noyau.Compte("release"), 1);
+    EXPECT_TRUE(noyau.ouverts.empty());
+
+    // The printer driver took the port meanwhile: never wait for it.
+    arbre.Port(0, 0x378, "lp");
+    EXPECT_THAT(ports.ProblemeAcces(0x378), HasSubstr("occupé par « lp »"));
+    ports.Liberer(0x378);
+    EXPECT_EQ(noyau.Compte("claim"), 1);
+}
+
 // A port lost in the middle of a command (a USB adapter pulled out): the
 // failure is kept for the command to stop on, and the device is left alone
 // until the port is asked for again.

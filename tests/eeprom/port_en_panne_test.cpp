@@ -59,6 +59,10 @@ struct CasCommande {
     const char* titre;
 };
 
+void PrintTo(const CasCommande& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
 class PortEnPanne : public ::testing::TestWithParam<CasCommande> {};
 
 TEST_P(PortEnPanne, LaCommandeSArreteEtDitQueLePortALache) {
