@@ -158,6 +158,25 @@ int main(int argc, char** argv) {
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
     }
+    // What cannot be honoured is refused rather than ignored.
+    const bool portNomme = o.port.rfind("/dev/", 0) == 0;
+    if (!portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + o.port +
+                            "'");
+    }
+    if (o.simulation && o.direct) {
+        return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
+    }
+    if (o.simulation && o.port != "lpt1") {
+        return MauvaisUsage("--simulation puts the adapter on LPT1; -p " + o.port +
+                            " does not go with it");
+    }
+    if (!o.simulation && !o.image.empty()) {
+        return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");
+    }
+    if (!o.simulation && !o.trace.empty()) {
+        return MauvaisUsage("--trace records the simulated bus; it goes with --simulation");
+    }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {
         return MauvaisUsage("no command given");

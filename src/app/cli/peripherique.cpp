@@ -55,6 +55,10 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options.silencieux) {
+            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());  // once, before anything runs
+        }
         port_ = &simulation_->Ports();
         adresse_ = montage.Adresse;
     } else {

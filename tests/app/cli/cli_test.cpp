@@ -130,6 +130,16 @@ TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
         {"--simulation write " + P("grand.bin"), 2, "--force"},
         {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
         {"types extra", 2, "takes 0 arguments"},
+        // What the simulation cannot honour is refused, not ignored.
+        {"--simulation -p lpt3 read " + P("x.bin"), 2, "-p lpt3 does not go with it"},
+        {"--simulation -p /dev/parport0 read " + P("x.bin"), 2, "does not go with it"},
+        {"--simulation --direct read " + P("x.bin"), 2, "does not go with --simulation"},
+        {"--simulation -p lpt9 read " + P("x.bin"), 2, "--port takes lpt1, lpt2, lpt3"},
+        {"--image " + P("puce.bin") + " read " + P("x.bin"), 2, "goes with --simulation"},
+        // An image that is not a file: refused before anything runs, never waited on.
+        {"--simulation --image " + P("tube") + " read " + P("x.bin"), 2,
+         "tube: is a FIFO (named pipe), not a regular file"},
+        {"--simulation --image " + P("") + " read " + P("x.bin"), 2, "is a directory"},
     };
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
@@ -188,6 +198,24 @@ TEST_F(Cli, TypesEtDetect) {
     r = Lancer("--simulation detect");
     EXPECT_EQ(r.code, 0) << r.texte;
     EXPECT_NE(r.texte.find("LPT1 (0x378)"), std::string::npos) << r.texte;
+}
+
+// The simulated chip's image is the user's file: a 64 KiB image used with a
+// 24C02 keeps its other bytes, and a file beside it named like a temporary
+// one is nobody's business.
+TEST_F(Cli, LImageDeLaPuceGardeSesOctetsEtSesVoisins) {
+    const auto image = Motif(65536, 4);
+    Ecrire(dossier / "puce.bin", image);
+    Ecrire(dossier / "puce.bin.tmp", {'v'});
+    const auto donnees = Motif(256, 5);
+    Ecrire(dossier / "d.bin", donnees);
+    const auto r =
+        Lancer("-q -t 24C02 --simulation --image " + P("puce.bin") + " write " + P("d.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = image;
+    std::copy(donnees.begin(), donnees.end(), attendu.begin());
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    EXPECT_EQ(Lire(dossier / "puce.bin.tmp"), std::vector<unsigned char>{'v'});
 }
 
 }  // namespace
