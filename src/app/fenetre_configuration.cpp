@@ -1,6 +1,11 @@
 // The main window's side of the settings file: what FormCreate applies from it
 // and what FormClose puts into it.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 #include "app/fenetre_principale.h"
+#include "app/position_fenetre.h"
 #include "bus/autodetection.h"
 #include "files/configuration.h"
 
@@ -16,13 +21,29 @@ void FenetrePrincipale::ChargerConfiguration() {
     MarquerPort(lpt != 0 ? lpt : 1);
     AppliquerTypeMemoire(etat_.TypeMemoire);
 
-    move(c.Gauche, y());  // Left first, then Top
-    move(x(), c.Haut);
+    // Placed now, as far as the frame is known (not at all before it is
+    // shown), and placed again once it is: see PlacerFenetre.
+    positionVoulue_ = QPoint(c.Gauche, c.Haut);
+    PlacerFenetre();
 
     if (etat_.JeuCaracteres == JeuCarac::Oem) {
         CommandeBoutonRadioDosWin(JeuCarac::Oem);
     }
     ActualiserModesEcriture();
+}
+
+void FenetrePrincipale::PlacerFenetre() {
+    const QMargins cadre = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    QList<QRect> ecrans;
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        ecrans.push_back(ecran->availableGeometry());
+    }
+    const QRect voulu(positionVoulue_, size().grownBy(cadre));
+    // The settings file keeps its value until exit: only the window moves.
+    const QPoint cible = PositionAtteignable(voulu, cadre.top(), ecrans);
+    if (pos() != cible || !isVisible()) {
+        move(cible);  // the frame's corner, once Qt knows the frame
+    }
 }
 
 void FenetrePrincipale::EnregistrerConfiguration() {

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QWindow>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -399,6 +400,15 @@ bool FenetrePrincipale::EstRaccourciMenu(const QKeyEvent& touche) const {
 }
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
+    // Before its first showing, a window is placed by its client area: the
+    // frame the window manager adds is known only once it is on the screen.
+    if (objet == windowHandle() && evenement->type() == QEvent::Expose && !placeeEncadree_ &&
+        windowHandle()->isExposed()) {
+        placeeEncadree_ = true;
+        windowHandle()->removeEventFilter(this);
+        PlacerFenetre();
+        return false;
+    }
     if (objet == schema_ || objet == apropos_ || objet == aide_) {
         // Closing one of them by its close box gives the main window back, as
         // its return button does, instead of leaving no window on the screen.
@@ -446,6 +456,9 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
     QMainWindow::showEvent(evenement);
     if (!evenement->spontaneous()) {  // FormShow
         grille_->setFocus(Qt::OtherFocusReason);
+        if (!placeeEncadree_ && windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+        }
     }
 }
 
