@@ -41,14 +41,22 @@ void FenetrePrincipale::PlacerFenetre() {
     const QRect voulu(positionVoulue_, size().grownBy(cadre));
     // The settings file keeps its value until exit: only the window moves.
     const QPoint cible = PositionAtteignable(voulu, cadre.top(), ecrans);
-    if (pos() != cible || !isVisible()) {
-        move(cible);  // the frame's corner, once Qt knows the frame
+    // From the frame the window manager reports, not from the widget's idea
+    // of it, which may still lack the frame just added.
+    const QPoint bord(cadre.left(), cadre.top());
+    if (!isVisible()) {
+        move(cible);
+    } else if (geometry().topLeft() - bord != cible) {
+        setGeometry(QRect(cible + bord, size()));  // the client area's place
     }
 }
 
 void FenetrePrincipale::EnregistrerConfiguration() {
     // Nothing is said to the user, even when the file cannot be written.
-    (void)EcrireConfiguration(NomFichierConfiguration, ConfigurationDe(etat_, x(), y()));
+    // The frame's corner, as PlacerFenetre restores it.
+    const QMargins cadre = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QPoint coin = geometry().topLeft() - QPoint(cadre.left(), cadre.top());
+    (void)EcrireConfiguration(NomFichierConfiguration, ConfigurationDe(etat_, coin.x(), coin.y()));
 }
 
 }  // namespace valdorne

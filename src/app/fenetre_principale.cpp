@@ -1,5 +1,7 @@
 #include "app/fenetre_principale.h"
 
+#include "app/boite_message.h"
+
 #include "commun/ui/polices.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 #include <map>
 #include <set>
@@ -400,15 +403,6 @@ bool FenetrePrincipale::EstRaccourciMenu(const QKeyEvent& touche) const {
 }
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
-    // Before its first showing, a window is placed by its client area: the
-    // frame the window manager adds is known only once it is on the screen.
-    if (objet == windowHandle() && evenement->type() == QEvent::Expose && !placeeEncadree_ &&
-        windowHandle()->isExposed()) {
-        placeeEncadree_ = true;
-        windowHandle()->removeEventFilter(this);
-        PlacerFenetre();
-        return false;
-    }
     if (objet == schema_ || objet == apropos_ || objet == aide_) {
         // Closing one of them by its close box gives the main window back, as
         // its return button does, instead of leaving no window on the screen.
@@ -452,12 +446,25 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     return QMainWindow::eventFilter(objet, evenement);
 }
 
+void FenetrePrincipale::AttendreLeCadre(int essais) {
+    // Before its first showing, a window is placed by its client area: the
+    // frame the window manager adds is known only once it has framed it, soon
+    // after the showing, later on a busy machine. No frame after a few
+    // seconds: no window manager, nothing more to place.
+    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        placeeEncadree_ = true;
+        PlacerFenetre();
+    } else if (essais < 100) {
+        QTimer::singleShot(30, this, [this, essais] { AttendreLeCadre(essais + 1); });
+    }
+}
+
 void FenetrePrincipale::showEvent(QShowEvent* evenement) {
     QMainWindow::showEvent(evenement);
     if (!evenement->spontaneous()) {  // FormShow
         grille_->setFocus(Qt::OtherFocusReason);
-        if (!placeeEncadree_ && windowHandle() != nullptr) {
-            windowHandle()->installEventFilter(this);
+        if (!placeeEncadree_) {
+            AttendreLeCadre(0);
         }
     }
 }
@@ -679,6 +686,7 @@ void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, 
         icon = QMessageBox::Warning;
     }
     QMessageBox boite(icon, Q(titre), Q(texte), QMessageBox::Ok, this);
+    ElargirPourLeTitre(boite);
     boite.exec();
 }
 

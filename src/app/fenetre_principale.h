@@ -134,6 +134,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // The frame's corner at positionVoulue_, on a screen: before the window
     // is shown (no frame yet), then again once the window manager framed it.
     void PlacerFenetre();
+    void AttendreLeCadre(int essais);
     // A control of the client area by objectName; a name the table gives and
     // the window lacks is a programming error, thrown at construction.
     QWidget* Controle(std::string_view nom) const;

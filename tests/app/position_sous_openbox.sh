@@ -51,8 +51,13 @@ lancer() {
     cadre="$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 quitter() {
-    xdotool windowactivate --sync "$fenetre" key --clearmodifiers alt+F4
-    timeout 20 tail --pid=$pid -f /dev/null || echoue "the window did not close"
+    # Alt+F4 asks openbox to close it; a busy machine may lose the first one.
+    local essai
+    for essai in 1 2 3 4; do
+        xdotool windowactivate --sync "$fenetre" key --clearmodifiers alt+F4 2>/dev/null || true
+        timeout 5 tail --pid=$pid -f /dev/null && break
+    done
+    kill -0 $pid 2>/dev/null && echoue "the window did not close"
     wait $pid || echoue "valdorne exited with $? ($(cat "$travail/erreurs"))"
 }
 
