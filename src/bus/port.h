@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "bus/panne_acces.h"
 #include "commun/ports_paralleles.h"
 
 namespace valdorne {
-
-// An access that the system refused on a port that was working: the device
-// went away, the driver gave up. Device commands stop when one is set.
-struct PanneAcces {
-    std::string Peripherique;  // what was being accessed ("/dev/parport0")
-    int Erreur = 0;            // the errno; 0: no failure
-
-    explicit operator bool() const { return Erreur != 0; }
-};
 
 class InterfacePort {
   public:

@@ -335,7 +335,8 @@ PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
 
 void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
     if (resultat < 0 && !lpt.panne) {
-        lpt.panne = {lpt.chemin, -resultat};
+        const auto indice = static_cast<int>(&lpt - lpt_.data());
+        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat};
     }
 }
 

@@ -5,26 +5,52 @@
 #include <new>
 #include <string>
 
-#include "bus/autodetection.h"
-
 namespace valdorne::peripherique {
 
-std::string TextePanne(const PanneAcces& panne, std::uint16_t adresseBase) {
-    const int numero = NumeroDuLPT(adresseBase);
-    const std::string port = numero != 0 ? "LPT" + std::to_string(numero) : "parallèle";
-    return "Le port " + port + " (" + panne.Peripherique +
-           ") a cessé de répondre : " + std::strerror(panne.Erreur) +
+namespace {
+
+bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
+    const std::string probleme = bus.ProblemeAcces();
+    if (probleme.empty()) {
+        return true;
+    }
+    ecran.Message(probleme, titre, Icone::Avertissement);
+    ecran.FocusGrille();
+    return false;
+}
+
+// The command's hold on the bus: given back on every path.
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
+    }
+
+  private:
+    BusI2c& bus_;
+    bool rendu_ = false;
+};
+
+}  // namespace
+
+std::string TextePanne(const PanneAcces& panne) {
+    return "Le port " + panne.Peripherique +
+           " a cessé de répondre : " + std::strerror(panne.Erreur) +
            ".\nLa commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
            "puis recommencez.";
 }
 
-void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    // A port the system will not let us use would look like a missing chip.
-    PriseDuPort prise(port, etat.AdressePort);
-    if (!prise.Probleme().empty()) {
-        ecran.Message(prise.Probleme(), cadre.Titre, Icone::Avertissement);
-        ecran.FocusGrille();
+    PriseDuBus prise(bus);
+    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -42,17 +68,13 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);
 
     // The command's whole bus traffic lies between these two supply changes.
-    Programmateur lien(port, etat.AdressePort);
-    lien.AlimenterProgrammateur();
-    Deroulement deroulement{lien, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
+    bus.Alimenter();
+    Deroulement deroulement{bus, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
     const Conclusion fin = corps(deroulement);
-    if (cadre.StopFinal) {
-        lien.I2cStop();
-    }
-    lien.CouperProgrammateur();  // before anything is shown
+    bus.Couper();  // before anything is shown
     zone.reset();
     // A lost port says so, whatever the body concluded from the lines it read.
-    const PanneAcces panne = port.Panne(etat.AdressePort);
+    const PanneAcces panne = bus.Panne();
     prise.Rendre();  // not held while a box waits for the user
 
     if (fin.BarrePleine && !panne) {
@@ -62,7 +84,7 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
         ecran.AfficherBuffer();
     }
     if (panne) {
-        ecran.Message(TextePanne(panne, etat.AdressePort), cadre.Titre, Icone::Avertissement);
+        ecran.Message(TextePanne(panne), cadre.Titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);
@@ -76,34 +98,13 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     ecran.FocusGrille();
 }
 
-bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire) {
-    // A dummy write sets the chip's address counter; the read then runs on from it.
-    lien.I2cStart();
-    if (!lien.I2cEnvoyerOctet(0xA0)) {
-        return false;
-    }
-    for (int i = 0; i < memoire.OctetsAdresse; ++i) {
-        if (!lien.I2cEnvoyerOctet(0x00)) {
-            return false;
-        }
-    }
-    lien.I2cStart();
-    return lien.I2cEnvoyerOctet(0xA1);
-}
-
-bool LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
-                         Ecran& ecran) {
-    for (int i = 0; i < taille - 1; ++i) {
-        if (i % pas == pas - 1) {
-            ecran.ProgressionPosition(i);
-        }
-        const std::uint8_t octet = lien.I2cLireOctet(1);
-        if (lien.Arrete()) {
-            return false;  // that byte came from a port that no longer answers
-        }
-        destination[i] = octet;
-    }
-    return true;
+bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
+                    int pas, Ecran& ecran) {
+    constexpr std::uint8_t Zero[2] = {0x00, 0x00};
+    const std::span<const std::uint8_t> adresse(Zero,
+                                                static_cast<std::size_t>(memoire.OctetsAdresse));
+    const SuiviLecture suivi{pas, [&ecran](int i) { ecran.ProgressionPosition(i); }};
+    return bus.LireSequentiel(0xA0, adresse, destination, suivi).Acquittee();
 }
 
 }  // namespace valdorne::peripherique

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
@@ -29,55 +30,60 @@ std::string_view TexteResultat(ResultatEcriture r) {
 
 // Pages of TaillePage bytes at multiples of TaillePage: every size is a
 // multiple of its page size, so no run crosses a page of the chip.
-ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
+ResultatEcriture ProgrammerParPages(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
     const int p = MemoireChoisie(etat).TaillePage;
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !lien.Arrete();
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !bus.Arrete();
          a += p) {
         ecran.ProgressionPosition(a);
-        r = EcrirePage(lien, etat, a, etat.Buffer.data() + a, p);
+        r = EcrirePage(bus, etat, a, etat.Buffer.data() + a, p);
     }
     return r;
 }
 
-ResultatEcriture ProgrammerParOctets(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
+ResultatEcriture ProgrammerParOctets(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
     const int pas = PasProgression(etat.TailleMemoire, 64);
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !lien.Arrete();
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !bus.Arrete();
          ++a) {
         if (a % pas == pas - 1) {
             ecran.ProgressionPosition(a);
         }
-        r = EcrireOctet(lien, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+        r = EcrireOctet(bus, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
     }
     return r;
 }
 
 }  // namespace
 
-void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                        CibleProgrammation cible) {
     CadreCommande cadre{cible == CibleProgrammation::Memoire ? "Programmation de la mémoire :"
                                                              : "Programmation d'un octet :",
                         "Programmation en cours"};
-    cadre.StopFinal = false;  // every write ends with its own STOP
-    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         auto r = ResultatEcriture::Reussie;
         if (cible == CibleProgrammation::Memoire) {
             r = etat.ModePage || MemoireChoisie(etat).PageForcee
-                    ? ProgrammerParPages(d.Lien, etat, ecran)
-                    : ProgrammerParOctets(d.Lien, etat, ecran);
+                    ? ProgrammerParPages(d.Bus, etat, ecran)
+                    : ProgrammerParOctets(d.Bus, etat, ecran);
         } else {
             // One byte write whatever the mode and the type.
             const int i = etat.IndexSelection;
             r = i >= 0 && i < etat.TailleMemoire
-                    ? EcrireOctet(d.Lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                    ? EcrireOctet(d.Bus, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
                     : ResultatEcriture::HorsMemoire;
         }
         return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
                           .StatutFin = "Programmation terminée",
                           .Texte = std::string(TexteResultat(r))};
     });
+}
+
+void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                       CibleProgrammation cible) {
+    LienParallele lien(port, etat.AdressePort);
+    ProgrammerMemoire(etat, lien, ecran, cible);
 }
 
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix) {

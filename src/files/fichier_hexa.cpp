@@ -46,25 +46,46 @@ int ValeurChiffre(char c) {
     return -1;
 }
 
+// Where the reader takes its characters from: bytes in memory (a file is read
+// whole first, through the input opener).
+struct SourceMemoire {
+    const std::uint8_t* p;
+    const std::uint8_t* fin;
+    int Lire() { return p < fin ? *p++ : EOF; }
+    void Rendre(int) { --p; }
+    bool Erreur() const { return false; }
+};
+
 // One line as a text-mode read of at most 79 characters gives it: the line end
 // stays at the end when it fits, and a position past the end holds nothing.
 struct Ligne {
     static constexpr int Taille = 80;
     char texte[Taille];
     int longueur = 0;
+    int numero = 0;       // of the text line this piece starts in, from 1
+    int finsDeLigne = 0;  // line ends read so far
 
-    // Reads the next line from the text at p (up to fin); false at its end.
-    // CR LF reads as LF.
-    bool Lire(const std::uint8_t*& p, const std::uint8_t* fin) {
+    // Reads the next line; false at the end of the file. CR LF reads as LF.
+    template <class Source>
+    bool Lire(Source& source) {
         longueur = 0;
-        while (longueur < Taille - 1 && p < fin) {
-            char c = static_cast<char>(*p++);
-            if (c == '\r' && p < fin && *p == '\n') {
-                c = '\n';
-                ++p;
+        numero = finsDeLigne + 1;
+        while (longueur < Taille - 1) {
+            int c = source.Lire();
+            if (c == EOF) {
+                break;
             }
-            texte[longueur++] = c;
+            if (c == '\r') {
+                const int suivant = source.Lire();
+                if (suivant == '\n') {
+                    c = '\n';
+                } else if (suivant != EOF) {
+                    source.Rendre(suivant);
+                }
+            }
+            texte[longueur++] = static_cast<char>(c);
             if (c == '\n') {
+                ++finsDeLigne;
                 break;
             }
         }
@@ -97,24 +118,35 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
     return static_cast<std::uint8_t>(h * 16 + l);
 }
 
-bool LireDonneesHexa(const std::uint8_t* texte, std::size_t taille, std::uint8_t* destination,
-                     int capacite, std::string& message, int& OctetsLus, int* finDonnees) {
+namespace {
+
+enum class IssueLecture { Reussie, Refusee, ErreurLecture };
+
+// The eight checks on every line of the source, up to the end record or the
+// end of the source. ligne receives the number of the failing text line.
+template <class Source>
+IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, std::string& message,
+                      int& OctetsLus, int* finDonnees, int* ligneEchec) {
     OctetsLus = 0;
     if (finDonnees) {
         *finDonnees = 0;
     }
-    const auto echec = [&](const char* texteMessage) {
-        message = texteMessage;
-        return false;
+    if (ligneEchec) {
+        *ligneEchec = 0;
+    }
+    Ligne ligne;
+    const auto echec = [&](const char* texte) {
+        message = texte;
+        if (ligneEchec) {
+            *ligneEchec = ligne.numero;
+        }
+        return IssueLecture::Refusee;
     };
 
     // Set by the extended address records; applies to the data records after them.
     std::int64_t base = 0;
-    Ligne ligne;
     std::uint8_t donnees[MaxDonneesEnregistrement];
-    const std::uint8_t* p = texte;
-    const std::uint8_t* const fin = texte + taille;
-    while (ligne.Lire(p, fin)) {
+    while (ligne.Lire(source)) {
         if (ligne.texte[0] != ':') {
             return echec(MessageFormat);
         }
@@ -194,12 +226,18 @@ bool LireDonneesHexa(const std::uint8_t* texte, std::size_t taille, std::uint8_t
                 continue;  // a start address means nothing to a memory image
             default:
                 message.clear();  // the end record
-                return true;
+                return IssueLecture::Reussie;
         }
     }
+    // A read error is not the end of the file: what follows was never seen.
+    if (source.Erreur()) {
+        return IssueLecture::ErreurLecture;
+    }
     message.clear();
-    return true;
+    return IssueLecture::Reussie;
 }
+
+}  // namespace
 
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees) {
@@ -223,8 +261,14 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
         message = MessageTropGrand;
         return false;
     }
-    return LireDonneesHexa(entree.Octets.data(), entree.Octets.size(), destination, capacite,
-                           message, OctetsLus, finDonnees);
+    return LireTexteHexa(entree.Octets, destination, capacite, message, OctetsLus, finDonnees);
+}
+
+bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
+                   std::string& message, int& OctetsLus, int* finDonnees, int* ligne) {
+    SourceMemoire source{texte.data(), texte.data() + texte.size()};
+    return LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, ligne) ==
+           IssueLecture::Reussie;
 }
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,

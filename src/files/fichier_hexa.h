@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace valdorne {
@@ -33,9 +34,12 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
 
-// The same reading on a text already in memory (taille bytes at texte).
-bool LireDonneesHexa(const std::uint8_t* texte, std::size_t taille, std::uint8_t* destination,
-                     int capacite, std::string& message, int& OctetsLus, int* finDonnees = nullptr);
+// The same reader on a text already in memory, through the same checks.
+// ligne, when given, receives the number (from 1) of the text line that failed,
+// 0 on success; a cut long line keeps the number of the line it was cut from.
+bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
+                   std::string& message, int& OctetsLus, int* finDonnees = nullptr,
+                   int* ligne = nullptr);
 
 // Far beyond any file that fills 64 KiB, even in one-byte records.
 inline constexpr std::size_t PlafondFichierHexa = 64U << 20;

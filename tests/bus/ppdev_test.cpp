@@ -335,7 +335,7 @@ TEST(PortsPpdev, UnAccesRateEstNoteEtLePortLaisseTranquille) {
         c.acceder(ports);
         const PanneAcces panne = ports.Panne(0x378);
         EXPECT_EQ(panne.Erreur, ENODEV);
-        EXPECT_EQ(panne.Peripherique, Dev("parport0"));
+        EXPECT_EQ(panne.Peripherique, "LPT1 (" + Dev("parport0") + ")");
         for (int i = 0; i < 50; ++i) {
             ports.EcrirePort(0x378, 0xF5);
             EXPECT_EQ(ports.LirePort(0x379), 0xFF);

@@ -1,18 +1,22 @@
 #include "app/cli/outil.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
+#include "app/cli/rapport_puce.h"
 #include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
+#include "files/fichier_srec.h"
+#include "files/format_image.h"
 #include "files/image_binaire.h"
 
 namespace valdorne::cli {
@@ -23,14 +27,36 @@ void Erreur(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
 }
 
-bool EstHexa(const std::string& chemin, Format format) {
-    if (format != Format::ParExtension) {
-        return format == Format::Hexa;
+// No image file comes near this; a larger file is not one, whatever it holds.
+constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
+
+// Step 1 of every input: the file's bytes, whole. The format is decided on
+// them afterwards, never on the name. A FIFO, a device or a folder is refused
+// for what it is, without being waited on or read.
+bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
+    Entree entree = LireEntree(chemin, TailleEntreeMaximum);
+    if (!entree.Lue()) {
+        Erreur(chemin + ": " + RaisonEntree(entree, Langue::Anglais));
+        return false;
     }
-    std::string extension = std::filesystem::path(chemin).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".hex" || extension == ".ihx" || extension == ".ihex";
+    if (entree.Tronquee) {
+        Erreur(chemin + ": larger than any memory image file (16 MiB)");
+        return false;
+    }
+    octets = std::move(entree.Octets);
+    return true;
+}
+
+const char* NomFormat(FormatImage format) {
+    switch (format) {
+        case FormatImage::Hexa:
+            return "Intel HEX";
+        case FormatImage::Srec:
+            return "S-record";
+        case FormatImage::Binaire:
+            break;
+    }
+    return "binary";
 }
 
 // A file as the window loads it, into a buffer of 0xFF; etendue is one past the
@@ -38,45 +64,71 @@ bool EstHexa(const std::string& chemin, Format format) {
 struct Image {
     ImageMemoire octets;
     int etendue = 0;
+    FormatImage format = FormatImage::Binaire;
 };
 
-bool Charger(const std::string& chemin, bool hexa, Image& image) {
-    image.octets.fill(0xFF);
-    // Whatever the format, the file is opened the same way: never waiting on
-    // a FIFO or a device, and saying what it is when it is not a file.
-    const Entree entree =
-        LireEntree(chemin, hexa ? PlafondFichierHexa : static_cast<std::size_t>(TailleBuffer));
-    if (!entree.Lue()) {
-        Erreur(chemin + ": " + RaisonEntree(entree, Langue::Anglais));
+// Reads the file, tells its format (-f, else its content), decodes it. A text
+// that is no image and a file without data are refused: neither may reach a chip.
+bool Charger(const std::string& chemin, const Options& o, Image& image) {
+    std::vector<std::uint8_t> octets;
+    if (!LireFichierEntree(chemin, octets)) {
         return false;
     }
-    if (entree.Tronquee) {
-        Erreur(chemin + (hexa ? ": larger than 64 MiB" : ": larger than 65536 bytes"));
+    if (octets.empty()) {
+        Erreur(chemin + ": the file is empty: no data to use");
         return false;
     }
-    if (!hexa) {
-        if (entree.Octets.empty()) {
-            Erreur(chemin + ": the file holds no byte");
+    if (o.format) {
+        image.format = *o.format;
+    } else {
+        const NatureContenu nature = ReconnaitreContenu(octets);
+        if (nature.texte) {
+            Erreur(chemin + ": not a memory image: " + nature.apparence +
+                   " (-f bin takes its characters as the bytes)");
             return false;
         }
-        std::copy(entree.Octets.begin(), entree.Octets.end(), image.octets.begin());
-        image.etendue = static_cast<int>(entree.Octets.size());
-        return true;
+        // The name promises text the content does not hold (a file saved wrongly, or
+        // the wrong file): binary taken for granted would be programmed as garbage.
+        const FormatImage nom = FormatSelonNom(chemin);
+        if (nature.format == FormatImage::Binaire && nom != FormatImage::Binaire) {
+            Erreur(chemin + ": named as " + NomFormat(nom) +
+                   " but holds binary data, no text record (-f bin takes it as raw bytes)");
+            return false;
+        }
+        image.format = nature.format;
     }
-    std::string message;
-    int lus = 0;
-    if (!LireDonneesHexa(entree.Octets.data(), entree.Octets.size(), image.octets.data(),
-                         TailleBuffer, message, lus, &image.etendue)) {
-        Erreur(chemin + ": " + message);
+    image.octets.fill(0xFF);
+    std::string erreur;
+    if (!DecoderImage(octets, image.format, image.octets, image.etendue, erreur)) {
+        Erreur(chemin + ": " + erreur);
+        return false;
+    }
+    if (image.etendue == 0) {
+        Erreur(chemin + ": this " + std::string(NomFormat(image.format)) +
+               " file holds no data: nothing to use");
         return false;
     }
     return true;
 }
 
-bool Sauver(const std::string& chemin, bool hexa, const std::uint8_t* octets, int nombre) {
+FormatImage FormatSortie(const std::string& chemin, const Options& o) {
+    return o.format ? *o.format : FormatSelonNom(chemin);
+}
+
+bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* octets, int nombre) {
+    bool ok = false;
     std::string raison;
-    const bool ok = hexa ? EcrireFichierHexa(nombre, 16, chemin, octets, &raison)
-                         : SauverImageBinaire(chemin, octets, nombre, &raison);
+    switch (format) {
+        case FormatImage::Hexa:
+            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &raison);
+            break;
+        case FormatImage::Srec:
+            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &raison);
+            break;
+        case FormatImage::Binaire:
+            ok = SauverImageBinaire(chemin, octets, nombre, &raison);
+            break;
+    }
     if (!ok) {
         Erreur(chemin + ": cannot be written: " + raison);
     }
@@ -102,8 +154,7 @@ int Types() {
 
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
     Image image;
-    // -f names the output's format; the input's comes from its extension.
-    if (!Charger(entree, EstHexa(entree, Format::ParExtension), image)) {
+    if (!Charger(entree, o, image)) {
         return SortieUsage;
     }
     int nombre = image.etendue;
@@ -114,15 +165,11 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
         }
         nombre = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
     }
-    const bool hexa = EstHexa(sortie, o.format);
-    if (hexa && !o.typeDonne) {
+    const FormatImage format = FormatSortie(sortie, o);
+    if (format == FormatImage::Hexa && !o.typeDonne) {
         nombre = (nombre + 15) / 16 * 16;  // whole records, padded with 0xFF
     }
-    if (nombre == 0) {
-        Erreur(entree + ": the file holds no data");
-        return SortieUsage;
-    }
-    return Sauver(sortie, hexa, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
+    return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }
 
 }  // namespace
@@ -142,11 +189,12 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     if (commande == "convert") {
         return attendre(2) ? Convertir(arguments[0], arguments[1], o) : SortieUsage;
     }
-    if (commande != "read" && commande != "write" && commande != "verify" && commande != "detect") {
+    const bool sansFichier = commande == "detect" || commande == "identify";
+    if (!sansFichier && commande != "read" && commande != "write" && commande != "verify") {
         Erreur("unknown command '" + commande + "' (see 'valdorne-cli --help')");
         return SortieUsage;
     }
-    if (!attendre(commande == "detect" ? 0 : 1)) {
+    if (!attendre(sansFichier ? 0 : 1)) {
         return SortieUsage;
     }
     const int type = TypeChoisi(o);
@@ -158,22 +206,27 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
     etat->ModePage = o.modePage;
 
+    // The file is read, checked and decoded before the device is even opened.
     Image image;
     const std::string fichier = arguments.empty() ? std::string() : arguments[0];
-    const bool hexa = EstHexa(fichier, o.format);
     if (commande == "write" || commande == "verify") {
-        if (!Charger(fichier, hexa, image)) {
+        if (!Charger(fichier, o, image)) {
             return SortieUsage;
         }
-        if (image.etendue > etat->TailleMemoire && !o.force) {
-            Erreur(fichier + ": holds data up to address " + std::to_string(image.etendue - 1) +
-                   ", beyond the " + std::to_string(etat->TailleMemoire) + " bytes of a " + o.type +
+        const int taille = etat->TailleMemoire;
+        const std::string memoire = std::to_string(taille) + " bytes of a " + o.type;
+        char fin[16];
+        std::snprintf(fin, sizeof fin, "0x%04X", image.etendue - 1);
+        if (image.etendue > taille && !o.force) {
+            Erreur(fichier + ": holds data up to " + fin + ", beyond the " + memoire +
                    " (--force to ignore it)");
             return SortieUsage;
         }
-        if (image.etendue < etat->TailleMemoire && !o.silencieux) {
-            std::fprintf(stderr, "valdorne-cli: %s: %d bytes, padded with 0xFF to %d\n",
-                         fichier.c_str(), image.etendue, etat->TailleMemoire);
+        if (image.etendue < taille && !o.silencieux) {
+            const std::string donnees = image.format == FormatImage::Binaire
+                                            ? std::to_string(image.etendue) + " bytes"
+                                            : std::string("data up to ") + fin;
+            Erreur(fichier + ": " + donnees + ", padded with 0xFF to the " + memoire);
         }
         std::copy(image.octets.begin(), image.octets.end(), etat->Buffer.begin());
     }
@@ -186,11 +239,21 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     int sortie = SortieSucces;
     if (commande == "detect") {
         sortie = peripherique.Detecter(*etat, ecran);
+    } else if (commande == "identify") {
+        sortie = peripherique.Identifier(*etat, ecran);
     } else if (commande == "read") {
         sortie = peripherique.Lire(*etat, ecran);
-        if (sortie == SortieSucces &&
-            !Sauver(fichier, hexa, etat->Buffer.data(), etat->TailleMemoire)) {
-            sortie = SortieUsage;
+        if (sortie == SortieSucces) {
+            // A smaller chip than the type wraps round: said, but the read stands.
+            const std::string repetition =
+                AvertissementRepetition(etat->Buffer.data(), MemoireChoisie(*etat));
+            if (!repetition.empty()) {
+                Erreur("warning: " + repetition);
+            }
+            if (!Sauver(fichier, FormatSortie(fichier, o), etat->Buffer.data(),
+                        etat->TailleMemoire)) {
+                sortie = SortieUsage;
+            }
         }
     } else if (commande == "write") {
         sortie = peripherique.Programmer(*etat, ecran);
@@ -203,7 +266,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     if (!peripherique.Terminer()) {
         sortie = sortie == SortieSucces ? SortieUsage : sortie;
     }
-    if (sortie == SortieSucces && !o.silencieux && commande != "detect") {
+    if (sortie == SortieSucces && !o.silencieux && !sansFichier) {
         std::printf("%s: done\n", commande.c_str());
     }
     return sortie;
