@@ -50,6 +50,7 @@ constexpr const char* Usage =
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type)\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "                        (a read-only FILE is only read)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
     "  -v, --verbose         say what is being done\n"
