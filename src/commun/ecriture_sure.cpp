@@ -50,25 +50,28 @@ bool Produire(const std::function<bool(std::FILE*)>& ecrire, std::string& conten
 }
 
 // Every byte out, from offset `position` (or the descriptor's own position for
-// a device or a FIFO when it is negative). 0 or errno.
-int EcrireTout(int fd, const std::string& octets, off_t position) {
+// a device or a FIFO when it is negative). 0 or errno; ecrits, when given,
+// receives how many bytes went out before the end or the failure.
+int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* ecrits = nullptr) {
     std::size_t fait = 0;
+    int erreur = 0;
     while (fait < octets.size()) {
         const ssize_t n = position < 0 ? ::write(fd, octets.data() + fait, octets.size() - fait)
                                        : ::pwrite(fd, octets.data() + fait, octets.size() - fait,
                                                   position + static_cast<off_t>(fait));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        if (n == 0) {
-            return EIO;
+        if (n <= 0) {
+            erreur = n < 0 ? errno : EIO;
+            break;
         }
         fait += static_cast<std::size_t>(n);
     }
-    return 0;
+    if (ecrits != nullptr) {
+        *ecrits = fait;
+    }
+    return erreur;
 }
 
 int LireTout(int fd, std::string& octets, std::size_t taille) {
@@ -268,7 +271,13 @@ bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::s
     }
     // Over the old bytes first, then cut: a failure part way leaves a file
     // whose old blocks are all still there to write back into.
-    int erreur = EcrireTout(fd, contenu, 0);
+    std::size_t ecrits = 0;
+    int erreur = EcrireTout(fd, contenu, 0, &ecrits);
+    if (erreur != 0 && ecrits == 0) {
+        ::close(fd);  // refused at the first byte: the file is as it was
+        raison = std::strerror(erreur);
+        return false;
+    }
     if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(contenu.size())) != 0) {
         erreur = errno;
     }
