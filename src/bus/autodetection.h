@@ -31,12 +31,19 @@ struct ResultatSonde {
 // off then on, powers it down. Leaves AdressePort at `adresse`.
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
 
-// Why the probes of LPT1 to LPT3 may have found nothing: the problem of the
-// first port the machine has that cannot be used, or LPT1's when it has none;
-// empty when every port it has can be used.
-std::string ProblemeDesPorts(InterfacePort& port);
+// What the probes of LPT1 to LPT3 found: each port that can be taken is
+// probed, taken for its probe only; the last one answering wins (Trouve, 1 to
+// 3). When none answers (0), Probleme says why the first port that exists
+// could not be used, or LPT1 when none exists; empty when each could be.
+// AdressePort is left as it was.
+struct Autodetection {
+    int Trouve = 0;
+    std::string Probleme;
+};
+Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat);
 
-// Probes LPT1, LPT2 and LPT3, all three always; the last one answering wins.
+// Probes as DetecterProgrammateur does. When none answers, the box says why the
+// first port that exists could not be used, if one could not.
 // Shows the result box, then gives the grid the focus. Returns the number of
 // the port found (1..3), whose menu item the window marks now that the box is
 // closed, or 0: nothing found, AdressePort and the menu stay as they were.

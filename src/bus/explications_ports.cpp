@@ -79,12 +79,21 @@ constexpr std::array<Formulation, NombreCausesProbleme> Formulations{{
     {CauseProbleme::AucunPortDerriere,
      "Aucun port parallèle ne se trouve derrière {peripherique} ({lpt}).",
      "there is no parallel port behind {peripherique} ({lpt}); -p takes another device"},
+    {CauseProbleme::PasUnPort,
+     "Le périphérique {peripherique} ({lpt}) n'est pas un port parallèle.\n"
+     "Nommez un /dev/parportN.",
+     "{peripherique} ({lpt}) is not a parallel port; -p takes a /dev/parportN"},
     {CauseProbleme::OuvertureImpossible,
      "Impossible d'ouvrir le port {lpt} ({peripherique}) : {raison}.",
      "{lpt} ({peripherique}) cannot be opened: {raison}"},
     {CauseProbleme::ReclamationImpossible,
      "Impossible de prendre le port {lpt} ({peripherique}) : {raison}.",
      "{lpt} ({peripherique}) cannot be claimed: {raison}"},
+    {CauseProbleme::PortEnPanne,
+     "Le port {peripherique} a cessé de répondre : {raison}.\n"
+     "La commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, puis recommencez.",
+     "{peripherique} stopped answering: {raison}; the command was stopped: check the port's "
+     "card or adapter, then run it again"},
     {CauseProbleme::DirectRefuse,
      "L'accès direct au port {lpt} ({base}) est refusé : il demande les droits root ou la "
      "capacité CAP_SYS_RAWIO.",

@@ -24,8 +24,10 @@ enum class CauseProbleme {
     PortOccupePar,          // the kernel names who holds the port
     PortTenuParPilote,      // another driver holds the port for itself
     AucunPortDerriere,      // a device file with no port behind it
+    PasUnPort,              // a device file that is not a ppdev device
     OuvertureImpossible,    // any other error of open()
     ReclamationImpossible,  // any other error of the claim
+    PortEnPanne,            // an access failed during a command (bus/panne_acces.h)
     DirectRefuse,           // raw I/O: neither root nor CAP_SYS_RAWIO
     DirectSansCapacite,     // raw I/O: root, but without CAP_SYS_RAWIO (a container)
     DirectVerrouille,       // raw I/O: the kernel is locked down, root or not
@@ -40,7 +42,8 @@ struct ProblemePort {
     CauseProbleme Cause = CauseProbleme::Aucune;
     int Lpt = 0;               // 1 to 3
     std::uint16_t Base = 0;    // the port's base address
-    std::string Peripherique;  // the device file, "/dev/parport0"
+    std::string Peripherique;  // the device file, "/dev/parport0"; PortEnPanne: the
+                               // port as PanneAcces names it, "LPT1 (/dev/parport0)"
     std::string Ports;         // the machine's ports, "/dev/parport0, /dev/parport2"
     std::string Occupant;      // who holds the port, as the kernel names it
     std::string Verrouillage;  // the kernel's lockdown mode, "integrity"

@@ -1,5 +1,7 @@
 #include "eeprom/commande_peripherique.h"
 
+#include "bus/explications_ports.h"
+
 #include <memory>
 #include <new>
 #include <string>
@@ -18,10 +20,38 @@ bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
     return false;
 }
 
+// The command's hold on the bus: given back on every path.
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
+    }
+
+  private:
+    BusI2c& bus_;
+    bool rendu_ = false;
+};
+
 }  // namespace
+
+std::string TextePanne(const PanneAcces& panne, Langue langue) {
+    ProblemePort probleme;
+    probleme.Cause = CauseProbleme::PortEnPanne;
+    probleme.Peripherique = panne.Peripherique;
+    probleme.Erreur = panne.Erreur;
+    return Expliquer(probleme, langue);
+}
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
+    PriseDuBus prise(bus);
     if (!BusUtilisable(bus, ecran, cadre.Titre)) {
         return;
     }
@@ -45,18 +75,25 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     const Conclusion fin = corps(deroulement);
     bus.Couper();  // before anything is shown
     zone.reset();
+    // A lost port says so, whatever the body concluded from the lines it read.
+    const PanneAcces panne = bus.Panne();
+    prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine) {
+    if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!fin.StatutFin.empty()) {
-        ecran.Statut(fin.StatutFin, FondStatut::Operation);
-    }
-    if (!fin.Texte.empty()) {
-        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    if (panne) {
+        ecran.Message(TextePanne(panne), cadre.Titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+        }
     }
     ecran.ProgressionPosition(0);
     ecran.Statut("", FondStatut::Repos);

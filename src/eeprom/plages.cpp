@@ -21,6 +21,10 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             const int finPage = (a / p + 1) * p;
             const int n = (finPage < plage.Fin ? finPage : plage.Fin) - a;
             const int fait = bilan.OctetsProgrammes;
+            if (bus.Arrete()) {  // the port failed: the frame says so
+                bilan.AdresseEchec = a;
+                return bilan;
+            }
             if (parPages) {
                 ecran.ProgressionPosition(fait);
                 bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n);

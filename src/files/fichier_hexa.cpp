@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
@@ -57,6 +58,9 @@ const char* TexteDuRefus(RefusHexa refus, Langue langue) {
     return langue == Langue::Francais ? t.Francais : t.Anglais;
 }
 
+constexpr char MessageTropGrand[] =
+    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
+
 constexpr int MaxDonneesEnregistrement = 32;
 
 enum TypeEnregistrement : std::uint8_t {
@@ -81,15 +85,8 @@ int ValeurChiffre(char c) {
     return -1;
 }
 
-// Where the reader takes its characters from: getc/ungetc over a file or over
-// bytes in memory, so both go through the same checks.
-struct SourceFichier {
-    std::FILE* f;
-    int Lire() { return getc_unlocked(f); }
-    void Rendre(int c) { ungetc(c, f); }
-    bool Erreur() const { return std::ferror(f) != 0; }
-};
-
+// Where the reader takes its characters from: bytes in memory (a file is read
+// whole first, through the input opener).
 struct SourceMemoire {
     const std::uint8_t* p;
     const std::uint8_t* fin;
@@ -238,7 +235,9 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
         if (donneesExigees && illisibles) {
             return echec(RefusHexa::Donnees);
         }
-        if (!type || illisibles || (total & 0xFFU) != 0) {
+        // A type this reader does not know fails as an unreadable one does:
+        // ending the file there would drop every record after it unseen.
+        if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
             return echec(RefusHexa::Somme);
         }
 
@@ -265,7 +264,7 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
             case DemarrageLineaire:
                 continue;  // a start address means nothing to a memory image
             default:
-                message.clear();  // the end record, or a type this reader does not know
+                message.clear();  // the end record
                 return IssueLecture::Reussie;
         }
     }
@@ -281,23 +280,27 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
 
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees) {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        OctetsLus = 0;
-        if (finDonnees) {
-            *finDonnees = 0;
-        }
-        message = "Le fichier " + chemin + " est introuvable !";
+    OctetsLus = 0;
+    if (finDonnees) {
+        *finDonnees = 0;
+    }
+    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    switch (entree.Obstacle) {
+        case ObstacleEntree::Aucun:
+            break;
+        case ObstacleEntree::Introuvable:
+        case ObstacleEntree::Illisible:
+            message = "Le fichier " + chemin + " est introuvable !";
+            return false;
+        default:
+            message = "Erreur : " + chemin + " " + RaisonEntree(entree, Langue::Francais) + " !";
+            return false;
+    }
+    if (entree.Tronquee) {
+        message = MessageTropGrand;
         return false;
     }
-    SourceFichier source{f};
-    const auto issue = LireHexa(source, destination, capacite, message, OctetsLus, finDonnees,
-                                nullptr, Langue::Francais);
-    std::fclose(f);
-    if (issue == IssueLecture::ErreurLecture) {
-        message = "Le fichier " + chemin + " est introuvable !";
-    }
-    return issue == IssueLecture::Reussie;
+    return LireTexteHexa(entree.Octets, destination, capacite, message, OctetsLus, finDonnees);
 }
 
 bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
@@ -308,11 +311,19 @@ bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
            IssueLecture::Reussie;
 }
 
+namespace {
+
+// No extended address records are written, so every address must fit 16 bits;
+// a longer record than the reader takes would make a file it refuses.
+bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+           longueurEnregistrement <= MaxDonneesEnregistrement && (nombre == 0 || source != nullptr);
+}
+
+}  // namespace
+
 bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    // No extended address records are written, so every address must fit 16 bits;
-    // a longer record than the reader takes would make a file it refuses.
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         return false;
     }
     char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
@@ -342,14 +353,16 @@ bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std:
 }
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source) {
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
+                       const std::uint8_t* source, std::string* raison) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
+        if (raison) {
+            *raison = "nothing that 16-bit records can hold";
+        }
         return false;  // before any file is made
     }
-    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        return EcrireHexa(f, nombre, longueurEnregistrement, source);
-    });
+    return EcrireFichierEntier(
+        chemin, [&](std::FILE* f) { return EcrireHexa(f, nombre, longueurEnregistrement, source); },
+        raison);
 }
 
 }  // namespace valdorne

@@ -197,9 +197,17 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
     return true;
 }
 
+namespace {
+
+bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+           longueurEnregistrement <= MaxDonneesS1 && (nombre == 0 || source != nullptr);
+}
+
+}  // namespace
+
 bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesS1 || (nombre > 0 && source == nullptr)) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         return false;
     }
     static constexpr char entete[] = "S0030000FC\r\n";
@@ -234,14 +242,16 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
 }
 
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source) {
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesS1 || (nombre > 0 && source == nullptr)) {
+                       const std::uint8_t* source, std::string* raison) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
+        if (raison) {
+            *raison = "nothing that S1 records can hold";
+        }
         return false;  // before any file is made
     }
-    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        return EcrireSrec(f, nombre, longueurEnregistrement, source);
-    });
+    return EcrireFichierEntier(
+        chemin, [&](std::FILE* f) { return EcrireSrec(f, nombre, longueurEnregistrement, source); },
+        raison);
 }
 
 }  // namespace valdorne

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/messages.h"
+#include "commun/lecture_sure.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
 #include "files/image_binaire.h"
@@ -33,47 +34,41 @@ bool LireFlux(std::FILE* f, std::vector<std::uint8_t>& octets) {
 }
 
 // Step 1 of every input: the file's bytes, whole. The format is decided on
-// them afterwards, never on the name.
-bool LireEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
+// them afterwards, never on the name. A FIFO, a device or a folder named as a
+// file is refused for what it is, without being waited on or read; standard
+// input is read as it comes, unless it is a terminal.
+bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
     const std::string nom = NomEntree(chemin);
     const std::string tropGrand = nom + ": larger than any memory image file (16 MiB)";
-    bool lu = false;
-    if (EstFlux(chemin)) {
-        // Nobody types an image: a terminal here is a pipe forgotten.
-        if (isatty(STDIN_FILENO) == 1) {
-            Erreur(
-                "standard input is a terminal: pipe the image in (cat image.bin | valdorne-cli "
-                "write -)");
+    if (!EstFlux(chemin)) {
+        Entree entree = LireEntree(chemin, TailleEntreeMaximum);
+        if (!entree.Lue()) {
+            Erreur(nom + ": " + RaisonEntree(entree, Langue::Anglais));
             return false;
         }
-        lu = LireFlux(stdin, octets);
-    } else {
-        std::error_code erreur;
-        if (!std::filesystem::is_regular_file(chemin, erreur)) {
-            Erreur(nom + ": no such file");
-            return false;
-        }
-        const auto taille = std::filesystem::file_size(chemin, erreur);
-        if (!erreur && taille > TailleEntreeMaximum) {
+        if (entree.Tronquee) {
             Erreur(tropGrand);
             return false;
         }
-        std::FILE* f = std::fopen(chemin.c_str(), "rb");
-        if (f == nullptr) {
-            Erreur(nom + ": " + std::strerror(errno));
-            return false;
-        }
-        lu = LireFlux(f, octets);
-        std::fclose(f);
+        octets = std::move(entree.Octets);
+        return true;
+    }
+    // Nobody types an image: a terminal here is a pipe forgotten.
+    if (isatty(STDIN_FILENO) == 1) {
+        Erreur(
+            "standard input is a terminal: pipe the image in (cat image.bin | valdorne-cli "
+            "write -)");
+        return false;
+    }
+    if (!LireFlux(stdin, octets)) {
+        Erreur(nom + ": " + std::strerror(errno));
+        return false;
     }
     if (octets.size() > TailleEntreeMaximum) {
         Erreur(tropGrand);
         return false;
     }
-    if (!lu) {
-        Erreur(nom + ": the file could not be read");
-    }
-    return lu;
+    return true;
 }
 
 }  // namespace
@@ -101,7 +96,7 @@ const char* NomFormat(FormatImage format) {
 bool Charger(const std::string& chemin, const std::optional<FormatImage>& format, Image& image) {
     const std::string nom = NomEntree(chemin);
     std::vector<std::uint8_t> octets;
-    if (!LireEntree(chemin, octets)) {
+    if (!LireFichierEntree(chemin, octets)) {
         return false;
     }
     if (octets.empty()) {
@@ -180,19 +175,20 @@ bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* o
         }
         return ok;
     }
+    std::string raison;
     switch (format) {
         case FormatImage::Hexa:
-            ok = EcrireFichierHexa(nombre, 16, chemin, octets);
+            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &raison);
             break;
         case FormatImage::Srec:
-            ok = EcrireFichierSrec(nombre, 16, chemin, octets);
+            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &raison);
             break;
         case FormatImage::Binaire:
-            ok = SauverImageBinaire(chemin, octets, nombre);
+            ok = SauverImageBinaire(chemin, octets, nombre, &raison);
             break;
     }
     if (!ok) {
-        Erreur(chemin + ": the file could not be written");
+        Erreur(chemin + ": cannot be written: " + raison);
     }
     return ok;
 }

@@ -328,7 +328,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return SortieUsage;
     }
 
-    Peripherique peripherique(o, canal);
+    Peripherique peripherique(o, canal, nom != "detect");
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
     }
@@ -337,7 +337,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (nom == "detect") {
         int lpt = 0;
         std::string raison;
-        sortie = peripherique.Detecter(*etat, ecran, lpt, raison);
+        sortie = peripherique.Detecter(*etat, lpt, raison);
         const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
         if (o.json) {
             Json j;

@@ -34,9 +34,6 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     choix.Textes = Langue::Anglais;
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
-    } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
-        Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
-        return nullptr;
     }
     return PortsDeLaMachine(choix);
 }
@@ -57,7 +54,7 @@ int CodeDiscordance(const Concordance& c) {
 
 }  // namespace
 
-Peripherique::Peripherique(const Options& options, const Canal& canal)
+Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
     : options_(options), canal_(canal) {
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
@@ -81,15 +78,19 @@ Peripherique::Peripherique(const Options& options, const Canal& canal)
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options.silencieux) {
+            Erreur(avis);  // once, before anything runs
+        }
         port_ = &simulation_->Ports();
         adresse_ = montage.Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
-        if (!ports_) {
-            return;
-        }
-        // The port exists in the options, but this machine will not let us use it.
-        if (const auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
+        // The port exists in the options, but this machine will not let us use
+        // it. Taken to see whether it can be, then given back: each command
+        // takes it again.
+        if (const auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : "";
+            !probleme.empty()) {
             Erreur("cannot use the port: " + probleme);
             ports_.reset();
             codeEchec_ = SortiePeripherique;
@@ -101,12 +102,12 @@ Peripherique::Peripherique(const Options& options, const Canal& canal)
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran, int& lpt,
-                           std::string& raison) {
+int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
-    lpt = AutodetectionClick(*port_, etat, ecran);
-    raison = lpt == 0 ? ProblemeDesPorts(*port_) : std::string();
+    const Autodetection d = DetecterProgrammateur(*port_, etat);
+    lpt = d.Trouve;
+    raison = d.Probleme;
     return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
@@ -125,7 +126,15 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
         Erreur("cannot use the port: " +
                (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
-    return faite;
+    return faite && !PortEnPanne();
+}
+
+bool Peripherique::PortEnPanne() {
+    const PanneAcces panne = port_->Panne(adresse_);
+    if (panne) {
+        Erreur(peripherique::TextePanne(panne, Langue::Anglais));
+    }
+    return static_cast<bool>(panne);
 }
 
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
@@ -146,7 +155,11 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
     canal_.Etape("reading " + DescriptionPlage(plage));
-    if (!LecturePlage(etat, *port_, ecran, plage)) {
+    const bool lue = LecturePlage(etat, *port_, ecran, plage);
+    if (PortEnPanne()) {
+        return SortiePeripherique;
+    }
+    if (!lue) {
         Erreur(
             "the memory does not answer: check that it is inserted the right way round, and "
             "that the adapter is on this port ('valdorne-cli detect' looks for it)");
@@ -182,6 +195,9 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     canal_.Etape("programming " + DescriptionPlage(plage) +
                  (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
     const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, {&plage, 1});
+    if (PortEnPanne()) {
+        return SortiePeripherique;
+    }
     switch (bilan.Resultat) {
         case ResultatEcriture::Reussie:
             return SortieSucces;

@@ -35,7 +35,10 @@ std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix);
 
 class Peripherique {
   public:
-    Peripherique(const Options& options, const Canal& canal);
+    // portExige: the port of -p must be usable before anything runs (every
+    // command but detect, which probes all three and says why only if none
+    // answers).
+    Peripherique(const Options& options, const Canal& canal, bool portExige);
     ~Peripherique();
 
     bool Pret() const { return port_ != nullptr; }
@@ -43,7 +46,7 @@ class Peripherique {
 
     // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
     // says why when a port could not even be tried.
-    int Detecter(EtatProgramme& etat, EcranConsole& ecran, int& lpt, std::string& raison);
+    int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
     // id is set when the probes could run, whatever they found.
     int Identifier(EtatProgramme& etat, EcranConsole& ecran, std::optional<Identification>& id);
     // The range of the memory into the same places of etat.Buffer.
@@ -58,6 +61,7 @@ class Peripherique {
     bool Terminer();
 
   private:
+    bool PortEnPanne();  // says so when an access to the port failed during the command
     // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
     bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,

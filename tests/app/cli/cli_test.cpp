@@ -93,6 +93,24 @@ TEST_F(Cli, TypesEtDetect) {
     EXPECT_NE(r.texte.find("LPT1 (0x378)"), std::string::npos) << r.texte;
 }
 
+// The simulated chip's image is the user's file: a 64 KiB image used with a
+// 24C02 keeps its other bytes, and a file beside it named like a temporary
+// one is nobody's business.
+TEST_F(Cli, LImageDeLaPuceGardeSesOctetsEtSesVoisins) {
+    const auto image = Motif(65536, 4);
+    Ecrire(dossier / "puce.bin", image);
+    Ecrire(dossier / "puce.bin.tmp", {'v'});
+    const auto donnees = Motif(256, 5);
+    Ecrire(dossier / "d.bin", donnees);
+    const auto r =
+        Lancer("-q -t 24C02 --simulation --image " + P("puce.bin") + " write " + P("d.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = image;
+    std::copy(donnees.begin(), donnees.end(), attendu.begin());
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    EXPECT_EQ(Lire(dossier / "puce.bin.tmp"), std::vector<unsigned char>{'v'});
+}
+
 // ---- Formats, files without data, the chip's type ----
 
 int CatalogueTaille(const std::string& type) {

@@ -37,8 +37,13 @@ inline int CodeDe(int statut) {
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
 
+// Every run under a time limit: one that waits on a FIFO ends with 124 instead
+// of holding the suite.
+inline constexpr const char* Limite = "timeout -k 2 20 ";
+
 inline Sortie Lancer(const std::string& arguments) {
-    const std::string commande = std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
+    const std::string commande =
+        std::string(Limite) + std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> tube(popen(commande.c_str(), "r"), pclose);
     std::string texte;
     std::array<char, 512> tampon{};
@@ -105,9 +110,9 @@ class Cli : public ::testing::Test {
     Sorties Executer(const std::string& arguments, const std::string& entree = "/dev/null",
                      const std::string& programme = VALDORNE_CLI,
                      const std::string& environnement = "") const {
-        const std::string commande = "cd " + P("") + " && " + environnement + " '" + programme +
-                                     "' " + arguments + " <" + entree + " >" + P("sortie.txt") +
-                                     " 2>" + P("erreur.txt");
+        const std::string commande = "cd " + P("") + " && " + environnement + " " + Limite + "'" +
+                                     programme + "' " + arguments + " <" + entree + " >" +
+                                     P("sortie.txt") + " 2>" + P("erreur.txt");
         Sorties s;
         s.code = CodeDe(std::system(commande.c_str()));
         s.sortie = LireTexte(dossier / "sortie.txt");

@@ -2,6 +2,7 @@
 // status of every case, English only, ranges, digests and JSON.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +49,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     Ecrire(dossier / "faux.hex", Octets(":10000000FFFF\n"));
     Ecrire(dossier / "loin.hex", Octets(":020000040001F9\n:0100000001FE\n:00000001FF\n"));
     Ecrire(dossier / "big.bin", Hasard(32768, 4));
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
     Ecrire(dossier / "enorme.bin", {0});
     fs::resize_file(dossier / "enorme.bin", 16 * 1024 * 1024 + 1);
     const std::string sim = "--simulation --image puce.bin ";
@@ -96,8 +98,22 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "--offset 0x700 write d.bin", 2, "which from 0x0700 go past the end", ""},
         {sim + "--offset 0x100 --length 16 write petit.bin", 2, "beyond the 16 bytes from 0x0100",
          ""},
-        {sim + "read no/such/folder/x.bin", 2, "x.bin: the file could not be written", ""},
-        {"--simulation --image . read x.bin", 2, ".: read error", ""},
+        {sim + "read no/such/folder/x.bin", 2,
+         "x.bin: cannot be written: No such file or directory", ""},
+        // Inputs that are not files, said for what they are, none waited on.
+        {sim + "write .", 2, ".: is a directory, not a file", ""},
+        {sim + "write -f hex tube", 2, "tube: is a FIFO (named pipe), not a regular file", ""},
+        {sim + "verify /dev/zero", 2, "/dev/zero: is a character device, not a regular", ""},
+        {"convert tube b.hex", 2, "is a FIFO", ""},
+        {sim + "read tube", 2, "tube: cannot be written: no process is reading from it", ""},
+        // What the simulation cannot honour is refused, not ignored.
+        {"--simulation -p lpt3 read x.bin", 2, "-p lpt3 does not go with it", ""},
+        {"--simulation -p /dev/parport0 read x.bin", 2, "does not go with it", ""},
+        {"--simulation --direct read x.bin", 2, "--direct drives real ports", ""},
+        {"--image puce.bin read x.bin", 2, "--image is the simulated chip's content", ""},
+        {"--trace t.vcd read x.bin", 2, "--trace records the simulated bus", ""},
+        {"--simulation --image tube read x.bin", 2, "tube: is a FIFO (named pipe)", ""},
+        {"--simulation --image . read x.bin", 2, ".: is a directory", ""},
         {"--simulation --trace no/such/folder/t.vcd read x.bin", 2,
          "the trace could not be written", ""},
         {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
@@ -124,6 +140,11 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-p /dev/parport5 read x.bin", 3, "no parallel port behind /dev/parport5",
          "sans-port-derriere"},
         {"read x.bin", 3, "cannot be opened: Input/output error", "ouverture-eio"},
+        {"-p /dev/lp0 read x.bin", 3, "/dev/lp0 (LPT1) is not a parallel port", "pas-un-port"},
+        {"read x.bin", 3, "LPT1 (/nulle-part/dev/parport0) stopped answering: Input/output error",
+         "panne"},
+        {"identify", 3, "stopped answering: Input/output error; the command was stopped", "panne"},
+        {"read x.bin", 3, "the memory does not answer", "adaptateur"},
         {"read x.bin", 3, "cannot be claimed: Input/output error", "reclamation-eio"},
         {"--direct read x.bin", 3, "it needs root or the CAP_SYS_RAWIO", "direct-eperm"},
         {"--direct read x.bin", 3, "runs as root, but without the CAP_SYS_RAWIO",
@@ -142,6 +163,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         // 0: done, and said in English with -v
         {"types", 0, "24C512", ""},
         {"-v --simulation detect", 0, "adapter found on LPT1 (0x378)", ""},
+        {"-v -p lpt2 detect", 0, "adapter found on LPT1 (0x378)", "adaptateur"},
         {"-v " + sim + "write d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "read x.bin", 0, "read: the 2048 bytes of a 24C16 into x.bin", ""},
         {"-v " + sim + "--offset 0x7F0 --length 16 --force verify d.bin", 1,

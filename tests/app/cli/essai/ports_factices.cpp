@@ -3,7 +3,9 @@
 // refused is reached by running the program, and no real port is ever opened.
 //   ppdev: sans-port, lpt1-seul, acces-refuse, sans-ppdev, occupe,
 //          occupe-par-lp, tenu, sans-port-derriere (with -p /dev/parport5), ouverture-eio,
-//          reclamation-eio, libre (a port that opens, with no adapter behind)
+//          reclamation-eio, libre (a port that opens, with no adapter behind),
+//          adaptateur (the adapter on LPT1, no chip), panne (every register
+//          access fails), pas-un-port (with -p /dev/lp0)
 //   raw I/O (--direct): direct-eperm, direct-eperm-root,
 //          direct-eperm-root-rawio, direct-verrouille, direct-enosys-x86,
 //          direct-enosys-autre, direct-eio
@@ -29,39 +31,38 @@ std::string Dev(const std::string& nom) {
     return std::string(test::RacineDevFactice) + "/" + nom;
 }
 
-// The fake kernel lives as long as the ports that use it.
-class PpdevFactice : public InterfacePort {
-  public:
-    PpdevFactice(const std::string& scenario, const ChoixPorts& choix) {
-        const bool connu = Monter(scenario);
-        OptionsPpdev options = test::OptionsFactices(arbre_);
-        options.Peripheriques = choix.Peripheriques;
-        options.Textes = choix.Textes;
-        if (!connu) {
+// The kernel played for a scenario: its /proc tree and its devices.
+struct Machine {
+    explicit Machine(const std::string& scenario) {
+        if (!Monter(scenario)) {
             std::fprintf(stderr, "tests: no ppdev scenario '%s'\n", scenario.c_str());
             std::exit(99);
         }
-        ports_ = std::make_unique<PortsPpdev>(options, noyau_);
     }
-    std::uint8_t LirePort(std::uint16_t port) override { return ports_->LirePort(port); }
-    void EcrirePort(std::uint16_t port, std::uint8_t valeur) override {
-        ports_->EcrirePort(port, valeur);
-    }
-    std::string ProblemeAcces(std::uint16_t base) override { return ports_->ProblemeAcces(base); }
-    bool PortPresent(std::uint16_t base) override { return ports_->PortPresent(base); }
 
-  private:
     bool Monter(const std::string& s) {
         if (s == "sans-port") {
             return true;
         }
-        arbre_.Port(0, 0x378, s == "occupe-par-lp" ? "lp" : "none");
-        arbre_.Port(2, 0xD010);
+        arbre.Port(0, 0x378, s == "occupe-par-lp" ? "lp" : "none");
+        arbre.Port(2, 0xD010);
         if (s != "sans-ppdev") {
-            noyau_.Peripherique("parport0");
-            noyau_.Peripherique("parport2");
+            noyau.Peripherique("parport0");
+            noyau.Peripherique("parport2");
         }
         if (s == "lpt1-seul" || s == "sans-ppdev" || s == "occupe-par-lp" || s == "libre") {
+            return true;
+        }
+        if (s == "adaptateur") {
+            noyau.registres[Dev("parport0")].adaptateur = true;
+            return true;
+        }
+        if (s == "panne") {
+            noyau.erreurRegistres[Dev("parport0")] = EIO;
+            return true;
+        }
+        if (s == "pas-un-port") {
+            noyau.peripheriques.insert("/dev/lp0");
             return true;
         }
         const std::map<std::string, std::pair<int, bool>> erreurs = {
@@ -77,15 +78,29 @@ class PpdevFactice : public InterfacePort {
         // -p /dev/parport5: a device file the kernel lists no port for.
         const std::string peripherique =
             s == "sans-port-derriere" ? "/dev/parport5" : Dev("parport0");
-        noyau_.peripheriques.insert(peripherique);
-        auto& table = it->second.second ? noyau_.erreurReclamation : noyau_.erreurOuverture;
+        noyau.peripheriques.insert(peripherique);
+        auto& table = it->second.second ? noyau.erreurReclamation : noyau.erreurOuverture;
         table[peripherique] = it->second.first;
         return true;
     }
 
-    test::ArbreProc arbre_;
-    test::NoyauFactice noyau_;
-    std::unique_ptr<PortsPpdev> ports_;
+    test::ArbreProc arbre;
+    test::NoyauFactice noyau;
+};
+
+// The real backend on the played kernel, which it outlives by being built after it.
+class PpdevFactice : private Machine, public PortsPpdev {
+  public:
+    PpdevFactice(const std::string& scenario, const ChoixPorts& choix)
+        : Machine(scenario), PortsPpdev(Options(choix), noyau) {}
+
+  private:
+    OptionsPpdev Options(const ChoixPorts& choix) const {
+        OptionsPpdev options = test::OptionsFactices(arbre);
+        options.Peripheriques = choix.Peripheriques;
+        options.Textes = choix.Textes;
+        return options;
+    }
 };
 
 std::unique_ptr<InterfacePort> DirectFactice(const std::string& s, Langue textes) {
