@@ -237,6 +237,93 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
     return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }
 
+// What a device command works on, and where it says what it found.
+struct Execution {
+    const Options& o;
+    const Canal& canal;
+    EtatProgramme& etat;
+    const EntreeMemoire& type;
+    Plage plage;
+    const std::string& fichier;
+    FormatImage formatLu;  // read: the file's format
+    Peripherique& peripherique;
+    EcranConsole& ecran;
+};
+
+int Detecter(Execution& d) {
+    int lpt = 0;
+    std::string raison;
+    const int sortie = d.peripherique.Detecter(d.etat, lpt, raison);
+    const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
+    if (d.o.json) {
+        Json j;
+        j.Objet().Cle("adapter");
+        lpt > 0 ? j.Valeur("LPT" + std::to_string(lpt)) : j.Nul();
+        j.Cle("address");
+        lpt > 0 ? j.Valeur(static_cast<int>(adresse)) : j.Nul();
+        j.Cle("reason");
+        raison.empty() ? j.Nul() : j.Valeur(raison);
+        d.canal.Rapport(j.FinObjet().Texte());
+    } else if (lpt > 0) {
+        d.canal.Rapport("adapter found on LPT" + std::to_string(lpt) + " (" + Hexa(adresse, 3) +
+                        ")\n");
+    }
+    if (lpt == 0) {
+        Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
+                                "plugged in and that its cable is sound"
+                              : "no adapter found: cannot use the port: " + raison);
+    }
+    return sortie;
+}
+
+int Identifier(Execution& d) {
+    std::optional<Identification> id;
+    const int sortie = d.peripherique.Identifier(d.etat, d.ecran, id);
+    if (id && d.o.json) {
+        d.canal.Rapport(JsonIdentification(*id));
+    } else if (id && id->Raison != Indecision::PasDeReponse) {
+        d.canal.Rapport(RapportIdentification(*id));
+    }
+    return sortie;
+}
+
+int Lire(Execution& d) {
+    const int sortie = d.peripherique.Lire(d.etat, d.ecran, d.plage);
+    if (sortie != SortieSucces) {
+        return sortie;
+    }
+    if (PlageEntiere(d.plage, d.type)) {
+        // A smaller chip than the type wraps round: said, but the read stands.
+        const std::string repetition = AvertissementRepetition(d.etat.Buffer.data(), d.type);
+        if (!repetition.empty()) {
+            Avertissement(repetition);
+        }
+    }
+    const std::span<const std::uint8_t> lu(d.etat.Buffer.data() + d.plage.Debut,
+                                           static_cast<std::size_t>(d.plage.Longueur()));
+    if (!Sauver(d.fichier, d.formatLu, lu.data(), d.plage.Longueur())) {
+        return SortieUsage;
+    }
+    d.canal.Bilan("read: " + DescriptionZone(d.plage, d.type) + " into " + NomSortie(d.fichier));
+    Empreintes(d.canal, lu);
+    return SortieSucces;
+}
+
+int Verifier(Execution& d) {
+    std::vector<std::uint8_t> lu;
+    const int sortie = d.peripherique.Relire(d.etat, d.plage, lu);
+    return sortie == SortieSucces ? Comparer(d.canal, d.o, d.etat, d.plage, lu) : sortie;
+}
+
+int Ecrire(Execution& d) {
+    const int sortie = d.peripherique.Programmer(d.etat, d.ecran, d.plage);
+    if (sortie != SortieSucces) {
+        return sortie;
+    }
+    d.canal.Bilan("write: " + DescriptionZone(d.plage, d.type) + " programmed");
+    return d.o.verifier ? Verifier(d) : SortieSucces;
+}
+
 }  // namespace
 
 std::optional<int> LireNombreOctets(std::string_view texte) {
@@ -333,74 +420,18 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return peripherique.CodeEchec();
     }
     EcranConsole ecran(o.silencieux);
+    Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, ecran};
     int sortie = SortieSucces;
     if (nom == "detect") {
-        int lpt = 0;
-        std::string raison;
-        sortie = peripherique.Detecter(*etat, lpt, raison);
-        const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
-        if (o.json) {
-            Json j;
-            j.Objet().Cle("adapter");
-            lpt > 0 ? j.Valeur("LPT" + std::to_string(lpt)) : j.Nul();
-            j.Cle("address");
-            lpt > 0 ? j.Valeur(static_cast<int>(adresse)) : j.Nul();
-            j.Cle("reason");
-            raison.empty() ? j.Nul() : j.Valeur(raison);
-            canal.Rapport(j.FinObjet().Texte());
-        } else if (lpt > 0) {
-            canal.Rapport("adapter found on LPT" + std::to_string(lpt) + " (" + Hexa(adresse, 3) +
-                          ")\n");
-        }
-        if (lpt == 0) {
-            Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
-                                    "plugged in and that its cable is sound"
-                                  : "no adapter found: cannot use the port: " + raison);
-        }
+        sortie = Detecter(d);
     } else if (nom == "identify") {
-        std::optional<Identification> id;
-        sortie = peripherique.Identifier(*etat, ecran, id);
-        if (id && o.json) {
-            canal.Rapport(JsonIdentification(*id));
-        } else if (id && id->Raison != Indecision::PasDeReponse) {
-            canal.Rapport(RapportIdentification(*id));
-        }
+        sortie = Identifier(d);
     } else if (nom == "read") {
-        sortie = peripherique.Lire(*etat, ecran, plage);
-        const std::span<const std::uint8_t> lu(etat->Buffer.data() + plage.Debut,
-                                               static_cast<std::size_t>(plage.Longueur()));
-        if (sortie == SortieSucces && PlageEntiere(plage, type)) {
-            // A smaller chip than the type wraps round: said, but the read stands.
-            const std::string repetition = AvertissementRepetition(etat->Buffer.data(), type);
-            if (!repetition.empty()) {
-                Avertissement(repetition);
-            }
-        }
-        if (sortie == SortieSucces) {
-            if (!Sauver(fichier, formatLu, lu.data(), plage.Longueur())) {
-                sortie = SortieUsage;
-            } else {
-                canal.Bilan("read: " + DescriptionZone(plage, type) + " into " +
-                            NomSortie(fichier));
-                Empreintes(canal, lu);
-            }
-        }
+        sortie = Lire(d);
     } else if (nom == "write") {
-        sortie = peripherique.Programmer(*etat, ecran, plage);
-        if (sortie == SortieSucces) {
-            canal.Bilan("write: " + DescriptionZone(plage, type) + " programmed");
-        }
-        std::vector<std::uint8_t> lu;
-        if (sortie == SortieSucces && o.verifier &&
-            (sortie = peripherique.Relire(*etat, plage, lu)) == SortieSucces) {
-            sortie = Comparer(canal, o, *etat, plage, lu);
-        }
+        sortie = Ecrire(d);
     } else {
-        std::vector<std::uint8_t> lu;
-        sortie = peripherique.Relire(*etat, plage, lu);
-        if (sortie == SortieSucces) {
-            sortie = Comparer(canal, o, *etat, plage, lu);
-        }
+        sortie = Verifier(d);
     }
     if (!peripherique.Terminer() && sortie == SortieSucces) {
         sortie = SortieUsage;
