@@ -22,7 +22,6 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             const int n = (finPage < plage.Fin ? finPage : plage.Fin) - a;
             const int fait = bilan.OctetsProgrammes;
             if (bus.Arrete()) {  // the port failed: the frame says so
-                bilan.AdresseEchec = a;
                 return bilan;
             }
             if (parPages) {
