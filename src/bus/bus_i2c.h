@@ -22,7 +22,9 @@ enum class EtapeI2c {
 
 struct ResultatTransaction {
     EtapeI2c Refus = EtapeI2c::Aucune;
-    int Indice = 0;  // the refused byte's place within its stage (0 = the first)
+    // The refused byte's place within its stage (0 = the first); -1 for a data
+    // byte when the bus only learns that one of them was refused.
+    int Indice = 0;
 
     bool Acquittee() const { return Refus == EtapeI2c::Aucune; }
 };
@@ -38,8 +40,27 @@ class BusI2c {
   public:
     virtual ~BusI2c() = default;
 
-    // Why the bus cannot be used, in words a user can act on; empty when it can.
+    // Takes the bus for a command and says why it cannot be used, in words a
+    // user can act on; empty when it can. Asking again retries a bus that could
+    // not be opened or that failed.
     virtual std::string ProblemeAcces() = 0;
+
+    // Gives the bus back once the command is over: one call for each
+    // ProblemeAcces (takings may nest). A failure stays known until it is
+    // taken again.
+    virtual void Liberer() {}
+
+    // What stands against a command on this bus, once it is taken: the chip's
+    // block bits (the control byte's bits that carry address bits, 0x0E for a
+    // 2 KiB chip) may need address pins the bus's chip is wired to, and writes
+    // may be refused at the chip's addresses. Empty when nothing does.
+    virtual std::string RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
+
+    // The first access that the system refused since the bus was taken (the
+    // device went away, the adapter gave up), in words for the user; empty
+    // when none did. After one, every transaction fails at once without
+    // traffic, and the command stops.
+    virtual std::string Panne() { return {}; }
 
     // A command's traffic lies between these two: the supply (or whatever the
     // bus needs to be ready) comes first, and nothing is shown before Couper.

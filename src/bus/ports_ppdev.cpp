@@ -1,10 +1,8 @@
 #include "bus/ports_ppdev.h"
 
-#include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -136,26 +134,6 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
     }
     return chemins;
-}
-
-// System calls -----------------------------------------------------------------
-
-int AppelsSysteme::Ouvrir(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
-    return fd >= 0 ? fd : -errno;
-}
-
-int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
-    return ::ioctl(descripteur, requete, argument) == 0 ? 0 : -errno;
-}
-
-void AppelsSysteme::Fermer(int descripteur) {
-    ::close(descripteur);
-}
-
-AppelsSysteme& AppelsSystemeReels() {
-    static AppelsSysteme reels;
-    return reels;
 }
 
 // Backend ----------------------------------------------------------------------

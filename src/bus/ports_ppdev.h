@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bus/appels_systeme.h"
 #include "bus/port.h"
 
 namespace valdorne {
@@ -34,17 +35,6 @@ std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc);
 // LPT1..LPT3 take the machine's ports in the kernel's order. Devices named
 // explicitly win and are left out of the automatic choice.
 std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options);
-
-// The system calls the backend makes, so that tests can play the kernel.
-// Results are 0 (or a descriptor) on success, minus errno on failure.
-class AppelsSysteme {
-  public:
-    virtual ~AppelsSysteme() = default;
-    virtual int Ouvrir(const std::string& chemin);
-    virtual int Ioctl(int descripteur, unsigned long requete, void* argument);
-    virtual void Fermer(int descripteur);
-};
-AppelsSysteme& AppelsSystemeReels();
 
 class PortsPpdev : public InterfacePort {
   public:

@@ -8,21 +8,40 @@ namespace valdorne::peripherique {
 
 namespace {
 
-bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
-    const std::string probleme = bus.ProblemeAcces();
-    if (probleme.empty()) {
-        return true;
+// One command's hold on the bus, given back on every path.
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus), probleme_(bus.ProblemeAcces()) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+
+    const std::string& Probleme() const { return probleme_; }
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
     }
-    ecran.Message(probleme, titre, Icone::Avertissement);
-    ecran.FocusGrille();
-    return false;
-}
+
+  private:
+    BusI2c& bus_;
+    std::string probleme_;
+    bool rendu_ = false;
+};
 
 }  // namespace
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
+    PriseDuBus prise(bus);
+    std::string probleme = prise.Probleme();
+    if (probleme.empty()) {
+        probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
+    }
+    if (!probleme.empty()) {
+        ecran.Message(probleme, cadre.Titre, Icone::Avertissement);
+        ecran.FocusGrille();
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -45,18 +64,25 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     const Conclusion fin = corps(deroulement);
     bus.Couper();  // before anything is shown
     zone.reset();
+    // A failed bus says so, whatever the body concluded from what came back.
+    const std::string panne = bus.Panne();
+    prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine) {
+    if (fin.BarrePleine && panne.empty()) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!fin.StatutFin.empty()) {
-        ecran.Statut(fin.StatutFin, FondStatut::Operation);
-    }
-    if (!fin.Texte.empty()) {
-        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    if (!panne.empty()) {
+        ecran.Message(panne, cadre.Titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+        }
     }
     ecran.ProgressionPosition(0);
     ecran.Statut("", FondStatut::Repos);

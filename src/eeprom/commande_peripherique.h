@@ -20,6 +20,7 @@ struct CadreCommande {
     std::string_view Titre;          // caption of its box, and of a port problem
     std::string_view StatutEnCours;  // the status line, on black, while it runs
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
+    bool Ecriture = false;           // the body writes into the chip
 };
 
 // What the body hands back, for once the adapter is off.
@@ -39,14 +40,17 @@ struct Deroulement {
 using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 
 // The frame every device command runs in, in this order:
-//  1. the port check: a port the system will not let us use would look like a
-//     missing chip, so its problem is said once, with the command's caption,
-//     and the command ends;
+//  1. the bus taken: a port or a bus the system will not let us use would look
+//     like a missing chip, and a bus may refuse the command (the chip's
+//     addresses, a write where writing is not allowed), so the problem is said
+//     once, with the command's caption, and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
 //  3. the bar from 0 to TailleMemoire, the status line on black;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
-//  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
+//  5. the scratch area freed, the bus given back; the conclusion (full bar,
+//     redraw, status, box), or, when the bus failed on the way (Panne), a box
+//     that says so instead;
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
 // The body moves the bar itself.
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,

@@ -59,6 +59,7 @@ void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
     CadreCommande cadre{cible == CibleProgrammation::Memoire ? "Programmation de la mémoire :"
                                                              : "Programmation d'un octet :",
                         "Programmation en cours"};
+    cadre.Ecriture = true;
     ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         auto r = ResultatEcriture::Reussie;
         if (cible == CibleProgrammation::Memoire) {
