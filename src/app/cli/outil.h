@@ -1,8 +1,11 @@
 #pragma once
 // What valdorne-cli does, apart from reading its command line.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "files/format_image.h"
 
 namespace valdorne::cli {
 
@@ -10,15 +13,13 @@ inline constexpr int SortieSucces = 0;
 inline constexpr int SortieEchec = 1;  // the device failed or the memory differs
 inline constexpr int SortieUsage = 2;  // bad usage or a file error
 
-enum class Format { ParExtension, Binaire, Hexa };
-
 struct Options {
     std::string type = "24C16";
     bool typeDonne = false;
     std::string port = "lpt1";
     bool direct = false;
     bool modePage = true;
-    Format format = Format::ParExtension;
+    std::optional<FormatImage> format;  // -f: every file's; else content in, name out
     bool force = false;
     bool verifier = true;
     bool simulation = false;

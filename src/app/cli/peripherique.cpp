@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
+#include "bus/lien_parallele.h"
 #include "bus/simulation.h"
+#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 
 namespace valdorne::cli {
 
@@ -87,6 +91,40 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                          const peripherique::CadreCommande& cadre,
+                          const std::function<void(BusI2c&)>& sonde) {
+    const int avant = ecran.messages;
+    bool faite = false;
+    LienParallele bus(*port_, etat.AdressePort);
+    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+        sonde(d.Bus);
+        faite = true;
+        return peripherique::Conclusion{};
+    });
+    if (!faite) {  // the frame refused the port, and said why in its box
+        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
+        std::replace(raison.begin(), raison.end(), '\n', ' ');
+        Erreur("cannot use the port: " + raison);
+    }
+    return faite;
+}
+
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    Identification id;
+    const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
+    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
+        return SortieEchec;
+    }
+    if (id.Raison == Indecision::PasDeReponse) {
+        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        return SortieEchec;
+    }
+    std::fputs(RapportIdentification(id).c_str(), stdout);
+    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+}
+
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     LectureMemoire(etat, *port_, ecran);
@@ -99,6 +137,23 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
+    // Before the first data byte: a chip of another type would be garbled.
+    const EntreeMemoire& type = MemoireChoisie(etat);
+    Concordance concordance;
+    const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
+    if (!Sonder(etat, ecran, cadre,
+                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
+        return SortieEchec;
+    }
+    if (!concordance.Conforme) {
+        if (!options_.force) {
+            Erreur(
+                Discordance(concordance, type) +
+                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
+            return SortieEchec;
+        }
+        Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
+    }
     ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
     if (ecran.dernierMessage != ProgrammationReussie) {
         Erreur(
