@@ -269,8 +269,11 @@ std::string BusNoyau::RefusEcriture(std::uint16_t adresse) const {
 // Transfers ------------------------------------------------------------------------
 
 std::uint16_t BusNoyau::Adresse7(std::uint8_t controle) const {
-    // 1010 and the block bits from the control byte, the wired pins from the user.
-    return static_cast<std::uint16_t>(((controle >> 1) & 0x7F) | (options_.AdressePuce & 0x07));
+    // The eight addresses 0x50..0x57 turned so that the chip's own answer at
+    // its pins comes where the adapter's grounded pins put it: block b of a chip
+    // at 0x52 is control byte 0xA0 + 2b, and the other addresses are all still
+    // there, each once (identification probes them all).
+    return static_cast<std::uint16_t>(((controle >> 1) & 0x7F) ^ (options_.AdressePuce & 0x07));
 }
 
 bool BusNoyau::EstRefus(int resultat) {

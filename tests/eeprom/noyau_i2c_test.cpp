@@ -12,6 +12,7 @@
 
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/identification.h"
 #include "poste.h"
 #include "support/noyau_i2c_factice.h"
 
@@ -259,6 +260,30 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     EXPECT_NE(p.SeulMessage().find("ne peut donc pas répondre à l'adresse 0x54"),
               std::string::npos);
     EXPECT_TRUE(p.banc.noyau.transferts.empty());
+}
+
+TEST(CommandesSurBusNoyau, LaPuceSIdentifieCommeSurLePortParallele) {
+    struct Cas {
+        const char* type;
+        int adressePuce;
+    };
+    for (const Cas& c : {Cas{"24C02", 0x50}, Cas{"24C16", 0x50}, Cas{"24C64", 0x50},
+                         Cas{"24C512", 0x50}, Cas{"24C04", 0x56}, Cas{"24C256", 0x53}}) {
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.adressePuce));
+        PosteNoyau p(c.type, {}, {}, c.adressePuce);
+        p.RemplirAuHasard(7);
+        std::copy_n(p.etat->Buffer.begin(), p.banc.Puce()->Contenu().size(),
+                    p.banc.Puce()->Contenu().begin());
+        BusI2c& bus = p.banc.Bus();
+        ASSERT_EQ(bus.ProblemeAcces(), "");
+        const Identification id = IdentifierPuce(bus);
+        EXPECT_TRUE(id.Conclue());
+        EXPECT_NE(std::find(id.Types.begin(), id.Types.end(), IndexTypeMemoire(c.type)),
+                  id.Types.end());
+        EXPECT_TRUE(VerifierTypePuce(bus, MemoireChoisie(*p.etat)).Conforme);
+        EXPECT_EQ(p.banc.Puce()->Stats().CyclesEcriture, 0);
+        bus.Liberer();
+    }
 }
 
 }  // namespace
