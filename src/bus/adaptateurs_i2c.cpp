@@ -125,6 +125,16 @@ std::string PiloteLie(const std::string& racineSys, int numero, int adresse) {
     return erreur ? std::string() : cible.filename().string();
 }
 
+std::vector<PiloteAdresse> PilotesDesMemoires(const std::string& racineSys, int numero) {
+    std::vector<PiloteAdresse> pilotes;
+    for (int adresse = 0x50; adresse <= 0x57; ++adresse) {
+        if (auto pilote = PiloteLie(racineSys, numero, adresse); !pilote.empty()) {
+            pilotes.push_back({adresse, std::move(pilote)});
+        }
+    }
+    return pilotes;
+}
+
 bool EstPiloteSpd(std::string_view pilote) {
     return pilote == "ee1004" || pilote == "spd5118";
 }

@@ -29,6 +29,13 @@ bool EstHoteSmbusPc(std::string_view nom);
 // The kernel driver bound to the chip at a 7-bit address of bus N; empty when none.
 std::string PiloteLie(const std::string& racineSys, int numero, int adresse);
 
+// The drivers bound at 0x50..0x57 of bus N, the addresses of these memories.
+struct PiloteAdresse {
+    int Adresse;
+    std::string Pilote;
+};
+std::vector<PiloteAdresse> PilotesDesMemoires(const std::string& racineSys, int numero);
+
 // That chip's folder: <racine>/bus/i2c/devices/N-00XX.
 std::string DossierClientI2c(const std::string& racineSys, int numero, int adresse);
 

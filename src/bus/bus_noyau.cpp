@@ -22,8 +22,14 @@ std::string Hexa2(int valeur) {
     return texte;
 }
 
-// N of a device path ".../i2c-N", or -1.
-int NumeroDuChemin(const std::string& chemin) {
+// The chip select pins a block needs: bit 1 of the control byte is A0.
+int BrochesDesBlocs(std::uint8_t bitsBloc) {
+    return (bitsBloc >> 1) & 0x07;
+}
+
+}  // namespace
+
+int NumeroDuBusI2c(std::string_view chemin) {
     const std::string nom = std::filesystem::path(chemin).filename().string();
     if (nom.size() <= 4 || nom.size() > 8 || nom.compare(0, 4, "i2c-") != 0 ||
         !std::all_of(nom.begin() + 4, nom.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -32,16 +38,9 @@ int NumeroDuChemin(const std::string& chemin) {
     return std::stoi(nom.substr(4));
 }
 
-// The chip select pins a block needs: bit 1 of the control byte is A0.
-int BrochesDesBlocs(std::uint8_t bitsBloc) {
-    return (bitsBloc >> 1) & 0x07;
-}
-
-}  // namespace
-
 std::string CheminBusI2c(std::string_view nom) {
     const std::string n(nom);
-    if (n.rfind("i2c-", 0) == 0 && NumeroDuChemin(n) >= 0) {
+    if (n.rfind("i2c-", 0) == 0 && NumeroDuBusI2c(n) >= 0) {
         return "/dev/" + n;
     }
     if (n.rfind("/dev/", 0) == 0 &&
@@ -53,6 +52,32 @@ std::string CheminBusI2c(std::string_view nom) {
 
 bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
     return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
+}
+
+std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc, Langue langue) {
+    const int broches = BrochesDesBlocs(bitsBloc);
+    std::string bits;
+    std::string possibles;
+    for (int b = 0; b < 3; ++b) {
+        if (broches & (1 << b)) {
+            bits += (bits.empty() ? "A" : ", A") + std::to_string(b);
+        }
+    }
+    for (int a = AdressePuceParDefaut; a < AdressePuceParDefaut + 8; ++a) {
+        if ((a & broches) == 0) {
+            possibles += (possibles.empty() ? "" : ", ") + Hexa2(a);
+        }
+    }
+    const std::string adresse = Hexa2(adressePuce);
+    if (langue == Langue::Anglais) {
+        return "this memory type uses address bits " + bits +
+               " for its 256-byte blocks, so it cannot answer at " + adresse +
+               "; possible addresses for it: " + possibles;
+    }
+    return "Ce type de mémoire se sert des bits d'adresse " + bits +
+           " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse à cet "
+           "endroit, et ne peut donc pas répondre à l'adresse " +
+           adresse + ".\nAdresses possibles pour ce type : " + possibles + ".";
 }
 
 BusNoyau::BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme)
@@ -110,7 +135,7 @@ std::string BusNoyau::Ouvrir() {
                 const auto adaptateurs = options_.RacineSys.empty()
                                              ? std::vector<AdaptateurI2c>{}
                                              : AdaptateursI2c(options_.RacineSys);
-                const int numero = NumeroDuChemin(p);
+                const int numero = NumeroDuBusI2c(p);
                 const bool adaptateurSansPeripherique =
                     std::any_of(adaptateurs.begin(), adaptateurs.end(),
                                 [&](const AdaptateurI2c& a) { return a.Numero == numero; });
@@ -188,32 +213,13 @@ std::string BusNoyau::Ouvrir() {
 // What a command may do here -----------------------------------------------------
 
 std::string BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
-    const int broches = BrochesDesBlocs(bitsBloc);
     if (!AdressePuceCompatible(options_.AdressePuce, bitsBloc)) {
-        std::string bits;
-        std::string possibles;
-        for (int b = 0; b < 3; ++b) {
-            if (broches & (1 << b)) {
-                bits += (bits.empty() ? "A" : ", A") + std::to_string(b);
-            }
-        }
-        for (int a = AdressePuceParDefaut; a < AdressePuceParDefaut + 8; ++a) {
-            if ((a & broches) == 0) {
-                possibles += (possibles.empty() ? "" : ", ") + Hexa2(a);
-            }
-        }
-        const std::string adresse = Hexa2(options_.AdressePuce);
-        return T("Ce type de mémoire se sert des bits d'adresse " + bits +
-                     " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse "
-                     "à cet endroit, et ne peut donc pas répondre à l'adresse " +
-                     adresse + ".\nAdresses possibles pour ce type : " + possibles + ".",
-                 "this memory type uses address bits " + bits +
-                     " for its 256-byte blocks, so it cannot answer at " + adresse +
-                     "; possible addresses for it: " + possibles);
+        return TexteAdressePuceIncompatible(options_.AdressePuce, bitsBloc, options_.Textes);
     }
     if (!ecriture) {
         return {};
     }
+    const int broches = BrochesDesBlocs(bitsBloc);
     for (int bloc = 0; bloc < 8; ++bloc) {
         if ((bloc & ~broches) != 0) {
             continue;

@@ -45,13 +45,19 @@ struct OptionsBusNoyau {
     Langue Textes = Langue::Francais;        // the window's, or the command line's
 };
 
-// "/dev/i2c-3" for "i2c-3" or "/dev/i2c-3"; empty when the name is not one of those.
+// "/dev/i2c-3" for "i2c-3" or "/dev/i2c-3" (or another device whose name
+// starts with i2c, a link of the user's); empty when the name is none of those.
 std::string CheminBusI2c(std::string_view nom);
+
+// N of a path ".../i2c-N", or -1.
+int NumeroDuBusI2c(std::string_view chemin);
 
 // False when a chip with these block bits (the control byte's bits that carry
 // address bits) cannot sit at adressePuce: its blocks need the address pins
 // that adressePuce wires high.
 bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
+// Why, in words for the user, with the addresses such a chip may have.
+std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc, Langue langue);
 
 class BusNoyau : public BusI2c {
   public:

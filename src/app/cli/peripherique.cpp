@@ -6,6 +6,7 @@
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
+#include "bus/bus_noyau.h"
 #include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
@@ -29,7 +30,8 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
     } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
-        Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
+        Erreur("--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" +
+               options.port + "'");
         return nullptr;
     }
     return CreerPorts(choix);
@@ -37,7 +39,55 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
 
 }  // namespace
 
+void Peripherique::MonterBusI2c(const std::string& chemin) {
+    OptionsBusNoyau o;
+    o.Peripherique = chemin;
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    o.ForcerPiloteMemoire = options_.force;
+    o.Textes = Langue::Anglais;
+    AppelsSysteme* systeme = &AppelsSystemeReels();
+    if (options_.simulation) {
+        const std::string type = options_.typeSimule.empty() ? options_.type : options_.typeSimule;
+        MontageSimule montage;
+        montage.Puce = TrouverModeleEeprom(type);
+        if (montage.Puce == nullptr) {
+            Erreur("unknown memory type '" + type + "' for --simulation");
+            return;
+        }
+        montage.BusI2c = NumeroDuBusI2c(chemin);
+        if (montage.BusI2c < 0) {
+            Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" + options_.port +
+                   "'");
+            return;
+        }
+        montage.AdressePuce = o.AdressePuce;
+        montage.Image = options_.image;
+        montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+        std::string erreur;
+        simulation_ = MonterSimulation(montage, erreur);
+        if (!simulation_) {
+            Erreur(erreur);
+            return;
+        }
+        o.RacineSys.clear();  // nothing of the machine's is asked
+        systeme = simulation_->NoyauI2c();
+    }
+    auto bus = std::make_unique<BusNoyau>(o, *systeme);
+    // Held until the end: the commands' own takings nest inside it.
+    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
+        Erreur("cannot use the bus: " + probleme);
+        codeEchec_ = SortieEchec;
+        return;
+    }
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options) : options_(options) {
+    if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
+        MonterBusI2c(i2c);
+        return;
+    }
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
@@ -76,11 +126,26 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
         }
         port_ = ports_.get();
     }
+    bus_ = std::make_unique<LienParallele>(*port_, adresse_);
 }
 
 Peripherique::~Peripherique() = default;
 
+bool Peripherique::PanneDite() {
+    const std::string panne = bus_->Panne();
+    if (!panne.empty()) {
+        Erreur(panne);
+    }
+    return !panne.empty();
+}
+
 int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
+    if (busNoyau_) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
+            "to look for ('buses' lists the buses, 'identify' tells the chip)");
+        return SortieUsage;
+    }
     etat.AdressePort = adresse_;
     const int trouve = AutodetectionClick(*port_, etat, ecran);
     if (trouve == 0) {
@@ -96,16 +161,18 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                           const std::function<void(BusI2c&)>& sonde) {
     const int avant = ecran.messages;
     bool faite = false;
-    LienParallele bus(*port_, etat.AdressePort);
-    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+    peripherique::ExecuterCommande(*bus_, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
         sonde(d.Bus);
         faite = true;
         return peripherique::Conclusion{};
     });
+    if (faite && PanneDite()) {
+        return false;
+    }
     if (!faite) {  // the frame refused the port, and said why in its box
         std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
         std::replace(raison.begin(), raison.end(), '\n', ' ');
-        Erreur("cannot use the port: " + raison);
+        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") + raison);
     }
     return faite;
 }
@@ -118,7 +185,8 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
         return SortieEchec;
     }
     if (id.Raison == Indecision::PasDeReponse) {
-        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
+               ": it is missing, faulty or badly inserted");
         return SortieEchec;
     }
     std::fputs(RapportIdentification(id).c_str(), stdout);
@@ -127,7 +195,10 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    LectureMemoire(etat, *port_, ecran);
+    LectureMemoire(etat, *bus_, ecran);
+    if (PanneDite()) {
+        return SortieEchec;
+    }
     if (ecran.messages > 0) {  // the read speaks only when it fails
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
@@ -137,8 +208,13 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
+    // Where writing may do harm, nothing goes out, not even the type check.
+    if (const auto refus = bus_->RefusCommande(BitsBlocControle(type), true); !refus.empty()) {
+        Erreur(refus);
+        return SortieUsage;
+    }
+    // Before the first data byte: a chip of another type would be garbled.
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
     if (!Sonder(etat, ecran, cadre,
@@ -154,7 +230,10 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
         }
         Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
     }
-    ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
+    ProgrammerMemoire(etat, *bus_, ecran, CibleProgrammation::Memoire);
+    if (PanneDite()) {
+        return SortieEchec;
+    }
     if (ecran.dernierMessage != ProgrammationReussie) {
         Erreur(
             ecran.dernierMessage.find("absente") != std::string::npos
