@@ -161,8 +161,8 @@ std::string BusNoyau::Ouvrir() {
                              "there is no I2C bus " + p + "; this machine's are: " + liste);
                 }
                 return T("Le bus I2C " + p +
-                             " n'existe pas.\nBranchez l'adaptateur, ou chargez le module i2c-dev "
-                             ": sudo modprobe i2c-dev",
+                             " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "
+                             "i2c-dev :\nsudo modprobe i2c-dev",
                          "there is no I2C bus " + p +
                              ": plug the adapter in, or load the i2c-dev module (sudo modprobe "
                              "i2c-dev)");
