@@ -286,6 +286,12 @@ bool BusNoyau::EstRefus(int resultat) {
     return resultat == -ENXIO || resultat == -EREMOTEIO || resultat == -EIO;
 }
 
+// What the kernel answers to a message its adapter cannot send (EOPNOTSUPP),
+// and what some drivers answer instead.
+bool BusNoyau::EstLimiteAdaptateur(int resultat) {
+    return resultat == -EOPNOTSUPP || resultat == -EINVAL;
+}
+
 int BusNoyau::Transferer(i2c_msg* messages, int nombre) {
     i2c_rdwr_ioctl_data donnees{messages, static_cast<__u32>(nombre)};
     const int r = systeme_.Ioctl(descripteur_, I2C_RDWR, &donnees);
@@ -295,11 +301,12 @@ int BusNoyau::Transferer(i2c_msg* messages, int nombre) {
 void BusNoyau::NoterPanne(int resultat, std::size_t longueur) {
     const std::string& p = options_.Peripherique;
     const std::string raison = std::strerror(-resultat);
-    if (resultat == -EOPNOTSUPP) {
-        const std::string n = std::to_string(longueur);
-        panne_ = T("L'adaptateur du bus I2C " + p + " refuse un transfert de " + n + " octets (" +
-                       raison + ").\nLa commande a été arrêtée.",
-                   "the adapter of the I2C bus " + p + " refuses a transfer of " + n + " bytes (" +
+    if (EstLimiteAdaptateur(resultat)) {
+        const std::string n = std::to_string(longueur) + (longueur > 1 ? " octets" : " octet");
+        const std::string en = std::to_string(longueur) + (longueur > 1 ? " bytes" : " byte");
+        panne_ = T("L'adaptateur du bus I2C " + p + " refuse ce transfert (" + n + " : " + raison +
+                       ").\nLa commande a été arrêtée.",
+                   "the adapter of the I2C bus " + p + " refuses this transfer (" + en + ": " +
                        raison + "); the command was stopped");
         return;
     }
@@ -326,7 +333,7 @@ bool BusNoyau::SondeBrute(std::uint8_t controle) {
         if (EstRefus(r)) {
             return false;
         }
-        if (r == -EOPNOTSUPP && sondeVide_) {
+        if (EstLimiteAdaptateur(r) && sondeVide_) {
             sondeVide_ = false;  // an adapter that cannot send a message of no byte
             continue;
         }
@@ -430,7 +437,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
         m[nombre].buf = lu.data() + fait;
         ++nombre;
         const int r = Transferer(m, nombre);
-        if (r == -EOPNOTSUPP && n > 1) {
+        if (EstLimiteAdaptateur(r) && n > 1) {
             limiteLecture_ = n / 2;  // the adapter reads less at a time: in smaller parts
             continue;
         }

@@ -98,6 +98,7 @@ class BusNoyau : public BusI2c {
     // 0, or minus errno; another failure than a refused byte becomes the Panne.
     int Transferer(i2c_msg* messages, int nombre);
     static bool EstRefus(int resultat);
+    static bool EstLimiteAdaptateur(int resultat);
     void NoterPanne(int resultat, std::size_t longueur);
     bool SondeBrute(std::uint8_t controle);
     ResultatTransaction Diagnostiquer(std::uint8_t controle, std::span<const std::uint8_t> adresse,

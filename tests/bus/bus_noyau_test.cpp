@@ -276,6 +276,18 @@ TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     EXPECT_TRUE(bus.Sonder(0xA0));
 }
 
+TEST(BusNoyau, UnAdaptateurQuiNePrendPasUnePageLeDit) {
+    AdaptateurI2cSimule a;
+    a.LongueurMaximale = 64;  // less than a 24C512's page and its two address bytes
+    BancNoyau b("24C512", {}, a);
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    const std::vector<std::uint8_t> adresse{0, 0}, page(128, 0x42);
+    EXPECT_EQ(bus.Ecrire(0xA0, adresse, page).Refus, EtapeI2c::Controle);
+    ContientTout(bus.Panne(), {"refuse ce transfert (130 octets", "La commande a été arrêtée"});
+    EXPECT_EQ(b.Puce()->Stats().OctetsEcrits, 0);
+}
+
 TEST(BusNoyau, UneLectureInterrompueNeChangeRienALaDestination) {
     BancNoyau b("24C512");
     b.noyau.panneDesLe = 3;  // within a long read, after three of its parts
