@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,7 +18,7 @@ void Preparer() {
     if (fait) {
         return;
     }
-    std::system(("mkdir -p " + Dossier).c_str());
+    std::filesystem::create_directories(Dossier);
     std::ofstream f(Dossier + "/image.bin", std::ios::binary);
     for (int i = 0; i < 65536; ++i) {
         f.put(static_cast<char>((i * 31) ^ (i >> 8)));

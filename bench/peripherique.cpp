@@ -25,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "bus/eeprom_simulee.h"
 #include "bus/lien_parallele.h"
@@ -93,7 +94,7 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
     return -1;
 }
 
-void Commande(benchmark::State& etat, const char* type, Operation op) {
+void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
     std::string erreur;
@@ -159,20 +160,28 @@ void Commande(benchmark::State& etat, const char* type, Operation op) {
         static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(Commande, Lecture_24C512, "24C512", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C512, "24C512", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C512, "24C512", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Lecture_24C16, "24C16", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C16, "24C16", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C16, "24C16", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationOctets_24C16, "24C16", Operation::ProgrammationOctets)
-    ->Unit(benchmark::kMillisecond);
+// Every type of the catalogue, with every whole-chip command it allows: the
+// acces and simule_s columns are the times docs/real-chip.md gives.
+const bool Enregistres = [] {
+    const std::pair<const char*, Operation> operations[] = {
+        {"Lecture", Operation::Lecture},
+        {"Comparaison", Operation::Comparaison},
+        {"ProgrammationPages", Operation::ProgrammationPages},
+        {"ProgrammationOctets", Operation::ProgrammationOctets},
+    };
+    for (const EntreeMemoire& m : CatalogueMemoires) {
+        for (const auto& [nom, op] : operations) {
+            if (op == Operation::ProgrammationOctets && m.PageForcee) {
+                continue;
+            }
+            const std::string type(m.Type);
+            benchmark::RegisterBenchmark(("Commande/" + std::string(nom) + "_" + type).c_str(),
+                                         Commande, type, op)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 // What the chip is, told without writing, and the check before a write.
 long long LectureApresDeuxOctets(long long n) {

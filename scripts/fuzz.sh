@@ -15,7 +15,7 @@ dossier=${FUZZ_BUILD:-build-fuzz}
 compilateur=${FUZZ_CXX:-clang++-14}
 jobs=${JOBS:-$(nproc)}
 
-cmake -S . -B "$dossier" -G Ninja -DCMAKE_CXX_COMPILER="$compilateur" -DVALDORNE_FUZZ=ON \
+cmake -S . -B "$dossier" -G Ninja -DCMAKE_CXX_COMPILER="$compilateur" -DVALDORNE_FUZZ=ON -DVALDORNE_WERROR=ON \
     -DVALDORNE_TESTS=OFF -DVALDORNE_BENCH=OFF >/dev/null
 cmake --build "$dossier" -j "$jobs" --target cibles_fuzz
 
