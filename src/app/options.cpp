@@ -212,12 +212,13 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
+    const std::string marge = "       " + std::string(p.size(), ' ');
     std::string t = "Usage: " + p +
                     " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [--data-folder] [FILE]\n" +
                     "       " + p + " --direct [--data-folder] [FILE]\n" + "       " + p +
                     " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--i2c BUS [--address ADDR]]\n" +
-                    "       " + p + "     [--data-folder] [FILE]\n";
+                    " --simulation[=TYPE] [--image IMAGE] [--i2c BUS [--address ADDR]]\n" + marge +
+                    " [--data-folder] [FILE]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
