@@ -430,6 +430,8 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)"},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed"},
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 1, "does not answer"},
+        // Its second block is not there: refused, not read round as on the parallel port.
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 1, "does not answer"},
     };
     Ecrire(dossier / "d.bin", Motif(2048, 1));
     for (const auto& c : cas) {
