@@ -257,9 +257,11 @@ cannot be used, the command that needs it says why and what to do.
                        I2C bus of that name instead.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
-                       saved back to it at exit. Without it, a file in the
-                       user's data folder, filled with a readable text and a
-                       pattern the first time.
+                       saved back to it at exit, its bytes past the chip
+                       kept. A read-only IMAGE is used as it is and never
+                       saved; anything but a regular file is refused.
+                       Without it, a file in the user's data folder, filled
+                       with a readable text and a pattern the first time.
   --data-folder        Work in the user's data folder ($XDG_DATA_HOME/valdorne,
                        ~/.local/share/valdorne by default; made if missing)
                        instead of the current folder: the settings file

@@ -48,7 +48,9 @@ class SessionValdorne {
     EepromSimulee* PuceSimulee() const;
     const std::string& Image() const;
 
-    void SauverPuce();
+    // The simulated chip back into its image; false, and erreur set, when it
+    // could not be written. Done once: the destructor then leaves it.
+    bool SauverPuce(std::string* erreur = nullptr);
 
   private:
     EtatProgramme etat_;
@@ -62,6 +64,12 @@ class SessionValdorne {
     std::unique_ptr<FenetreAPropos> apropos_;
     std::unique_ptr<FenetreAide> aide_;
     std::unique_ptr<FenetreTestPort> testPort_;
+    bool puceSauvee_ = false;
 };
+
+// The program on its options, until its main window closes. The exit status:
+// 0, or 1 when it could not start (the reason on stderr and in the standard
+// exception box) or could not save the simulated chip at the end.
+int ExecuterSession(const OptionsValdorne& options);
 
 }  // namespace valdorne

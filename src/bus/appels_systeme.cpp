@@ -1,6 +1,7 @@
 #include "bus/appels_systeme.h"
 
 #include <fcntl.h>
+#include <linux/major.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -17,8 +18,17 @@ constexpr unsigned MajeurI2cDev = 89;  // the character devices of i2c-dev
 }  // namespace
 
 int AppelsSysteme::Ouvrir(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
-    return fd >= 0 ? fd : -errno;
+    // Whatever the user named: a terminal must not become ours, and a serial
+    // line or a FIFO must not hold the open.
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return -errno;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) {
+        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    }
+    return fd;
 }
 
 int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
@@ -28,6 +38,15 @@ int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument)
 
 void AppelsSysteme::Fermer(int descripteur) {
     ::close(descripteur);
+}
+
+int AppelsSysteme::NumeroParport(int descripteur) {
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
+        major(etat.st_rdev) != PP_MAJOR) {
+        return -1;
+    }
+    return static_cast<int>(minor(etat.st_rdev));
 }
 
 int AppelsSysteme::NumeroBusI2c(int descripteur) {

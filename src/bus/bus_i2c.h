@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "bus/panne_acces.h"
+
 namespace valdorne {
 
 // The stage of a transaction whose byte was not acknowledged.
@@ -22,9 +24,7 @@ enum class EtapeI2c {
 
 struct ResultatTransaction {
     EtapeI2c Refus = EtapeI2c::Aucune;
-    // The refused byte's place within its stage (0 = the first); -1 for a data
-    // byte when the bus only learns that one of them was refused.
-    int Indice = 0;
+    int Indice = 0;  // the refused byte's place within its stage (0 = the first)
 
     bool Acquittee() const { return Refus == EtapeI2c::Aucune; }
 };
@@ -42,12 +42,9 @@ class BusI2c {
 
     // Takes the bus for a command and says why it cannot be used, in words a
     // user can act on; empty when it can. Asking again retries a bus that could
-    // not be opened or that failed.
+    // not be opened or that failed. Liberer gives it back once the command is
+    // over: one call for each ProblemeAcces (takings may nest).
     virtual std::string ProblemeAcces() = 0;
-
-    // Gives the bus back once the command is over: one call for each
-    // ProblemeAcces (takings may nest). A failure stays known until it is
-    // taken again.
     virtual void Liberer() {}
 
     // What stands against a command on this bus, once it is taken: the chip's
@@ -56,11 +53,11 @@ class BusI2c {
     // may be refused at the chip's addresses. Empty when nothing does.
     virtual std::string RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
 
-    // The first access that the system refused since the bus was taken (the
-    // device went away, the adapter gave up), in words for the user; empty
-    // when none did. After one, every transaction fails at once without
-    // traffic, and the command stops.
-    virtual std::string Panne() { return {}; }
+    // Set once an access failed during the command (the device went away, the
+    // adapter gave up): the transactions stop at the next byte, and the command
+    // must stop and say why. Kept until the bus is taken again.
+    virtual PanneAcces Panne() { return {}; }
+    bool Arrete() { return static_cast<bool>(Panne()); }
 
     // A command's traffic lies between these two: the supply (or whatever the
     // bus needs to be ready) comes first, and nothing is shown before Couper.
@@ -80,7 +77,8 @@ class BusI2c {
     // START, the control byte, the address bytes, repeated START, controle | 1,
     // then destination.size() bytes (at least one), each acknowledged but the
     // last, STOP. Nothing is read, and destination is untouched, unless every
-    // addressing byte was acknowledged.
+    // addressing byte was acknowledged; when the bus stops part way (Arrete),
+    // only the bytes read before are stored.
     virtual ResultatTransaction LireSequentiel(std::uint8_t controle,
                                                std::span<const std::uint8_t> adresse,
                                                std::span<std::uint8_t> destination,

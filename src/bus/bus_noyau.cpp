@@ -99,7 +99,7 @@ std::string BusNoyau::ProblemeAcces() {
         return {};
     }
     Fermer();  // a bus that failed is opened afresh: the bridge may be back
-    panne_.clear();
+    panne_ = {};
     return Ouvrir();
 }
 
@@ -304,18 +304,21 @@ void BusNoyau::NoterPanne(int resultat, std::size_t longueur) {
     if (EstLimiteAdaptateur(resultat)) {
         const std::string n = std::to_string(longueur) + (longueur > 1 ? " octets" : " octet");
         const std::string en = std::to_string(longueur) + (longueur > 1 ? " bytes" : " byte");
-        panne_ = T("L'adaptateur du bus I2C " + p + " refuse ce transfert (" + n + " : " + raison +
-                       ").\nLa commande a été arrêtée.",
-                   "the adapter of the I2C bus " + p + " refuses this transfer (" + en + ": " +
-                       raison + "); the command was stopped");
+        panne_ = {p, -resultat, {}};
+        panne_.Texte = T("L'adaptateur du bus I2C " + p + " refuse ce transfert (" + n + " : " +
+                             raison + ").\nLa commande a été arrêtée.",
+                         "the adapter of the I2C bus " + p + " refuses this transfer (" + en +
+                             ": " + raison + "); the command was stopped");
         return;
     }
-    panne_ = T("Le bus I2C " + p + " a cessé de répondre : " + raison +
-                   ".\nLa commande a été arrêtée. Vérifiez que l'adaptateur est toujours branché, "
-                   "puis recommencez.",
-               "the I2C bus " + p + " stopped answering: " + raison +
-                   "; the command was stopped (check that the adapter is still plugged in, then "
-                   "try again)");
+    panne_ = {p, -resultat, {}};
+    panne_.Texte =
+        T("Le bus I2C " + p + " a cessé de répondre : " + raison +
+              ".\nLa commande a été arrêtée. Vérifiez que l'adaptateur est toujours branché, "
+              "puis recommencez.",
+          "the I2C bus " + p + " stopped answering: " + raison +
+              "; the command was stopped (check that the adapter is still plugged in, then "
+              "try again)");
 }
 
 bool BusNoyau::SondeBrute(std::uint8_t controle) {
@@ -373,7 +376,7 @@ ResultatTransaction BusNoyau::Ecrire(std::uint8_t controle, std::span<const std:
     if (!donnees.empty()) {
         // The commands ask RefusCommande first; this keeps any other caller out too.
         if (auto refus = RefusEcriture(Adresse7(controle)); !refus.empty()) {
-            panne_ = std::move(refus);
+            panne_ = {options_.Peripherique, EACCES, std::move(refus)};
             return {EtapeI2c::Controle, 0};
         }
     }

@@ -27,12 +27,11 @@
 
 #include "bus/appels_systeme.h"
 #include "bus/bus_i2c.h"
+#include "commun/langue.h"
 
 struct i2c_msg;
 
 namespace valdorne {
-
-enum class Langue { Francais, Anglais };
 
 inline constexpr int AdressePuceParDefaut = 0x50;     // A2 = A1 = A0 = 0
 inline constexpr int LongueurMessageMaximale = 8192;  // i2c-dev's cap on one message
@@ -76,7 +75,7 @@ class BusNoyau : public BusI2c {
     // Closes the device once every taking is given back.
     void Liberer() override;
     std::string RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
-    std::string Panne() override { return panne_; }
+    PanneAcces Panne() override { return panne_; }
 
     // The adapter powers the chip and the wiring sets pin 7: nothing to do.
     void Alimenter() override {}
@@ -93,7 +92,7 @@ class BusNoyau : public BusI2c {
   private:
     std::string Ouvrir();
     void Fermer();
-    bool Pret() const { return descripteur_ >= 0 && panne_.empty(); }
+    bool Pret() const { return descripteur_ >= 0 && !panne_; }
     std::uint16_t Adresse7(std::uint8_t controle) const;
     // 0, or minus errno; another failure than a refused byte becomes the Panne.
     int Transferer(i2c_msg* messages, int nombre);
@@ -116,7 +115,7 @@ class BusNoyau : public BusI2c {
     bool hoteSmbus_ = false;
     bool sondeVide_ = true;  // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
-    std::string panne_;
+    PanneAcces panne_;  // with the bus's own account, in its language
 };
 
 }  // namespace valdorne

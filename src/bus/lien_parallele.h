@@ -18,6 +18,8 @@ class LienParallele : public BusI2c {
     Programmateur& Lien() { return lien_; }
 
     std::string ProblemeAcces() override;
+    void Liberer() override;
+    PanneAcces Panne() override;
     void Alimenter() override;
     void Couper() override;
     void NiveauBroche7(bool haute) override;

@@ -162,11 +162,11 @@ void PortsPpdev::Ouvrir(int indice) {
     }
     lpt.essaye = true;
     lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
-    lpt.present = !lpt.chemin.empty();
+    const bool present = !lpt.chemin.empty();
     const std::string adresse =
         "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
 
-    if (!lpt.present) {
+    if (!present) {
         if (PortsDuNoyau(options_.RacineProc).empty()) {
             lpt.probleme =
                 "Aucun port parallèle n'a été trouvé sur cette machine.\n"
@@ -183,14 +183,7 @@ void PortsPpdev::Ouvrir(int indice) {
     const std::string nom = NomLpt(indice, lpt.chemin);
     const std::string occupe =
         "\nLibérez-le : sudo rmmod lp, ou fermez le programme qui l'utilise.";
-    const int numero = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
-    const std::filesystem::path dossierNoyau =
-        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
-    // A device node with no port behind it: the kernel knows ports, not this one.
-    std::error_code erreur;
-    const bool sansPort = numero >= 0 &&
-                          std::filesystem::is_directory(options_.RacineProc, erreur) &&
-                          !std::filesystem::is_directory(dossierNoyau, erreur);
+    const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
 
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
@@ -210,7 +203,7 @@ void PortsPpdev::Ouvrir(int indice) {
                 const bool nomme =
                     !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
                 const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
-                    return p.Numero == numero;
+                    return p.Numero == numeroNom;
                 });
                 if (nomme && !noyau.empty() && !connu) {
                     std::string liste;
@@ -240,10 +233,26 @@ void PortsPpdev::Ouvrir(int indice) {
         return;
     }
 
+    // The port behind the device, whatever name led to it: the kernel lists
+    // its drivers under that number only.
+    const int numero = systeme_.NumeroParport(fd);
+    if (numero < 0) {
+        systeme_.Fermer(fd);
+        lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
+                       ") n'est pas un port parallèle.\nNommez un /dev/parportN.";
+        return;
+    }
+    const std::filesystem::path dossierNoyau =
+        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
+    // A device node with no port behind it: the kernel knows ports, not this one.
+    std::error_code erreur;
+    const bool sansPort = std::filesystem::is_directory(options_.RacineProc, erreur) &&
+                          !std::filesystem::is_directory(dossierNoyau, erreur);
+
     // A port claimed by someone else would make our claim wait for it, and the
     // whole program with it: look at who holds it first.
     const std::string actif = PremiereLigne(dossierNoyau / "devices" / "active");
-    if (numero >= 0 && !actif.empty() && actif != "none") {
+    if (!actif.empty() && actif != "none") {
         systeme_.Fermer(fd);
         lpt.probleme = "Le port " + nom + " est occupé par « " + actif + " »." + occupe;
         return;
@@ -275,10 +284,17 @@ PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
                 Ouvrir(static_cast<int>(i));
             }
             registre = adresse - BasesLegacy[i];
-            return lpt.descripteur >= 0 ? &lpt : nullptr;
+            return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
         }
     }
     return nullptr;
+}
+
+void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
+    if (resultat < 0 && !lpt.panne) {
+        const auto indice = static_cast<int>(&lpt - lpt_.data());
+        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat, {}};
+    }
 }
 
 std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
@@ -288,7 +304,9 @@ std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
         return 0xFF;  // the control register is never used
     }
     unsigned char valeur = 0xFF;
-    if (systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur) < 0) {
+    const int r = systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur);
+    if (r < 0) {
+        NoterPanne(*lpt, r);
         return 0xFF;
     }
     return valeur;
@@ -301,26 +319,49 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
         return;
     }
     unsigned char octet = valeur;
-    systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet);
+    NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
 }
 
 std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
+            Lpt& lpt = lpt_[i];
+            ++lpt.prises;  // until the matching Liberer
+            if (lpt.panne) {
+                // The device may be back (a USB adapter plugged in again).
+                Fermer(lpt);
+                lpt.panne = {};
+            }
             Ouvrir(static_cast<int>(i));
-            return lpt_[i].probleme;
+            return lpt.probleme;
         }
     }
     return "Aucun port parallèle n'est prévu à l'adresse $" + Hexa3(adresseBase) + ".";
 }
 
+PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            return lpt_[i].panne;
+        }
+    }
+    return {};
+}
+
+void PortsPpdev::Liberer(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        Lpt& lpt = lpt_[i];
+        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
+            Fermer(lpt);
+            lpt.essaye = false;  // a later access opens it again, as a first one does
+        }
+    }
+}
+
 bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
-            if (!lpt_[i].essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            return lpt_[i].present;
+            return !CorrespondancePpdev(options_)[i].empty();
         }
     }
     return false;

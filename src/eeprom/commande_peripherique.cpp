@@ -65,17 +65,17 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     bus.Couper();  // before anything is shown
     zone.reset();
     // A failed bus says so, whatever the body concluded from what came back.
-    const std::string panne = bus.Panne();
+    const PanneAcces panne = bus.Panne();
     prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine && panne.empty()) {
+    if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!panne.empty()) {
-        ecran.Message(panne, cadre.Titre, Icone::Avertissement);
+    if (panne) {
+        ecran.Message(TextePanne(panne, Langue::Francais), cadre.Titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);

@@ -49,10 +49,11 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
 //  5. the scratch area freed, the bus given back; the conclusion (full bar,
-//     redraw, status, box), or, when the bus failed on the way (Panne), a box
-//     that says so instead;
+//     redraw, status, box), or, when an access failed on the way (Panne), the
+//     redraw only and a box that says the bus failed (TextePanne);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
-// The body moves the bar itself.
+// The body moves the bar itself, and stops between transactions when
+// Bus.Arrete() says so (the transactions themselves stop between bytes).
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);
 

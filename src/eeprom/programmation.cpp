@@ -33,7 +33,8 @@ std::string_view TexteResultat(ResultatEcriture r) {
 ResultatEcriture ProgrammerParPages(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
     const int p = MemoireChoisie(etat).TaillePage;
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !bus.Arrete();
+         a += p) {
         ecran.ProgressionPosition(a);
         r = EcrirePage(bus, etat, a, etat.Buffer.data() + a, p);
     }
@@ -43,7 +44,8 @@ ResultatEcriture ProgrammerParPages(BusI2c& bus, const EtatProgramme& etat, Ecra
 ResultatEcriture ProgrammerParOctets(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
     const int pas = PasProgression(etat.TailleMemoire, 64);
     auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; ++a) {
+    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie && !bus.Arrete();
+         ++a) {
         if (a % pas == pas - 1) {
             ecran.ProgressionPosition(a);
         }

@@ -162,7 +162,7 @@ TEST(BusNoyau, LaSondeEstUnMessageSansOctetOuLaLectureDUnOctet) {
         std::vector<std::uint8_t> deux = c.surLeBus;
         deux.insert(deux.end(), c.surLeBus.begin(), c.surLeBus.end());
         EXPECT_EQ(b.Trace().Octets(), deux);
-        EXPECT_EQ(bus.Panne(), "");
+        EXPECT_FALSE(bus.Panne());
     }
 }
 
@@ -241,7 +241,7 @@ TEST(BusNoyau, UnRefusEstDitASonEtapeQuelleQueSoitLErreurDuPilote) {
             const auto r = b.Bus().Ecrire(0xA0, adresse, donnees);
             EXPECT_EQ(r.Refus, c.etape);
             EXPECT_EQ(r.Indice, c.indice);
-            EXPECT_EQ(b.Bus().Panne(), "") << "a refused byte is not a failed bus";
+            EXPECT_FALSE(b.Bus().Panne()) << "a refused byte is not a failed bus";
             if (b.Puce() != nullptr) {
                 EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0) << "looking again wrote nothing";
             }
@@ -257,8 +257,8 @@ TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     const std::vector<std::uint8_t> adresse{0x00};
     EXPECT_TRUE(bus.Ecrire(0xA0, adresse, {}).Acquittee());
     EXPECT_FALSE(bus.Sonder(0xA0));
-    ContientTout(bus.Panne(), {"/dev/i2c-1 a cessé de répondre", "No such device",
-                               "La commande a été arrêtée", "branché"});
+    ContientTout(bus.Panne().Texte, {"/dev/i2c-1 a cessé de répondre", "No such device",
+                                     "La commande a été arrêtée", "branché"});
     const auto transferts = b.noyau.transferts.size();
     std::vector<std::uint8_t> lu(4, 0x55);
     EXPECT_FALSE(bus.LireSequentiel(0xA0, adresse, lu, {}).Acquittee());
@@ -270,7 +270,7 @@ TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     b.noyau.panneDesLe = -1;
     bus.Liberer();
     EXPECT_EQ(bus.ProblemeAcces(), "");
-    EXPECT_EQ(bus.Panne(), "");
+    EXPECT_FALSE(bus.Panne());
     EXPECT_EQ(b.noyau.ouvertures, 2);
     EXPECT_EQ(b.noyau.fermetures, 1);
     EXPECT_TRUE(bus.Sonder(0xA0));
@@ -284,7 +284,8 @@ TEST(BusNoyau, UnAdaptateurQuiNePrendPasUnePageLeDit) {
     ASSERT_EQ(bus.ProblemeAcces(), "");
     const std::vector<std::uint8_t> adresse{0, 0}, page(128, 0x42);
     EXPECT_EQ(bus.Ecrire(0xA0, adresse, page).Refus, EtapeI2c::Controle);
-    ContientTout(bus.Panne(), {"refuse ce transfert (130 octets", "La commande a été arrêtée"});
+    ContientTout(bus.Panne().Texte,
+                 {"refuse ce transfert (130 octets", "La commande a été arrêtée"});
     EXPECT_EQ(b.Puce()->Stats().OctetsEcrits, 0);
 }
 
@@ -298,7 +299,7 @@ TEST(BusNoyau, UneLectureInterrompueNeChangeRienALaDestination) {
     EXPECT_FALSE(bus.LireSequentiel(0xA0, zero, lu, {2048, [](int) {}}).Acquittee());
     EXPECT_EQ(b.noyau.transferts.size(), 4u);
     EXPECT_EQ(lu, std::vector<std::uint8_t>(65536, 0x55));
-    EXPECT_NE(bus.Panne(), "");
+    EXPECT_TRUE(bus.Panne());
 }
 
 TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
@@ -395,7 +396,7 @@ TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
         const std::uint8_t controle = c.bitsBloc == 0x0E ? 0xAE : 0xA0;
         EXPECT_EQ(bus.Ecrire(controle, adresse, donnee).Refus, EtapeI2c::Controle);
         EXPECT_TRUE(b.noyau.transferts.empty());
-        EXPECT_EQ(bus.Panne(), refus);
+        EXPECT_EQ(bus.Panne().Texte, refus);
     }
 }
 

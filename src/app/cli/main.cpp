@@ -14,6 +14,7 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "bus/bus_noyau.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ constexpr const char* Usage =
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type); with -p i2c-N, a simulated I2C bus\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "                        (a read-only FILE is only read)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
     "  -v, --verbose         say what is being done\n"
@@ -189,6 +191,29 @@ int main(int argc, char** argv) {
             default:
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
+    }
+    // What cannot be honoured is refused rather than ignored.
+    const bool busI2c = !CheminBusI2c(o.port).empty();
+    const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
+    if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage(
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
+            "'");
+    }
+    if (o.simulation && o.direct) {
+        return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
+    }
+    if (o.simulation && o.port != "lpt1" && !busI2c) {
+        return MauvaisUsage(
+            "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
+            "I2C bus); -p " +
+            o.port + " does not go with it");
+    }
+    if (!o.simulation && !o.image.empty()) {
+        return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");
+    }
+    if (!o.simulation && !o.trace.empty()) {
+        return MauvaisUsage("--trace records the simulated bus; it goes with --simulation");
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

@@ -69,6 +69,10 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options_.silencieux) {
+            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());
+        }
         o.RacineSys.clear();  // nothing of the machine's is asked
         systeme = simulation_->NoyauI2c();
     }
@@ -83,7 +87,7 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     busNoyau_ = true;
 }
 
-Peripherique::Peripherique(const Options& options) : options_(options) {
+Peripherique::Peripherique(const Options& options, bool portExige) : options_(options) {
     if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
         MonterBusI2c(i2c);
         return;
@@ -109,6 +113,10 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options.silencieux) {
+            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());  // once, before anything runs
+        }
         port_ = &simulation_->Ports();
         adresse_ = montage.Adresse;
     } else {
@@ -116,7 +124,9 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
         if (!ports_) {
             return;
         }
-        if (auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
+        // Taken to see whether it can be, then given back: each command takes it again.
+        if (auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : std::string();
+            !probleme.empty()) {
             // The explanation is the window's (in French): keep it on one line.
             std::replace(probleme.begin(), probleme.end(), '\n', ' ');
             Erreur("cannot use the port: " + probleme);
@@ -132,11 +142,11 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
 Peripherique::~Peripherique() = default;
 
 bool Peripherique::PanneDite() {
-    const std::string panne = bus_->Panne();
-    if (!panne.empty()) {
-        Erreur(panne);
+    const PanneAcces panne = bus_->Panne();
+    if (panne) {
+        Erreur(TextePanne(panne, Langue::Anglais));
     }
-    return !panne.empty();
+    return static_cast<bool>(panne);
 }
 
 int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {

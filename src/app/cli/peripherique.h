@@ -21,7 +21,10 @@ namespace valdorne::cli {
 
 class Peripherique {
   public:
-    explicit Peripherique(const Options& options);
+    // portExige: the port of -p must be usable before anything runs (every
+    // command but detect, which probes all three and says why only if none
+    // answers).
+    Peripherique(const Options& options, bool portExige);
     ~Peripherique();
 
     bool Pret() const { return bus_ != nullptr; }
