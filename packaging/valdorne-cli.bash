@@ -5,8 +5,8 @@ _valdorne_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512"
-    local commandes="types detect identify read write verify convert"
-    local options="-t --type -p --port --direct --mode -f --format --offset --length --force
+    local commandes="types detect buses identify read write verify convert"
+    local options="-t --type -p --port --address --direct --mode -f --format --offset --length --force
         --no-verify --json --simulation --simulation= --image --trace -q --quiet -v --verbose
         -h --help --version"
     COMPREPLY=()
@@ -33,9 +33,12 @@ _valdorne_cli() {
             fi
             ;;
         -p | --port)
-            local peripheriques=(/dev/parport[0-9]*)
-            [[ -e ${peripheriques[0]} ]] || peripheriques=()
-            COMPREPLY=($(compgen -W "lpt1 lpt2 lpt3 ${peripheriques[*]}" -- "$cur"))
+            local peripheriques=(/dev/parport[0-9]* /dev/i2c-[0-9]*) bus=() p
+            for p in "${peripheriques[@]}"; do
+                [[ -e $p ]] && bus+=("$p")
+                [[ -e $p && $p == /dev/i2c-* ]] && bus+=("${p#/dev/}")
+            done
+            COMPREPLY=($(compgen -W "lpt1 lpt2 lpt3 ${bus[*]}" -- "$cur"))
             return
             ;;
         --mode)
@@ -44,6 +47,10 @@ _valdorne_cli() {
             ;;
         -f | --format)
             COMPREPLY=($(compgen -W "bin hex srec" -- "$cur"))
+            return
+            ;;
+        --address)
+            COMPREPLY=($(compgen -W "0x50 0x51 0x52 0x53 0x54 0x55 0x56 0x57" -- "$cur"))
             return
             ;;
         --offset | --length)
@@ -66,7 +73,8 @@ _valdorne_cli() {
     local i commande=
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            -t | --type | -p | --port | --mode | -f | --format | --offset | --length | --image | --trace)
+            -t | --type | -p | --port | --address | --mode | -f | --format | --offset | --length | \
+                --image | --trace)
                 ((i++))
                 ;;
             = | -*) ;;

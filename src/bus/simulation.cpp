@@ -7,12 +7,21 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     if (montage_.Puce != nullptr) {
         puce = std::make_unique<EepromSimulee>(*montage_.Puce);
         puce->pannes = montage_.Pannes;
+        if (montage_.BusI2c >= 0) {
+            puce->BrochesAdresse = montage_.AdressePuce & 0x07;
+        }
     }
     ports_.BrancherAdaptateur(montage_.Adresse, std::move(puce));
     if (montage_.Trace != TraceBus::Aucune) {
         trace_.emplace();
         trace_->GarderAcces = montage_.Trace == TraceBus::Complete;
         ports_.Enregistrer(&*trace_);
+    }
+    if (montage_.BusI2c >= 0) {
+        // The adapter's wiring plays the I2C controller of the bus.
+        AdaptateurI2cSimule adaptateur;
+        adaptateur.Numero = montage_.BusI2c;
+        noyau_.emplace(ports_, montage_.Adresse, adaptateur);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
+#include "bus/noyau_i2c_simule.h"
 #include "bus/ports_simules.h"
 #include "commun/ports_paralleles.h"
 
@@ -29,6 +30,10 @@ struct MontageSimule {
     std::uint16_t Adresse = AdresseLPT1;  // the port the adapter sits on
     PannesEeprom Pannes;                  // the chip's faults
     TraceBus Trace = TraceBus::Aucune;
+    // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
+    // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
+    int BusI2c = -1;
+    int AdressePuce = 0x50;
 };
 
 class Simulation {
@@ -41,6 +46,8 @@ class Simulation {
     PortsSimules& Ports() { return ports_; }
     EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
+    // The kernel's side of /dev/i2c-N when the chip sits on an I2C bus; nullptr otherwise.
+    NoyauI2cSimule* NoyauI2c() { return noyau_ ? &*noyau_ : nullptr; }
 
     // The chip's content back into its image file, through the safe writer.
     // True when it reached the disk, or when there is no chip, no file, or a
@@ -55,6 +62,7 @@ class Simulation {
     MontageSimule montage_;
     std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
     PortsSimules ports_;
+    std::optional<NoyauI2cSimule> noyau_;  // after the ports it drives
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is

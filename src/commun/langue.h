@@ -1,7 +1,7 @@
 #pragma once
-// The two languages the program speaks: the window's French and the command
-// line's English. A text that both show is written once per language, side by
-// side in one table, and chosen by this value.
+// Which of its two wordings a message takes: the window speaks French, the
+// command line English. Both wordings of a message stand side by side where
+// the message is made.
 
 namespace valdorne {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/cli/outil.h"
+#include "bus/bus_noyau.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr const char* Usage =
     "Commands:\n"
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
+    "  buses                 list the I2C buses (/dev/i2c-N), their names and whether\n"
+    "                        writing is allowed there\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
     "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
@@ -42,7 +45,12 @@ constexpr const char* Usage =
     "Options:\n"
     "  -t, --type TYPE       memory type as `types` lists it (default 24C16, or the\n"
     "                        --simulation's)\n"
-    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
+    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
+    "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
+    "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
+    "                        an address a kernel driver holds\n"
+    "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
+    "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
@@ -55,13 +63,15 @@ constexpr const char* Usage =
     "                        memory, or as many as FILE holds when --offset is given); the\n"
     "                        file holds just that range. ADDR and N are decimal, or\n"
     "                        hexadecimal after 0x, with K for 1024 bytes: 256, 0x100, 2K\n"
-    "      --force           accept a file holding data beyond the memory or the range, and\n"
-    "                        write to a chip that does not answer as the selected type\n"
+    "      --force           accept a file holding data beyond the memory or the range, write\n"
+    "                        to a chip that does not answer as the selected type, and on an\n"
+    "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
     "      --no-verify       write without comparing afterwards\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
-    "                        the --type; none: an empty socket); without -t, TYPE is the type\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
+    "                        with -p i2c-N, a simulated I2C bus\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read)\n"
     "      --trace FILE      write the bus trace as VCD\n"
@@ -95,7 +105,8 @@ int main(int argc, char** argv) {
         OptSimulation,
         OptImage,
         OptTrace,
-        OptVersion
+        OptVersion,
+        OptAdresse
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -115,6 +126,8 @@ int main(int argc, char** argv) {
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, OptVersion},
+        {"address", required_argument, nullptr, OptAdresse},
+        {"adresse", required_argument, nullptr, OptAdresse},
         {nullptr, 0, nullptr, 0},
     };
     opterr = 0;
@@ -153,6 +166,17 @@ int main(int argc, char** argv) {
                                         optarg + "'");
                 }
                 break;
+            case OptAdresse: {
+                char* fin = nullptr;
+                const long a = std::strtol(optarg, &fin, 0);
+                if (fin == optarg || *fin != '\0' || a < 0x50 || a > 0x57) {
+                    return MauvaisUsage(std::string("--address takes 0x50 to 0x57 (the chip's "
+                                                    "A2..A0 pins), not '") +
+                                        optarg + "'");
+                }
+                o.adressePuce = static_cast<int>(a);
+                break;
+            }
             case OptForce:
                 o.force = true;
                 break;
@@ -205,17 +229,21 @@ int main(int argc, char** argv) {
         }
     }
     // What cannot be honoured is refused rather than ignored.
-    const bool portNomme = o.port.rfind("/dev/", 0) == 0;
-    if (!portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
-        return MauvaisUsage("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + o.port +
-                            "'");
+    const bool busI2c = !CheminBusI2c(o.port).empty();
+    const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
+    if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage(
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
+            "'");
     }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
     }
-    if (o.simulation && o.port != "lpt1") {
-        return MauvaisUsage("--simulation puts the adapter on LPT1; -p " + o.port +
-                            " does not go with it");
+    if (o.simulation && o.port != "lpt1" && !busI2c) {
+        return MauvaisUsage(
+            "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
+            "I2C bus); -p " +
+            o.port + " does not go with it");
     }
     if (!o.simulation && !o.image.empty()) {
         return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");

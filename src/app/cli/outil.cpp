@@ -12,7 +12,9 @@
 #include "app/cli/messages.h"
 #include "app/cli/peripherique.h"
 #include "app/cli/rapport_puce.h"
+#include "bus/adaptateurs_i2c.h"
 #include "bus/autodetection.h"
+#include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/plages.h"
@@ -31,9 +33,9 @@ struct Commande {
 };
 
 constexpr Commande Commandes[] = {
-    {"types", 0, true, false},    {"detect", 0, true, false}, {"identify", 0, true, false},
-    {"read", 1, false, true},     {"write", 1, false, true},  {"verify", 1, true, true},
-    {"convert", 2, false, false},
+    {"types", 0, true, false},    {"detect", 0, true, false},   {"buses", 0, false, false},
+    {"identify", 0, true, false}, {"read", 1, false, true},     {"write", 1, false, true},
+    {"verify", 1, true, true},    {"convert", 2, false, false},
 };
 
 // The differing addresses verify prints as text; --json lists them all.
@@ -211,6 +213,49 @@ int Types(const Options& o) {
     return SortieSucces;
 }
 
+// The machine's I2C buses, and where writing is refused.
+int ListerBus(const Options& o) {
+    if (o.simulation) {
+        const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
+        std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+        std::printf("%-12s %-8s %s\n", ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
+                    "allowed", "simulated I2C adapter (--simulation)");
+        return SortieSucces;
+    }
+    const auto adaptateurs = AdaptateursI2c("/sys");
+    if (adaptateurs.empty()) {
+        Erreur(
+            "no I2C bus found: plug the adapter in, or load the i2c-dev module (sudo modprobe "
+            "i2c-dev)");
+        return SortieSucces;
+    }
+    std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+    for (const auto& a : adaptateurs) {
+        const bool hote = EstHoteSmbusPc(a.Nom);
+        std::string note;
+        if (hote) {
+            note = " (a PC's SMBus host: the memory modules' SPD EEPROMs)";
+        } else {
+            for (const auto& [adresse, pilote] : PilotesDesMemoires("/sys", a.Numero)) {
+                char texte[64];
+                std::snprintf(texte, sizeof texte, "%s0x%02X: %s", note.empty() ? "" : ", ",
+                              adresse, pilote.c_str());
+                note += texte;
+            }
+            if (!note.empty()) {
+                note = " (not at " + note + ")";
+            }
+        }
+        if (!a.Peripherique) {
+            note += " (no device node: sudo modprobe i2c-dev)";
+        }
+        std::printf("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
+                    hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(),
+                    note.c_str());
+    }
+    return SortieSucces;
+}
+
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
     const FormatImage format = FormatSortie(sortie, o.format);
     if (!SortiePossible(sortie, format)) {
@@ -373,12 +418,29 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (nom == "convert") {
         return Convertir(arguments[0], arguments[1], o);
     }
+    if (nom == "buses") {
+        return ListerBus(o);
+    }
 
     const int index = TypeChoisi(o);
     if (index < 0) {
         return SortieUsage;
     }
     const EntreeMemoire& type = CatalogueMemoires[static_cast<std::size_t>(index)];
+    if (o.adressePuce >= 0) {
+        if (CheminBusI2c(o.port).empty()) {
+            Erreur(
+                "--address goes with an I2C bus (-p i2c-N): the parallel adapter grounds the "
+                "chip's A0 to A2");
+            return SortieUsage;
+        }
+        const auto bits = BitsBlocControle(type);
+        if (!AdressePuceCompatible(o.adressePuce, bits)) {
+            Erreur(o.type + ": " +
+                   TexteAdressePuceIncompatible(o.adressePuce, bits, Langue::Anglais));
+            return SortieUsage;
+        }
+    }
     auto etat = std::make_unique<EtatProgramme>();
     etat->TypeMemoire = index;
     etat->TailleMemoire = type.Taille;

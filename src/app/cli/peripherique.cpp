@@ -5,6 +5,7 @@
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
+#include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "eeprom/catalogue.h"
@@ -54,8 +55,60 @@ int CodeDiscordance(const Concordance& c) {
 
 }  // namespace
 
+void Peripherique::MonterBusI2c(const std::string& chemin) {
+    OptionsBusNoyau o;
+    o.Peripherique = chemin;
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    o.ForcerPiloteMemoire = options_.force;
+    o.Textes = Langue::Anglais;
+    AppelsSysteme* systeme = &AppelsSystemeReels();
+    if (options_.simulation) {
+        MontageSimule montage;
+        const bool vide = options_.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options_.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
+            return;
+        }
+        montage.BusI2c = NumeroDuBusI2c(chemin);
+        if (montage.BusI2c < 0) {
+            Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" + options_.port +
+                   "'");
+            return;
+        }
+        montage.AdressePuce = o.AdressePuce;
+        montage.Image = options_.image;
+        montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+        std::string erreur;
+        simulation_ = MonterSimulation(montage, erreur);
+        if (!simulation_) {
+            Erreur(erreur);
+            return;
+        }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options_.silencieux) {
+            Erreur(avis);
+        }
+        o.RacineSys.clear();  // nothing of the machine's is asked
+        systeme = simulation_->NoyauI2c();
+    }
+    auto bus = std::make_unique<BusNoyau>(o, *systeme);
+    // Held until the end: the commands' own takings nest inside it.
+    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
+        Erreur("cannot use the bus: " + probleme);
+        codeEchec_ = SortiePeripherique;
+        return;
+    }
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
     : options_(options), canal_(canal) {
+    if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
+        MonterBusI2c(i2c);
+        return;
+    }
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
@@ -98,11 +151,18 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         }
         port_ = ports_.get();
     }
+    bus_ = std::make_unique<LienParallele>(*port_, adresse_);
 }
 
 Peripherique::~Peripherique() = default;
 
 int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
+    if (busNoyau_) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
+            "to look for ('buses' lists the buses, 'identify' tells the chip)");
+        return SortieUsage;
+    }
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
     const Autodetection d = DetecterProgrammateur(*port_, etat);
@@ -116,25 +176,32 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                           const std::function<void(BusI2c&)>& sonde) {
     const int avant = ecran.messages;
     bool faite = false;
-    LienParallele bus(*port_, etat.AdressePort);
-    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+    peripherique::ExecuterCommande(*bus_, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
         sonde(d.Bus);
         faite = true;
         return peripherique::Conclusion{};
     });
     if (!faite) {  // the frame refused the port, and said why in its box
-        Erreur("cannot use the port: " +
+        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
                (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
-    return faite && !PortEnPanne();
+    return faite && !PanneDite();
 }
 
-bool Peripherique::PortEnPanne() {
-    const PanneAcces panne = port_->Panne(adresse_);
+bool Peripherique::PanneDite() {
+    const PanneAcces panne = bus_->Panne();
     if (panne) {
-        Erreur(peripherique::TextePanne(panne, Langue::Anglais));
+        Erreur(TextePanne(panne, Langue::Anglais));
     }
     return static_cast<bool>(panne);
+}
+
+bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
+    const std::string refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    if (!refus.empty()) {
+        Erreur(refus);
+    }
+    return !refus.empty();
 }
 
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
@@ -146,7 +213,8 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
         return SortiePeripherique;
     }
     if (id->Raison == Indecision::PasDeReponse) {
-        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
+               ": it is missing, faulty or badly inserted");
         return SortiePeripherique;
     }
     return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
@@ -154,9 +222,12 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
+    if (RefusDit(etat, false)) {
+        return SortieUsage;
+    }
     canal_.Etape("reading " + DescriptionPlage(plage));
-    const bool lue = LecturePlage(etat, *port_, ecran, plage);
-    if (PortEnPanne()) {
+    const bool lue = LecturePlage(etat, *bus_, ecran, plage);
+    if (PanneDite()) {
         return SortiePeripherique;
     }
     if (!lue) {
@@ -172,6 +243,10 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     etat.AdressePort = adresse_;
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
+    // Where writing may do harm, nothing goes out, not even the type check.
+    if (RefusDit(etat, true)) {
+        return SortieUsage;
+    }
     canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
                  ", writing nothing");
     Concordance concordance;
@@ -194,8 +269,8 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     const bool parPages = etat.ModePage || type.PageForcee;
     canal_.Etape("programming " + DescriptionPlage(plage) +
                  (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
-    const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, {&plage, 1});
-    if (PortEnPanne()) {
+    const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, {&plage, 1});
+    if (PanneDite()) {
         return SortiePeripherique;
     }
     switch (bilan.Resultat) {

@@ -1,6 +1,6 @@
 #pragma once
-// The port backend chosen on the command line, and the device commands run on
-// it through the window's own code. Each command says its own failures (on
+// The port backend or the I2C bus chosen on the command line, and the device
+// commands run on it through the window's own code. Each command says its own failures (on
 // standard error) and returns the exit status; what it found is the caller's
 // to report.
 
@@ -41,7 +41,7 @@ class Peripherique {
     Peripherique(const Options& options, const Canal& canal, bool portExige);
     ~Peripherique();
 
-    bool Pret() const { return port_ != nullptr; }
+    bool Pret() const { return bus_ != nullptr; }
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
     // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
@@ -61,19 +61,27 @@ class Peripherique {
     bool Terminer();
 
   private:
-    bool PortEnPanne();  // says so when an access to the port failed during the command
     // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
     bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                 const peripherique::CadreCommande& cadre,
                 const std::function<void(BusI2c&)>& sonde);
 
+    // The bus failed during the last command: said, true.
+    bool PanneDite();
+    // The bus refuses the command (the chip's addresses, a write where writing
+    // is not allowed): said, true.
+    bool RefusDit(const EtatProgramme& etat, bool ecriture);
+    void MonterBusI2c(const std::string& chemin);
+
     const Options& options_;
     const Canal& canal_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
-    InterfacePort* port_ = nullptr;           // whichever of the two
+    InterfacePort* port_ = nullptr;           // whichever of the two, on a parallel port
     std::uint16_t adresse_ = AdresseLPT1;
+    std::unique_ptr<BusI2c> bus_;  // the adapter on port_, or a kernel I2C bus; held throughout
+    bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
 };
 

@@ -157,6 +157,16 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--direct read x.bin", 3, "exists only on x86 processors", "direct-enosys-autre"},
         {"--direct -p lpt3 read x.bin", 3, "on LPT3 (0x3BC) failed: Input/output error",
          "direct-eio"},
+        // On an I2C bus of the kernel (simulated)
+        {"--simulation -p i2c-1 detect", 2, "on an I2C bus there is none to look for", ""},
+        {"--simulation -p i2c-1 --address 0x52 -t 24C16 read x.bin", 2,
+         "24C16: this memory type uses address bits A0, A1, A2", ""},
+        {"--simulation -p i2c-1 --address 0x58 read x.bin", 2, "--address takes 0x50 to 0x57", ""},
+        {"--simulation --address 0x52 read x.bin", 2, "--address goes with an I2C bus", ""},
+        {"--simulation=24C02 -t 24C16 -p i2c-1 write d.bin", 2, "does not answer as a 24C16", ""},
+        {"--simulation=none -p i2c-1 read x.bin", 3, "the memory does not answer", ""},
+        {"--simulation=none -p i2c-1 identify", 3, "no chip answers at 0x50 to 0x57", ""},
+        {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
         // 1: the memory differs
         {"--simulation=24C02 -t 24C16 verify d.bin", 1, "byte(s) differ out of 2048", ""},
         {sim + "verify d.bin", 1, "differ out of 2048", ""},
