@@ -1,6 +1,7 @@
 // The main window's device and port commands. Each runs the window-free
-// command on the window's port with the window's screen, then does what only
-// the window can: mark the menu item of the port chosen.
+// command on the window's bus (the adapter on its port, or an I2C bus of the
+// kernel) with the window's screen, then does what only the window can: mark
+// the menu item of the port chosen.
 #include <QDialog>
 
 #include "app/fenetre_principale.h"
@@ -11,15 +12,27 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    valdorne::LectureMemoire(etat_, port_, Rapport());
+    if (bus_ != nullptr) {
+        valdorne::LectureMemoire(etat_, *bus_, Rapport());
+    } else {
+        valdorne::LectureMemoire(etat_, port_, Rapport());
+    }
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
-    valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    if (bus_ != nullptr) {
+        valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
+    } else {
+        valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    }
 }
 
 void FenetrePrincipale::Comparer() {
-    valdorne::Comparer(etat_, port_, Rapport());
+    if (bus_ != nullptr) {
+        valdorne::Comparer(etat_, *bus_, Rapport());
+    } else {
+        valdorne::Comparer(etat_, port_, Rapport());
+    }
 }
 
 void FenetrePrincipale::LPTactif(int numero) {

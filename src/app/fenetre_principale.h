@@ -14,6 +14,7 @@
 
 #include "app/evenements_saisie.h"
 #include "app/table_commandes.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
@@ -36,8 +37,11 @@ class GrilleOctets;
 class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
   public:
-    // The window drives the adapter on `port` at etat.AdressePort.
-    FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent = nullptr);
+    // The window drives the adapter on `port` at etat.AdressePort; given a bus,
+    // the device commands run on it instead, and the commands that only mean
+    // something on a parallel port are greyed.
+    FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent = nullptr,
+                      BusI2c* bus = nullptr);
     ~FenetrePrincipale() override;
 
     // The windows that this one shows (created after it).
@@ -88,7 +92,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void VoirSchema();
     void AideClick();
     void AProposClick();
-    // The settings file: read and applied at start-up, written at exit.
+    // The settings file: read and applied at start-up, written at exit. The
+    // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
@@ -130,6 +135,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ConnecterCommandes();
     void Executer(const Commande& commande);
     void MarquerPort(int numero);
+    // The frame's corner at positionVoulue_, on a screen: before the window
+    // is shown (no frame yet), then again once the window manager framed it.
+    void PlacerFenetre();
+    void AttendreLeCadre(int essais);
     // A control of the client area by objectName; a name the table gives and
     // the window lacks is a programming error, thrown at construction.
     QWidget* Controle(std::string_view nom) const;
@@ -137,6 +146,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
 
     EtatProgramme& etat_;
     InterfacePort& port_;
+    BusI2c* bus_ = nullptr;  // another bus than the adapter on port_
     EtatFichiers fichiers_;
     Ecran* rapport_ = this;
     EvenementsSaisie* saisie_ = nullptr;
@@ -170,6 +180,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
 
     std::string texteEdit2_;
     bool colonneHexa_ = true;
+    QPoint positionVoulue_{5, 5};  // where the settings file puts the frame
+    bool placeeEncadree_ = false;  // placed again with the frame's real size
     std::unique_ptr<EditionBuffer> edition_;
 };
 

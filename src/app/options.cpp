@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bus/bus_noyau.h"
 #include "bus/eeprom_simulee.h"
 
 namespace valdorne {
@@ -160,6 +161,22 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
                 return lecture;
             }
+        } else if (valeur("--i2c", i, v)) {
+            o.BusI2c = CheminBusI2c(v);
+            if (o.BusI2c.empty()) {
+                lecture.Erreur =
+                    "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
+                return lecture;
+            }
+        } else if (valeur("--address", i, v) || valeur("--adresse", i, v)) {
+            char* fin = nullptr;
+            const long adresse = std::strtol(v.c_str(), &fin, 0);
+            if (v.empty() || *fin != '\0' || adresse < 0x50 || adresse > 0x57) {
+                lecture.Erreur =
+                    "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '" + v + "'";
+                return lecture;
+            }
+            o.AdressePuce = static_cast<int>(adresse);
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -183,6 +200,17 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         lecture.Erreur = "--image goes with --simulation";
     } else if (o.TempsAccesNs != 0 && !o.Simulation) {
         lecture.Erreur = "--access-time sets the simulated port's speed: it goes with --simulation";
+    } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
+    } else if (!o.BusI2c.empty() && (o.Direct || !lptNomme.empty())) {
+        lecture.Erreur = "--i2c works on an I2C bus; it does not go with " +
+                         (o.Direct ? std::string("--direct") : lptNomme);
+    } else if (o.Simulation && !o.BusI2c.empty() && NumeroDuBusI2c(o.BusI2c) < 0) {
+        lecture.Erreur = "with --simulation, name the bus i2c-N or /dev/i2c-N";
+    } else if (o.Lenteur > 1 && !o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--slow paces the parallel adapter's bus; on --i2c the kernel sets the clock";
     } else if (o.Simulation && o.Direct) {
         lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
     } else if (o.Simulation && !lptNomme.empty()) {
@@ -213,14 +241,16 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
-    std::string t = "Usage: " + p +
-                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
-                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [OPTIONS] [FILE]\n" +
-                    "OPTIONS: --data-folder, --slow N\n";
+    const std::string marge = "       " + std::string(p.size(), ' ');
+    std::string t =
+        "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+        "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+        " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+        " --simulation[=TYPE] [--image IMAGE] [--access-time NS]\n" + marge +
+        " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" + "OPTIONS: --data-folder, --slow N\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
-parallel port.
+parallel port, or on an I2C bus of the kernel (--i2c).
 
 Without an option the program drives the real parallel ports through the
 kernel's ppdev driver (/dev/parportN): no root is needed, only membership of
@@ -235,25 +265,43 @@ cannot be used, the command that needs it says why and what to do.
   --direct             Raw port I/O (in/out instructions) at 0x378, 0x278
                        and 0x3BC instead of ppdev. Needs root or
                        CAP_SYS_RAWIO; only for machines without ppdev.
+  --i2c BUS            Run the device commands on a kernel I2C bus instead
+                       (/dev/i2c-N, or just i2c-N): a USB-I2C bridge, a
+                       board's I2C pins. Needs group i2c. The LPT items,
+                       the autodetection and the port test, which only
+                       mean something on a parallel port, are greyed.
+                       Writing is refused on a PC's own SMBus host (the
+                       memory modules' SPD EEPROMs sit there) and at any
+                       address a kernel driver holds; reading stays
+                       allowed.
+  --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
+                       ground, the default) to 0x57. A type whose blocks
+                       use those address bits cannot sit elsewhere than
+                       where its pins leave them free.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
                        24C32, 24C64, 24C128, 24C256 or 24C512. No real port
-                       is touched.
+                       is touched. With --i2c, the chip sits on a simulated
+                       I2C bus of that name instead.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
-                       saved back to it at exit. Without it, a file in the
-                       user's data folder, filled with a readable text and a
-                       pattern the first time.
+                       saved back to it at exit, its bytes past the chip
+                       kept. A read-only IMAGE is used as it is and never
+                       saved; anything but a regular file is refused.
+                       Without it, a file in the user's data folder, filled
+                       with a readable text and a pattern the first time.
   --access-time NS     How long one access to the simulated port lasts, in
                        nanoseconds (1 to 1000000; default 1000, an ISA
                        port). The simulated chip keeps its datasheet's
                        timing against it, as a real chip on a port that
                        fast would.
-  --slow N             Hold every phase of the bus N times longer (1 to 100;
-                       default 1), for long cables or a noisy adapter. Each
-                       phase already lasts what the selected memory type's
-                       timing needs at the speed the port is measured at.
+  --slow N             Hold every phase of the parallel adapter's bus N
+                       times longer (1 to 100; default 1), for long cables or
+                       a noisy adapter. Each phase already lasts what the
+                       selected memory type's timing needs at the speed the
+                       port is measured at. Not with --i2c, whose clock the
+                       kernel sets.
   --data-folder        Work in the user's data folder ($XDG_DATA_HOME/valdorne,
                        ~/.local/share/valdorne by default; made if missing)
                        instead of the current folder: the settings file

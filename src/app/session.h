@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
 #include "commun/etat_programme.h"
@@ -40,17 +41,22 @@ class SessionValdorne {
     FenetreTestPort& TestPort() { return *testPort_; }
     EtatProgramme& Etat() { return etat_; }
     EtatFichiers& Fichiers();
+    // With --i2c: the bus the device commands run on.
+    BusI2c* Bus() const { return bus_.get(); }
     // With --simulation: the set-up, its chip and that chip's image file.
     Simulation* Simulee() const { return simulation_.get(); }
     EepromSimulee* PuceSimulee() const;
     const std::string& Image() const;
 
-    void SauverPuce();
+    // The simulated chip back into its image; false, and erreur set, when it
+    // could not be written. Done once: the destructor then leaves it.
+    bool SauverPuce(std::string* erreur = nullptr);
 
   private:
     EtatProgramme etat_;
     std::unique_ptr<Simulation> simulation_;  // with --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
+    std::unique_ptr<BusI2c> bus_;             // with --i2c
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
     std::unique_ptr<FenetrePrincipale> principale_;
@@ -58,6 +64,12 @@ class SessionValdorne {
     std::unique_ptr<FenetreAPropos> apropos_;
     std::unique_ptr<FenetreAide> aide_;
     std::unique_ptr<FenetreTestPort> testPort_;
+    bool puceSauvee_ = false;
 };
+
+// The program on its options, until its main window closes. The exit status:
+// 0, or 1 when it could not start (the reason on stderr and in the standard
+// exception box) or could not save the simulated chip at the end.
+int ExecuterSession(const OptionsValdorne& options);
 
 }  // namespace valdorne

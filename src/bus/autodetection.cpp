@@ -50,39 +50,56 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
     return r;
 }
 
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
+Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, ClasseTemps classe) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
+    std::array<std::string, 3> problemes;
+    // Each port is taken for its own probe and given back at once; one that
+    // cannot be taken is not probed, and its reason waits for the verdict.
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
-        resultats[i] = SondePresence(port, etat, AdressesLPT[i], classe);
+        PriseDuPort prise(port, AdressesLPT[i]);
+        problemes[i] = prise.Probleme();
+        if (problemes[i].empty()) {
+            resultats[i] = SondePresence(port, etat, AdressesLPT[i], classe);
+            if (port.Panne(AdressesLPT[i])) {
+                resultats[i] = {};  // lines read from a port that failed mean nothing
+            }
+        }
     }
     etat.AdressePort = sauvee;
 
-    int trouve = 0;
+    Autodetection d;
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
         if (resultats[i].Repond()) {
-            etat.AdressePort = AdressesLPT[i];
-            trouve = static_cast<int>(i) + 1;
+            d.Trouve = static_cast<int>(i) + 1;
         }
     }
-
-    if (trouve == 0) {
+    if (d.Trouve == 0) {
         // On real ports "not connected" would mislead when a port exists but
         // cannot be opened, or when the machine has no port at all: say why.
-        std::string texte;
         bool aucunPresent = true;
-        for (const std::uint16_t adresse : AdressesLPT) {
-            if (port.PortPresent(adresse)) {
+        for (std::size_t i = 0; i < AdressesLPT.size() && d.Probleme.empty(); ++i) {
+            if (port.PortPresent(AdressesLPT[i])) {
                 aucunPresent = false;
-                texte = port.ProblemeAcces(adresse);
-                if (!texte.empty()) {
-                    break;
-                }
+                d.Probleme = problemes[i];
             }
         }
         if (aucunPresent) {
-            texte = port.ProblemeAcces(AdressesLPT[0]);
+            d.Probleme = problemes[0];
         }
+    }
+    return d;
+}
+
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
+    const Autodetection d = DetecterProgrammateur(port, etat, classe);
+    const int trouve = d.Trouve;
+    if (trouve != 0) {
+        etat.AdressePort = AdresseDuLPT(trouve);
+    }
+
+    if (trouve == 0) {
+        std::string texte = d.Probleme;
         if (texte.empty()) {
             texte = "Erreur : le programmateur n'est pas connecté...";
         }

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "bus/panne_acces.h"
+
 namespace valdorne {
 
 // The stage of a transaction whose byte was not acknowledged.
@@ -38,8 +40,24 @@ class BusI2c {
   public:
     virtual ~BusI2c() = default;
 
-    // Why the bus cannot be used, in words a user can act on; empty when it can.
+    // Takes the bus for a command and says why it cannot be used, in words a
+    // user can act on; empty when it can. Asking again retries a bus that could
+    // not be opened or that failed. Liberer gives it back once the command is
+    // over: one call for each ProblemeAcces (takings may nest).
     virtual std::string ProblemeAcces() = 0;
+    virtual void Liberer() {}
+
+    // What stands against a command on this bus, once it is taken: the chip's
+    // block bits (the control byte's bits that carry address bits, 0x0E for a
+    // 2 KiB chip) may need address pins the bus's chip is wired to, and writes
+    // may be refused at the chip's addresses. Empty when nothing does.
+    virtual std::string RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
+
+    // Set once an access failed during the command (the device went away, the
+    // adapter gave up): the transactions stop at the next byte, and the command
+    // must stop and say why. Kept until the bus is taken again.
+    virtual PanneAcces Panne() { return {}; }
+    bool Arrete() { return static_cast<bool>(Panne()); }
 
     // A command's traffic lies between these two: the supply (or whatever the
     // bus needs to be ready) comes first, and nothing is shown before Couper.
@@ -59,7 +77,8 @@ class BusI2c {
     // START, the control byte, the address bytes, repeated START, controle | 1,
     // then destination.size() bytes (at least one), each acknowledged but the
     // last, STOP. Nothing is read, and destination is untouched, unless every
-    // addressing byte was acknowledged.
+    // addressing byte was acknowledged; when the bus stops part way (Arrete),
+    // only the bytes read before are stored.
     virtual ResultatTransaction LireSequentiel(std::uint8_t controle,
                                                std::span<const std::uint8_t> adresse,
                                                std::span<std::uint8_t> destination,

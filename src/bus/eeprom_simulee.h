@@ -7,6 +7,7 @@
 // acting on a broken one as a real chip may.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,6 +33,9 @@ struct ModeleEeprom {
 
 // By type name, case aside; nullptr if unknown.
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type);
+
+// Beyond any chip and any image made for one: a bigger file is refused.
+inline constexpr std::size_t PlafondImage = 64U << 20;
 std::span<const ModeleEeprom> ModelesEeprom();  // every chip the simulation knows
 
 // One limit of the chip's timing class that the bus broke.
@@ -60,12 +64,22 @@ class EepromSimulee {
     const std::vector<std::uint8_t>& Contenu() const { return contenu_; }
 
     // Image file: missing file = blank chip (all 0xFF); a short file fills the
-    // start. Saved through the program's safe writer (commun/ecriture_sure.h).
+    // start, and the bytes of a longer one past the chip are kept for the save.
+    // Only a regular file is read: a folder, a FIFO or a device fails at once
+    // (erreur says what it is). A file this process may not write is used
+    // read-only: the chip starts from it and SauverImage leaves it alone.
     bool ChargerImage(const std::string& chemin, std::string* erreur = nullptr);
+    // Saved through the program's safe writer (commun/ecriture_sure.h): the
+    // chip's content, then the bytes the file held past it.
     bool SauverImage(const std::string& chemin, std::string* erreur = nullptr) const;
+    bool ImageEnLectureSeule() const { return imageLectureSeule_; }
 
     PannesEeprom pannes;
     long long DureeCycleEcritureUs = 5000;
+    // Levels of the A2 A1 A0 pins (bit 0 = A0): the adapter grounds them; on
+    // another bus they may be wired high. Pins that the chip uses as block
+    // bits are not connected inside it and play no part.
+    int BrochesAdresse = 0;
 
     // Called by the adapter after each port write that changes a line, with
     // the levels at the chip's pins and the time. sdaAdaptateur: SDA as the
@@ -204,6 +218,9 @@ class EepromSimulee {
     long long acquittementsDonnes_ = 0;
 
     Statistiques stats_;
+
+    std::vector<std::uint8_t> suiteImage_;  // the image file's bytes past the chip
+    bool imageLectureSeule_ = false;
 };
 
 }  // namespace valdorne

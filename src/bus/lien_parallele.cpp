@@ -6,6 +6,14 @@ std::string LienParallele::ProblemeAcces() {
     return lien_.Port().ProblemeAcces(lien_.AdressePort());
 }
 
+void LienParallele::Liberer() {
+    lien_.Port().Liberer(lien_.AdressePort());
+}
+
+PanneAcces LienParallele::Panne() {
+    return lien_.Port().Panne(lien_.AdressePort());
+}
+
 void LienParallele::Alimenter() {
     lien_.AlimenterProgrammateur();
 }
@@ -28,7 +36,7 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
     if (!lien_.I2cEnvoyerOctet(controle)) {
         return {EtapeI2c::Controle, 0};
     }
-    for (std::size_t i = 0; i < adresse.size(); ++i) {
+    for (std::size_t i = 0; i < adresse.size() && !lien_.Arrete(); ++i) {
         if (!lien_.I2cEnvoyerOctet(adresse[i])) {
             return {EtapeI2c::Adresse, static_cast<int>(i)};
         }
@@ -40,7 +48,7 @@ ResultatTransaction LienParallele::Ecrire(std::uint8_t controle,
                                           std::span<const std::uint8_t> adresse,
                                           std::span<const std::uint8_t> donnees) {
     ResultatTransaction r = Adresser(controle, adresse);
-    for (std::size_t i = 0; r.Acquittee() && i < donnees.size(); ++i) {
+    for (std::size_t i = 0; r.Acquittee() && i < donnees.size() && !lien_.Arrete(); ++i) {
         if (!lien_.I2cEnvoyerOctet(donnees[i])) {
             r = {EtapeI2c::Donnee, static_cast<int>(i)};
         }
@@ -65,14 +73,18 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
     // read as 0xFF, so not a single byte is taken.
     if (r.Acquittee() && !destination.empty()) {
         const std::size_t dernier = destination.size() - 1;
-        for (std::size_t i = 0; i < dernier; ++i) {
-            if (suivi.Pas > 0 &&
+        for (std::size_t i = 0; i <= dernier; ++i) {
+            if (i < dernier && suivi.Pas > 0 &&
                 static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
                 suivi.Avancer(static_cast<int>(i));
             }
-            destination[i] = lien_.I2cLireOctet(1);
+            const std::uint8_t octet =
+                lien_.I2cLireOctet(i < dernier ? 1 : 0);  // the last: no acknowledge
+            if (lien_.Arrete()) {
+                break;  // that byte came from a port that no longer answers
+            }
+            destination[i] = octet;
         }
-        destination[dernier] = lien_.I2cLireOctet(0);  // no acknowledge: the last one
     }
     lien_.I2cStop();
     return r;

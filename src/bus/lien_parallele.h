@@ -18,8 +18,13 @@ class LienParallele : public BusI2c {
         : lien_(port, adressePort, classe, reglage) {}
 
     Programmateur& Lien() { return lien_; }
+    const Programmateur& Lien() const { return lien_; }
+    // The timing of the commands that follow (bus/programmateur.h).
+    void Regler(ClasseTemps classe, ReglageBus reglage) { lien_.Regler(classe, reglage); }
 
     std::string ProblemeAcces() override;
+    void Liberer() override;
+    PanneAcces Panne() override;
     void Alimenter() override;
     void Couper() override;
     void NiveauBroche7(bool haute) override;

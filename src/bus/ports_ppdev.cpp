@@ -1,10 +1,8 @@
 #include "bus/ports_ppdev.h"
 
-#include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -54,12 +52,6 @@ std::string PremiereLigne(const std::filesystem::path& fichier) {
         ligne.pop_back();
     }
     return ligne;
-}
-
-std::string Hexa3(std::uint16_t valeur) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%03X", valeur);
-    return texte;
 }
 
 std::string NomLpt(int indice, const std::string& chemin) {
@@ -138,26 +130,6 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
     return chemins;
 }
 
-// System calls -----------------------------------------------------------------
-
-int AppelsSysteme::Ouvrir(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
-    return fd >= 0 ? fd : -errno;
-}
-
-int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
-    return ::ioctl(descripteur, requete, argument) == 0 ? 0 : -errno;
-}
-
-void AppelsSysteme::Fermer(int descripteur) {
-    ::close(descripteur);
-}
-
-AppelsSysteme& AppelsSystemeReels() {
-    static AppelsSysteme reels;
-    return reels;
-}
-
 // Backend ----------------------------------------------------------------------
 
 PortsPpdev::PortsPpdev(OptionsPpdev options, AppelsSysteme& systeme)
@@ -184,44 +156,26 @@ void PortsPpdev::Ouvrir(int indice) {
     }
     lpt.essaye = true;
     lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
-    lpt.present = !lpt.chemin.empty();
-    const std::string adresse =
-        "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
+    ProblemePort& probleme = lpt.probleme;
+    probleme = {};
+    probleme.Lpt = indice + 1;
+    probleme.Base = BasesLegacy[static_cast<std::size_t>(indice)];
+    probleme.Peripherique = lpt.chemin;
 
-    if (!lpt.present) {
-        if (PortsDuNoyau(options_.RacineProc).empty()) {
-            lpt.probleme =
-                "Aucun port parallèle n'a été trouvé sur cette machine.\n"
-                "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev";
-        } else {
-            lpt.probleme = "Le port " + adresse +
-                           " n'existe pas sur cette machine.\n"
-                           "Choisissez un autre port dans le menu Configuration, "
-                           "ou lancez l'autodétection.";
-        }
+    if (lpt.chemin.empty()) {
+        probleme.Cause = PortsDuNoyau(options_.RacineProc).empty() ? CauseProbleme::AucunPortMachine
+                                                                   : CauseProbleme::PortInexistant;
         return;
     }
 
-    const std::string nom = NomLpt(indice, lpt.chemin);
-    const std::string occupe =
-        "\nLibérez-le : sudo rmmod lp, ou fermez le programme qui l'utilise.";
-    const int numero = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
-    const std::filesystem::path dossierNoyau =
-        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
-    // A device node with no port behind it: the kernel knows ports, not this one.
-    std::error_code erreur;
-    const bool sansPort = numero >= 0 &&
-                          std::filesystem::is_directory(options_.RacineProc, erreur) &&
-                          !std::filesystem::is_directory(dossierNoyau, erreur);
+    const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
 
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
         switch (-fd) {
             case EACCES:
             case EPERM:
-                lpt.probleme = "Accès refusé au port " + nom +
-                               ".\nAjoutez votre compte au groupe lp : sudo usermod -aG lp $USER\n"
-                               "puis fermez la session et reconnectez-vous.";
+                probleme.Cause = CauseProbleme::AccesRefuse;
                 break;
             case ENOENT:
             case ENODEV:
@@ -232,42 +186,52 @@ void PortsPpdev::Ouvrir(int indice) {
                 const bool nomme =
                     !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
                 const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
-                    return p.Numero == numero;
+                    return p.Numero == numeroNom;
                 });
                 if (nomme && !noyau.empty() && !connu) {
-                    std::string liste;
                     for (const auto& p : noyau) {
-                        liste += (liste.empty() ? "" : ", ") + options_.RacineDev + "/parport" +
-                                 std::to_string(p.Numero);
+                        probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
+                                          options_.RacineDev + "/parport" +
+                                          std::to_string(p.Numero);
                     }
-                    lpt.probleme =
-                        "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
-                        ") n'existe pas.\nLes ports parallèles de cette machine sont : " + liste +
-                        ".";
+                    probleme.Cause = CauseProbleme::PeripheriqueInconnu;
                 } else {
-                    lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" +
-                                   std::to_string(indice + 1) +
-                                   ") n'existe pas : le module ppdev n'est sans doute pas "
-                                   "chargé.\nChargez-le : sudo modprobe ppdev";
+                    probleme.Cause = CauseProbleme::PpdevAbsent;
                 }
                 break;
             }
             case EBUSY:
-                lpt.probleme = "Le port " + nom + " est occupé." + occupe;
+                probleme.Cause = CauseProbleme::PortOccupe;
                 break;
             default:
-                lpt.probleme =
-                    "Impossible d'ouvrir le port " + nom + " : " + std::strerror(-fd) + ".";
+                probleme.Cause = CauseProbleme::OuvertureImpossible;
+                probleme.Erreur = -fd;
         }
         return;
     }
 
+    // The port behind the device, whatever name led to it: the kernel lists
+    // its drivers under that number only.
+    const int numero = systeme_.NumeroParport(fd);
+    if (numero < 0) {
+        systeme_.Fermer(fd);
+        probleme.Cause = CauseProbleme::PasUnPort;
+        return;
+    }
+    const std::filesystem::path dossierNoyau =
+        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
+    // A device node with no port behind it: the kernel knows ports, not this one.
+    std::error_code erreur;
+    const bool sansPort = std::filesystem::is_directory(options_.RacineProc, erreur) &&
+                          !std::filesystem::is_directory(dossierNoyau, erreur);
+
     // A port claimed by someone else would make our claim wait for it, and the
     // whole program with it: look at who holds it first.
     const std::string actif = PremiereLigne(dossierNoyau / "devices" / "active");
-    if (numero >= 0 && !actif.empty() && actif != "none") {
+    if (!actif.empty() && actif != "none") {
         systeme_.Fermer(fd);
-        lpt.probleme = "Le port " + nom + " est occupé par « " + actif + " »." + occupe;
+        probleme.Cause = CauseProbleme::PortOccupePar;
+        probleme.Occupant = actif;
         return;
     }
 
@@ -275,18 +239,18 @@ void PortsPpdev::Ouvrir(int indice) {
     if (r < 0) {
         systeme_.Fermer(fd);
         if (sansPort) {
-            lpt.probleme = "Aucun port parallèle ne se trouve derrière " + lpt.chemin + " (LPT" +
-                           std::to_string(indice + 1) + ").";
+            probleme.Cause = CauseProbleme::AucunPortDerriere;
         } else if (r == -ENXIO || r == -EBUSY) {
             // ppdev answers ENXIO when another driver holds the port for itself.
-            lpt.probleme = "Le port " + nom + " est tenu par un autre pilote." + occupe;
+            probleme.Cause = CauseProbleme::PortTenuParPilote;
         } else {
-            lpt.probleme = "Impossible de prendre le port " + nom + " : " + std::strerror(-r) + ".";
+            probleme.Cause = CauseProbleme::ReclamationImpossible;
+            probleme.Erreur = -r;
         }
         return;
     }
     lpt.descripteur = fd;
-    lpt.probleme.clear();
+    probleme = {};
 }
 
 PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
@@ -297,10 +261,17 @@ PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
                 Ouvrir(static_cast<int>(i));
             }
             registre = adresse - BasesLegacy[i];
-            return lpt.descripteur >= 0 ? &lpt : nullptr;
+            return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
         }
     }
     return nullptr;
+}
+
+void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
+    if (resultat < 0 && !lpt.panne) {
+        const auto indice = static_cast<int>(&lpt - lpt_.data());
+        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat, {}};
+    }
 }
 
 std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
@@ -310,7 +281,9 @@ std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
         return 0xFF;  // the control register is never used
     }
     unsigned char valeur = 0xFF;
-    if (systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur) < 0) {
+    const int r = systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur);
+    if (r < 0) {
+        NoterPanne(*lpt, r);
         return 0xFF;
     }
     return valeur;
@@ -323,26 +296,52 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
         return;
     }
     unsigned char octet = valeur;
-    systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet);
+    NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
 }
 
 std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
+            Lpt& lpt = lpt_[i];
+            ++lpt.prises;  // until the matching Liberer
+            if (lpt.panne) {
+                // The device may be back (a USB adapter plugged in again).
+                Fermer(lpt);
+                lpt.panne = {};
+            }
             Ouvrir(static_cast<int>(i));
-            return lpt_[i].probleme;
+            return Expliquer(lpt.probleme, options_.Textes);
         }
     }
-    return "Aucun port parallèle n'est prévu à l'adresse $" + Hexa3(adresseBase) + ".";
+    ProblemePort probleme;
+    probleme.Cause = CauseProbleme::AdresseNonPrevue;
+    probleme.Base = adresseBase;
+    return Expliquer(probleme, options_.Textes);
+}
+
+PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            return lpt_[i].panne;
+        }
+    }
+    return {};
+}
+
+void PortsPpdev::Liberer(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        Lpt& lpt = lpt_[i];
+        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
+            Fermer(lpt);
+            lpt.essaye = false;  // a later access opens it again, as a first one does
+        }
+    }
 }
 
 bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
-            if (!lpt_[i].essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            return lpt_[i].present;
+            return !CorrespondancePpdev(options_)[i].empty();
         }
     }
     return false;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bus/appels_systeme.h"
+#include "bus/explications_ports.h"
 #include "bus/port.h"
+#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -24,6 +27,7 @@ struct OptionsPpdev {
     // Device of LPT1..LPT3 named by the user: a path, or a name under RacineDev
     // ("parport1"). Empty: chosen from what the kernel reports.
     std::array<std::string, 3> Peripheriques;
+    Langue Textes = Langue::Francais;  // of ProblemeAcces: the window's or the command line's
 };
 
 // The kernel's ports in its own order (by number); none when the tree is missing.
@@ -35,17 +39,6 @@ std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc);
 // explicitly win and are left out of the automatic choice.
 std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options);
 
-// The system calls the backend makes, so that tests can play the kernel.
-// Results are 0 (or a descriptor) on success, minus errno on failure.
-class AppelsSysteme {
-  public:
-    virtual ~AppelsSysteme() = default;
-    virtual int Ouvrir(const std::string& chemin);
-    virtual int Ioctl(int descripteur, unsigned long requete, void* argument);
-    virtual void Fermer(int descripteur);
-};
-AppelsSysteme& AppelsSystemeReels();
-
 class PortsPpdev : public InterfacePort {
   public:
     explicit PortsPpdev(OptionsPpdev options = {}, AppelsSysteme& systeme = AppelsSystemeReels());
@@ -54,26 +47,38 @@ class PortsPpdev : public InterfacePort {
     PortsPpdev& operator=(const PortsPpdev&) = delete;
 
     // Data register read and written, status read; anything else reads 0xFF
-    // and is ignored, and so is every access to a port that cannot be used.
+    // and is ignored, and so is every access to a port that cannot be used or
+    // has failed.
     std::uint8_t LirePort(std::uint16_t port) override;
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
 
-    // Opens the port if it is not open yet (a failed opening is tried again
-    // here, never on a plain access) and says what stands in the way.
+    // Opens the port if it is not open yet (a failed opening, or a port whose
+    // access failed, is tried again here, never on a plain access) and says
+    // what stands in the way.
     std::string ProblemeAcces(std::uint16_t adresseBase) override;
+    // Once every taking is given back, releases the claim and closes the
+    // device: the next command opens it afresh, checks first who holds it,
+    // and claims it again.
+    void Liberer(std::uint16_t adresseBase) override;
+    // Whether a device is there for this LPT, without opening it.
     bool PortPresent(std::uint16_t adresseBase) override;
+    PanneAcces Panne(std::uint16_t adresseBase) override;
 
     // The device behind an LPT (0..2) once the port has been tried; empty if none.
     std::string Peripherique(int indice) const { return lpt_[indice].chemin; }
+    // Whether the port of an LPT (0..2) is claimed at this moment.
+    bool Reclame(int indice) const { return lpt_[indice].descripteur >= 0; }
 
   private:
     struct Lpt {
         bool essaye = false;
         int descripteur = -1;
         std::string chemin;
-        std::string probleme;
-        bool present = true;
+        ProblemePort probleme;
+        PanneAcces panne;
+        int prises = 0;  // takings not given back yet: a command within a command
     };
+    void NoterPanne(Lpt& lpt, int resultat);
     Lpt* Acceder(std::uint16_t adresse, int& registre);
     void Ouvrir(int indice);
     void Fermer(Lpt& lpt);

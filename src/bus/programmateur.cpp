@@ -9,10 +9,14 @@ namespace valdorne {
 
 Programmateur::Programmateur(InterfacePort& port, std::uint16_t adressePort, ClasseTemps classe,
                              ReglageBus reglage)
-    : port_(port),
-      adressePort_(adressePort),
-      classe_(Minimums(classe)),
-      reglage_{std::max(reglage.Lenteur, 1), reglage.Etirement} {}
+    : port_(port), adressePort_(adressePort) {
+    Regler(classe, reglage);
+}
+
+void Programmateur::Regler(ClasseTemps classe, ReglageBus reglage) {
+    classe_ = &Minimums(classe);
+    reglage_ = {std::max(reglage.Lenteur, 1), reglage.Etirement};
+}
 
 // Supply -------------------------------------------------------------------
 
@@ -38,7 +42,7 @@ void Programmateur::AlimenterProgrammateur() {
     }
 
     temps_.TempsAccesNs = std::max<long long>(plusCourte / Tranche, 1);
-    temps_.Phases = PhasesNecessaires(classe_, temps_.TempsAccesNs, reglage_.Lenteur);
+    temps_.Phases = PhasesNecessaires(*classe_, temps_.TempsAccesNs, reglage_.Lenteur);
     temps_.Etire = reglage_.Etirement && (reglage_.Lenteur > 1 || DemandeEtirement(temps_.Phases));
 
     // The bus came up idle, SCL high, with the first of these writes.
@@ -269,6 +273,13 @@ std::string DecrireTempsBus(const Programmateur& lien) {
                   lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
                   p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, fin);
     return texte;
+}
+
+void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {
+    const PriseDuPort prise(port, adresse);
+    if (prise.Probleme().empty()) {
+        Programmateur(port, adresse).CouperProgrammateur();
+    }
 }
 
 }  // namespace valdorne

@@ -27,6 +27,11 @@ class Programmateur {
     std::uint16_t AdressePort() const { return adressePort_; }
     InterfacePort& Port() { return port_; }
 
+    // True when the command must stop now: the link cannot go on (an access
+    // to the port failed). Transactions look at it between bytes, never in
+    // the middle of one, and the command's frame then says why.
+    bool Arrete() { return static_cast<bool>(port_.Panne(adressePort_)); }
+
     // Supply. Powering up also measures the port's access time.
     void AlimenterProgrammateur();
     void CouperProgrammateur();
@@ -51,6 +56,10 @@ class Programmateur {
     bool I2cEnvoyerOctet(std::uint8_t octet);  // true when acknowledged
     std::uint8_t I2cLireOctet(int acquitter);  // acknowledges when acquitter == 1
 
+    // The class and settings of the commands that follow, for a link kept
+    // from one command to the next; each power-up measures the port again.
+    void Regler(ClasseTemps classe, ReglageBus reglage);
+
     // What the last power-up measured and what the link made of it.
     struct Temps {
         long long TempsAccesNs = 0;  // 0: not powered up yet, the bus as counted
@@ -58,7 +67,7 @@ class Programmateur {
         bool Etire = false;          // some phases are held longer than counted
     };
     const Temps& TempsBus() const { return temps_; }
-    const MinimumsBus& Classe() const { return classe_; }
+    const MinimumsBus& Classe() const { return *classe_; }
     const ReglageBus& Reglage() const { return reglage_; }
 
   private:
@@ -72,8 +81,8 @@ class Programmateur {
 
     InterfacePort& port_;
     const std::uint16_t adressePort_;
-    const MinimumsBus& classe_;
-    const ReglageBus reglage_;
+    const MinimumsBus* classe_;
+    ReglageBus reglage_;
     Temps temps_;
 
     // While stretching: the link's accesses counted, and when the lines last
@@ -89,5 +98,9 @@ class Programmateur {
 
 // The measure, and the phases the class needs, in two lines for -v.
 std::string DecrireTempsBus(const Programmateur& lien);
+
+// Powers the adapter down on a port taken for that alone (at start-up and at
+// exit); nothing when the port cannot be taken.
+void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse);
 
 }  // namespace valdorne

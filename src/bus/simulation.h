@@ -12,6 +12,7 @@
 
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
+#include "bus/noyau_i2c_simule.h"
 #include "bus/ports_simules.h"
 #include "commun/ports_paralleles.h"
 
@@ -32,6 +33,10 @@ struct MontageSimule {
     // How long one port access lasts on the simulated ports: the simulated
     // clock, that the chip's timing and the trace's timestamps follow.
     long long TempsAccesNs = TempsAccesSimuleParDefautNs;
+    // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
+    // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
+    int BusI2c = -1;
+    int AdressePuce = 0x50;
 };
 
 class Simulation {
@@ -44,20 +49,29 @@ class Simulation {
     PortsSimules& Ports() { return ports_; }
     EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
+    // The kernel's side of /dev/i2c-N when the chip sits on an I2C bus; nullptr otherwise.
+    NoyauI2cSimule* NoyauI2c() { return noyau_ ? &*noyau_ : nullptr; }
 
     // The chip's content back into its image file, through the safe writer.
-    // True when it reached the disk, or when there is no chip or no file.
+    // True when it reached the disk, or when there is no chip, no file, or a
+    // file used read-only (nothing is written then).
     bool SauverImage(std::string* erreur = nullptr);
+
+    // What the user must be told once, at start, about the image: that it is
+    // used read-only. Empty otherwise.
+    std::string AvisImage();
 
   private:
     MontageSimule montage_;
     std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
     PortsSimules ports_;
+    std::optional<NoyauI2cSimule> noyau_;  // after the ports it drives
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is
-// a blank chip, a short one fills the start). Nothing, and erreur set, when
-// the image exists but cannot be read.
+// a blank chip, a short one fills the start, a longer one keeps its tail).
+// Nothing, and erreur set, when the image exists but cannot be read or is not
+// a regular file (a folder, a FIFO, a device).
 std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur);
 
 }  // namespace valdorne

@@ -8,21 +8,40 @@ namespace valdorne::peripherique {
 
 namespace {
 
-bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
-    const std::string probleme = bus.ProblemeAcces();
-    if (probleme.empty()) {
-        return true;
+// One command's hold on the bus, given back on every path.
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus), probleme_(bus.ProblemeAcces()) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+
+    const std::string& Probleme() const { return probleme_; }
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
     }
-    ecran.Message(probleme, titre, Icone::Avertissement);
-    ecran.FocusGrille();
-    return false;
-}
+
+  private:
+    BusI2c& bus_;
+    std::string probleme_;
+    bool rendu_ = false;
+};
 
 }  // namespace
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
+    PriseDuBus prise(bus);
+    std::string probleme = prise.Probleme();
+    if (probleme.empty()) {
+        probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
+    }
+    if (!probleme.empty()) {
+        ecran.Message(probleme, cadre.Titre, Icone::Avertissement);
+        ecran.FocusGrille();
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -34,7 +53,7 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
             return;
         }
     }
-    const int taille = etat.TailleMemoire;
+    const int taille = cadre.MaximumProgression > 0 ? cadre.MaximumProgression : etat.TailleMemoire;
     ecran.ProgressionMaximum(taille);
     ecran.ProgressionPosition(0);
     ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);
@@ -45,18 +64,25 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     const Conclusion fin = corps(deroulement);
     bus.Couper();  // before anything is shown
     zone.reset();
+    // A failed bus says so, whatever the body concluded from what came back.
+    const PanneAcces panne = bus.Panne();
+    prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine) {
+    if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!fin.StatutFin.empty()) {
-        ecran.Statut(fin.StatutFin, FondStatut::Operation);
-    }
-    if (!fin.Texte.empty()) {
-        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    if (panne) {
+        ecran.Message(TextePanne(panne, Langue::Francais), cadre.Titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+        }
     }
     ecran.ProgressionPosition(0);
     ecran.Statut("", FondStatut::Repos);
@@ -65,11 +91,18 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
 
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran) {
-    constexpr std::uint8_t Zero[2] = {0x00, 0x00};
-    const std::span<const std::uint8_t> adresse(Zero,
-                                                static_cast<std::size_t>(memoire.OctetsAdresse));
+    return LireDepuis(bus, memoire, 0, destination, pas, ecran);
+}
+
+bool LireDepuis(BusI2c& bus, const EntreeMemoire& memoire, int debut,
+                std::span<std::uint8_t> destination, int pas, Ecran& ecran) {
+    const std::uint8_t octets[2] = {static_cast<std::uint8_t>((debut >> 8) & 0xFF),
+                                    static_cast<std::uint8_t>(debut & 0xFF)};
+    const auto adresse =
+        std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
     const SuiviLecture suivi{pas, [&ecran](int i) { ecran.ProgressionPosition(i); }};
-    return bus.LireSequentiel(0xA0, adresse, destination, suivi).Acquittee();
+    return bus.LireSequentiel(OctetControleEcriture(memoire, debut), adresse, destination, suivi)
+        .Acquittee();
 }
 
 }  // namespace valdorne::peripherique

@@ -5,17 +5,26 @@
 // the adapter on etat.AdressePort.
 
 #include <cstdint>
+#include <span>
 
 #include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 
-// Whole memory into Buffer; the grid is redrawn after a good read only.
-void LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
-void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+// Whole memory into Buffer; the grid is redrawn after a good read only, and
+// true says it was one.
+bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
+bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+
+// Only the bytes of plage (inside the memory) into the same places of Buffer,
+// in one sequential read from its first address, with the read's frame and
+// box; the bar counts the range's bytes. The grid is not redrawn.
+bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage);
+bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage);
 
 // Which control raised the programming command.
 enum class CibleProgrammation {
@@ -26,6 +35,14 @@ void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                        CibleProgrammation cible);
 void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                        CibleProgrammation cible);
+
+// The ranges of the Buffer into the memory (eeprom/plages.h), in the frame and
+// with the box of the whole-memory programming; the bar counts the bytes to
+// program. The whole memory as one range is "Programmer la Mémoire".
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                    std::span<const Plage> plages);
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                                    std::span<const Plage> plages);
 
 // Which write-mode item was clicked. Returns the new ModePage: the window
 // checks OptionModePageOui when it is true, OptionModePageNon otherwise.

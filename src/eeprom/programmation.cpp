@@ -5,6 +5,7 @@
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 
@@ -28,50 +29,48 @@ std::string_view TexteResultat(ResultatEcriture r) {
     }
 }
 
-// Pages of TaillePage bytes at multiples of TaillePage: every size is a
-// multiple of its page size, so no run crosses a page of the chip.
-ResultatEcriture ProgrammerParPages(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
-    const int p = MemoireChoisie(etat).TaillePage;
-    auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
-        ecran.ProgressionPosition(a);
-        r = EcrirePage(bus, etat, a, etat.Buffer.data() + a, p);
-    }
-    return r;
-}
-
-ResultatEcriture ProgrammerParOctets(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran) {
-    const int pas = PasProgression(etat.TailleMemoire, 64);
-    auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; ++a) {
-        if (a % pas == pas - 1) {
-            ecran.ProgressionPosition(a);
-        }
-        r = EcrireOctet(bus, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
-    }
-    return r;
-}
-
 }  // namespace
+
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                    std::span<const Plage> plages) {
+    BilanPlages bilan;
+    // Unless the body runs: the frame ends before it when the port is refused.
+    bilan.Resultat = ResultatEcriture::ControleRefuse;
+    CadreCommande cadre{"Programmation de la mémoire :", "Programmation en cours"};
+    cadre.Ecriture = true;
+    for (const Plage& plage : plages) {
+        cadre.MaximumProgression += plage.Longueur();
+    }
+    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
+        bilan = ProgrammerPlages(d.Bus, etat, plages, ecran);
+        return Conclusion{.BarrePleine = bilan.Resultat == ResultatEcriture::Reussie,
+                          .StatutFin = "Programmation terminée",
+                          .Texte = std::string(TexteResultat(bilan.Resultat))};
+    });
+    return bilan;
+}
+
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                                    std::span<const Plage> plages) {
+    LienParallele lien = LienDuPort(port, etat);
+    return ProgrammerPlagesMemoire(etat, lien, ecran, plages);
+}
 
 void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                        CibleProgrammation cible) {
-    CadreCommande cadre{cible == CibleProgrammation::Memoire ? "Programmation de la mémoire :"
-                                                             : "Programmation d'un octet :",
-                        "Programmation en cours"};
+    if (cible == CibleProgrammation::Memoire) {
+        const Plage tout{0, etat.TailleMemoire};
+        ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
+        return;
+    }
+    CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
+    cadre.Ecriture = true;
     ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
-        auto r = ResultatEcriture::Reussie;
-        if (cible == CibleProgrammation::Memoire) {
-            r = etat.ModePage || MemoireChoisie(etat).PageForcee
-                    ? ProgrammerParPages(d.Bus, etat, ecran)
-                    : ProgrammerParOctets(d.Bus, etat, ecran);
-        } else {
-            // One byte write whatever the mode and the type.
-            const int i = etat.IndexSelection;
-            r = i >= 0 && i < etat.TailleMemoire
-                    ? EcrireOctet(d.Bus, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                    : ResultatEcriture::HorsMemoire;
-        }
+        // One byte write whatever the mode and the type.
+        const int i = etat.IndexSelection;
+        const auto r = i >= 0 && i < etat.TailleMemoire
+                           ? EcrireOctet(d.Bus, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                           : ResultatEcriture::HorsMemoire;
         return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
                           .StatutFin = "Programmation terminée",
                           .Texte = std::string(TexteResultat(r))};

@@ -5,6 +5,7 @@
 // reads: an S0 header, S1 data records, an S9 end.
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -29,8 +30,13 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 // fits S1's 16 bits) as S1 records of longueurEnregistrement bytes (1 to 252)
 // with upper-case digits and CR LF line ends, between an S0 header and an S9
 // end. Returns true only when the whole file reached the disk; a failed save
-// leaves any previous file at chemin as it was (see EcrireFichierEntier).
+// leaves any previous file at chemin as it was and says why in raison (see
+// EcrireFichierEntier).
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source);
+                       const std::uint8_t* source, std::string* raison = nullptr);
+
+// The same records on a stream already open (standard output): false as soon
+// as one write fails; flushing and closing are the caller's.
+bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source);
 
 }  // namespace valdorne

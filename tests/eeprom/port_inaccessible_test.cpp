@@ -26,6 +26,7 @@ class PortRefuse : public InterfacePort {
     std::string ProblemeAcces(std::uint16_t base) override {
         return base == AdresseLPT1 ? "Accès refusé à /dev/parport0." : std::string();
     }
+    std::int64_t HorlogeNs() override { return ports_.HorlogeNs(); }  // the simulated time
 
   private:
     InterfacePort& ports_;

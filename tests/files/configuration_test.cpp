@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "files/configuration.h"
 #include "eeprom/catalogue.h"
+#include "files/configuration.h"
 #include "outils_fichiers.h"
 
 namespace valdorne {
@@ -57,6 +57,22 @@ TEST_F(FichierConfiguration, SansFichierLesValeursParDefaut) {
     // A folder of that name cannot be read either.
     std::filesystem::create_directory(chemin);
     EXPECT_EQ(LireConfiguration(chemin), Configuration{});
+}
+
+// A FIFO of that name would hold the window at start and at exit: it is
+// neither waited on nor replaced.
+TEST_F(FichierConfiguration, FifoNiAttendueNiRemplacee) {
+    test::CreerFifo(chemin);
+    Configuration lue;
+    lue.Gauche = 99;
+    bool ecrite = true;
+    ASSERT_TRUE(test::TermineSansAttendre(chemin, [&] {
+        lue = LireConfiguration(chemin);
+        ecrite = EcrireConfiguration(chemin, Configuration{});
+    }));
+    EXPECT_EQ(lue, Configuration{});
+    EXPECT_FALSE(ecrite);
+    EXPECT_TRUE(std::filesystem::is_fifo(chemin));
 }
 
 TEST_F(FichierConfiguration, DouzeOctetsExactementSinonRien) {

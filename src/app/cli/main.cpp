@@ -10,10 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "bus/bus_noyau.h"
 
 namespace {
 
@@ -26,17 +27,30 @@ constexpr const char* Usage =
     "Commands:\n"
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
+    "  buses                 list the I2C buses (/dev/i2c-N), their names and whether\n"
+    "                        writing is allowed there\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
-    "  read FILE             read the whole memory into FILE; warn when the data repeats\n"
-    "  write FILE            check that the chip answers as the type, program the whole\n"
-    "                        memory from FILE, then compare\n"
-    "  verify FILE           compare the memory with FILE; print the differing addresses\n"
+    "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
+    "                        when the data repeats\n"
+    "  write FILE            check that the chip answers as the type, program the memory\n"
+    "                        from FILE, then compare\n"
+    "  verify FILE           compare the memory with FILE: \"identical\", or the differing\n"
+    "                        addresses; print the memory's CRC-32 and SHA-256\n"
     "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
+    "A FILE, IN or OUT of '-' is standard input or output: the data is told by its content\n"
+    "coming in and is binary going out, unless -f names the format; when standard output\n"
+    "carries the data, every message goes to standard error.\n"
     "\n"
     "Options:\n"
-    "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
-    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
+    "  -t, --type TYPE       memory type as `types` lists it (default 24C16, or the\n"
+    "                        --simulation's)\n"
+    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
+    "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
+    "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
+    "                        an address a kernel driver holds\n"
+    "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
+    "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
@@ -46,23 +60,35 @@ constexpr const char* Usage =
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
     "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
     "                        S-record, anything else binary\n"
-    "      --force           accept a file holding data beyond the selected memory, and\n"
-    "                        write to a chip that does not answer as the selected type\n"
+    "      --offset ADDR     read, write or verify from ADDR on only (default 0)\n"
+    "      --length N        read, write or verify N bytes only (default: to the end of the\n"
+    "                        memory, or as many as FILE holds when --offset is given); the\n"
+    "                        file holds just that range. ADDR and N are decimal, or\n"
+    "                        hexadecimal after 0x, with K for 1024 bytes: 256, 0x100, 2K\n"
+    "      --force           accept a file holding data beyond the memory or the range, write\n"
+    "                        to a chip that does not answer as the selected type, and on an\n"
+    "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
     "      --no-verify       write without comparing afterwards\n"
-    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
-    "                        (default: the --type)\n"
+    "      --json            print one JSON document on standard output (types, detect,\n"
+    "                        identify, verify: verify lists every differing address)\n"
+    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
+    "                        with -p i2c-N, a simulated I2C bus\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "                        (a read-only FILE is only read)\n"
     "      --access-time NS  how long one access to the simulated port lasts, in ns\n"
     "                        (1 to 1000000, default 1000: an ISA port)\n"
     "      --trace FILE      write the bus trace as VCD\n"
-    "  -q, --quiet           print nothing but errors\n"
-    "  -v, --verbose         say what is being done: the port's access time and the bus\n"
-    "                        phases of each command, the simulated chip's timing report\n"
+    "  -q, --quiet           print no summary: only what the command is for, and errors\n"
+    "  -v, --verbose         say each step on standard error, with the port's access time\n"
+    "                        and the bus phases of each command, and the simulated chip's\n"
+    "                        timing report\n"
     "  -h, --help            this text\n"
     "      --version         the version\n"
     "\n"
-    "Exit status: 0 done, 1 the device failed or the memory differs, 2 bad usage or a file "
-    "error.\n";
+    "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
+    "a file error or a chip that answers as another type than the selected one (nothing\n"
+    "was written), 3 the adapter, the port or the chip failed.\n";
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -79,12 +105,16 @@ int main(int argc, char** argv) {
         OptMode,
         OptForce,
         OptNoVerify,
+        OptOffset,
+        OptLength,
+        OptJson,
         OptSimulation,
         OptImage,
         OptTempsAcces,
         OptLent,
         OptTrace,
-        OptVersion
+        OptVersion,
+        OptAdresse
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -94,6 +124,9 @@ int main(int argc, char** argv) {
         {"format", required_argument, nullptr, 'f'},
         {"force", no_argument, nullptr, OptForce},
         {"no-verify", no_argument, nullptr, OptNoVerify},
+        {"offset", required_argument, nullptr, OptOffset},
+        {"length", required_argument, nullptr, OptLength},
+        {"json", no_argument, nullptr, OptJson},
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
         {"access-time", required_argument, nullptr, OptTempsAcces},
@@ -103,6 +136,8 @@ int main(int argc, char** argv) {
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, OptVersion},
+        {"address", required_argument, nullptr, OptAdresse},
+        {"adresse", required_argument, nullptr, OptAdresse},
         {nullptr, 0, nullptr, 0},
     };
     opterr = 0;
@@ -141,11 +176,37 @@ int main(int argc, char** argv) {
                                         optarg + "'");
                 }
                 break;
+            case OptAdresse: {
+                char* fin = nullptr;
+                const long a = std::strtol(optarg, &fin, 0);
+                if (fin == optarg || *fin != '\0' || a < 0x50 || a > 0x57) {
+                    return MauvaisUsage(std::string("--address takes 0x50 to 0x57 (the chip's "
+                                                    "A2..A0 pins), not '") +
+                                        optarg + "'");
+                }
+                o.adressePuce = static_cast<int>(a);
+                break;
+            }
             case OptForce:
                 o.force = true;
                 break;
             case OptNoVerify:
                 o.verifier = false;
+                break;
+            case OptOffset:
+            case OptLength: {
+                const auto valeur = LireNombreOctets(optarg);
+                if (!valeur) {
+                    return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
+                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        "K for 1024), not '" +
+                                        optarg + "'");
+                }
+                (c == OptOffset ? o.debut : o.longueur) = *valeur;
+                break;
+            }
+            case OptJson:
+                o.json = true;
                 break;
             case OptSimulation:
                 o.simulation = true;
@@ -191,9 +252,53 @@ int main(int argc, char** argv) {
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
     }
+    // What cannot be honoured is refused rather than ignored.
+    const bool busI2c = !CheminBusI2c(o.port).empty();
+    const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
+    if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage(
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
+            "'");
+    }
+    if (o.simulation && o.direct) {
+        return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
+    }
+    if (o.simulation && o.port != "lpt1" && !busI2c) {
+        return MauvaisUsage(
+            "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
+            "I2C bus); -p " +
+            o.port + " does not go with it");
+    }
+    if (!o.simulation && !o.image.empty()) {
+        return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");
+    }
+    if (!o.simulation && !o.trace.empty()) {
+        return MauvaisUsage("--trace records the simulated bus; it goes with --simulation");
+    }
+    if (o.silencieux && o.bavard) {
+        return MauvaisUsage("-q and -v ask for opposite things: give one of them");
+    }
+    for (const auto& [option, fichier] : {std::pair{"--image", o.image}, {"--trace", o.trace}}) {
+        if (fichier == "-") {
+            return MauvaisUsage(std::string(option) +
+                                " takes a file name: '-' is for the command's data");
+        }
+    }
     if (o.tempsAccesNs != 0 && !o.simulation) {
         return MauvaisUsage(
             "--access-time sets the simulated port's speed: it goes with --simulation");
+    }
+    if (o.lenteur > 1 && busI2c) {
+        return MauvaisUsage(
+            "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    // One chip named, one type: --simulation=24C256 alone selects the 24C256.
+    if (o.simulation) {
+        if (o.typeSimule.empty()) {
+            o.typeSimule = o.type;
+        } else if (!o.typeDonne && o.typeSimule != "none") {
+            o.type = o.typeSimule;
+        }
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

@@ -3,27 +3,34 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/format_image.h"
 
 namespace valdorne::cli {
 
-inline constexpr int SortieSucces = 0;
-inline constexpr int SortieEchec = 1;  // the device failed or the memory differs
-inline constexpr int SortieUsage = 2;  // bad usage or a file error
+// The exit status tells the cases apart, as the file comparison tools do.
+inline constexpr int SortieSucces = 0;        // done, or identical
+inline constexpr int SortieDifference = 1;    // the memory differs from the file
+inline constexpr int SortieUsage = 2;         // bad usage or a file error; nothing was done
+inline constexpr int SortiePeripherique = 3;  // the adapter, the port or the chip failed
 
 struct Options {
     std::string type = "24C16";
     bool typeDonne = false;
-    std::string port = "lpt1";
+    std::string port = "lpt1";  // or an I2C bus: i2c-N, /dev/i2c-N
+    int adressePuce = -1;       // --address 0x50..0x57 on an I2C bus; -1: not given
     bool direct = false;
     bool modePage = true;
     std::optional<FormatImage> format;  // -f: every file's; else content in, name out
     bool force = false;
     bool verifier = true;
+    std::optional<int> debut;     // --offset
+    std::optional<int> longueur;  // --length
+    bool json = false;
     bool simulation = false;
-    std::string typeSimule;  // empty: the --type
+    std::string typeSimule;  // the simulated chip's; the --type unless named
     std::string image;
     long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long lenteur = 1;       // --slow: every bus phase this many times longer
@@ -34,6 +41,10 @@ struct Options {
 
 // A whole decimal number from minimum to maximum, nothing else.
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur);
+
+// A count of bytes or an address as --offset and --length take it: decimal,
+// or hexadecimal after 0x, with an optional K (times 1,024); 0 to 65,536.
+std::optional<int> LireNombreOctets(std::string_view texte);
 
 int Executer(const std::string& commande, const std::vector<std::string>& arguments,
              Options options);

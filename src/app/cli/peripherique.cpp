@@ -2,97 +2,182 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
-#include "bus/fabrique_ports.h"
+#include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "eeprom/catalogue.h"
-#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
-#include "eeprom/identification.h"
 
 namespace valdorne::cli {
 
 namespace {
 
-void Erreur(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+std::string Hexa4(int valeur) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(valeur));
+    return texte;
 }
 
-constexpr std::string_view ProgrammationReussie = "La programmation s'est correctement déroulée...";
+std::string Octets(int nombre) {
+    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
+}
+
+std::string DescriptionPlage(Plage plage) {
+    return Octets(plage.Longueur()) + " from " + Hexa4(plage.Debut) + " to " + Hexa4(plage.Fin - 1);
+}
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     ChoixPorts choix;
     choix.Acces = options.direct ? AccesPorts::Direct : AccesPorts::Ppdev;
+    choix.Textes = Langue::Anglais;
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
-    } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
-        Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
-        return nullptr;
     }
-    return CreerPorts(choix);
+    return PortsDeLaMachine(choix);
+}
+
+// A type check that could not conclude for want of a chip, or of a steady
+// one, is the device's failure; a chip that answers plainly as another type
+// is the command's: its -t does not fit what is in the socket.
+int CodeDiscordance(const Concordance& c) {
+    switch (c.Vu.Raison) {
+        case Indecision::PasDeReponse:
+        case Indecision::LectureRefusee:
+        case Indecision::ReponsesInattendues:
+            return SortiePeripherique;
+        default:
+            return SortieUsage;
+    }
 }
 
 }  // namespace
 
-Peripherique::Peripherique(const Options& options) : options_(options) {
-    if (options.port == "lpt2") {
-        adresse_ = AdresseLPT2;
-    } else if (options.port == "lpt3") {
-        adresse_ = AdresseLPT3;
-    }
-    if (options.simulation) {
-        const std::string type = options.typeSimule.empty() ? options.type : options.typeSimule;
+void Peripherique::MonterBusI2c(const std::string& chemin) {
+    OptionsBusNoyau o;
+    o.Peripherique = chemin;
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    o.ForcerPiloteMemoire = options_.force;
+    o.Textes = Langue::Anglais;
+    AppelsSysteme* systeme = &AppelsSystemeReels();
+    if (options_.simulation) {
         MontageSimule montage;
-        montage.Puce = TrouverModeleEeprom(type);
-        if (montage.Puce == nullptr) {
-            Erreur("unknown memory type '" + type + "' for --simulation");
+        const bool vide = options_.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options_.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
             return;
         }
-        montage.Image = options.image;
-        if (options.tempsAccesNs != 0) {
-            montage.TempsAccesNs = options.tempsAccesNs;
+        montage.BusI2c = NumeroDuBusI2c(chemin);
+        if (montage.BusI2c < 0) {
+            Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" + options_.port +
+                   "'");
+            return;
         }
-        montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+        montage.AdressePuce = o.AdressePuce;
+        montage.Image = options_.image;
+        if (options_.tempsAccesNs != 0) {
+            montage.TempsAccesNs = options_.tempsAccesNs;
+        }
+        montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
         std::string erreur;
         simulation_ = MonterSimulation(montage, erreur);
         if (!simulation_) {
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options_.silencieux) {
+            Erreur(avis);
+        }
+        o.RacineSys.clear();  // nothing of the machine's is asked
+        systeme = simulation_->NoyauI2c();
+    }
+    auto bus = std::make_unique<BusNoyau>(o, *systeme);
+    // Held until the end: the commands' own takings nest inside it.
+    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
+        Erreur("cannot use the bus: " + probleme);
+        codeEchec_ = SortiePeripherique;
+        return;
+    }
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
+Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
+    : options_(options), canal_(canal) {
+    if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
+        MonterBusI2c(i2c);
+        return;
+    }
+    if (options.port == "lpt2") {
+        adresse_ = AdresseLPT2;
+    } else if (options.port == "lpt3") {
+        adresse_ = AdresseLPT3;
+    }
+    if (options.simulation) {
+        MontageSimule montage;
+        // "none": an empty socket, to see what a missing chip looks like.
+        const bool vide = options.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options.typeSimule + "' for --simulation");
+            return;
+        }
+        montage.Image = options.image;
+        montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+        if (options.tempsAccesNs != 0) {
+            montage.TempsAccesNs = options.tempsAccesNs;
+        }
+        std::string erreur;
+        simulation_ = MonterSimulation(montage, erreur);
+        if (!simulation_) {
+            Erreur(erreur);
+            return;
+        }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options.silencieux) {
+            Erreur(avis);  // once, before anything runs
+        }
         port_ = &simulation_->Ports();
         adresse_ = montage.Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
-        if (!ports_) {
-            return;
-        }
-        if (auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
-            // The explanation is the window's (in French): keep it on one line.
-            std::replace(probleme.begin(), probleme.end(), '\n', ' ');
+        // The port exists in the options, but this machine will not let us use
+        // it. Taken to see whether it can be, then given back: each command
+        // takes it again.
+        if (const auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : "";
+            !probleme.empty()) {
             Erreur("cannot use the port: " + probleme);
             ports_.reset();
-            codeEchec_ = SortieEchec;  // the port exists in the options, not on this machine
+            codeEchec_ = SortiePeripherique;
             return;
         }
         port_ = ports_.get();
     }
+    auto lien = std::make_unique<LienParallele>(*port_, adresse_);
+    lien_ = lien.get();
+    bus_ = std::move(lien);
 }
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
-    etat.AdressePort = adresse_;
-    const int trouve = AutodetectionClick(*port_, etat, ecran, MemoireChoisie(etat).Temps);
-    if (trouve == 0) {
-        Erreur("no adapter found on LPT1, LPT2 or LPT3");
-        return SortieEchec;
+int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
+    if (busNoyau_) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
+            "to look for ('buses' lists the buses, 'identify' tells the chip)");
+        return SortieUsage;
     }
-    std::printf("adapter found on LPT%d (0x%03X)\n", trouve, AdresseDuLPT(trouve));
-    return SortieSucces;
+    etat.AdressePort = adresse_;
+    canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
+    // The probes keep to the selected type's timing: the chip may be in the socket.
+    const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
+    lpt = d.Trouve;
+    raison = d.Probleme;
+    return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
@@ -101,109 +186,149 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
     const int avant = ecran.messages;
     bool faite = false;
     // The chip is not known yet: the slowest timing class suits whatever it is.
-    LienParallele bus(*port_, etat.AdressePort, ClasseTemps::Standard, etat.Bus);
-    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+    Regler(etat, ClasseTemps::Standard);
+    peripherique::ExecuterCommande(*bus_, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
         sonde(d.Bus);
         faite = true;
         return peripherique::Conclusion{};
     });
-    DireTemps(bus);
+    DireTemps();
     if (!faite) {  // the frame refused the port, and said why in its box
-        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
-        std::replace(raison.begin(), raison.end(), '\n', ' ');
-        Erreur("cannot use the port: " + raison);
+        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
+               (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
-    return faite;
+    return faite && !PanneDite();
 }
 
-int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+bool Peripherique::PanneDite() {
+    const PanneAcces panne = bus_->Panne();
+    if (panne) {
+        Erreur(TextePanne(panne, Langue::Anglais));
+    }
+    return static_cast<bool>(panne);
+}
+
+bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
+    const std::string refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    if (!refus.empty()) {
+        Erreur(refus);
+    }
+    return !refus.empty();
+}
+
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
+                             std::optional<Identification>& id) {
     etat.AdressePort = adresse_;
-    Identification id;
+    canal_.Etape("identifying the chip, writing nothing");
     const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
     if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    if (id.Raison == Indecision::PasDeReponse) {
-        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
-        return SortieEchec;
+    if (id->Raison == Indecision::PasDeReponse) {
+        Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
+               ": it is missing, faulty or badly inserted");
+        return SortiePeripherique;
     }
-    std::fputs(RapportIdentification(id).c_str(), stdout);
-    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+    return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
 }
 
-int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
-    LienParallele bus = peripherique::LienDuPort(*port_, etat);
-    LectureMemoire(etat, bus, ecran);
-    DireTemps(bus);
-    if (ecran.messages > 0) {  // the read speaks only when it fails
-        Erreur("the memory does not answer: check that it is inserted the right way round");
-        return SortieEchec;
+    if (RefusDit(etat, false)) {
+        return SortieUsage;
+    }
+    canal_.Etape("reading " + DescriptionPlage(plage));
+    Regler(etat, MemoireChoisie(etat).Temps);
+    const bool lue = LecturePlage(etat, *bus_, ecran, plage);
+    DireTemps();
+    if (PanneDite()) {
+        return SortiePeripherique;
+    }
+    if (!lue) {
+        Erreur(
+            "the memory does not answer: check that it is inserted the right way round, and "
+            "that the adapter is on this port ('valdorne-cli detect' looks for it)");
+        return SortiePeripherique;
     }
     return SortieSucces;
 }
 
-int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
+    // Where writing may do harm, nothing goes out, not even the type check.
+    if (RefusDit(etat, true)) {
+        return SortieUsage;
+    }
+    canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
+                 ", writing nothing");
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
     if (!Sonder(etat, ecran, cadre,
                 [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
     if (!concordance.Conforme) {
-        if (!options_.force) {
-            Erreur(
-                Discordance(concordance, type) +
-                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
-            return SortieEchec;
+        const int code = CodeDiscordance(concordance);
+        if (!options_.force || code == SortiePeripherique) {
+            Erreur(Discordance(concordance, type) + "; nothing was written" +
+                   (code == SortieUsage
+                        ? " (see 'valdorne-cli identify', or --force to write anyway)"
+                        : ""));
+            return code;
         }
-        Erreur("warning: " + Discordance(concordance, type) + "; writing anyway (--force)");
+        Avertissement(Discordance(concordance, type) + "; writing anyway (--force)");
     }
-    LienParallele bus = peripherique::LienDuPort(*port_, etat);
-    ProgrammerMemoire(etat, bus, ecran, CibleProgrammation::Memoire);
-    DireTemps(bus);
-    if (ecran.dernierMessage != ProgrammationReussie) {
-        Erreur(
-            ecran.dernierMessage.find("absente") != std::string::npos
-                ? "the memory does not answer: missing, faulty, badly inserted or of another type"
-                : "programming interrupted: the memory stopped answering");
-        return SortieEchec;
+    const bool parPages = etat.ModePage || type.PageForcee;
+    canal_.Etape("programming " + DescriptionPlage(plage) +
+                 (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
+    Regler(etat, type.Temps);
+    const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, {&plage, 1});
+    DireTemps();
+    if (PanneDite()) {
+        return SortiePeripherique;
     }
-    return SortieSucces;
-}
-
-int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
-    auto lu = std::make_unique<EtatProgramme>(etat);
-    EcranConsole silence(true, false);
-    if (Lire(*lu, silence) != SortieSucces) {
-        return SortieEchec;
-    }
-    (void)ecran;
-    int differences = 0;
-    for (int i = 0; i < etat.TailleMemoire; ++i) {
-        const auto attendu = etat.Buffer[static_cast<std::size_t>(i)];
-        const auto obtenu = lu->Buffer[static_cast<std::size_t>(i)];
-        if (attendu != obtenu) {
-            if (differences < 16) {
-                std::printf("0x%04X: expected 0x%02X, read 0x%02X\n", i, attendu, obtenu);
+    switch (bilan.Resultat) {
+        case ResultatEcriture::Reussie:
+            return SortieSucces;
+        case ResultatEcriture::ControleRefuse:
+            if (bilan.OctetsProgrammes == 0) {
+                Erreur(
+                    "the memory does not answer: missing, faulty, badly inserted or of another "
+                    "type; nothing was written");
+                return SortiePeripherique;
             }
-            ++differences;
-        }
+            break;
+        default:
+            break;
     }
-    if (differences > 0) {
-        std::printf("%d byte(s) differ out of %d\n", differences, etat.TailleMemoire);
-        return SortieEchec;
+    Erreur("programming stopped at " + Hexa4(bilan.AdresseEchec) +
+           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
+           Octets(bilan.OctetsAProgrammer) + " were written");
+    return SortiePeripherique;
+}
+
+int Peripherique::Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu) {
+    auto copie = std::make_unique<EtatProgramme>(etat);
+    EcranConsole silence(true);
+    if (const int code = Lire(*copie, silence, plage); code != SortieSucces) {
+        return code;
     }
+    lu.assign(copie->Buffer.begin() + plage.Debut, copie->Buffer.begin() + plage.Fin);
     return SortieSucces;
 }
 
-void Peripherique::DireTemps(LienParallele& bus) const {
+void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
+    if (lien_ != nullptr) {
+        lien_->Regler(classe, etat.Bus);
+    }
+}
+
+void Peripherique::DireTemps() {
     // Only a bus that was powered measured its port.
-    if (options_.bavard && !options_.silencieux && bus.Lien().TempsBus().TempsAccesNs > 0) {
-        std::fprintf(stderr, "%s\n", DecrireTempsBus(bus.Lien()).c_str());
+    if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
+        canal_.Etape(DecrireTempsBus(lien_->Lien()));
     }
 }
 
@@ -211,8 +336,10 @@ bool Peripherique::Terminer() {
     if (!simulation_) {
         return true;
     }
-    if (options_.bavard && !options_.silencieux && simulation_->Puce() != nullptr) {
-        std::fputs(RapportViolations(*simulation_->Puce()).c_str(), stderr);
+    if (simulation_->Puce() != nullptr) {
+        std::string rapport = RapportViolations(*simulation_->Puce());
+        rapport.pop_back();  // its last newline: Etape ends the line
+        canal_.Etape(rapport);
     }
     bool ok = true;
     std::string erreur;

@@ -93,6 +93,7 @@ TEST(Options, LignesDeCommande) {
         {{"--slow", "101"}, -1},
         {{"--slow", "2x"}, -1},
         {{"--slow"}, -1},
+        {{"--i2c", "i2c-1", "--slow", "2"}, -1},  // the kernel sets that bus's clock
     };
     for (const CasNombre& c : nombres) {
         const LectureOptions l = LireOptions(c.arguments);
@@ -206,6 +207,19 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     EXPECT_EQ(session.Etat().Buffer[9], 0x99);
     EXPECT_EQ(session.PuceSimulee()->NombreViolations(), 0);
     EXPECT_GT(ports.NombreAcces(), 2 * 117088) << "a 24C16 read is 117088 accesses as counted";
+}
+
+// A start that fails (here a folder given as the chip's image) says why in
+// the exception box and ends with a non-zero status.
+TEST_F(Dossier, UnDemarrageRateSortEnErreur) {
+    test::RepondeurBoites repondeur;
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = dossier.path().toStdString();
+    EXPECT_EQ(ExecuterSession(o), 1);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, o.Image + ": is a directory, not a file");
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Critical);
 }
 
 TEST_F(Dossier, FichierAbsentPuceVierge) {
