@@ -35,7 +35,7 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
             return;
         }
     }
-    const int taille = etat.TailleMemoire;
+    const int taille = cadre.MaximumProgression > 0 ? cadre.MaximumProgression : etat.TailleMemoire;
     ecran.ProgressionMaximum(taille);
     ecran.ProgressionPosition(0);
     ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);

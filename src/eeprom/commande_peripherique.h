@@ -22,6 +22,7 @@ struct CadreCommande {
     std::string_view StatutEnCours;  // the status line, on black, while it runs
     bool StopFinal = true;           // false when every transaction of the body ends with STOP
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
+    int MaximumProgression = 0;      // the bar's full scale; 0: TailleMemoire
 };
 
 // What the body hands back, for once the adapter is off.
@@ -46,7 +47,7 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //     missing chip, so its problem is said once, with the command's caption,
 //     and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
-//  3. the bar from 0 to TailleMemoire, the status line on black;
+//  3. the bar from 0 to its maximum, the status line on black;
 //  4. the adapter powered, the body's transactions, STOP, the adapter off;
 //  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.

@@ -4,10 +4,12 @@
 // adapter on etat.AdressePort and reports through the screen.
 
 #include <cstdint>
+#include <span>
 
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 
@@ -21,6 +23,12 @@ enum class CibleProgrammation {
 };
 void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                        CibleProgrammation cible);
+
+// The ranges of the Buffer into the memory (eeprom/plages.h), in the frame and
+// with the box of the whole-memory programming; the bar counts the bytes to
+// program. The whole memory as one range is "Programmer la Mémoire".
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                                    std::span<const Plage> plages);
 
 // Which write-mode item was clicked. Returns the new ModePage: the window
 // checks OptionModePageOui when it is true, OptionModePageNon otherwise.

@@ -4,6 +4,7 @@
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 
@@ -27,51 +28,42 @@ std::string_view TexteResultat(ResultatEcriture r) {
     }
 }
 
-// Pages of TaillePage bytes at multiples of TaillePage: every size is a
-// multiple of its page size, so no run crosses a page of the chip.
-ResultatEcriture ProgrammerParPages(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
-    const int p = MemoireChoisie(etat).TaillePage;
-    auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; a += p) {
-        ecran.ProgressionPosition(a);
-        r = EcrirePage(lien, etat, a, etat.Buffer.data() + a, p);
-    }
-    return r;
-}
-
-ResultatEcriture ProgrammerParOctets(Programmateur& lien, const EtatProgramme& etat, Ecran& ecran) {
-    const int pas = PasProgression(etat.TailleMemoire, 64);
-    auto r = ResultatEcriture::Reussie;
-    for (int a = 0; a < etat.TailleMemoire && r == ResultatEcriture::Reussie; ++a) {
-        if (a % pas == pas - 1) {
-            ecran.ProgressionPosition(a);
-        }
-        r = EcrireOctet(lien, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
-    }
-    return r;
-}
-
 }  // namespace
+
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                                    std::span<const Plage> plages) {
+    BilanPlages bilan;
+    // Unless the body runs: the frame ends before it when the port is refused.
+    bilan.Resultat = ResultatEcriture::ControleRefuse;
+    CadreCommande cadre{"Programmation de la mémoire :", "Programmation en cours"};
+    cadre.StopFinal = false;  // every write ends with its own STOP
+    for (const Plage& plage : plages) {
+        cadre.MaximumProgression += plage.Longueur();
+    }
+    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+        bilan = ProgrammerPlages(d.Lien, etat, plages, ecran);
+        return Conclusion{.BarrePleine = bilan.Resultat == ResultatEcriture::Reussie,
+                          .StatutFin = "Programmation terminée",
+                          .Texte = std::string(TexteResultat(bilan.Resultat))};
+    });
+    return bilan;
+}
 
 void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                        CibleProgrammation cible) {
-    CadreCommande cadre{cible == CibleProgrammation::Memoire ? "Programmation de la mémoire :"
-                                                             : "Programmation d'un octet :",
-                        "Programmation en cours"};
-    cadre.StopFinal = false;  // every write ends with its own STOP
+    if (cible == CibleProgrammation::Memoire) {
+        const Plage tout{0, etat.TailleMemoire};
+        ProgrammerPlagesMemoire(etat, port, ecran, {&tout, 1});
+        return;
+    }
+    CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
+    cadre.StopFinal = false;
     ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
-        auto r = ResultatEcriture::Reussie;
-        if (cible == CibleProgrammation::Memoire) {
-            r = etat.ModePage || MemoireChoisie(etat).PageForcee
-                    ? ProgrammerParPages(d.Lien, etat, ecran)
-                    : ProgrammerParOctets(d.Lien, etat, ecran);
-        } else {
-            // One byte write whatever the mode and the type.
-            const int i = etat.IndexSelection;
-            r = i >= 0 && i < etat.TailleMemoire
-                    ? EcrireOctet(d.Lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                    : ResultatEcriture::HorsMemoire;
-        }
+        // One byte write whatever the mode and the type.
+        const int i = etat.IndexSelection;
+        const auto r = i >= 0 && i < etat.TailleMemoire
+                           ? EcrireOctet(d.Lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                           : ResultatEcriture::HorsMemoire;
         return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
                           .StatutFin = "Programmation terminée",
                           .Texte = std::string(TexteResultat(r))};

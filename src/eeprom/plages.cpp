@@ -1,0 +1,82 @@
+#include "eeprom/plages.h"
+
+#include "eeprom/catalogue.h"
+#include "eeprom/commande_peripherique.h"
+
+namespace valdorne {
+
+BilanPlages ProgrammerPlages(Programmateur& lien, const EtatProgramme& etat,
+                             std::span<const Plage> plages, Ecran& ecran) {
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
+    const bool parPages = etat.ModePage || memoire.PageForcee;
+    const int p = parPages ? memoire.TaillePage : 1;
+    BilanPlages bilan;
+    for (const Plage& plage : plages) {
+        bilan.OctetsAProgrammer += plage.Longueur();
+    }
+    const int pas = peripherique::PasProgression(bilan.OctetsAProgrammer, 64);
+
+    for (const Plage& plage : plages) {
+        for (int a = plage.Debut; a < plage.Fin;) {
+            const int finPage = (a / p + 1) * p;
+            const int n = (finPage < plage.Fin ? finPage : plage.Fin) - a;
+            const int fait = bilan.OctetsProgrammes;
+            if (parPages) {
+                ecran.ProgressionPosition(fait);
+                bilan.Resultat = EcrirePage(lien, etat, a, etat.Buffer.data() + a, n);
+            } else {
+                if (fait % pas == pas - 1) {
+                    ecran.ProgressionPosition(fait);
+                }
+                bilan.Resultat =
+                    EcrireOctet(lien, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+            }
+            if (bilan.Resultat != ResultatEcriture::Reussie) {
+                bilan.AdresseEchec = a;
+                return bilan;
+            }
+            bilan.OctetsProgrammes += n;
+            ++bilan.Ecritures;
+            a += n;
+        }
+    }
+    return bilan;
+}
+
+std::vector<Plage> PlagesModifiees(const std::uint8_t* ancien, const std::uint8_t* nouveau,
+                                   int taille, int unite) {
+    std::vector<Plage> plages;
+    for (int debut = 0; debut < taille; debut += unite) {
+        const int fin = debut + unite < taille ? debut + unite : taille;
+        bool differe = false;
+        for (int i = debut; i < fin && !differe; ++i) {
+            differe = ancien[i] != nouveau[i];
+        }
+        if (!differe) {
+            continue;
+        }
+        if (!plages.empty() && plages.back().Fin == debut) {
+            plages.back().Fin = fin;
+        } else {
+            plages.push_back({debut, fin});
+        }
+    }
+    return plages;
+}
+
+int NombrePages(std::span<const Plage> plages, int taillePage) {
+    int pages = 0;
+    int derniere = -1;  // a page shared by two ranges counts once
+    for (const Plage& plage : plages) {
+        if (plage.Longueur() <= 0) {
+            continue;
+        }
+        const int premiere = plage.Debut / taillePage;
+        const int fin = (plage.Fin - 1) / taillePage;
+        pages += fin - premiere + 1 - (premiere == derniere ? 1 : 0);
+        derniere = fin;
+    }
+    return pages;
+}
+
+}  // namespace valdorne

@@ -1,0 +1,55 @@
+#pragma once
+// Programming parts of the memory: a set of address ranges written from the
+// Buffer, each split at the chip's page boundaries. The whole-memory command,
+// the command line's changed-pages write and its range write all go through it.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "bus/programmateur.h"
+#include "commun/ecran.h"
+#include "commun/etat_programme.h"
+#include "eeprom/ecriture.h"
+
+namespace valdorne {
+
+// Addresses Debut to Fin - 1.
+struct Plage {
+    int Debut = 0;
+    int Fin = 0;
+    int Longueur() const { return Fin - Debut; }
+    friend bool operator==(const Plage&, const Plage&) = default;
+};
+
+struct BilanPlages {
+    ResultatEcriture Resultat = ResultatEcriture::Reussie;  // of the last write made
+    int OctetsAProgrammer = 0;                              // in all the ranges
+    int OctetsProgrammes = 0;                               // by the writes that ended well
+    int Ecritures = 0;                                      // page or byte writes that ended well
+    // First address of the write that failed, -1 when none did.
+    int AdresseEchec = -1;
+};
+
+// The bytes of `plages` in the memory selected in etat, from etat.Buffer, by
+// page writes when etat.ModePage is true or the type forces them, byte by byte
+// otherwise. In page mode a range is cut at every multiple of TaillePage, so
+// that no write crosses a page of the chip: a partial page at either end is a
+// shorter page write. The ranges must be sorted, apart and inside the memory.
+// Stops at the first write that fails. The bar counts the bytes to program:
+// in page mode it shows, before each write, the bytes already programmed; byte
+// by byte it moves about 64 times per run. Over the whole memory both are the
+// bar of the window's programming command.
+BilanPlages ProgrammerPlages(Programmateur& lien, const EtatProgramme& etat,
+                             std::span<const Plage> plages, Ecran& ecran);
+
+// Where nouveau differs from ancien over the first `taille` bytes, by units of
+// `unite` bytes aligned on multiples of it (a page, or 1 for single bytes):
+// every unit holding a difference, adjacent ones joined into one range.
+std::vector<Plage> PlagesModifiees(const std::uint8_t* ancien, const std::uint8_t* nouveau,
+                                   int taille, int unite);
+
+// The pages of the selected type that the ranges touch.
+int NombrePages(std::span<const Plage> plages, int taillePage);
+
+}  // namespace valdorne
