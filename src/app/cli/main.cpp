@@ -14,6 +14,7 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "files/sauvegardes.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ constexpr const char* Usage =
     "  -f, --format bin|hex  file format (default by extension: .hex, .ihx, .ihex are Intel HEX)\n"
     "      --force           accept a file holding data beyond the selected memory\n"
     "      --no-verify       write without comparing afterwards\n"
+    "      --all             write every page, not only those that differ from the chip\n"
+    "      --no-backup       write without reading the chip into the backup folder first\n"
+    "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
+    "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type)\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
@@ -66,6 +71,9 @@ int main(int argc, char** argv) {
         OptMode,
         OptForce,
         OptNoVerify,
+        OptAll,
+        OptNoBackup,
+        OptBackupLimit,
         OptSimulation,
         OptImage,
         OptTrace,
@@ -79,6 +87,9 @@ int main(int argc, char** argv) {
         {"format", required_argument, nullptr, 'f'},
         {"force", no_argument, nullptr, OptForce},
         {"no-verify", no_argument, nullptr, OptNoVerify},
+        {"all", no_argument, nullptr, OptAll},
+        {"no-backup", no_argument, nullptr, OptNoBackup},
+        {"backup-limit", required_argument, nullptr, OptBackupLimit},
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
         {"trace", required_argument, nullptr, OptTrace},
@@ -127,6 +138,20 @@ int main(int argc, char** argv) {
                 break;
             case OptNoVerify:
                 o.verifier = false;
+                break;
+            case OptAll:
+                o.tout = true;
+                break;
+            case OptNoBackup:
+                o.sauvegarde = false;
+                break;
+            case OptBackupLimit:
+                o.limiteSauvegardes = LireTaille(optarg);
+                if (!o.limiteSauvegardes) {
+                    return MauvaisUsage(
+                        std::string("--backup-limit takes a size such as 64M, not '") + optarg +
+                        "'");
+                }
                 break;
             case OptSimulation:
                 o.simulation = true;

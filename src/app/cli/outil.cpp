@@ -13,6 +13,7 @@
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
@@ -172,6 +173,17 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         std::copy(image.octets.begin(), image.octets.end(), etat->Buffer.begin());
     }
 
+    long long limiteSauvegardes = LimiteSauvegardesParDefaut;
+    if (commande == "write" && o.sauvegarde) {
+        const auto limite =
+            o.limiteSauvegardes ? o.limiteSauvegardes : LimiteSauvegardesEnvironnement();
+        if (!limite) {
+            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
+            return SortieUsage;
+        }
+        limiteSauvegardes = *limite;
+    }
+
     Peripherique peripherique(o);
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
@@ -187,10 +199,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
             sortie = SortieUsage;
         }
     } else if (commande == "write") {
-        sortie = peripherique.Programmer(*etat, ecran);
-        if (sortie == SortieSucces && o.verifier) {
-            sortie = peripherique.Verifier(*etat, ecran);
-        }
+        sortie = peripherique.Ecrire(*etat, ecran, limiteSauvegardes);
     } else {
         sortie = peripherique.Verifier(*etat, ecran);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What valdorne-cli does, apart from reading its command line.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Options {
     Format format = Format::ParExtension;
     bool force = false;
     bool verifier = true;
+    bool sauvegarde = true;                      // write: back the chip up first
+    bool tout = false;                           // write: every page, not only those that differ
+    std::optional<long long> limiteSauvegardes;  // --backup-limit; else the environment's
     bool simulation = false;
     std::string typeSimule;  // empty: the --type
     std::string image;

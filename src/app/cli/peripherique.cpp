@@ -7,7 +7,10 @@
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
+#include "eeprom/plages.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
@@ -16,8 +19,6 @@ namespace {
 void Erreur(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
 }
-
-constexpr std::string_view ProgrammationReussie = "La programmation s'est correctement déroulée...";
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     ChoixPorts choix;
@@ -89,25 +90,69 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
+    const int avant = ecran.messages;
     LectureMemoire(etat, *port_, ecran);
-    if (ecran.messages > 0) {  // the read speaks only when it fails
+    if (ecran.messages > avant) {  // the read speaks only when it fails
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
     }
     return SortieSucces;
 }
 
-int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long limiteSauvegardes) {
     etat.AdressePort = adresse_;
-    ProgrammerMemoire(etat, *port_, ecran, CibleProgrammation::Memoire);
-    if (ecran.dernierMessage != ProgrammationReussie) {
-        Erreur(
-            ecran.dernierMessage.find("absente") != std::string::npos
-                ? "the memory does not answer: missing, faulty, badly inserted or of another type"
-                : "programming interrupted: the memory stopped answering");
-        return SortieEchec;
+    const int taille = etat.TailleMemoire;
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
+    const bool parPages = etat.ModePage || memoire.PageForcee;
+    const int unite = parPages ? memoire.TaillePage : 1;
+
+    // The chip's content before anything is written: kept on disk, and what
+    // the image is compared with to find the pages that change.
+    std::unique_ptr<EtatProgramme> ancien;
+    if (options_.sauvegarde) {
+        ancien = std::make_unique<EtatProgramme>(etat);
+        if (Lire(*ancien, ecran) != SortieSucces) {
+            Erreur("no backup could be read, so nothing was written");
+            return SortieEchec;
+        }
+        const Sauvegarde copie =
+            GarderCopie(ancien->Buffer.data(), taille, memoire.Type, limiteSauvegardes);
+        if (copie.Chemin.empty()) {
+            Erreur("the backup could not be saved: " + copie.Erreur +
+                   "; nothing was written (--no-backup writes without one)");
+            return SortieUsage;
+        }
+        if (!options_.silencieux) {
+            std::printf("backup: %s\n", copie.Chemin.c_str());
+        }
     }
-    return SortieSucces;
+
+    std::vector<Plage> plages;
+    if (ancien && !options_.tout) {
+        plages = PlagesModifiees(ancien->Buffer.data(), etat.Buffer.data(), taille, unite);
+    } else {
+        plages.push_back({0, taille});
+    }
+    BilanPlages bilan;
+    if (!plages.empty()) {
+        bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, plages);
+    }
+    if (!options_.silencieux && bilan.Resultat == ResultatEcriture::Reussie) {
+        std::printf("write: programmed %d of %d %s\n", NombrePages(plages, unite), taille / unite,
+                    parPages ? "pages" : "bytes");
+    }
+    switch (bilan.Resultat) {
+        case ResultatEcriture::Reussie:
+            break;
+        case ResultatEcriture::ControleRefuse:
+            Erreur(
+                "the memory does not answer: missing, faulty, badly inserted or of another type");
+            return SortieEchec;
+        default:
+            Erreur("programming interrupted: the memory stopped answering");
+            return SortieEchec;
+    }
+    return options_.verifier ? Verifier(etat, ecran) : SortieSucces;
 }
 
 int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {

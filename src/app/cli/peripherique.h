@@ -26,7 +26,8 @@ class Peripherique {
 
     int Detecter(EtatProgramme& etat, EcranConsole& ecran);
     int Lire(EtatProgramme& etat, EcranConsole& ecran);
-    int Programmer(EtatProgramme& etat, EcranConsole& ecran);
+    // write: the backup, the pages that differ (or all), then the verify.
+    int Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long limiteSauvegardes);
     int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
 
     // Saves the simulated chip's image and the trace; false when one failed.
