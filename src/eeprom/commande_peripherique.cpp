@@ -8,9 +8,8 @@ namespace valdorne::peripherique {
 
 namespace {
 
-bool PortUtilisable(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                    std::string_view titre) {
-    const std::string probleme = port.ProblemeAcces(etat.AdressePort);
+bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
+    const std::string probleme = bus.ProblemeAcces();
     if (probleme.empty()) {
         return true;
     }
@@ -21,9 +20,9 @@ bool PortUtilisable(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran
 
 }  // namespace
 
-void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (!PortUtilisable(etat, port, ecran, cadre.Titre)) {
+    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -41,14 +40,10 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     ecran.Statut(cadre.StatutEnCours, FondStatut::Operation);
 
     // The command's whole bus traffic lies between these two supply changes.
-    Programmateur lien(port, etat.AdressePort);
-    lien.AlimenterProgrammateur();
-    Deroulement deroulement{lien, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
+    bus.Alimenter();
+    Deroulement deroulement{bus, {zone.get(), zone ? cadre.ZoneTemporaire : 0}};
     const Conclusion fin = corps(deroulement);
-    if (cadre.StopFinal) {
-        lien.I2cStop();
-    }
-    lien.CouperProgrammateur();  // before anything is shown
+    bus.Couper();  // before anything is shown
     zone.reset();
 
     if (fin.BarrePleine) {
@@ -68,29 +63,13 @@ void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecr
     ecran.FocusGrille();
 }
 
-bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire) {
-    // A dummy write sets the chip's address counter; the read then runs on from it.
-    lien.I2cStart();
-    if (!lien.I2cEnvoyerOctet(0xA0)) {
-        return false;
-    }
-    for (int i = 0; i < memoire.OctetsAdresse; ++i) {
-        if (!lien.I2cEnvoyerOctet(0x00)) {
-            return false;
-        }
-    }
-    lien.I2cStart();
-    return lien.I2cEnvoyerOctet(0xA1);
-}
-
-void LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
-                         Ecran& ecran) {
-    for (int i = 0; i < taille - 1; ++i) {
-        if (i % pas == pas - 1) {
-            ecran.ProgressionPosition(i);
-        }
-        destination[i] = lien.I2cLireOctet(1);
-    }
+bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
+                    int pas, Ecran& ecran) {
+    constexpr std::uint8_t Zero[2] = {0x00, 0x00};
+    const std::span<const std::uint8_t> adresse(Zero,
+                                                static_cast<std::size_t>(memoire.OctetsAdresse));
+    const SuiviLecture suivi{pas, [&ecran](int i) { ecran.ProgressionPosition(i); }};
+    return bus.LireSequentiel(0xA0, adresse, destination, suivi).Acquittee();
 }
 
 }  // namespace valdorne::peripherique

@@ -1,6 +1,6 @@
 #pragma once
 // What the device commands share: the frame they all run in, the progress
-// step, and the addressing of a sequential read from address 0.
+// step, and the sequential read from address 0.
 
 #include <cstdint>
 #include <functional>
@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "bus/port.h"
-#include "bus/programmateur.h"
+#include "bus/bus_i2c.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
@@ -20,7 +19,6 @@ namespace valdorne::peripherique {
 struct CadreCommande {
     std::string_view Titre;          // caption of its box, and of a port problem
     std::string_view StatutEnCours;  // the status line, on black, while it runs
-    bool StopFinal = true;           // false when every transaction of the body ends with STOP
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
     int MaximumProgression = 0;      // the bar's full scale; 0: TailleMemoire
 };
@@ -33,10 +31,9 @@ struct Conclusion {
     std::string Texte{};           // the box's text; no box when empty
 };
 
-// What the body works with: the link, powered, on etat.AdressePort, and the
-// scratch area asked for.
+// What the body works with: the bus, powered, and the scratch area asked for.
 struct Deroulement {
-    Programmateur& Lien;
+    BusI2c& Bus;
     std::span<std::uint8_t> Zone;
 };
 
@@ -48,11 +45,12 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //     and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
 //  3. the bar from 0 to its maximum, the status line on black;
-//  4. the adapter powered, the body's transactions, STOP, the adapter off;
+//  4. the adapter powered, the body's transactions (each ends with STOP),
+//     the adapter off;
 //  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
-// The body moves the bar itself and leaves SCL low and SDA released.
-void ExecuterCommande(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+// The body moves the bar itself.
+void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);
 
 // The bar moves about `pas` times over a run of `taille` bytes.
@@ -60,13 +58,11 @@ constexpr int PasProgression(int taille, int pas) {
     return taille >= pas ? taille / pas : 1;
 }
 
-// START, 0xA0, the address bytes 0x00, repeated START, 0xA1. Stops sending at
-// the first byte not acknowledged; true when all were. The caller sends STOP.
-bool AdresserLectureDepuisZero(Programmateur& lien, const EntreeMemoire& memoire);
-
-// Bytes 0 to taille - 2, each acknowledged, moving the bar every pas bytes.
-// The last byte is the caller's: it goes without acknowledge.
-void LireOctetsAcquittes(Programmateur& lien, std::uint8_t* destination, int taille, int pas,
-                         Ecran& ecran);
+// The whole memory from address 0 into destination (TailleMemoire bytes) in
+// one sequential read: START, 0xA0, the address bytes 0x00, repeated START,
+// 0xA1, the bytes, STOP; the bar moves every pas bytes. False, and nothing
+// read, when any addressing byte was refused.
+bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
+                    int pas, Ecran& ecran);
 
 }  // namespace valdorne::peripherique

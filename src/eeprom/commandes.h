@@ -1,11 +1,13 @@
 #pragma once
 // The device commands of the main window: read, program, compare, and the
-// write-mode choice. Each runs to its end on the caller's thread, drives the
-// adapter on etat.AdressePort and reports through the screen.
+// write-mode choice. Each runs to its end on the caller's thread, on the bus it
+// is given, and reports through the screen. Given a port instead, they drive
+// the adapter on etat.AdressePort.
 
 #include <cstdint>
 #include <span>
 
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
@@ -14,6 +16,7 @@
 namespace valdorne {
 
 // Whole memory into Buffer; the grid is redrawn after a good read only.
+void LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
 // Which control raised the programming command.
@@ -21,12 +24,16 @@ enum class CibleProgrammation {
     OctetSelectionne,  // BoutonProgOctet, OptionProgramOctet
     Memoire,           // BoutonProgMem, OptionProgramMem
 };
+void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                       CibleProgrammation cible);
 void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                        CibleProgrammation cible);
 
 // The ranges of the Buffer into the memory (eeprom/plages.h), in the frame and
 // with the box of the whole-memory programming; the bar counts the bytes to
 // program. The whole memory as one range is "Programmer la Mémoire".
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                    std::span<const Plage> plages);
 BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
                                     std::span<const Plage> plages);
 
@@ -39,6 +46,7 @@ enum class ChoixModeEcriture {
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix);
 
 // Counts the bytes of the memory that differ from the Buffer; changes nothing.
+void Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
 }  // namespace valdorne

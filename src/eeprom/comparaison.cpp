@@ -1,5 +1,6 @@
 #include <string>
 
+#include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 
@@ -7,22 +8,21 @@ namespace valdorne {
 
 using namespace peripherique;
 
-void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+void Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
     const int taille = etat.TailleMemoire;
     CadreCommande cadre{"Comparaison Buffer / Mémoire :", "Comparaison en cours..."};
     cadre.ZoneTemporaire = static_cast<std::size_t>(taille);  // the memory's copy
-    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         Conclusion fin{.StatutFin = "Comparaison terminée"};
         // A refused address byte or 0xA1 means nothing will come back but the
         // released line: that is a communication error, not a count of differences.
-        if (!AdresserLectureDepuisZero(d.Lien, MemoireChoisie(etat))) {
+        if (!LireDepuisZero(d.Bus, MemoireChoisie(etat), d.Zone, PasProgression(taille, 32),
+                            ecran)) {
             fin.Texte = "Erreur de communication avec la mémoire...";
             return fin;
         }
-        std::uint8_t* copie = d.Zone.data();
-        LireOctetsAcquittes(d.Lien, copie, taille, PasProgression(taille, 32), ecran);
-        copie[taille - 1] = d.Lien.I2cLireOctet(0);
         ecran.ProgressionPosition(taille);
+        const std::uint8_t* copie = d.Zone.data();
         int differences = 0;
         for (int i = 0; i < taille; ++i) {
             differences += etat.Buffer[static_cast<std::size_t>(i)] != copie[i];
@@ -33,6 +33,11 @@ void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
                               std::to_string(taille) + " !";
         return fin;
     });
+}
+
+void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+    LienParallele lien(port, etat.AdressePort);
+    Comparer(etat, lien, ecran);
 }
 
 }  // namespace valdorne

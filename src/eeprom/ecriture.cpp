@@ -1,71 +1,72 @@
 #include "eeprom/ecriture.h"
 
+#include <array>
+#include <span>
+
 namespace valdorne {
 
 namespace {
 
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
-bool AttendreFinCycle(Programmateur& lien) {
+bool AttendreFinCycle(BusI2c& bus) {
     for (int sonde = 0; sonde < SondesMaximum; ++sonde) {
-        lien.I2cStart();
-        const bool acquitte = lien.I2cEnvoyerOctet(0xA0);
-        lien.I2cStop();
-        if (acquitte) {
+        if (bus.Sonder(0xA0)) {
             return true;
         }
     }
     return false;
 }
 
-ResultatEcriture Ecrire(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
+    switch (r.Refus) {
+        case EtapeI2c::Aucune:
+            return ResultatEcriture::Reussie;
+        case EtapeI2c::Controle:
+        case EtapeI2c::ControleLecture:
+            return ResultatEcriture::ControleRefuse;
+        case EtapeI2c::Adresse:
+            return r.Indice == 0 ? ResultatEcriture::AdresseRefusee
+                                 : ResultatEcriture::AdresseBasseRefusee;
+        case EtapeI2c::Donnee:
+            break;
+    }
+    return ResultatEcriture::DonneeRefusee;
+}
+
+ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                         const std::uint8_t* donnees, std::int32_t nombre) {
     if (adresse < 0 || adresse >= etat.TailleMemoire) {
         return ResultatEcriture::HorsMemoire;
     }
     const EntreeMemoire& memoire = MemoireChoisie(etat);
-    if (memoire.Broche7AvantEcriture == Broche7::Haute) {
-        lien.Broche7Haute();
-    } else {
-        lien.Broche7Masse();
-    }
+    bus.NiveauBroche7(memoire.Broche7AvantEcriture == Broche7::Haute);
 
-    auto resultat = ResultatEcriture::Reussie;
-    lien.I2cStart();
-    if (!lien.I2cEnvoyerOctet(OctetControleEcriture(memoire, adresse))) {
-        resultat = ResultatEcriture::ControleRefuse;
-    } else if (memoire.OctetsAdresse == 2) {
-        if (!lien.I2cEnvoyerOctet(static_cast<std::uint8_t>((adresse >> 8) & 0xFF))) {
-            resultat = ResultatEcriture::AdresseRefusee;
-        } else if (!lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(adresse & 0xFF))) {
-            resultat = ResultatEcriture::AdresseBasseRefusee;
-        }
-    } else if (!lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(adresse & 0xFF))) {
-        resultat = ResultatEcriture::AdresseRefusee;
+    // The high address byte first; the one-byte types carry bits 8 to 10 in
+    // the control byte instead.
+    const std::array<std::uint8_t, 2> octets{static_cast<std::uint8_t>((adresse >> 8) & 0xFF),
+                                             static_cast<std::uint8_t>(adresse & 0xFF)};
+    const auto mot =
+        std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
+    const auto r =
+        CodeDuRefus(bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
+                               {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)}));
+    if (r != ResultatEcriture::Reussie) {
+        return r;  // no polling after a failure
     }
-    for (std::int32_t i = 0; resultat == ResultatEcriture::Reussie && i < nombre; ++i) {
-        if (!lien.I2cEnvoyerOctet(donnees[i])) {
-            resultat = ResultatEcriture::DonneeRefusee;
-        }
-    }
-    lien.I2cStop();  // on every path: the bus is left idle
-
-    if (resultat != ResultatEcriture::Reussie) {
-        return resultat;  // no polling after a failure
-    }
-    return AttendreFinCycle(lien) ? ResultatEcriture::Reussie : ResultatEcriture::CycleSansFin;
+    return AttendreFinCycle(bus) ? ResultatEcriture::Reussie : ResultatEcriture::CycleSansFin;
 }
 
 }  // namespace
 
-ResultatEcriture EcrireOctet(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                              std::uint8_t valeur) {
-    return Ecrire(lien, etat, adresse, &valeur, 1);
+    return Ecrire(bus, etat, adresse, &valeur, 1);
 }
 
-ResultatEcriture EcrirePage(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre) {
-    return Ecrire(lien, etat, adresse, donnees, nombre);
+    return Ecrire(bus, etat, adresse, donnees, nombre);
 }
 
 }  // namespace valdorne

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "bus/programmateur.h"
+#include "bus/bus_i2c.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 
@@ -27,9 +27,9 @@ inline constexpr int SondesMaximum = 2500;
 // Both read TypeMemoire (addressing, pin 7) and TailleMemoire (address check)
 // from etat. The page write sends the whole run in one transaction: keeping it
 // inside one page of the chip is the caller's business.
-ResultatEcriture EcrireOctet(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                              std::uint8_t valeur);
-ResultatEcriture EcrirePage(Programmateur& lien, const EtatProgramme& etat, std::int32_t adresse,
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre);
 
 }  // namespace valdorne

@@ -5,8 +5,8 @@
 
 namespace valdorne {
 
-BilanPlages ProgrammerPlages(Programmateur& lien, const EtatProgramme& etat,
-                             std::span<const Plage> plages, Ecran& ecran) {
+BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
+                             Ecran& ecran) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     const bool parPages = etat.ModePage || memoire.PageForcee;
     const int p = parPages ? memoire.TaillePage : 1;
@@ -23,13 +23,13 @@ BilanPlages ProgrammerPlages(Programmateur& lien, const EtatProgramme& etat,
             const int fait = bilan.OctetsProgrammes;
             if (parPages) {
                 ecran.ProgressionPosition(fait);
-                bilan.Resultat = EcrirePage(lien, etat, a, etat.Buffer.data() + a, n);
+                bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n);
             } else {
                 if (fait % pas == pas - 1) {
                     ecran.ProgressionPosition(fait);
                 }
                 bilan.Resultat =
-                    EcrireOctet(lien, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+                    EcrireOctet(bus, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
             }
             if (bilan.Resultat != ResultatEcriture::Reussie) {
                 bilan.AdresseEchec = a;

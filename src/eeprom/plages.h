@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "bus/programmateur.h"
+#include "bus/bus_i2c.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/ecriture.h"
@@ -40,8 +40,8 @@ struct BilanPlages {
 // in page mode it shows, before each write, the bytes already programmed; byte
 // by byte it moves about 64 times per run. Over the whole memory both are the
 // bar of the window's programming command.
-BilanPlages ProgrammerPlages(Programmateur& lien, const EtatProgramme& etat,
-                             std::span<const Plage> plages, Ecran& ecran);
+BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
+                             Ecran& ecran);
 
 // Where nouveau differs from ancien over the first `taille` bytes, by units of
 // `unite` bytes aligned on multiples of it (a page, or 1 for single bytes):

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
@@ -30,18 +31,17 @@ std::string_view TexteResultat(ResultatEcriture r) {
 
 }  // namespace
 
-BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                                     std::span<const Plage> plages) {
     BilanPlages bilan;
     // Unless the body runs: the frame ends before it when the port is refused.
     bilan.Resultat = ResultatEcriture::ControleRefuse;
     CadreCommande cadre{"Programmation de la mémoire :", "Programmation en cours"};
-    cadre.StopFinal = false;  // every write ends with its own STOP
     for (const Plage& plage : plages) {
         cadre.MaximumProgression += plage.Longueur();
     }
-    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
-        bilan = ProgrammerPlages(d.Lien, etat, plages, ecran);
+    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
+        bilan = ProgrammerPlages(d.Bus, etat, plages, ecran);
         return Conclusion{.BarrePleine = bilan.Resultat == ResultatEcriture::Reussie,
                           .StatutFin = "Programmation terminée",
                           .Texte = std::string(TexteResultat(bilan.Resultat))};
@@ -49,25 +49,36 @@ BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& po
     return bilan;
 }
 
-void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                                    std::span<const Plage> plages) {
+    LienParallele lien(port, etat.AdressePort);
+    return ProgrammerPlagesMemoire(etat, lien, ecran, plages);
+}
+
+void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                        CibleProgrammation cible) {
     if (cible == CibleProgrammation::Memoire) {
         const Plage tout{0, etat.TailleMemoire};
-        ProgrammerPlagesMemoire(etat, port, ecran, {&tout, 1});
+        ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
         return;
     }
-    CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
-    cadre.StopFinal = false;
-    ExecuterCommande(etat, port, ecran, cadre, [&](Deroulement& d) {
+    const CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
+    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         // One byte write whatever the mode and the type.
         const int i = etat.IndexSelection;
         const auto r = i >= 0 && i < etat.TailleMemoire
-                           ? EcrireOctet(d.Lien, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                           ? EcrireOctet(d.Bus, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
                            : ResultatEcriture::HorsMemoire;
         return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
                           .StatutFin = "Programmation terminée",
                           .Texte = std::string(TexteResultat(r))};
     });
+}
+
+void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
+                       CibleProgrammation cible) {
+    LienParallele lien(port, etat.AdressePort);
+    ProgrammerMemoire(etat, lien, ecran, cible);
 }
 
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix) {

@@ -47,7 +47,7 @@ TEST_P(Adressage, ControleEtAdressePuisSondageToujoursVersA0) {
     const auto& c = GetParam();
     Poste poste(c.type);
     poste.banc.lien.AlimenterProgrammateur();
-    ASSERT_EQ(Code(EcrireOctet(poste.banc.lien, poste.etat, c.adresse, 0x5C)), 0);
+    ASSERT_EQ(Code(EcrireOctet(poste.banc.bus, poste.etat, c.adresse, 0x5C)), 0);
 
     const auto t = Transactions(poste.banc.trace);
     ASSERT_GE(t.size(), 2u);
@@ -87,12 +87,12 @@ TEST(Ecriture, AdresseHorsMemoireSansAccesAuPort) {
     const std::uint8_t page[4] = {1, 2, 3, 4};
     const long long avant = poste.banc.ports.NombreAcces();
     for (int adresse : {256, 0x7FF, -1}) {
-        EXPECT_EQ(Code(EcrireOctet(poste.banc.lien, poste.etat, adresse, 0)), 6);
-        EXPECT_EQ(Code(EcrirePage(poste.banc.lien, poste.etat, adresse, page, 4)), 6);
+        EXPECT_EQ(Code(EcrireOctet(poste.banc.bus, poste.etat, adresse, 0)), 6);
+        EXPECT_EQ(Code(EcrirePage(poste.banc.bus, poste.etat, adresse, page, 4)), 6);
     }
     EXPECT_EQ(poste.banc.ports.NombreAcces(), avant);
     poste.banc.lien.AlimenterProgrammateur();
-    EXPECT_EQ(Code(EcrireOctet(poste.banc.lien, poste.etat, 255, 0)), 0);  // the last address
+    EXPECT_EQ(Code(EcrireOctet(poste.banc.bus, poste.etat, 255, 0)), 0);  // the last address
 }
 
 TEST(Ecriture, UnePageEnUneTransactionEtUnCycle) {
@@ -102,7 +102,7 @@ TEST(Ecriture, UnePageEnUneTransactionEtUnCycle) {
     for (std::size_t i = 0; i < page.size(); ++i) {
         page[i] = static_cast<std::uint8_t>(3 * i);
     }
-    ASSERT_EQ(Code(EcrirePage(poste.banc.lien, poste.etat, 0x0A0, page.data(), 32)), 0);
+    ASSERT_EQ(Code(EcrirePage(poste.banc.bus, poste.etat, 0x0A0, page.data(), 32)), 0);
     const auto t = Transactions(poste.banc.trace);
     std::vector<std::uint8_t> attendu{0xA0, 0x00, 0xA0};
     attendu.insert(attendu.end(), page.begin(), page.end());
@@ -128,7 +128,7 @@ TEST_P(Panne, SArreteAuPremierOctetRefuseEnvoieStopSansSonder) {
     }
     poste.banc.lien.AlimenterProgrammateur();
     const std::uint8_t page[4] = {0x11, 0x22, 0x33, 0x44};
-    EXPECT_EQ(Code(EcrirePage(poste.banc.lien, poste.etat, 0x40, page, 4)), c.code);
+    EXPECT_EQ(Code(EcrirePage(poste.banc.bus, poste.etat, 0x40, page, 4)), c.code);
 
     const auto t = Transactions(poste.banc.trace);
     ASSERT_EQ(t.size(), 1u) << "no polling after a failure";
@@ -174,7 +174,7 @@ TEST_P(Sondage, SondeJusquAAcquittementAuPlus2500Fois) {
     pannes.PremiereSondeAcquittee = c.premiereSondeAcquittee;
     pannes.CycleSansFin = c.premiereSondeAcquittee < 0;
     poste.banc.lien.AlimenterProgrammateur();
-    EXPECT_EQ(Code(EcrireOctet(poste.banc.lien, poste.etat, 0x5A3, 0x01)), c.code);
+    EXPECT_EQ(Code(EcrireOctet(poste.banc.bus, poste.etat, 0x5A3, 0x01)), c.code);
 
     const auto t = Transactions(poste.banc.trace);
     ASSERT_EQ(static_cast<int>(t.size()), 1 + c.sondes);

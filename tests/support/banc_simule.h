@@ -1,12 +1,13 @@
 #pragma once
 // A test bench: the simulated set-up with the adapter on one port, a chip of
 // a chosen type in its socket and the whole bus recorded, and the link to
-// drive it.
+// drive it, bit by bit or by transactions.
 
 #include <memory>
 #include <string_view>
 
 #include "bus/cablage.h"
+#include "bus/lien_parallele.h"
 #include "bus/programmateur.h"
 #include "bus/simulation.h"
 
@@ -28,7 +29,8 @@ struct BancSimule {
           base(adresse),
           ports(simulation->Ports()),
           trace(*simulation->Trace()),
-          lien(ports, adresse) {}
+          lien(ports, adresse),
+          bus(ports, adresse) {}
 
     EepromSimulee& Puce() { return *ports.Puce(base); }
 
@@ -40,6 +42,7 @@ struct BancSimule {
     PortsSimules& ports;
     EnregistreurBus& trace;
     Programmateur lien;
+    LienParallele bus;  // the same adapter, a transaction at a time
 };
 
 }  // namespace valdorne::test

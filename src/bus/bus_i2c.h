@@ -1,0 +1,73 @@
+#pragma once
+// The bus as the device commands see it: whole I2C transactions, each from its
+// START to its STOP, with the acknowledge outcome of every stage. The adapter
+// on a parallel port clocks them bit by bit (LienParallele); another bus may
+// hand them to a controller. The commands never see which.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace valdorne {
+
+// The stage of a transaction whose byte was not acknowledged.
+enum class EtapeI2c {
+    Aucune,           // every byte was acknowledged
+    Controle,         // the (write) control byte: nobody answered
+    Adresse,          // an address byte
+    ControleLecture,  // the read control byte after the repeated START
+    Donnee,           // a data byte being written
+};
+
+struct ResultatTransaction {
+    EtapeI2c Refus = EtapeI2c::Aucune;
+    int Indice = 0;  // the refused byte's place within its stage (0 = the first)
+
+    bool Acquittee() const { return Refus == EtapeI2c::Aucune; }
+};
+
+// How a long read reports its progress: Avancer(i) before byte i is read, for
+// every i with i % Pas == Pas - 1, the last byte excepted.
+struct SuiviLecture {
+    int Pas = 0;  // 0: never
+    std::function<void(int)> Avancer;
+};
+
+class BusI2c {
+  public:
+    virtual ~BusI2c() = default;
+
+    // Why the bus cannot be used, in words a user can act on; empty when it can.
+    virtual std::string ProblemeAcces() = 0;
+
+    // A command's traffic lies between these two: the supply (or whatever the
+    // bus needs to be ready) comes first, and nothing is shown before Couper.
+    virtual void Alimenter() = 0;
+    virtual void Couper() = 0;
+
+    // The level of the chip's pin 7 for the writes that follow. A bus that has
+    // no hand on pin 7 ignores it: the chip's wiring sets it.
+    virtual void NiveauBroche7(bool haute) = 0;
+
+    // START, the control byte, the address bytes, the data bytes, STOP. Stops
+    // sending at the first byte not acknowledged; STOP on every path. With no
+    // data it is a dummy write: it only sets the chip's address counter.
+    virtual ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
+                                       std::span<const std::uint8_t> donnees) = 0;
+
+    // START, the control byte, the address bytes, repeated START, controle | 1,
+    // then destination.size() bytes (at least one), each acknowledged but the
+    // last, STOP. Nothing is read, and destination is untouched, unless every
+    // addressing byte was acknowledged.
+    virtual ResultatTransaction LireSequentiel(std::uint8_t controle,
+                                               std::span<const std::uint8_t> adresse,
+                                               std::span<std::uint8_t> destination,
+                                               const SuiviLecture& suivi) = 0;
+
+    // START, the control byte, STOP: true when it was acknowledged (a chip
+    // busy with its write cycle does not answer).
+    virtual bool Sonder(std::uint8_t controle) = 0;
+};
+
+}  // namespace valdorne

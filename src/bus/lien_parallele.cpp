@@ -1,0 +1,88 @@
+#include "bus/lien_parallele.h"
+
+namespace valdorne {
+
+std::string LienParallele::ProblemeAcces() {
+    return lien_.Port().ProblemeAcces(lien_.AdressePort());
+}
+
+void LienParallele::Alimenter() {
+    lien_.AlimenterProgrammateur();
+}
+
+void LienParallele::Couper() {
+    lien_.CouperProgrammateur();
+}
+
+void LienParallele::NiveauBroche7(bool haute) {
+    if (haute) {
+        lien_.Broche7Haute();
+    } else {
+        lien_.Broche7Masse();
+    }
+}
+
+ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
+                                            std::span<const std::uint8_t> adresse) {
+    lien_.I2cStart();
+    if (!lien_.I2cEnvoyerOctet(controle)) {
+        return {EtapeI2c::Controle, 0};
+    }
+    for (std::size_t i = 0; i < adresse.size(); ++i) {
+        if (!lien_.I2cEnvoyerOctet(adresse[i])) {
+            return {EtapeI2c::Adresse, static_cast<int>(i)};
+        }
+    }
+    return {};
+}
+
+ResultatTransaction LienParallele::Ecrire(std::uint8_t controle,
+                                          std::span<const std::uint8_t> adresse,
+                                          std::span<const std::uint8_t> donnees) {
+    ResultatTransaction r = Adresser(controle, adresse);
+    for (std::size_t i = 0; r.Acquittee() && i < donnees.size(); ++i) {
+        if (!lien_.I2cEnvoyerOctet(donnees[i])) {
+            r = {EtapeI2c::Donnee, static_cast<int>(i)};
+        }
+    }
+    lien_.I2cStop();
+    return r;
+}
+
+ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
+                                                  std::span<const std::uint8_t> adresse,
+                                                  std::span<std::uint8_t> destination,
+                                                  const SuiviLecture& suivi) {
+    // A dummy write sets the chip's address counter; the read runs on from it.
+    ResultatTransaction r = Adresser(controle, adresse);
+    if (r.Acquittee()) {
+        lien_.I2cStart();
+        if (!lien_.I2cEnvoyerOctet(static_cast<std::uint8_t>(controle | 1))) {
+            r = {EtapeI2c::ControleLecture, 0};
+        }
+    }
+    // A chip that refused any of it sends nothing: the released line would
+    // read as 0xFF, so not a single byte is taken.
+    if (r.Acquittee() && !destination.empty()) {
+        const std::size_t dernier = destination.size() - 1;
+        for (std::size_t i = 0; i < dernier; ++i) {
+            if (suivi.Pas > 0 &&
+                static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
+                suivi.Avancer(static_cast<int>(i));
+            }
+            destination[i] = lien_.I2cLireOctet(1);
+        }
+        destination[dernier] = lien_.I2cLireOctet(0);  // no acknowledge: the last one
+    }
+    lien_.I2cStop();
+    return r;
+}
+
+bool LienParallele::Sonder(std::uint8_t controle) {
+    lien_.I2cStart();
+    const bool acquitte = lien_.I2cEnvoyerOctet(controle);
+    lien_.I2cStop();
+    return acquitte;
+}
+
+}  // namespace valdorne

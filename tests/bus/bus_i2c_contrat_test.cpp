@@ -1,0 +1,156 @@
+// What every I2C bus promises the device commands, written once and run on each
+// implementation, with a simulated chip behind it: data that goes in comes
+// back, a refusal is reported at its stage, nothing is read after a refusal.
+
+#include "bus/bus_i2c.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bus/lien_parallele.h"
+#include "bus/simulation.h"
+
+namespace valdorne {
+namespace {
+
+// One implementation on a simulated set-up, powered for the test's traffic.
+struct BancBus {
+    std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<BusI2c> bus;
+    EepromSimulee* Puce() { return simulation->Puce(); }
+};
+
+struct Implementation {
+    std::string nom;
+    std::function<BancBus(const MontageSimule&)> monter;
+};
+
+BancBus MonterLienParallele(const MontageSimule& montage) {
+    std::string erreur;
+    BancBus b{MonterSimulation(montage, erreur), nullptr};
+    b.bus = std::make_unique<LienParallele>(b.simulation->Ports(), montage.Adresse);
+    return b;
+}
+
+const Implementation Implementations[] = {
+    {"LienParallele", MonterLienParallele},
+};
+
+class ContratBus : public ::testing::TestWithParam<Implementation> {
+  protected:
+    BancBus Monter(const char* type, PannesEeprom pannes = {}) {
+        MontageSimule m;
+        m.Puce = *type ? TrouverModeleEeprom(type) : nullptr;
+        m.Pannes = pannes;
+        BancBus b = GetParam().monter(m);
+        b.bus->Alimenter();
+        b.bus->NiveauBroche7(false);  // a 24Cxx writes only while its pin 7 is low
+        return b;
+    }
+};
+
+// Polls as the write transactions do: the chip answers again once its cycle ended.
+bool AttendreFinCycle(BusI2c& bus) {
+    for (int i = 0; i < 2500; ++i) {
+        if (bus.Sonder(0xA0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(ContratBus, UnePageEcriteSeRelitAPartirDeSonAdresse) {
+    struct Cas {
+        const char* type;
+        std::vector<std::uint8_t> adresse;  // as the chip takes it
+        int debut;                          // the same address, in the array
+    };
+    for (const Cas& c : {Cas{"24C16", {0x30}, 0x530}, Cas{"24C256", {0x12, 0x40}, 0x1240}}) {
+        SCOPED_TRACE(c.type);
+        BancBus b = Monter(c.type);
+        const std::uint8_t controle = c.adresse.size() == 1 ? 0xAA : 0xA0;  // 24C16: block 5
+        const std::vector<std::uint8_t> page{1, 2, 3, 4, 5, 6, 7, 8};
+        ASSERT_TRUE(b.bus->Ecrire(controle, c.adresse, page).Acquittee());
+        ASSERT_TRUE(AttendreFinCycle(*b.bus));
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            EXPECT_EQ(b.Puce()->Contenu()[static_cast<std::size_t>(c.debut) + i], page[i]);
+        }
+
+        std::vector<std::uint8_t> lu(10, 0x55);
+        std::vector<int> avances;
+        const SuiviLecture suivi{4, [&](int i) { avances.push_back(i); }};
+        ASSERT_TRUE(b.bus->LireSequentiel(controle, c.adresse, lu, suivi).Acquittee());
+        EXPECT_EQ(std::vector<std::uint8_t>(lu.begin(), lu.begin() + 8), page);
+        EXPECT_EQ(lu[8], 0xFF);                        // the blank bytes after the page
+        EXPECT_EQ(avances, (std::vector<int>{3, 7}));  // the last byte reports nothing
+    }
+}
+
+TEST_P(ContratBus, UneEcritureSansDonneePlaceSeulementLeCompteur) {
+    BancBus b = Monter("24C02");
+    b.Puce()->Contenu()[0x41] = 0x99;
+    const std::uint8_t adresse[] = {0x41};
+    ASSERT_TRUE(b.bus->Ecrire(0xA0, adresse, {}).Acquittee());
+    EXPECT_TRUE(b.bus->Sonder(0xA0)) << "no write cycle may have started";
+    EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0);
+}
+
+TEST_P(ContratBus, ChaqueRefusEstDitASonEtapeEtRienNEstLuApres) {
+    struct Cas {
+        const char* nom;
+        const char* type;
+        PannesEeprom pannes;
+        EtapeI2c etape;
+        int indice;
+    };
+    const Cas cas[] = {
+        {"socle vide", "", {}, EtapeI2c::Controle, 0},
+        {"octet d'adresse haut", "24C64", {.NackOctetTransaction = 1}, EtapeI2c::Adresse, 0},
+        {"octet d'adresse bas", "24C64", {.NackOctetTransaction = 2}, EtapeI2c::Adresse, 1},
+        // Acknowledges the control byte and both address bytes, then nothing more.
+        {"controle de lecture",
+         "24C64",
+         {.MuetteApresAcquittements = 3},
+         EtapeI2c::ControleLecture,
+         0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancBus b = Monter(c.type, c.pannes);
+        const std::uint8_t adresse[] = {0x00, 0x10};
+        std::vector<std::uint8_t> lu(4, 0x55);
+        const auto r = b.bus->LireSequentiel(0xA0, adresse, lu, {});
+        EXPECT_EQ(r.Refus, c.etape);
+        EXPECT_EQ(r.Indice, c.indice);
+        EXPECT_EQ(lu, std::vector<std::uint8_t>(4, 0x55));
+    }
+}
+
+TEST_P(ContratBus, UneDonneeRefuseeEstDiteASaPlace) {
+    BancBus b = Monter("24C02", {.NackOctetTransaction = 4});  // the third data byte
+    const std::uint8_t adresse[] = {0x08};
+    const std::uint8_t donnees[] = {1, 2, 3, 4, 5};
+    const auto r = b.bus->Ecrire(0xA0, adresse, donnees);
+    EXPECT_EQ(r.Refus, EtapeI2c::Donnee);
+    EXPECT_EQ(r.Indice, 2);
+    EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0);
+}
+
+TEST_P(ContratBus, UnePuceOccupeeNeRepondPasALaSonde) {
+    BancBus b = Monter("24C02", {.CycleSansFin = true});
+    const std::uint8_t adresse[] = {0x00};
+    const std::uint8_t donnee[] = {0x42};
+    ASSERT_TRUE(b.bus->Ecrire(0xA0, adresse, donnee).Acquittee());
+    EXPECT_FALSE(b.bus->Sonder(0xA0));
+    EXPECT_EQ(b.bus->Ecrire(0xA0, adresse, donnee).Refus, EtapeI2c::Controle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, ContratBus, ::testing::ValuesIn(Implementations),
+                         [](const auto& i) { return i.param.nom; });
+
+}  // namespace
+}  // namespace valdorne
