@@ -6,11 +6,19 @@
 #include "app/fenetre_principale.h"
 #include "bus/autodetection.h"
 #include "eeprom/commandes.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    valdorne::LectureMemoire(etat_, port_, Rapport());
+    if (valdorne::LectureMemoire(etat_, port_, Rapport())) {
+        // A copy of every good read, kept without a word: a failure to keep
+        // it must not stand between the user and the data just read.
+        const long long limite =
+            LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
+        (void)GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire, MemoireChoisie(etat_).Type,
+                          limite);
+    }
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {

@@ -15,9 +15,10 @@
 
 namespace valdorne {
 
-// Whole memory into Buffer; the grid is redrawn after a good read only.
-void LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
-void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+// Whole memory into Buffer; the grid is redrawn after a good read only, and
+// true says it was one.
+bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
+bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
 // Which control raised the programming command.
 enum class CibleProgrammation {

@@ -6,7 +6,8 @@ namespace valdorne {
 
 using namespace peripherique;
 
-void LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    bool lue = false;
     const CadreCommande cadre{"Attention, erreur de lecture !", "Lecture de la mémoire..."};
     ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         // Every addressing byte, 0xA1 included, must be acknowledged before a
@@ -21,13 +22,15 @@ void LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
                                   "mémoire est correcte.\n"};
         }
         ecran.ProgressionPosition(taille);
+        lue = true;
         return Conclusion{.Redessiner = true};
     });
+    return lue;
 }
 
-void LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
     LienParallele lien(port, etat.AdressePort);
-    LectureMemoire(etat, lien, ecran);
+    return LectureMemoire(etat, lien, ecran);
 }
 
 }  // namespace valdorne

@@ -90,9 +90,7 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    const int avant = ecran.messages;
-    LectureMemoire(etat, *port_, ecran);
-    if (ecran.messages > avant) {  // the read speaks only when it fails
+    if (!LectureMemoire(etat, *port_, ecran)) {
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
     }
