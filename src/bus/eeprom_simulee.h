@@ -1,7 +1,9 @@
 #pragma once
 // A serial EEPROM as its datasheet describes it: an I2C slave fed with the line
 // levels after every port write. It refuses what the real chip refuses, keeps
-// its content across a supply loss and is busy for its write cycle.
+// its content across a supply loss and is busy for its write cycle. A write
+// reaches the array only when its cycle ends: a supply lost during the cycle
+// leaves the bytes being written undefined.
 
 #include <cstdint>
 #include <optional>
@@ -60,8 +62,9 @@ class EepromSimulee {
 
     // What happened, for tests.
     struct Statistiques {
-        long long OctetsEcrits = 0;  // bytes stored into the array
-        long long CyclesEcriture = 0;
+        long long OctetsEcrits = 0;       // bytes stored into the array
+        long long CyclesEcriture = 0;     // started (at STOP)
+        long long CyclesInterrompus = 0;  // cut short by a supply loss
         long long EcrituresRefuseesProtection = 0;
         long long Transactions = 0;  // STARTs seen
     };
@@ -81,6 +84,9 @@ class EepromSimulee {
     bool Occupee();
     bool Muette() const;
     bool EcritureAutorisee() const;
+    void FinirCycleEcoule();
+    void ValiderCycle();
+    void InterrompreCycle();
 
     ModeleEeprom modele_;
     std::vector<std::uint8_t> contenu_;
