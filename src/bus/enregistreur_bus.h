@@ -1,6 +1,7 @@
 #pragma once
 // Records every port access and the bus events decoded from the line levels,
-// and exports the lines as VCD (one time step per port access).
+// and exports the lines as VCD (one time step per port access): SCL and SDA,
+// and beside them the adapter's state, the chip's supply and its pin 7.
 
 #include <cstdint>
 #include <iosfwd>
@@ -28,7 +29,7 @@ struct EvenementBus {
 class EnregistreurBus {
   public:
     // Lines as seen on the bus of one port, after each access.
-    void Acces(const AccesPort& acces, bool scl, bool sda);
+    void Acces(const AccesPort& acces, bool scl, bool sda, bool vcc, bool wp);
 
     const std::vector<AccesPort>& Acces() const { return acces_; }
     const std::vector<EvenementBus>& Evenements() const { return evenements_; }
@@ -49,11 +50,11 @@ class EnregistreurBus {
     std::vector<EvenementBus> evenements_;
     struct Niveau {
         long long temps;
-        bool scl, sda;
+        bool scl, sda, vcc, wp;
     };
     std::vector<Niveau> niveaux_;  // changes only
 
-    bool scl_ = true, sda_ = true, premier_ = true;
+    bool scl_ = true, sda_ = true, vcc_ = false, wp_ = false, premier_ = true;
     bool dansTransaction_ = false;
     int bits_ = 0;
     std::uint8_t octet_ = 0;

@@ -76,7 +76,8 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
     }
     if (enregistreur_) {
         const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_ - 1, port, valeur, false}, scl, e && NiveauSda(*e));
+        enregistreur_->Acces({acces_ - 1, port, valeur, false}, scl, e && NiveauSda(*e),
+                             e && Alimente(e->base), e && Broche7Haute(e->base));
     }
     return valeur;
 }
@@ -95,7 +96,8 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     }
     if (enregistreur_) {
         const bool scl = e && (e->donnees & cablage::Scl);
-        enregistreur_->Acces({acces_ - 1, port, valeur, true}, scl, e && NiveauSda(*e));
+        enregistreur_->Acces({acces_ - 1, port, valeur, true}, scl, e && NiveauSda(*e),
+                             e && Alimente(e->base), e && Broche7Haute(e->base));
     }
 }
 

@@ -195,7 +195,7 @@ int EcrituresDansLaTrace(const fs::path& vcd) {
     bool scl = true, sda = true, changement = false;
     auto envoyer = [&] {
         if (changement) {
-            decodeur.Acces({temps, 0, 0, true}, scl, sda);
+            decodeur.Acces({temps, 0, 0, true}, scl, sda, true, true);
             changement = false;
         }
     };
