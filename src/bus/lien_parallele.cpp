@@ -1,5 +1,7 @@
 #include "bus/lien_parallele.h"
 
+#include "commun/interruption.h"
+
 namespace valdorne {
 
 std::string LienParallele::ProblemeAcces() {
@@ -12,6 +14,10 @@ void LienParallele::Alimenter() {
 
 void LienParallele::Couper() {
     lien_.CouperProgrammateur();
+}
+
+void LienParallele::Liberer() {
+    lien_.Port().Liberer(lien_.AdressePort());
 }
 
 void LienParallele::NiveauBroche7(bool haute) {
@@ -29,6 +35,9 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
         return {EtapeI2c::Controle, 0};
     }
     for (std::size_t i = 0; i < adresse.size(); ++i) {
+        if (interruption::Demandee()) {
+            return {EtapeI2c::Interrompue, 0};
+        }
         if (!lien_.I2cEnvoyerOctet(adresse[i])) {
             return {EtapeI2c::Adresse, static_cast<int>(i)};
         }
@@ -39,9 +48,14 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
 ResultatTransaction LienParallele::Ecrire(std::uint8_t controle,
                                           std::span<const std::uint8_t> adresse,
                                           std::span<const std::uint8_t> donnees) {
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};
+    }
     ResultatTransaction r = Adresser(controle, adresse);
     for (std::size_t i = 0; r.Acquittee() && i < donnees.size(); ++i) {
-        if (!lien_.I2cEnvoyerOctet(donnees[i])) {
+        if (interruption::Demandee()) {
+            r = {EtapeI2c::Interrompue, static_cast<int>(i)};
+        } else if (!lien_.I2cEnvoyerOctet(donnees[i])) {
             r = {EtapeI2c::Donnee, static_cast<int>(i)};
         }
     }
@@ -53,8 +67,14 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
                                                   std::span<const std::uint8_t> adresse,
                                                   std::span<std::uint8_t> destination,
                                                   const SuiviLecture& suivi) {
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};
+    }
     // A dummy write sets the chip's address counter; the read runs on from it.
     ResultatTransaction r = Adresser(controle, adresse);
+    if (r.Acquittee() && interruption::Demandee()) {
+        r = {EtapeI2c::Interrompue, 0};
+    }
     if (r.Acquittee()) {
         lien_.I2cStart();
         if (!lien_.I2cEnvoyerOctet(static_cast<std::uint8_t>(controle | 1))) {
@@ -65,20 +85,30 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
     // read as 0xFF, so not a single byte is taken.
     if (r.Acquittee() && !destination.empty()) {
         const std::size_t dernier = destination.size() - 1;
-        for (std::size_t i = 0; i < dernier; ++i) {
+        std::size_t i = 0;
+        for (; i < dernier; ++i) {
+            if (interruption::Demandee()) {
+                // This byte without acknowledge ends the read: the chip lets go
+                // of SDA and STOP can follow.
+                r = {EtapeI2c::Interrompue, static_cast<int>(i) + 1};
+                break;
+            }
             if (suivi.Pas > 0 &&
                 static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
                 suivi.Avancer(static_cast<int>(i));
             }
             destination[i] = lien_.I2cLireOctet(1);
         }
-        destination[dernier] = lien_.I2cLireOctet(0);  // no acknowledge: the last one
+        destination[i] = lien_.I2cLireOctet(0);  // no acknowledge: the last one
     }
     lien_.I2cStop();
     return r;
 }
 
 bool LienParallele::Sonder(std::uint8_t controle) {
+    if (interruption::Demandee()) {
+        return false;
+    }
     lien_.I2cStart();
     const bool acquitte = lien_.I2cEnvoyerOctet(controle);
     lien_.I2cStop();

@@ -23,6 +23,10 @@ class InterfacePort {
     // False when the machine has no port at all behind this base address: there
     // is nothing to fix there, unlike a port that exists but cannot be opened.
     virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }
+
+    // Lets go of the port at this base address, for other programs; the next
+    // access takes it again.
+    virtual void Liberer(std::uint16_t /*adresseBase*/) {}
 };
 
 }  // namespace valdorne

@@ -348,4 +348,13 @@ bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
     return false;
 }
 
+void PortsPpdev::Liberer(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            Fermer(lpt_[i]);
+            lpt_[i].essaye = false;
+        }
+    }
+}
+
 }  // namespace valdorne

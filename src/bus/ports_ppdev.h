@@ -62,6 +62,7 @@ class PortsPpdev : public InterfacePort {
     // here, never on a plain access) and says what stands in the way.
     std::string ProblemeAcces(std::uint16_t adresseBase) override;
     bool PortPresent(std::uint16_t adresseBase) override;
+    void Liberer(std::uint16_t adresseBase) override;  // PPRELEASE and close
 
     // The device behind an LPT (0..2) once the port has been tried; empty if none.
     std::string Peripherique(int indice) const { return lpt_[indice].chemin; }

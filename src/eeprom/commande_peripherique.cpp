@@ -1,5 +1,7 @@
 #include "eeprom/commande_peripherique.h"
 
+#include "commun/interruption.h"
+
 #include <memory>
 #include <new>
 #include <string>
@@ -22,8 +24,8 @@ bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
-        return;
+    if (interruption::Demandee() || !BusUtilisable(bus, ecran, cadre.Titre)) {
+        return;  // nothing starts once the program is asked to stop
     }
     std::unique_ptr<std::uint8_t[]> zone;
     if (cadre.ZoneTemporaire > 0) {
@@ -45,6 +47,14 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     const Conclusion fin = corps(deroulement);
     bus.Couper();  // before anything is shown
     zone.reset();
+    if (interruption::Demandee()) {
+        // The program is going: the port back to the system, and no box that
+        // would wait for a user.
+        bus.Liberer();
+        ecran.ProgressionPosition(0);
+        ecran.Statut("", FondStatut::Repos);
+        return;
+    }
 
     if (fin.BarrePleine) {
         ecran.ProgressionPosition(taille);

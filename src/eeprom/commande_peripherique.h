@@ -49,6 +49,10 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //     the adapter off;
 //  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
+// Once a stop is asked (commun/interruption.h) no command starts, and the one
+// under way ends at its next byte (bus/bus_i2c.h); the frame then powers the
+// adapter down, releases the port, clears the bar and the status line and
+// shows nothing more: the caller learns it from interruption::Demandee().
 // The body moves the bar itself.
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);

@@ -3,19 +3,24 @@
 #include <array>
 #include <span>
 
+#include "commun/interruption.h"
+
 namespace valdorne {
 
 namespace {
 
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
-bool AttendreFinCycle(BusI2c& bus) {
+ResultatEcriture AttendreFinCycle(BusI2c& bus) {
     for (int sonde = 0; sonde < SondesMaximum; ++sonde) {
         if (bus.Sonder(0xA0)) {
-            return true;
+            return ResultatEcriture::Reussie;
+        }
+        if (interruption::Demandee()) {
+            return ResultatEcriture::Interrompue;
         }
     }
-    return false;
+    return ResultatEcriture::CycleSansFin;
 }
 
 ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
@@ -30,6 +35,8 @@ ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
                                  : ResultatEcriture::AdresseBasseRefusee;
         case EtapeI2c::Donnee:
             break;
+        case EtapeI2c::Interrompue:
+            return ResultatEcriture::Interrompue;
     }
     return ResultatEcriture::DonneeRefusee;
 }
@@ -54,7 +61,7 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
     if (r != ResultatEcriture::Reussie) {
         return r;  // no polling after a failure
     }
-    return AttendreFinCycle(bus) ? ResultatEcriture::Reussie : ResultatEcriture::CycleSansFin;
+    return AttendreFinCycle(bus);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ enum class ResultatEcriture : int {
     DonneeRefusee = 4,        // a data byte; none is sent after it
     CycleSansFin = 5,         // no probe acknowledged out of SondesMaximum
     HorsMemoire = 6,          // address outside the memory: no port access at all
+    Interrompue = 7,          // a stop was asked (commun/interruption.h) before the end
 };
 
 inline constexpr int SondesMaximum = 2500;

@@ -1,5 +1,6 @@
 #include "eeprom/plages.h"
 
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commande_peripherique.h"
 
@@ -21,6 +22,10 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             const int finPage = (a / p + 1) * p;
             const int n = (finPage < plage.Fin ? finPage : plage.Fin) - a;
             const int fait = bilan.OctetsProgrammes;
+            if (interruption::Demandee()) {  // between two writes: none cut short
+                bilan.Resultat = ResultatEcriture::Interrompue;
+                return bilan;
+            }
             if (parPages) {
                 ecran.ProgressionPosition(fait);
                 bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
 namespace {
@@ -147,6 +149,41 @@ TEST_P(ContratBus, UnePuceOccupeeNeRepondPasALaSonde) {
     ASSERT_TRUE(b.bus->Ecrire(0xA0, adresse, donnee).Acquittee());
     EXPECT_FALSE(b.bus->Sonder(0xA0));
     EXPECT_EQ(b.bus->Ecrire(0xA0, adresse, donnee).Refus, EtapeI2c::Controle);
+}
+
+TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) {
+    struct Oubli {  // the note is the process's: leave it clear for the next test
+        ~Oubli() { interruption::Simuler(0); }
+    } oubli;
+    BancBus b = Monter("24C02");
+    for (std::size_t i = 0; i < 256; ++i) {
+        b.Puce()->Contenu()[i] = static_cast<std::uint8_t>(i ^ 0x5A);
+    }
+    std::vector<std::uint8_t> lu(64, 0x55);
+    const SuiviLecture suivi{8, [](int i) {
+                                 if (i == 15) {
+                                     interruption::Simuler(SIGINT);
+                                 }
+                             }};
+    const std::uint8_t zero[] = {0x00};
+    const auto r = b.bus->LireSequentiel(0xA0, zero, lu, suivi);
+    // Byte 15 was under way; byte 16, without acknowledge, ends the read.
+    EXPECT_EQ(r.Refus, EtapeI2c::Interrompue);
+    EXPECT_EQ(r.Indice, 17);
+    for (std::size_t i = 0; i < lu.size(); ++i) {
+        EXPECT_EQ(lu[i], i < 17 ? static_cast<std::uint8_t>(i ^ 0x5A) : 0x55) << i;
+    }
+    // Nothing more reaches the chip.
+    const long long transactions = b.Puce()->Stats().Transactions;
+    const std::uint8_t donnee[] = {0x42};
+    EXPECT_EQ(b.bus->Ecrire(0xA0, zero, donnee).Refus, EtapeI2c::Interrompue);
+    EXPECT_EQ(b.bus->LireSequentiel(0xA0, zero, lu, {}).Refus, EtapeI2c::Interrompue);
+    EXPECT_FALSE(b.bus->Sonder(0xA0));
+    EXPECT_EQ(b.Puce()->Stats().Transactions, transactions);
+    EXPECT_EQ(b.Puce()->Contenu()[0], 0x5A);
+    // The read was ended properly: the chip let go of the bus and answers again.
+    interruption::Simuler(0);
+    EXPECT_TRUE(b.bus->Sonder(0xA0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Implementations, ContratBus, ::testing::ValuesIn(Implementations),

@@ -14,6 +14,7 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
 namespace {
@@ -55,7 +56,8 @@ constexpr const char* Usage =
     "      --version         the version\n"
     "\n"
     "Exit status: 0 done, 1 the device failed or the memory differs, 2 bad usage or a file "
-    "error.\n";
+    "error,\n"
+    "130 interrupted by SIGINT (Ctrl+C), 143 by SIGTERM, 129 by SIGHUP.\n";
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -66,6 +68,8 @@ int MauvaisUsage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the start: a signal only ever sets a note that the steps look at.
+    interruption::Installer();
     Options o;
     enum {
         OptDirect = 1000,

@@ -10,6 +10,7 @@
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
 #include "commun/etat_programme.h"
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/image_binaire.h"
@@ -184,6 +185,11 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         limiteSauvegardes = *limite;
     }
 
+    // A stop asked before the device is touched: nothing to undo.
+    if (interruption::Demandee()) {
+        Erreur(commande + ": interrupted; nothing was done");
+        return interruption::CodeSortie(interruption::Signal());
+    }
     Peripherique peripherique(o);
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
@@ -198,13 +204,24 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
             !Sauver(fichier, hexa, etat->Buffer.data(), etat->TailleMemoire)) {
             sortie = SortieUsage;
         }
+        if (sortie != SortieSucces && interruption::Demandee()) {
+            Erreur("read: interrupted; " + fichier + " was not written");
+        }
     } else if (commande == "write") {
         sortie = peripherique.Ecrire(*etat, ecran, limiteSauvegardes);
     } else {
         sortie = peripherique.Verifier(*etat, ecran);
+        if (interruption::Demandee()) {
+            Erreur("verify: interrupted");
+        }
     }
+    // The simulated chip's image and the trace are kept whatever happened,
+    // an interrupted command's too.
     if (!peripherique.Terminer()) {
         sortie = sortie == SortieSucces ? SortieUsage : sortie;
+    }
+    if (interruption::Demandee()) {
+        return interruption::CodeSortie(interruption::Signal());
     }
     if (sortie == SortieSucces && !o.silencieux && commande != "detect") {
         std::printf("%s: done\n", commande.c_str());

@@ -7,6 +7,7 @@
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/plages.h"
@@ -18,6 +19,19 @@ namespace {
 
 void Erreur(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+}
+
+int CodeInterruption() {
+    return interruption::CodeSortie(interruption::Signal());
+}
+
+// 8192 -> "8,192", as the messages write counts.
+std::string Milliers(int n) {
+    std::string chiffres = std::to_string(n);
+    for (int i = static_cast<int>(chiffres.size()) - 3; i > 0; i -= 3) {
+        chiffres.insert(static_cast<std::size_t>(i), ",");
+    }
+    return chiffres;
 }
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
@@ -91,6 +105,9 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     if (!LectureMemoire(etat, *port_, ecran)) {
+        if (interruption::Demandee()) {
+            return CodeInterruption();
+        }
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
     }
@@ -107,9 +124,18 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.
     std::unique_ptr<EtatProgramme> ancien;
+    std::string sauvegarde;
+    auto ouEstLAncien = [&] {
+        return sauvegarde.empty() ? std::string("; no backup was made")
+                                  : "; its old content is in " + sauvegarde;
+    };
     if (options_.sauvegarde) {
         ancien = std::make_unique<EtatProgramme>(etat);
         if (Lire(*ancien, ecran) != SortieSucces) {
+            if (interruption::Demandee()) {
+                Erreur("write: interrupted while reading the backup; nothing was written");
+                return CodeInterruption();
+            }
             Erreur("no backup could be read, so nothing was written");
             return SortieEchec;
         }
@@ -120,8 +146,10 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }
+        sauvegarde = copie.Chemin;
         if (!options_.silencieux) {
             std::printf("backup: %s\n", copie.Chemin.c_str());
+            std::fflush(stdout);
         }
     }
 
@@ -134,6 +162,26 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     BilanPlages bilan;
     if (!plages.empty()) {
         bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, plages);
+    }
+    if (interruption::Demandee()) {
+        std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
+                            " of " + Milliers(bilan.OctetsAProgrammer) + " bytes; ";
+        if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
+            texte += "nothing was written";
+        } else {
+            texte += "the chip is partly written";
+        }
+        if (bilan.AdresseEchec >= 0) {
+            char ou[128];
+            std::snprintf(ou, sizeof ou,
+                          " (the %s at 0x%04X was being written and may hold neither its old "
+                          "nor its new %s)",
+                          parPages ? "page" : "byte", bilan.AdresseEchec / unite * unite,
+                          parPages ? "bytes" : "value");
+            texte += ou;
+        }
+        Erreur(texte + ouEstLAncien());
+        return CodeInterruption();
     }
     if (!options_.silencieux && bilan.Resultat == ResultatEcriture::Reussie) {
         std::printf("write: programmed %d of %d %s\n", NombrePages(plages, unite), taille / unite,
@@ -150,14 +198,22 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
             Erreur("programming interrupted: the memory stopped answering");
             return SortieEchec;
     }
-    return options_.verifier ? Verifier(etat, ecran) : SortieSucces;
+    if (!options_.verifier) {
+        return SortieSucces;
+    }
+    const int verification = Verifier(etat, ecran);
+    if (interruption::Demandee()) {
+        Erreur("write: interrupted during the verify; the chip is written" + ouEstLAncien());
+        return CodeInterruption();
+    }
+    return verification;
 }
 
 int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
     auto lu = std::make_unique<EtatProgramme>(etat);
     EcranConsole silence(true, false);
-    if (Lire(*lu, silence) != SortieSucces) {
-        return SortieEchec;
+    if (const int lecture = Lire(*lu, silence); lecture != SortieSucces) {
+        return lecture;
     }
     (void)ecran;
     int differences = 0;
