@@ -63,6 +63,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
             }
             o.Image = v;
             image = true;
+        } else if (a == "--real-time") {
+            o.TempsReel = true;
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -84,6 +86,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     }
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
+    } else if (o.TempsReel && !o.Simulation) {
+        lecture.Erreur = "--real-time paces the simulated adapter: it goes with --simulation";
     } else if (o.Simulation && o.Direct) {
         lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
     } else if (o.Simulation && !lptNomme.empty()) {
@@ -116,7 +120,7 @@ std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     std::string t = "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE]\n" +
                     "       " + p + " --direct\n" + "       " + p +
-                    " --simulation[=TYPE] [--image FILE]\n";
+                    " --simulation[=TYPE] [--image FILE] [--real-time]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port.
@@ -144,6 +148,10 @@ cannot be used, the command that needs it says why and what to do.
                        saved back to it at exit. Without it, a file in the
                        user's data folder, filled with a readable text and a
                        pattern the first time.
+  --real-time          Run the simulated adapter at the pace of a real one:
+                       each port access lasts a microsecond, so a 24C64 is
+                       programmed in about 2.4 s and the progress bar moves
+                       as it would on real hardware.
   -h, --help           Show this text.
 
 The options choose the hardware only: the window, its texts and its

@@ -15,8 +15,9 @@ struct OptionsValdorne {
     bool Aide = false;
     bool Simulation = false;  // the simulated adapter on LPT1
     std::string TypeSimulation = "24C16";
-    std::string Image;    // chip content file; empty: the user's data folder
-    bool Direct = false;  // raw port I/O instead of ppdev
+    std::string Image;       // chip content file; empty: the user's data folder
+    bool TempsReel = false;  // the simulated adapter at the pace of a real one
+    bool Direct = false;     // raw port I/O instead of ppdev
     // Device of LPT1..LPT3 (--lpt1 /dev/parport1); empty: what the kernel reports.
     std::array<std::string, 3> Peripheriques;
 };

@@ -1,8 +1,13 @@
 #include "app/session.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <functional>
 #include <stdexcept>
 
 #include "app/fenetre_aide.h"
@@ -12,8 +17,30 @@
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
+
+// The signal pipe's reading end, watched by the event loop.
+class ReveilSignal {
+  public:
+    ReveilSignal(int descripteur, std::function<void()> action)
+        : descripteur_(descripteur), notificateur_(descripteur, QSocketNotifier::Read) {
+        QObject::connect(&notificateur_, &QSocketNotifier::activated, [this, action] {
+            char tampon[16];
+            while (::read(descripteur_, tampon, sizeof tampon) > 0) {
+            }
+            if (interruption::Demandee()) {
+                notificateur_.setEnabled(false);
+                action();
+            }
+        });
+    }
+
+  private:
+    int descripteur_;
+    QSocketNotifier notificateur_;
+};
 
 std::string ImageParDefaut(const std::string& type) {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -55,6 +82,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         // Without --image, a file of the user's that gets a text and a pattern
         // the first time.
         const bool demonstration = options.Image.empty();
+        montage.TempsReel = options.TempsReel;
         montage.Image =
             demonstration ? ImageParDefaut(std::string(montage.Puce->Type)) : options.Image;
         const QString image = QString::fromStdString(montage.Image);
@@ -73,7 +101,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
                 throw std::runtime_error(erreur);
             }
         }
-        port = &simulation_->Ports();
+        port = &simulation_->Port();
     } else {
         ports_ = CreerPorts(ChoixDesPorts(options));
         port = ports_.get();
@@ -85,6 +113,21 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     aide_ = std::make_unique<FenetreAide>(principale_.get());
     testPort_ = std::make_unique<FenetreTestPort>(*port, etat_, principale_.get());
     principale_->DefinirFenetres(schema_.get(), apropos_.get(), aide_.get(), testPort_.get());
+
+    port_ = port;
+    if (const int reveil = interruption::DescripteurReveil(); reveil >= 0) {
+        reveil_ = std::make_unique<ReveilSignal>(reveil, [this] { Arreter(); });
+    }
+}
+
+void SessionValdorne::Arreter() {
+    // The port test window may have left its own port's lines set by hand.
+    if (testPort_->isVisible()) {
+        Programmateur(*port_, testPort_->PortTest()).CouperProgrammateur();
+    }
+    principale_->close();  // FormClose: power-down, settings file
+    SauverPuce();
+    QCoreApplication::exit(interruption::CodeSortie(interruption::Signal()));
 }
 
 EtatFichiers& SessionValdorne::Fichiers() {

@@ -20,6 +20,7 @@ class FenetrePrincipale;
 class FenetreSchema;
 class Simulation;
 class FenetreTestPort;
+class ReveilSignal;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
 
@@ -47,10 +48,17 @@ class SessionValdorne {
 
     void SauverPuce();
 
+    // A signal came (SIGINT, SIGTERM, SIGHUP: commun/interruption.h), heard by
+    // the event loop once any device command has stopped: the adapter powered
+    // down, the settings written, the program ended with 128 + the signal. No
+    // box waits for a user: an open one is closed with the loops.
+    void Arreter();
+
   private:
     EtatProgramme etat_;
     std::unique_ptr<Simulation> simulation_;  // with --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
+    InterfacePort* port_ = nullptr;           // whichever of the two
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
     std::unique_ptr<FenetrePrincipale> principale_;
@@ -58,6 +66,7 @@ class SessionValdorne {
     std::unique_ptr<FenetreAPropos> apropos_;
     std::unique_ptr<FenetreAide> aide_;
     std::unique_ptr<FenetreTestPort> testPort_;
+    std::unique_ptr<ReveilSignal> reveil_;
 };
 
 }  // namespace valdorne

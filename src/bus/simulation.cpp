@@ -8,11 +8,15 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
         puce = std::make_unique<EepromSimulee>(*montage_.Puce);
         puce->pannes = montage_.Pannes;
     }
+    ports_.PasUs = montage_.TempsAccesNs >= 1000 ? montage_.TempsAccesNs / 1000 : 1;
     ports_.BrancherAdaptateur(montage_.Adresse, std::move(puce));
     if (montage_.Trace != TraceBus::Aucune) {
         trace_.emplace();
         trace_->GarderAcces = montage_.Trace == TraceBus::Complete;
         ports_.Enregistrer(&*trace_);
+    }
+    if (montage_.TempsReel) {
+        cadence_.emplace(ports_, montage_.TempsAccesNs);
     }
 }
 

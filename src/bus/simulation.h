@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bus/cadence.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
 #include "bus/ports_simules.h"
@@ -29,6 +30,10 @@ struct MontageSimule {
     std::uint16_t Adresse = AdresseLPT1;  // the port the adapter sits on
     PannesEeprom Pannes;                  // the chip's faults
     TraceBus Trace = TraceBus::Aucune;
+    // How long one port access lasts on the simulated ports.
+    long long TempsAccesNs = 1000;
+    // Each access lasts TempsAccesNs in wall-clock time too (bus/cadence.h).
+    bool TempsReel = false;
 };
 
 class Simulation {
@@ -39,6 +44,8 @@ class Simulation {
 
     const MontageSimule& Montage() const { return montage_; }
     PortsSimules& Ports() { return ports_; }
+    // The door the program drives: the ports, paced with TempsReel.
+    InterfacePort& Port() { return cadence_ ? static_cast<InterfacePort&>(*cadence_) : ports_; }
     EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
 
@@ -50,6 +57,7 @@ class Simulation {
     MontageSimule montage_;
     std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
     PortsSimules ports_;
+    std::optional<PortsCadences> cadence_;
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is

@@ -49,6 +49,7 @@ constexpr const char* Usage =
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type)\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "      --real-time       the simulated adapter at the pace of a real one (1 us an access)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
     "  -v, --verbose         say what is being done\n"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         OptBackupLimit,
         OptSimulation,
         OptImage,
+        OptTempsReel,
         OptTrace,
         OptVersion
     };
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
         {"backup-limit", required_argument, nullptr, OptBackupLimit},
         {"simulation", optional_argument, nullptr, OptSimulation},
         {"image", required_argument, nullptr, OptImage},
+        {"real-time", no_argument, nullptr, OptTempsReel},
         {"trace", required_argument, nullptr, OptTrace},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
@@ -167,6 +170,9 @@ int main(int argc, char** argv) {
             case OptImage:
                 o.image = optarg;
                 break;
+            case OptTempsReel:
+                o.tempsReel = true;
+                break;
             case OptTrace:
                 o.trace = optarg;
                 break;
@@ -187,6 +193,9 @@ int main(int argc, char** argv) {
             default:
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
+    }
+    if (o.tempsReel && !o.simulation) {
+        return MauvaisUsage("--real-time paces the simulated adapter: it goes with --simulation");
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

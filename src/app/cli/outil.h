@@ -27,6 +27,7 @@ struct Options {
     std::optional<long long> limiteSauvegardes;  // --backup-limit; else the environment's
     bool simulation = false;
     std::string typeSimule;  // empty: the --type
+    bool tempsReel = false;  // --real-time: each simulated access lasts its time
     std::string image;
     std::string trace;
     bool silencieux = false;

@@ -63,6 +63,7 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
             return;
         }
         montage.Image = options.image;
+        montage.TempsReel = options.tempsReel;
         montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
         std::string erreur;
         simulation_ = MonterSimulation(montage, erreur);
@@ -70,7 +71,7 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
             Erreur(erreur);
             return;
         }
-        port_ = &simulation_->Ports();
+        port_ = &simulation_->Port();
         adresse_ = montage.Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
