@@ -427,6 +427,7 @@ avec un programmateur simulé :
 
   valdorne --simulation
   valdorne --simulation=24C02 --image puce.bin
+  valdorne --simulation=24C64 --real-time
 
 La mémoire simulée (24C16 si aucun type n'est donné)
 se comporte comme une vraie : adressage, pages,
@@ -434,7 +435,10 @@ cycle d'écriture, broche 7. Son contenu est lu dans
 le fichier donné par --image et y est réécrit ; un
 fichier absent donne une mémoire vierge (tout à
 $FF). Sans --image, un fichier du dossier de
-données de l'utilisateur sert de mémoire.
+données de l'utilisateur sert de mémoire. Avec
+--real-time, le programmateur simulé va au rythme
+d'un vrai (une microseconde par accès au port) : la
+barre de progression avance comme avec un montage.
 "valdorne --help" donne la liste des options.
 
 Le programme valdorne-cli fait les mêmes opérations
