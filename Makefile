@@ -1,4 +1,6 @@
 # Thin wrapper around CMake. `make run` and `make test` install what is missing first.
+# These are the developers' builds: a compiler warning stops them (VALDORNE_WERROR);
+# a plain `cmake` build, as a distribution makes, only shows it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -11,14 +13,16 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DVALDORNE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the window on the simulated adapter (a 24C16 whose content lives in the
 # user's data folder). Without a display it says how to run it instead.
-run: build
+# Builds the window program only, not the tests.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target valdorne
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	    echo "No display found: the Valdorne window needs a graphical session."; \
 	    echo "Run it under a virtual display with:  xvfb-run -a $(BUILD)/valdorne --simulation"; \
@@ -26,6 +30,8 @@ run: build
 	fi
 	@$(BUILD)/valdorne --simulation
 
+# Every kind of test; `ctest -L LABEL` in $(BUILD) runs one kind: unit, window,
+# capture, cli or packaging.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -36,7 +42,7 @@ test: build
 # takes about 40 % less time than with full debug information.
 ASAN_BUILD ?= build-asan
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DVALDORNE_SANITIZE=ON -DVALDORNE_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DVALDORNE_SANITIZE=ON -DVALDORNE_BENCH=OFF -DVALDORNE_WERROR=ON \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && \
@@ -69,7 +75,7 @@ SCREENSHOTS = fenetre_principale.png fenetre_principale_oem.png edition_hexa.png
     capture_fenetre_test_port.png captures/fenetre_schema.png captures/fenetre_apropos.png \
     captures/fenetre_aide.png captures/schema_cablage.png
 screenshots: build
-	@cd $(BUILD) && ctest -R 'capture' --output-on-failure
+	@cd $(BUILD) && ctest -L capture --output-on-failure
 	@mkdir -p docs/images
 	@for f in $(SCREENSHOTS); do cp $(BUILD)/$$f docs/images/; done
 	@echo "docs/images updated"

@@ -1,10 +1,11 @@
-// valdorne-cli convert of a 64 KiB image, binary to HEX and back, as whole
-// processes, beside objcopy and srec_cat doing the same.
+// valdorne-cli convert of a 64 KiB image, binary to HEX and back, and to
+// S-record and back, as whole processes, beside objcopy and srec_cat doing the same.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,7 +18,7 @@ void Preparer() {
     if (fait) {
         return;
     }
-    std::system(("mkdir -p " + Dossier).c_str());
+    std::filesystem::create_directories(Dossier);
     std::ofstream f(Dossier + "/image.bin", std::ios::binary);
     for (int i = 0; i < 65536; ++i) {
         f.put(static_cast<char>((i * 31) ^ (i >> 8)));
@@ -59,5 +60,27 @@ void SrecCat(benchmark::State& etat) {
            "srec_cat " + Dossier + "/s.hex -intel -o " + Dossier + "/s.bin -binary", "srec_cat");
 }
 BENCHMARK(SrecCat)->Unit(benchmark::kMillisecond);
+
+void ValdorneCliSrec(benchmark::State& etat) {
+    const std::string cli = VALDORNE_CLI;
+    Lancer(etat, cli + " -q convert " + Dossier + "/image.bin " + Dossier + "/v.s19",
+           cli + " -q convert " + Dossier + "/v.s19 " + Dossier + "/v2.bin", VALDORNE_CLI);
+}
+BENCHMARK(ValdorneCliSrec)->Unit(benchmark::kMillisecond);
+
+void ObjcopySrec(benchmark::State& etat) {
+    Lancer(etat, "objcopy -I binary -O srec " + Dossier + "/image.bin " + Dossier + "/o.s19",
+           "objcopy -I srec -O binary " + Dossier + "/o.s19 " + Dossier + "/o2.bin", "objcopy");
+}
+BENCHMARK(ObjcopySrec)->Unit(benchmark::kMillisecond);
+
+void SrecCatSrec(benchmark::State& etat) {
+    Lancer(etat,
+           "srec_cat " + Dossier + "/image.bin -binary -execution-start-address=0 -o " + Dossier +
+               "/s.s19 -motorola",
+           "srec_cat " + Dossier + "/s.s19 -motorola -o " + Dossier + "/s2.bin -binary",
+           "srec_cat");
+}
+BENCHMARK(SrecCatSrec)->Unit(benchmark::kMillisecond);
 
 }  // namespace

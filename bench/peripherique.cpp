@@ -10,6 +10,9 @@
 //   read, compare   A + 10 + 125(1 + k) + 10 + 125 + 56(N - 1) + 54 + 6 + C
 //   page program    A + (N / p) (P7 + 10 + 125(1 + k + p) + 6 + 141 S) + C
 //   byte program    A + N (P7 + 10 + 125(2 + k) + 6 + 141 S) + C
+//   identify        A + 8 probes + R(512) + R(64) [+ 5 R(64) with two address bytes] + C
+//   write check     A + 8 probes + R(66) + R(64) + C
+//   where R(n) = 10 + 125 * 3 + 10 + 125 + 56(n - 1) + 54 + 6, a read after two address bytes
 // S: the chip's write cycle starts at the STOP's last write and the chip
 // answers or refuses a probe at the end of its eighth data clock, 122 accesses
 // into the probe (START 10, SCL low 2, seven bits of 14, the eighth bit's SDA 2
@@ -22,14 +25,17 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "bus/eeprom_simulee.h"
+#include "bus/lien_parallele.h"
 #include "bus/ports_simules.h"
 #include "bus/simulation.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 
 namespace {
 
@@ -88,7 +94,7 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
     return -1;
 }
 
-void Commande(benchmark::State& etat, const char* type, Operation op) {
+void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
     std::string erreur;
@@ -154,19 +160,76 @@ void Commande(benchmark::State& etat, const char* type, Operation op) {
         static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(Commande, Lecture_24C512, "24C512", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C512, "24C512", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C512, "24C512", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Lecture_24C16, "24C16", Operation::Lecture)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, Comparaison_24C16, "24C16", Operation::Comparaison)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationPages_24C16, "24C16", Operation::ProgrammationPages)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Commande, ProgrammationOctets_24C16, "24C16", Operation::ProgrammationOctets)
-    ->Unit(benchmark::kMillisecond);
+// Every type of the catalogue, with every whole-chip command it allows: the
+// acces and simule_s columns are the times docs/real-chip.md gives.
+const bool Enregistres = [] {
+    const std::pair<const char*, Operation> operations[] = {
+        {"Lecture", Operation::Lecture},
+        {"Comparaison", Operation::Comparaison},
+        {"ProgrammationPages", Operation::ProgrammationPages},
+        {"ProgrammationOctets", Operation::ProgrammationOctets},
+    };
+    for (const EntreeMemoire& m : CatalogueMemoires) {
+        for (const auto& [nom, op] : operations) {
+            if (op == Operation::ProgrammationOctets && m.PageForcee) {
+                continue;
+            }
+            const std::string type(m.Type);
+            benchmark::RegisterBenchmark(("Commande/" + std::string(nom) + "_" + type).c_str(),
+                                         Commande, type, op)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+// What the chip is, told without writing, and the check before a write.
+long long LectureApresDeuxOctets(long long n) {
+    return Start + Envoi * 3 + Start + Envoi + LectureAcquittee * (n - 1) + LectureFinale + Stop;
+}
+
+void Sondage(benchmark::State& etat, const char* type, bool identifier) {
+    MontageSimule montage;
+    montage.Puce = TrouverModeleEeprom(type);
+    std::string erreur;
+    const auto simulation = MonterSimulation(montage, erreur);
+    PortsSimules& ports = simulation->Ports();
+    std::mt19937 alea(2);
+    for (auto& o : simulation->Puce()->Contenu()) {
+        o = static_cast<std::uint8_t>(alea());
+    }
+    const EntreeMemoire& m = CatalogueMemoires[static_cast<std::size_t>(IndexTypeMemoire(type))];
+    const long long attendus =
+        Alimentation + 8 * Sonde +
+        (identifier ? LectureApresDeuxOctets(512) + LectureApresDeuxOctets(64) +
+                          (m.OctetsAdresse == 2 ? 5 * LectureApresDeuxOctets(64) : 0)
+                    : LectureApresDeuxOctets(66) + LectureApresDeuxOctets(64)) +
+        Coupure;
+    LienParallele bus(ports, AdresseLPT1);
+    long long total = 0;
+    for (auto _ : etat) {
+        const long long avant = ports.NombreAcces();
+        bus.Alimenter();
+        const bool bon =
+            identifier ? IdentifierPuce(bus).Conclue() : VerifierTypePuce(bus, m).Conforme;
+        bus.Couper();
+        const long long acces = ports.NombreAcces() - avant;
+        total += acces;
+        if (!bon || acces != attendus) {
+            etat.SkipWithError(("port accesses: " + std::to_string(acces) + ", expected " +
+                                std::to_string(attendus))
+                                   .c_str());
+            break;
+        }
+    }
+    etat.counters["acces"] = static_cast<double>(attendus);
+    etat.counters["simule_s"] = static_cast<double>(attendus) * 1e-6;
+    etat.counters["hote_par_acces"] = benchmark::Counter(
+        static_cast<double>(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(Sondage, Identification_24C16, "24C16", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sondage, Identification_24C512, "24C512", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sondage, VerificationType_24C512, "24C512", false)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,12 +15,13 @@ dossier=${FUZZ_BUILD:-build-fuzz}
 compilateur=${FUZZ_CXX:-clang++-14}
 jobs=${JOBS:-$(nproc)}
 
-cmake -S . -B "$dossier" -G Ninja -DCMAKE_CXX_COMPILER="$compilateur" -DVALDORNE_FUZZ=ON \
+cmake -S . -B "$dossier" -G Ninja -DCMAKE_CXX_COMPILER="$compilateur" -DVALDORNE_FUZZ=ON -DVALDORNE_WERROR=ON \
     -DVALDORNE_TESTS=OFF -DVALDORNE_BENCH=OFF >/dev/null
 cmake --build "$dossier" -j "$jobs" --target cibles_fuzz
 
 declare -A options=(
     [lecture_hexa]="-dict=tests/fuzz/lecture_hexa/hexa.dict -max_len=4096"
+    [lecture_srec]="-dict=tests/fuzz/lecture_srec/srec.dict -max_len=4096"
     [configuration]="-max_len=64"
     [image_binaire]="-max_len=70000"
 )
@@ -28,7 +29,7 @@ declare -A options=(
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 echec=0
-for cible in lecture_hexa configuration image_binaire; do
+for cible in lecture_hexa lecture_srec configuration image_binaire; do
     mkdir -p "$dossier/corpus/$cible" "$dossier/trouvailles/$cible"
     journal="$dossier/fuzz_$cible.log"
     echo "== fuzz_$cible: ${secondes} s"

@@ -9,7 +9,7 @@ paquets=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth fonts-liberation qt6-translations-l10n imagemagick xdotool
     srecord binutils sigrok-cli
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian
     clang-14 libclang-rt-14-dev
 )
 

@@ -7,5 +7,20 @@ if(sources_cli_tests AND TARGET valdorne-cli)
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
         VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}")
     add_dependencies(test_cli valdorne-cli)
-    gtest_discover_tests(test_cli DISCOVERY_TIMEOUT 30)
+    valdorne_tests_gtest(test_cli ${etiquette})
+endif()
+
+# The window program's own line: the version and the help need no display.
+find_program(ENV_PROGRAMME env)
+if(TARGET valdorne AND ENV_PROGRAMME)
+    foreach(cas "Version;--version;^valdorne ${PROJECT_VERSION}\n$"
+                "Aide;--help;^Usage: valdorne .*--data-folder.*FILE")
+        list(GET cas 0 nom)
+        list(GET cas 1 option)
+        list(GET cas 2 attendu)
+        add_test(NAME Valdorne.${nom}SansAffichage
+            COMMAND ${ENV_PROGRAMME} -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+                $<TARGET_FILE:valdorne> ${option})
+        set_tests_properties(Valdorne.${nom}SansAffichage PROPERTIES PASS_REGULAR_EXPRESSION "${attendu}")
+    endforeach()
 endif()

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(TexteAide("valdorne").c_str(), stdout);
         return 0;
     }
+    if (DemandeVersion(brut)) {  // nor does this
+        std::printf("valdorne %s\n", VALDORNE_VERSION);
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs(
@@ -34,10 +38,15 @@ int main(int argc, char** argv) {
     for (const QString& a : application.arguments().mid(1)) {
         arguments.push_back(a.toStdString());
     }
-    const LectureOptions lecture = LireOptions(arguments);
+    LectureOptions lecture = LireOptions(arguments);
     if (!lecture.Erreur.empty()) {
         std::fprintf(stderr, "valdorne: %s\nTry 'valdorne --help'.\n", lecture.Erreur.c_str());
         return 2;
+    }
+    // The window works all the same in the current folder.
+    const std::string probleme = PreparerDossierTravail(lecture.Options);
+    if (!probleme.empty()) {
+        std::fprintf(stderr, "valdorne: %s; working in the current folder\n", probleme.c_str());
     }
 
     try {

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "bus/eeprom_simulee.h"
 
 namespace valdorne {
@@ -11,22 +14,76 @@ std::string CheminComplet(const std::string& peripherique) {
     return peripherique.find('/') == std::string::npos ? "/dev/" + peripherique : peripherique;
 }
 
-}  // namespace
-
-bool DemandeAide(const std::vector<std::string>& arguments) {
+bool Demande(const std::vector<std::string>& arguments, std::string_view court,
+             std::string_view longue) {
     for (const auto& a : arguments) {
-        if (a == "-h" || a == "--help") {
+        if (a == "--") {
+            break;  // file names follow
+        }
+        if (a == court || a == longue) {
             return true;
         }
     }
     return false;
 }
 
+}  // namespace
+
+bool DemandeAide(const std::vector<std::string>& arguments) {
+    return Demande(arguments, "-h", "--help");
+}
+
+bool DemandeVersion(const std::vector<std::string>& arguments) {
+    return Demande(arguments, "--version", "--version");
+}
+
+std::string DossierDonneesUtilisateur(const char* xdgDataHome, const char* home) {
+    std::filesystem::path base;
+    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute()) {
+        base = xdgDataHome;
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        return {};
+    }
+    return (base / "valdorne").string();
+}
+
+std::string DossierDonneesUtilisateur() {
+    return DossierDonneesUtilisateur(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string PreparerDossierTravail(OptionsValdorne& options) {
+    std::error_code e;
+    if (!options.Fichier.empty()) {
+        const auto absolu = std::filesystem::absolute(options.Fichier, e);
+        if (!e) {
+            options.Fichier = absolu.string();
+        }
+    }
+    if (!options.DossierDonnees) {
+        return {};
+    }
+    const std::string dossier = DossierDonneesUtilisateur();
+    if (dossier.empty()) {
+        return "no data folder: neither XDG_DATA_HOME nor HOME names an absolute folder";
+    }
+    std::filesystem::create_directories(dossier, e);
+    if (!e) {
+        std::filesystem::current_path(dossier, e);
+    }
+    if (e) {
+        return "cannot work in " + dossier + ": " + e.message();
+    }
+    return {};
+}
+
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
     bool image = false;
-    std::string lptNomme;  // the first --lptN given, for the messages
+    std::string lptNomme;     // the first --lptN given, for the messages
+    bool finOptions = false;  // after "--", every argument is a file name
     // "--name VALUE" or "--name=VALUE"; false when `a` is not that option.
     auto valeur = [&](const std::string& nom, std::size_t& i, std::string& v) {
         const std::string& a = arguments[i];
@@ -43,8 +100,24 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         std::string v;
-        if (a == "-h" || a == "--help") {
+        if (a.empty()) {
+            lecture.Erreur = "an empty file name";
+            return lecture;
+        }
+        if (finOptions || a[0] != '-') {
+            if (!o.Fichier.empty()) {
+                lecture.Erreur = "one file at a time: '" + o.Fichier + "', then '" + a + "'";
+                return lecture;
+            }
+            o.Fichier = a;
+        } else if (a == "--") {
+            finOptions = true;
+        } else if (a == "-h" || a == "--help") {
             o.Aide = true;
+        } else if (a == "--version") {
+            o.Version = true;
+        } else if (a == "--data-folder") {
+            o.DossierDonnees = true;
         } else if (a == "--simulation") {
             o.Simulation = true;
         } else if (a.rfind("--simulation=", 0) == 0) {
@@ -118,9 +191,10 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
-    std::string t = "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE]\n" +
-                    "       " + p + " --direct\n" + "       " + p +
-                    " --simulation[=TYPE] [--image FILE] [--real-time]\n";
+    std::string t = "Usage: " + p +
+                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [--data-folder] [FILE]\n" +
+                    "       " + p + " --direct [--data-folder] [FILE]\n" + "       " + p +
+                    " --simulation[=TYPE] [--image IMAGE] [--real-time] [--data-folder] [FILE]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port.
@@ -143,7 +217,7 @@ cannot be used, the command that needs it says why and what to do.
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
                        24C32, 24C64, 24C128, 24C256 or 24C512. No real port
                        is touched.
-  --image FILE         Content of the simulated chip: loaded from FILE at
+  --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit. Without it, a file in the
                        user's data folder, filled with a readable text and a
@@ -152,10 +226,21 @@ cannot be used, the command that needs it says why and what to do.
                        each port access lasts a microsecond, so a 24C64 is
                        programmed in about 2.4 s and the progress bar moves
                        as it would on real hardware.
+  --data-folder        Work in the user's data folder ($XDG_DATA_HOME/valdorne,
+                       ~/.local/share/valdorne by default; made if missing)
+                       instead of the current folder: the settings file
+                       D2A-DAR.CFG is read and written there. The desktop
+                       entry starts the program so.
+  FILE                 Load FILE into the buffer once the window is shown,
+                       as "Ouvrir un fichier" would, report box included:
+                       Intel HEX when the name ends in .hex, .ihx or .ihex,
+                       a binary image otherwise. Put -- before a name that
+                       starts with -.
   -h, --help           Show this text.
+      --version        Show the version.
 
-The options choose the hardware only: the window, its texts and its
-commands are the same with or without them.
+The options choose the hardware, the working folder and a file to open:
+the window, its texts and its commands are the same with or without them.
 )";
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Command-line options of the window program: which port backend to use.
-// None of them changes what the window shows or does.
+// Command-line options of the window program: which port backend to use, the
+// working folder, and a file to open at start. None of them changes what the
+// window shows or how its commands work.
 
 #include <array>
 #include <string>
@@ -13,6 +14,7 @@ namespace valdorne {
 
 struct OptionsValdorne {
     bool Aide = false;
+    bool Version = false;
     bool Simulation = false;  // the simulated adapter on LPT1
     std::string TypeSimulation = "24C16";
     std::string Image;       // chip content file; empty: the user's data folder
@@ -20,6 +22,12 @@ struct OptionsValdorne {
     bool Direct = false;     // raw port I/O instead of ppdev
     // Device of LPT1..LPT3 (--lpt1 /dev/parport1); empty: what the kernel reports.
     std::array<std::string, 3> Peripheriques;
+    // --data-folder: work in DossierDonneesUtilisateur() instead of the current
+    // folder (the desktop entry starts the program so).
+    bool DossierDonnees = false;
+    // Loaded into the buffer once the window is shown, as the open command
+    // would; empty: none.
+    std::string Fichier;
 };
 
 struct LectureOptions {
@@ -29,8 +37,22 @@ struct LectureOptions {
 
 // Arguments without the program name.
 LectureOptions LireOptions(const std::vector<std::string>& arguments);
+// Whether the line asks for the help or the version, which need no display
+// (looked for before Qt takes its own options out of the line).
 bool DemandeAide(const std::vector<std::string>& arguments);
+bool DemandeVersion(const std::vector<std::string>& arguments);
 std::string TexteAide(std::string_view programme);
+
+// The user's data folder: $XDG_DATA_HOME/valdorne, or $HOME/.local/share/valdorne
+// when XDG_DATA_HOME is unset, empty or relative. Empty when HOME is unusable too.
+std::string DossierDonneesUtilisateur(const char* xdgDataHome, const char* home);
+std::string DossierDonneesUtilisateur();  // from the environment
+
+// Before the session is built: makes Fichier absolute (the working folder may
+// change), then with DossierDonnees makes the data folder if missing and works
+// in it. Returns what went wrong, empty when nothing did; the program then
+// stays in the current folder.
+std::string PreparerDossierTravail(OptionsValdorne& options);
 
 // The real backend the options ask for (not used with --simulation).
 ChoixPorts ChoixDesPorts(const OptionsValdorne& options);

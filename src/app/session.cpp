@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
@@ -43,10 +43,9 @@ class ReveilSignal {
 };
 
 std::string ImageParDefaut(const std::string& type) {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(dossier)
-        .filePath(QStringLiteral("puce-%1.bin").arg(QString::fromStdString(type)))
-        .toStdString();
+    const std::string nom = "puce-" + type + ".bin";
+    const std::string dossier = DossierDonneesUtilisateur();
+    return dossier.empty() ? nom : dossier + "/" + nom;
 }
 
 void RemplirImageDeDemonstration(EepromSimulee& puce) {
@@ -113,6 +112,13 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     aide_ = std::make_unique<FenetreAide>(principale_.get());
     testPort_ = std::make_unique<FenetreTestPort>(*port, etat_, principale_.get());
     principale_->DefinirFenetres(schema_.get(), apropos_.get(), aide_.get(), testPort_.get());
+
+    // Once the event loop runs, so that the report box opens over the window.
+    if (!options.Fichier.empty()) {
+        QTimer::singleShot(0, principale_.get(), [this, chemin = options.Fichier] {
+            OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
+        });
+    }
 
     port_ = port;
     if (const int reveil = interruption::DescripteurReveil(); reveil >= 0) {

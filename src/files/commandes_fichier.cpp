@@ -1,8 +1,11 @@
 #include "files/commandes_fichier.h"
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "files/fichier_hexa.h"
+#include "files/format_image.h"
 #include "files/image_binaire.h"
 
 namespace valdorne {
@@ -75,18 +78,46 @@ void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
     ecran.Titre(TitreFichier(fichiers.NomFichier));
 }
 
+namespace {
+
+// What the open command does once a file and its filter are chosen.
+void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+    fichiers.NomFichier = choix.Chemin;
+    fichiers.FiltreOuvrir = choix.Filtre;
+    fichiers.FiltreSauver = choix.Filtre;
+    if (FiltreHexa(choix.Filtre)) {
+        ChargerHexa(choix.Chemin, etat, fichiers, ecran);
+    } else {
+        ChargerBinaire(choix.Chemin, etat, fichiers, ecran);
+    }
+}
+
+}  // namespace
+
+int FiltrePourNom(std::string_view chemin) {
+    std::string extension = std::filesystem::path(chemin).extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (FormatSelonNom(chemin) == FormatImage::Hexa) {
+        return extension == ".hex" ? 3 : 4;
+    }
+    return extension == ".bin" ? 1 : 2;
+}
+
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
     ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
     if (const auto choix = ecran.DialogueOuvrir({fichiers.NomFichier, fichiers.FiltreOuvrir})) {
-        fichiers.NomFichier = choix->Chemin;
-        fichiers.FiltreOuvrir = choix->Filtre;
-        fichiers.FiltreSauver = choix->Filtre;
-        if (FiltreHexa(choix->Filtre)) {
-            ChargerHexa(choix->Chemin, etat, fichiers, ecran);
-        } else {
-            ChargerBinaire(choix->Chemin, etat, fichiers, ecran);
-        }
+        Ouvrir(*choix, etat, fichiers, ecran);
     }
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+                        const std::string& chemin) {
+    ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
+    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran);
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
 }

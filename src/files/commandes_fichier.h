@@ -63,6 +63,20 @@ struct EtatFichiers {
 // Loads the buffer from a binary image (filters 1, 2) or an Intel HEX file (3, 4).
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 
+// The filter that stands for a file named without a dialog, on the window's
+// command line: Intel HEX for the names FormatSelonNom gives as such (.hex,
+// .ihx, .ihex, in any case), a binary image otherwise, S-record names included,
+// as the open command's binary filter would; "*.hex" and "*.bin" for those
+// extensions, "*.*" for the others, so that the next dialog lists the file's
+// neighbours.
+int FiltrePourNom(std::string_view chemin);
+
+// Loads the buffer from `chemin` as the open command does once its dialog is
+// confirmed with FiltrePourNom(chemin): same status line, caption, grid and
+// report box, and the next dialogs propose this file and its filter.
+void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+                        const std::string& chemin);
+
 // Saves the first TailleMemoire bytes of the buffer in the format of the filter.
 void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 

@@ -43,31 +43,53 @@ int ValeurChiffre(char c) {
     return -1;
 }
 
+// Where the reader takes its characters from: getc/ungetc over a file or over
+// bytes in memory, so both go through the same checks.
+struct SourceFichier {
+    std::FILE* f;
+    int Lire() { return getc_unlocked(f); }
+    void Rendre(int c) { ungetc(c, f); }
+    bool Erreur() const { return std::ferror(f) != 0; }
+};
+
+struct SourceMemoire {
+    const std::uint8_t* p;
+    const std::uint8_t* fin;
+    int Lire() { return p < fin ? *p++ : EOF; }
+    void Rendre(int) { --p; }
+    bool Erreur() const { return false; }
+};
+
 // One line as a text-mode read of at most 79 characters gives it: the line end
 // stays at the end when it fits, and a position past the end holds nothing.
 struct Ligne {
     static constexpr int Taille = 80;
     char texte[Taille];
     int longueur = 0;
+    int numero = 0;       // of the text line this piece starts in, from 1
+    int finsDeLigne = 0;  // line ends read so far
 
     // Reads the next line; false at the end of the file. CR LF reads as LF.
-    bool Lire(std::FILE* f) {
+    template <class Source>
+    bool Lire(Source& source) {
         longueur = 0;
+        numero = finsDeLigne + 1;
         while (longueur < Taille - 1) {
-            int c = getc_unlocked(f);
+            int c = source.Lire();
             if (c == EOF) {
                 break;
             }
             if (c == '\r') {
-                const int suivant = getc_unlocked(f);
+                const int suivant = source.Lire();
                 if (suivant == '\n') {
                     c = '\n';
                 } else if (suivant != EOF) {
-                    ungetc(suivant, f);
+                    source.Rendre(suivant);
                 }
             }
             texte[longueur++] = static_cast<char>(c);
             if (c == '\n') {
+                ++finsDeLigne;
                 break;
             }
         }
@@ -100,28 +122,35 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
     return static_cast<std::uint8_t>(h * 16 + l);
 }
 
-bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
-                     std::string& message, int& OctetsLus, int* finDonnees) {
+namespace {
+
+enum class IssueLecture { Reussie, Refusee, ErreurLecture };
+
+// The eight checks on every line of the source, up to the end record or the
+// end of the source. ligne receives the number of the failing text line.
+template <class Source>
+IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, std::string& message,
+                      int& OctetsLus, int* finDonnees, int* ligneEchec) {
     OctetsLus = 0;
     if (finDonnees) {
         *finDonnees = 0;
     }
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        message = "Le fichier " + chemin + " est introuvable !";
-        return false;
+    if (ligneEchec) {
+        *ligneEchec = 0;
     }
+    Ligne ligne;
     const auto echec = [&](const char* texte) {
-        std::fclose(f);
         message = texte;
-        return false;
+        if (ligneEchec) {
+            *ligneEchec = ligne.numero;
+        }
+        return IssueLecture::Refusee;
     };
 
     // Set by the extended address records; applies to the data records after them.
     std::int64_t base = 0;
-    Ligne ligne;
     std::uint8_t donnees[MaxDonneesEnregistrement];
-    while (ligne.Lire(f)) {
+    while (ligne.Lire(source)) {
         if (ligne.texte[0] != ':') {
             return echec(MessageFormat);
         }
@@ -198,20 +227,46 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
             case DemarrageLineaire:
                 continue;  // a start address means nothing to a memory image
             default:
-                std::fclose(f);  // the end record, or a type this reader does not know
-                message.clear();
-                return true;
+                message.clear();  // the end record, or a type this reader does not know
+                return IssueLecture::Reussie;
         }
     }
     // A read error is not the end of the file: what follows was never seen.
-    const bool erreur = std::ferror(f) != 0;
-    std::fclose(f);
-    if (erreur) {
+    if (source.Erreur()) {
+        return IssueLecture::ErreurLecture;
+    }
+    message.clear();
+    return IssueLecture::Reussie;
+}
+
+}  // namespace
+
+bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
+                     std::string& message, int& OctetsLus, int* finDonnees) {
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) {
+        OctetsLus = 0;
+        if (finDonnees) {
+            *finDonnees = 0;
+        }
         message = "Le fichier " + chemin + " est introuvable !";
         return false;
     }
-    message.clear();
-    return true;
+    SourceFichier source{f};
+    const auto issue =
+        LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, nullptr);
+    std::fclose(f);
+    if (issue == IssueLecture::ErreurLecture) {
+        message = "Le fichier " + chemin + " est introuvable !";
+    }
+    return issue == IssueLecture::Reussie;
+}
+
+bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
+                   std::string& message, int& OctetsLus, int* finDonnees, int* ligne) {
+    SourceMemoire source{texte.data(), texte.data() + texte.size()};
+    return LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, ligne) ==
+           IssueLecture::Reussie;
 }
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,

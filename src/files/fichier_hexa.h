@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace valdorne {
@@ -28,6 +29,13 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 // finDonnees, when given, receives one past the highest address stored.
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
+
+// The same reader on a text already in memory, through the same checks.
+// ligne, when given, receives the number (from 1) of the text line that failed,
+// 0 on success; a cut long line keeps the number of the line it was cut from.
+bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
+                   std::string& message, int& OctetsLus, int* finDonnees = nullptr,
+                   int* ligne = nullptr);
 
 // Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
 // longueurEnregistrement bytes (1 to 32, what the reader takes back; the window

@@ -66,7 +66,7 @@ std::string DossierSauvegardes() {
         return donnees + "/valdorne/sauvegardes";
     }
     const std::string maison = Environnement("HOME");
-    if (maison.empty()) {
+    if (maison.empty() || maison.front() != '/') {
         return {};
     }
     return maison + "/.local/share/valdorne/sauvegardes";

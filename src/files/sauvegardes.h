@@ -13,8 +13,8 @@
 namespace valdorne {
 
 // $XDG_DATA_HOME/valdorne/sauvegardes, or ~/.local/share/valdorne/sauvegardes
-// when XDG_DATA_HOME is unset or not absolute. Empty when neither it nor HOME
-// gives a folder.
+// when XDG_DATA_HOME is unset or not absolute: the window's data folder
+// (app/options.h) and its sauvegardes. Empty when neither names an absolute folder.
 std::string DossierSauvegardes();
 
 // Total size the folder may keep, set by VALDORNE_BACKUP_LIMIT (or the command

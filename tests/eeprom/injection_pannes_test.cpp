@@ -355,9 +355,10 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         const auto n = acquittements.size();
         for (const auto [k, couper] : PositionsChoisies(alea)) {
             r.push_back({"silent from " + Position(k),
-                         [k](Poste& p) {
+                         // Not [k]: clang 14 cannot capture a structured binding.
+                         [position = k](Poste& p) {
                              p.banc.Puce().pannes.MuetteApresAcquittements =
-                                 static_cast<long long>(k);
+                                 static_cast<long long>(position);
                          },
                          k});
             if (!couper) {

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/commandes_fichier.h"
 #include "eeprom/catalogue.h"
+#include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
 #include "outils_fichiers.h"
 #include "support/ecran_enregistreur.h"
@@ -188,6 +188,74 @@ TEST_F(CommandesFichier, FiltrePasseDUnDialogueALAutre) {
     EXPECT_EQ(dialogues, (std::vector<std::string>{
                              "DialogueOuvrir:*.bin|1", "DialogueSauver:" + hex + "|3",
                              "DialogueOuvrir:" + bin + "|2", "DialogueSauver:" + bin + "|2"}));
+}
+
+// ---- A file named on the command line ----
+
+TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
+    const std::pair<const char*, int> cas[] = {
+        {"/tmp/a.hex", 3},
+        {"A.HEX", 3},
+        {"x.ihx", 4},
+        {"x.IHex", 4},
+        {"tv.bin", 1},
+        {"TV.Bin", 1},
+        {"dump.rom", 2},
+        {"image", 2},
+        {"copie.hex.bin", 1},
+        {"copie.bin.hex", 3},
+        {"dossier.hex/image", 2},
+        {"", 2},
+        {"/tmp/.hex", 2},  // a hidden file without an extension
+        {"image.s19", 2},  // the window reads no S-record: as its binary filter would
+    };
+    for (const auto& [nom, filtre] : cas) {
+        EXPECT_EQ(FiltrePourNom(nom), filtre) << nom;
+    }
+}
+
+// The same boxes, caption and grid as the open command, without its dialog;
+// the next dialog proposes the file and its filter.
+TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
+    const std::string hex = dossier / "m.HEX";
+    test::EcrireFichier(hex, ":0400100001020304E2\r\n:00000001FF\r\n");
+    OuvrirFichierNomme(etat, fichiers, ecran, hex);
+    EXPECT_EQ(Milieu("Ouvrir un fichier"),
+              (std::vector<std::string>{
+                  "Titre:" + Titre("m.HEX"), "AfficherBuffer",
+                  "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
+                  ":|0"}));
+    EXPECT_EQ(etat.Buffer[0x10], 1);
+    EXPECT_EQ(etat.Buffer[0x13], 4);
+    ecran.reponsesDialogue = {std::nullopt};
+    ecran.evenements.clear();
+    SauverFichier(etat, fichiers, ecran);
+    EXPECT_EQ(Journal()[1], "DialogueSauver:" + hex + "|3");
+
+    // A binary image under any other name; a leading ':' does not make it HEX.
+    ecran.evenements.clear();
+    const std::string rom = dossier / "dump.rom";
+    test::EcrireFichier(rom, ":0400");
+    OuvrirFichierNomme(etat, fichiers, ecran, rom);
+    EXPECT_EQ(Milieu("Ouvrir un fichier"),
+              (std::vector<std::string>{
+                  "Titre:" + Titre("dump.rom"), "AfficherBuffer",
+                  "Message:" + RapportRemplissage(5, 2048) + "|Ouverture du fichier :|0"}));
+    EXPECT_EQ(etat.Buffer[0], ':');
+    EXPECT_EQ(etat.Buffer[0x10], 1);
+
+    // Missing: the open command's box; the buffer stays.
+    ecran.evenements.clear();
+    OuvrirFichierNomme(etat, fichiers, ecran, dossier / "absent.bin");
+    EXPECT_EQ(Milieu("Ouvrir un fichier"),
+              (std::vector<std::string>{
+                  "Message:Le fichier ne contient aucun octet ! |Erreur d'ouverture...|0"}));
+    EXPECT_EQ(etat.Buffer[0], ':');
+
+    ecran.reponsesDialogue = {std::nullopt};
+    ecran.evenements.clear();
+    OuvrirFichier(etat, fichiers, ecran);
+    EXPECT_EQ(Journal()[1], "DialogueOuvrir:" + dossier / "absent.bin" + "|1");
 }
 
 TEST(TitreFichier, NomCourt) {

@@ -48,6 +48,7 @@ TEST_P(CorpusFuzz, ChaqueEntreeVerifieLesProprietes) {
 
 INSTANTIATE_TEST_SUITE_P(Cibles, CorpusFuzz,
                          ::testing::Values(Cible{"lecture_hexa", fuzz::VerifierLectureHexa},
+                                           Cible{"lecture_srec", fuzz::VerifierLectureSrec},
                                            Cible{"configuration", fuzz::VerifierConfiguration},
                                            Cible{"image_binaire", fuzz::VerifierImageBinaire}),
                          [](const auto& cible) { return std::string(cible.param.nom); });

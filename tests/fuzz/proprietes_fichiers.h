@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,8 @@
 #include "eeprom/catalogue.h"
 #include "files/configuration.h"
 #include "files/fichier_hexa.h"
+#include "files/fichier_srec.h"
+#include "files/format_image.h"
 #include "files/image_binaire.h"
 
 namespace valdorne::fuzz {
@@ -297,6 +300,168 @@ inline std::string VerifierLectureHexa(const DossierTravail& dossier, Octets con
     // over the whole range the writer's interface takes.
     if (!contenu.empty()) {
         erreurs += VerifierAllerRetourHexa(dossier, contenu.subspan(1), 1 + contenu[0] % 255);
+    }
+    return erreurs;
+}
+
+// ---- Motorola S-record ------------------------------------------------------
+
+// The reader's outcome by another route: the text split into lines as strings,
+// each record decoded whole, the checksum taken as the sum of every byte.
+struct ModeleSrec {
+    bool reussite = true;
+    int ligneEchec = 0;
+    std::vector<ModeleHexa::Enregistrement> acceptes;
+};
+
+inline ModeleSrec ModelerLectureSrec(Octets contenu, long long capacite) {
+    const std::string texte(contenu.begin(), contenu.end());
+    std::vector<std::string> lignes;
+    std::istringstream flux(texte);
+    for (std::string l; std::getline(flux, l);) {
+        lignes.push_back(l);
+    }
+    ModeleSrec m;
+    const auto echec = [&m](int ligne) {
+        m.reussite = false;
+        m.ligneEchec = ligne;
+        return m;
+    };
+    bool finie = false;
+    long long donnees = 0;
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        const int numero = static_cast<int>(k) + 1;
+        std::string l = lignes[k];
+        l.erase(l.find_last_not_of("\r \t") + 1);
+        if (l.empty()) {
+            continue;
+        }
+        if (finie || l.size() < 2 || l[0] != 'S' ||
+            !std::isdigit(static_cast<unsigned char>(l[1])) || l[1] == '4') {
+            return echec(numero);
+        }
+        const std::string chiffres = l.substr(2);
+        if (chiffres.size() < 2 || chiffres.size() % 2 != 0 ||
+            chiffres.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
+            return echec(numero);
+        }
+        std::vector<int> o;
+        for (std::size_t i = 0; i < chiffres.size(); i += 2) {
+            o.push_back(std::stoi(chiffres.substr(i, 2), nullptr, 16));
+        }
+        const int type = l[1] - '0';
+        const int largeur = type == 2 || type == 6 || type == 8 ? 3
+                            : type == 3 || type == 7            ? 4
+                                                                : 2;
+        int somme = 0;
+        for (const int x : o) {
+            somme += x;
+        }
+        if (o[0] != static_cast<int>(o.size()) - 1 || o[0] < largeur + 1 || somme % 256 != 0xFF) {
+            return echec(numero);
+        }
+        long long adresse = 0;
+        for (int i = 1; i <= largeur; ++i) {
+            adresse = adresse * 256 + o[static_cast<std::size_t>(i)];
+        }
+        const std::vector<std::uint8_t> champ(o.begin() + 1 + largeur, o.end() - 1);
+        if (type >= 1 && type <= 3) {
+            if (adresse + static_cast<long long>(champ.size()) > capacite) {
+                return echec(numero);
+            }
+            m.acceptes.push_back({adresse, champ});
+            ++donnees;
+        } else if (type == 5 || type == 6) {
+            if (!champ.empty() || adresse != donnees) {
+                return echec(numero);
+            }
+        } else if (type >= 7) {
+            if (!champ.empty()) {
+                return echec(numero);
+            }
+            finie = true;
+        }
+    }
+    return m;
+}
+
+inline std::string ComparerLectureSrec(Octets contenu, int capacite) {
+    const auto taille = static_cast<std::size_t>(capacite);
+    std::vector<std::uint8_t> destination(Fond().begin(), Fond().begin() + capacite);
+    std::string message;
+    int octets = -1;
+    int fin = -1;
+    const bool reussite =
+        LireTexteSrec(contenu, destination.data(), capacite, message, octets, &fin);
+    const ModeleSrec m = ModelerLectureSrec(contenu, capacite);
+
+    std::ostringstream erreurs;
+    const std::string ou = " (capacity " + std::to_string(capacite) + ")";
+    const std::string prefixe = "line " + std::to_string(m.ligneEchec) + ": ";
+    if (reussite != m.reussite || (!reussite && message.rfind(prefixe, 0) != 0) ||
+        (reussite && !message.empty()) || message.find('\n') != std::string::npos) {
+        erreurs << "outcome " << reussite << " \"" << message << "\", expected " << m.reussite
+                << " at line " << m.ligneEchec << ou << "\n";
+    }
+    std::vector<std::uint8_t> attendu(Fond().begin(), Fond().begin() + capacite);
+    int attendus = 0;
+    int attendueFin = 0;
+    for (const auto& e : m.acceptes) {
+        std::copy(e.octets.begin(), e.octets.end(),
+                  attendu.begin() + static_cast<std::ptrdiff_t>(e.adresse));
+        attendus += static_cast<int>(e.octets.size());
+        if (!e.octets.empty()) {
+            attendueFin = std::max(attendueFin,
+                                   static_cast<int>(e.adresse) + static_cast<int>(e.octets.size()));
+        }
+    }
+    if (octets != attendus || fin != attendueFin) {
+        erreurs << "bytes " << octets << " up to " << fin << ", expected " << attendus << " up to "
+                << attendueFin << ou << "\n";
+    }
+    erreurs << PremiereDifference(destination.data(), attendu.data(), taille, ou);
+    return erreurs.str();
+}
+
+// The writer's files read back, whatever the bytes and the record length.
+inline std::string VerifierAllerRetourSrec(const DossierTravail& dossier, Octets source,
+                                           int longueurEnregistrement) {
+    const int nombre = static_cast<int>(std::min<std::size_t>(source.size(), TailleBuffer));
+    const std::string chemin = dossier / "ecrit.srec";
+    std::remove(chemin.c_str());
+    if (!EcrireFichierSrec(nombre, longueurEnregistrement, chemin, source.data())) {
+        return "the writer refused " + std::to_string(nombre) + " bytes in records of " +
+               std::to_string(longueurEnregistrement) + "\n";
+    }
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    std::vector<std::uint8_t> texte;
+    for (int c; f != nullptr && (c = std::fgetc(f)) != EOF;) {
+        texte.push_back(static_cast<std::uint8_t>(c));
+    }
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+    std::vector<std::uint8_t> relu(Fond().begin(), Fond().end());
+    std::string message;
+    int octets = 0;
+    if (!LireTexteSrec(texte, relu.data(), TailleBuffer, message, octets)) {
+        return "a file the writer made is refused: " + message + "\n";
+    }
+    std::vector<std::uint8_t> attendu(Fond().begin(), Fond().end());
+    std::copy(source.begin(), source.begin() + nombre, attendu.begin());
+    return PremiereDifference(relu.data(), attendu.data(), relu.size(), " after the round trip");
+}
+
+inline std::string VerifierLectureSrec(const DossierTravail& dossier, Octets contenu) {
+    std::string erreurs = ComparerLectureSrec(contenu, TailleBuffer);
+    erreurs += ComparerLectureSrec(contenu, 300);
+    // The content rule on the same bytes: text that is no image is never a format.
+    const NatureContenu nature = ReconnaitreContenu(contenu);
+    if (nature.texte && (nature.format != FormatImage::Binaire || nature.apparence.empty())) {
+        erreurs += "text refused as an image, yet given a format or no description\n";
+    }
+    if (!contenu.empty()) {
+        erreurs += VerifierAllerRetourSrec(dossier, contenu.subspan(1), 1 + contenu[0] % 252);
     }
     return erreurs;
 }

@@ -28,19 +28,26 @@ constexpr const char* Usage =
     "Commands:\n"
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
-    "  read FILE             read the whole memory into FILE\n"
-    "  write FILE            back the memory up, program the pages that differ from FILE,\n"
-    "                        then compare\n"
+    "  identify              tell the chip in the socket (control addresses, address bytes,\n"
+    "                        size, type) without writing a byte\n"
+    "  read FILE             read the whole memory into FILE; warn when the data repeats\n"
+    "  write FILE            check that the chip answers as the type, back the memory up,\n"
+    "                        program the pages that differ from FILE, then compare\n"
     "  verify FILE           compare the memory with FILE; print the differing addresses\n"
-    "  convert IN OUT        convert between binary and Intel HEX\n"
+    "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
     "\n"
     "Options:\n"
     "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
-    "  -f, --format bin|hex  file format (default by extension: .hex, .ihx, .ihex are Intel HEX)\n"
-    "      --force           accept a file holding data beyond the selected memory\n"
+    "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
+    "                        default an input's is told by its content (a text file that is\n"
+    "                        neither Intel HEX nor S-record is refused) and an output's by\n"
+    "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
+    "                        S-record, anything else binary\n"
+    "      --force           accept a file holding data beyond the selected memory, and\n"
+    "                        write to a chip that does not answer as the selected type\n"
     "      --no-verify       write without comparing afterwards\n"
     "      --all             write every page, not only those that differ from the chip\n"
     "      --no-backup       write without reading the chip into the backup folder first\n"
@@ -133,12 +140,14 @@ int main(int argc, char** argv) {
                 break;
             case 'f':
                 if (std::strcmp(optarg, "bin") == 0) {
-                    o.format = Format::Binaire;
+                    o.format = FormatImage::Binaire;
                 } else if (std::strcmp(optarg, "hex") == 0) {
-                    o.format = Format::Hexa;
+                    o.format = FormatImage::Hexa;
+                } else if (std::strcmp(optarg, "srec") == 0) {
+                    o.format = FormatImage::Srec;
                 } else {
-                    return MauvaisUsage(std::string("--format takes bin or hex, not '") + optarg +
-                                        "'");
+                    return MauvaisUsage(std::string("--format takes bin, hex or srec, not '") +
+                                        optarg + "'");
                 }
                 break;
             case OptForce:

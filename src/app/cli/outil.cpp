@@ -1,18 +1,22 @@
 #include "app/cli/outil.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
+#include "app/cli/rapport_puce.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
+#include "files/fichier_srec.h"
+#include "files/format_image.h"
 #include "files/image_binaire.h"
 #include "files/sauvegardes.h"
 
@@ -24,14 +28,52 @@ void Erreur(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
 }
 
-bool EstHexa(const std::string& chemin, Format format) {
-    if (format != Format::ParExtension) {
-        return format == Format::Hexa;
+// No image file comes near this; a larger file is not one, whatever it holds.
+constexpr std::uintmax_t TailleEntreeMaximum = 16 * 1024 * 1024;
+
+// Step 1 of every input: the file's bytes, whole. The format is decided on
+// them afterwards, never on the name.
+bool LireEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(chemin, erreur)) {
+        Erreur(chemin + ": no such file");
+        return false;
     }
-    std::string extension = std::filesystem::path(chemin).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".hex" || extension == ".ihx" || extension == ".ihex";
+    const auto taille = std::filesystem::file_size(chemin, erreur);
+    if (!erreur && taille > TailleEntreeMaximum) {
+        Erreur(chemin + ": larger than any memory image file (16 MiB)");
+        return false;
+    }
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) {
+        Erreur(chemin + ": " + std::strerror(errno));
+        return false;
+    }
+    octets.clear();
+    std::uint8_t bloc[65536];
+    std::size_t lus;
+    while ((lus = std::fread(bloc, 1, sizeof bloc, f)) > 0 &&
+           octets.size() <= TailleEntreeMaximum) {
+        octets.insert(octets.end(), bloc, bloc + lus);
+    }
+    const bool ok = std::ferror(f) == 0 && octets.size() <= TailleEntreeMaximum;
+    std::fclose(f);
+    if (!ok) {
+        Erreur(chemin + ": the file could not be read");
+    }
+    return ok;
+}
+
+const char* NomFormat(FormatImage format) {
+    switch (format) {
+        case FormatImage::Hexa:
+            return "Intel HEX";
+        case FormatImage::Srec:
+            return "S-record";
+        case FormatImage::Binaire:
+            break;
+    }
+    return "binary";
 }
 
 // A file as the window loads it, into a buffer of 0xFF; etendue is one past the
@@ -39,40 +81,70 @@ bool EstHexa(const std::string& chemin, Format format) {
 struct Image {
     ImageMemoire octets;
     int etendue = 0;
+    FormatImage format = FormatImage::Binaire;
 };
 
-bool Charger(const std::string& chemin, bool hexa, Image& image) {
-    image.octets.fill(0xFF);
-    if (!hexa) {
-        std::error_code erreur;
-        if (!std::filesystem::is_regular_file(chemin, erreur)) {
-            Erreur(chemin + ": no such file");
-            return false;
-        }
-        const auto taille = std::filesystem::file_size(chemin, erreur);
-        if (!erreur && taille > static_cast<std::uintmax_t>(TailleBuffer)) {
-            Erreur(chemin + ": larger than 65536 bytes");
-            return false;
-        }
-        image.etendue = ChargerImageBinaire(chemin, image.octets);
-        if (image.etendue <= 0) {
-            Erreur(chemin + ": the file holds no byte");
-            return false;
-        }
-        return true;
+// Reads the file, tells its format (-f, else its content), decodes it. A text
+// that is no image and a file without data are refused: neither may reach a chip.
+bool Charger(const std::string& chemin, const Options& o, Image& image) {
+    std::vector<std::uint8_t> octets;
+    if (!LireEntree(chemin, octets)) {
+        return false;
     }
-    std::string message;
-    int lus = 0;
-    if (!LireFichierHexa(chemin, image.octets.data(), TailleBuffer, message, lus, &image.etendue)) {
-        Erreur(chemin + ": " + message);
+    if (octets.empty()) {
+        Erreur(chemin + ": the file is empty: no data to use");
+        return false;
+    }
+    if (o.format) {
+        image.format = *o.format;
+    } else {
+        const NatureContenu nature = ReconnaitreContenu(octets);
+        if (nature.texte) {
+            Erreur(chemin + ": not a memory image: " + nature.apparence +
+                   " (-f bin takes its characters as the bytes)");
+            return false;
+        }
+        // The name promises text the content does not hold (a file saved wrongly, or
+        // the wrong file): binary taken for granted would be programmed as garbage.
+        const FormatImage nom = FormatSelonNom(chemin);
+        if (nature.format == FormatImage::Binaire && nom != FormatImage::Binaire) {
+            Erreur(chemin + ": named as " + NomFormat(nom) +
+                   " but holds binary data, no text record (-f bin takes it as raw bytes)");
+            return false;
+        }
+        image.format = nature.format;
+    }
+    image.octets.fill(0xFF);
+    std::string erreur;
+    if (!DecoderImage(octets, image.format, image.octets, image.etendue, erreur)) {
+        Erreur(chemin + ": " + erreur);
+        return false;
+    }
+    if (image.etendue == 0) {
+        Erreur(chemin + ": this " + std::string(NomFormat(image.format)) +
+               " file holds no data: nothing to use");
         return false;
     }
     return true;
 }
 
-bool Sauver(const std::string& chemin, bool hexa, const std::uint8_t* octets, int nombre) {
-    const bool ok = hexa ? EcrireFichierHexa(nombre, 16, chemin, octets)
-                         : SauverImageBinaire(chemin, octets, nombre);
+FormatImage FormatSortie(const std::string& chemin, const Options& o) {
+    return o.format ? *o.format : FormatSelonNom(chemin);
+}
+
+bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* octets, int nombre) {
+    bool ok = false;
+    switch (format) {
+        case FormatImage::Hexa:
+            ok = EcrireFichierHexa(nombre, 16, chemin, octets);
+            break;
+        case FormatImage::Srec:
+            ok = EcrireFichierSrec(nombre, 16, chemin, octets);
+            break;
+        case FormatImage::Binaire:
+            ok = SauverImageBinaire(chemin, octets, nombre);
+            break;
+    }
     if (!ok) {
         Erreur(chemin + ": the file could not be written");
     }
@@ -98,8 +170,7 @@ int Types() {
 
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
     Image image;
-    // -f names the output's format; the input's comes from its extension.
-    if (!Charger(entree, EstHexa(entree, Format::ParExtension), image)) {
+    if (!Charger(entree, o, image)) {
         return SortieUsage;
     }
     int nombre = image.etendue;
@@ -110,15 +181,11 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
         }
         nombre = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
     }
-    const bool hexa = EstHexa(sortie, o.format);
-    if (hexa && !o.typeDonne) {
+    const FormatImage format = FormatSortie(sortie, o);
+    if (format == FormatImage::Hexa && !o.typeDonne) {
         nombre = (nombre + 15) / 16 * 16;  // whole records, padded with 0xFF
     }
-    if (nombre == 0) {
-        Erreur(entree + ": the file holds no data");
-        return SortieUsage;
-    }
-    return Sauver(sortie, hexa, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
+    return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }
 
 }  // namespace
@@ -138,11 +205,12 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     if (commande == "convert") {
         return attendre(2) ? Convertir(arguments[0], arguments[1], o) : SortieUsage;
     }
-    if (commande != "read" && commande != "write" && commande != "verify" && commande != "detect") {
+    const bool sansFichier = commande == "detect" || commande == "identify";
+    if (!sansFichier && commande != "read" && commande != "write" && commande != "verify") {
         Erreur("unknown command '" + commande + "' (see 'valdorne-cli --help')");
         return SortieUsage;
     }
-    if (!attendre(commande == "detect" ? 0 : 1)) {
+    if (!attendre(sansFichier ? 0 : 1)) {
         return SortieUsage;
     }
     const int type = TypeChoisi(o);
@@ -154,22 +222,27 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
     etat->ModePage = o.modePage;
 
+    // The file is read, checked and decoded before the device is even opened.
     Image image;
     const std::string fichier = arguments.empty() ? std::string() : arguments[0];
-    const bool hexa = EstHexa(fichier, o.format);
     if (commande == "write" || commande == "verify") {
-        if (!Charger(fichier, hexa, image)) {
+        if (!Charger(fichier, o, image)) {
             return SortieUsage;
         }
-        if (image.etendue > etat->TailleMemoire && !o.force) {
-            Erreur(fichier + ": holds data up to address " + std::to_string(image.etendue - 1) +
-                   ", beyond the " + std::to_string(etat->TailleMemoire) + " bytes of a " + o.type +
+        const int taille = etat->TailleMemoire;
+        const std::string memoire = std::to_string(taille) + " bytes of a " + o.type;
+        char fin[16];
+        std::snprintf(fin, sizeof fin, "0x%04X", image.etendue - 1);
+        if (image.etendue > taille && !o.force) {
+            Erreur(fichier + ": holds data up to " + fin + ", beyond the " + memoire +
                    " (--force to ignore it)");
             return SortieUsage;
         }
-        if (image.etendue < etat->TailleMemoire && !o.silencieux) {
-            std::fprintf(stderr, "valdorne-cli: %s: %d bytes, padded with 0xFF to %d\n",
-                         fichier.c_str(), image.etendue, etat->TailleMemoire);
+        if (image.etendue < taille && !o.silencieux) {
+            const std::string donnees = image.format == FormatImage::Binaire
+                                            ? std::to_string(image.etendue) + " bytes"
+                                            : std::string("data up to ") + fin;
+            Erreur(fichier + ": " + donnees + ", padded with 0xFF to the " + memoire);
         }
         std::copy(image.octets.begin(), image.octets.end(), etat->Buffer.begin());
     }
@@ -198,11 +271,24 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     int sortie = SortieSucces;
     if (commande == "detect") {
         sortie = peripherique.Detecter(*etat, ecran);
+    } else if (commande == "identify") {
+        sortie = peripherique.Identifier(*etat, ecran);
+        if (interruption::Demandee()) {
+            Erreur("identify: interrupted");
+        }
     } else if (commande == "read") {
         sortie = peripherique.Lire(*etat, ecran);
-        if (sortie == SortieSucces &&
-            !Sauver(fichier, hexa, etat->Buffer.data(), etat->TailleMemoire)) {
-            sortie = SortieUsage;
+        if (sortie == SortieSucces) {
+            // A smaller chip than the type wraps round: said, but the read stands.
+            const std::string repetition =
+                AvertissementRepetition(etat->Buffer.data(), MemoireChoisie(*etat));
+            if (!repetition.empty()) {
+                Erreur("warning: " + repetition);
+            }
+            if (!Sauver(fichier, FormatSortie(fichier, o), etat->Buffer.data(),
+                        etat->TailleMemoire)) {
+                sortie = SortieUsage;
+            }
         }
         if (sortie != SortieSucces && interruption::Demandee()) {
             Erreur("read: interrupted; " + fichier + " was not written");
@@ -223,7 +309,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     if (interruption::Demandee()) {
         return interruption::CodeSortie(interruption::Signal());
     }
-    if (sortie == SortieSucces && !o.silencieux && commande != "detect") {
+    if (sortie == SortieSucces && !o.silencieux && !sansFichier) {
         std::printf("%s: done\n", commande.c_str());
     }
     return sortie;

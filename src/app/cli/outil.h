@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "files/format_image.h"
+
 namespace valdorne::cli {
 
 inline constexpr int SortieSucces = 0;
 inline constexpr int SortieEchec = 1;  // the device failed or the memory differs
 inline constexpr int SortieUsage = 2;  // bad usage or a file error
-
-enum class Format { ParExtension, Binaire, Hexa };
 
 struct Options {
     std::string type = "24C16";
@@ -19,7 +19,7 @@ struct Options {
     std::string port = "lpt1";
     bool direct = false;
     bool modePage = true;
-    Format format = Format::ParExtension;
+    std::optional<FormatImage> format;  // -f: every file's; else content in, name out
     bool force = false;
     bool verifier = true;
     bool sauvegarde = true;                      // write: back the chip up first

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/fabrique_ports.h"
+#include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 #include "eeprom/plages.h"
 #include "files/sauvegardes.h"
 
@@ -103,6 +107,43 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                          const peripherique::CadreCommande& cadre,
+                          const std::function<void(BusI2c&)>& sonde) {
+    const int avant = ecran.messages;
+    bool faite = false;
+    LienParallele bus(*port_, etat.AdressePort);
+    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+        sonde(d.Bus);
+        faite = true;
+        return peripherique::Conclusion{};
+    });
+    if (interruption::Demandee()) {
+        return false;  // whatever the probe found is not to be judged; the caller says so
+    }
+    if (!faite) {  // the frame refused the port, and said why in its box
+        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
+        std::replace(raison.begin(), raison.end(), '\n', ' ');
+        Erreur("cannot use the port: " + raison);
+    }
+    return faite;
+}
+
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+    etat.AdressePort = adresse_;
+    Identification id;
+    const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
+    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
+        return SortieEchec;
+    }
+    if (id.Raison == Indecision::PasDeReponse) {
+        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        return SortieEchec;
+    }
+    std::fputs(RapportIdentification(id).c_str(), stdout);
+    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+}
+
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
     if (!LectureMemoire(etat, *port_, ecran)) {
@@ -121,6 +162,27 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     const bool parPages = etat.ModePage || memoire.PageForcee;
     const int unite = parPages ? memoire.TaillePage : 1;
+
+    // Before the first data byte: a chip of another type would be garbled.
+    Concordance concordance;
+    const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
+    if (!Sonder(etat, ecran, cadre,
+                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, memoire); })) {
+        if (interruption::Demandee()) {
+            Erreur("write: interrupted while checking the chip's type; nothing was written");
+            return CodeInterruption();
+        }
+        return SortieEchec;
+    }
+    if (!concordance.Conforme) {
+        if (!options_.force) {
+            Erreur(
+                Discordance(concordance, memoire) +
+                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
+            return SortieEchec;
+        }
+        Erreur("warning: " + Discordance(concordance, memoire) + "; writing anyway (--force)");
+    }
 
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.

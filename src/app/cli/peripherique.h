@@ -2,13 +2,16 @@
 // The port backend chosen on the command line, and the device commands run on
 // it through the window's own code.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/etat_programme.h"
+#include "eeprom/commande_peripherique.h"
 
 namespace valdorne {
 class Simulation;
@@ -25,8 +28,10 @@ class Peripherique {
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
     int Detecter(EtatProgramme& etat, EcranConsole& ecran);
+    int Identifier(EtatProgramme& etat, EcranConsole& ecran);
     int Lire(EtatProgramme& etat, EcranConsole& ecran);
-    // write: the backup, the pages that differ (or all), then the verify.
+    // write: checks first, writing nothing, that the chip answers as the
+    // selected type; then the backup, the pages that differ (or all), the verify.
     int Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long limiteSauvegardes);
     int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
 
@@ -34,6 +39,12 @@ class Peripherique {
     bool Terminer();
 
   private:
+    // Runs sonde on the powered bus, in the device commands' frame; false
+    // (and said) when the port cannot be used.
+    bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
+                const peripherique::CadreCommande& cadre,
+                const std::function<void(BusI2c&)>& sonde);
+
     const Options& options_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise

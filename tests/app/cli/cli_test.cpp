@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,13 +63,16 @@ class Cli : public ::testing::Test {
     void SetUp() override {
         dossier =
             fs::path(::testing::TempDir()) /
-            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            // The process id too: another build's suite may run the same test at once.
+            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         // The backups of the runs go here, never into the user's own folder.
         ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
     }
     fs::path Sauvegardes() const { return dossier / "donnees" / "valdorne" / "sauvegardes"; }
+    void TearDown() override { fs::remove_all(dossier); }
     std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
     fs::path dossier;
 };
@@ -137,7 +142,7 @@ TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
 
 TEST_F(Cli, EchecsDuPeripheriqueSortentAvecUn) {
     Ecrire(dossier / "d.bin", Motif(2048, 2));
-    // A 24C04 selected as a 24C16: the chip refuses block 2's control byte.
+    // A 24C04 selected as a 24C16: the check before the write finds 0xA4 to 0xAE silent.
     auto r = Lancer("-q --simulation=24C04 -t 24C16 write " + P("d.bin"));
     EXPECT_EQ(r.code, 1) << r.texte;
     EXPECT_NE(r.texte.find("does not answer"), std::string::npos) << r.texte;
@@ -311,6 +316,205 @@ TEST_F(Cli, UneSauvegardeImpossibleNeLaisseRienEcrire) {
     EXPECT_EQ(limite.code, 2) << limite.texte;
     EXPECT_NE(limite.texte.find("VALDORNE_BACKUP_LIMIT"), std::string::npos) << limite.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), ancien);
+}
+
+// ---- Formats, files without data, the chip's type ----
+
+int CatalogueTaille(const std::string& type) {
+    const std::vector<std::pair<std::string, int>> tailles = {
+        {"24C01", 128}, {"24C02", 256}, {"24C16", 2048}, {"24C32", 4096}, {"24C64", 8192}};
+    for (const auto& [t, n] : tailles) {
+        if (t == type) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+std::vector<unsigned char> Hasard(std::size_t n, unsigned graine) {
+    std::mt19937 gen(graine);
+    std::vector<unsigned char> v(n);
+    for (auto& o : v) {
+        o = static_cast<unsigned char>(gen());
+    }
+    return v;
+}
+
+std::vector<unsigned char> Octets(const std::string& texte) {
+    return {texte.begin(), texte.end()};
+}
+
+// The format comes from the content whatever the name, and -f overrides it
+// both ways; a text file is no image, nor a binary named as a text format.
+TEST_F(Cli, LeContenuDitLeFormatEtMoinsFLeNomme) {
+    const auto donnees = Hasard(2048, 1);
+    Ecrire(dossier / "d.bin", donnees);
+    ASSERT_EQ(Lancer("-q convert " + P("d.bin") + " " + P("d.srec")).code, 0);
+    ASSERT_EQ(Lancer("-q convert " + P("d.bin") + " " + P("d.hex")).code, 0);
+    ASSERT_EQ(Lire(dossier / "d.srec").front(), 'S');
+    fs::copy_file(dossier / "d.hex", dossier / "fw.eep");
+    fs::copy_file(dossier / "d.hex", dossier / "fw.a43");
+    fs::copy_file(dossier / "d.bin", dossier / "binaire.hex");
+    const std::string notes = "Bonjour,\nles reglages du poste.\n";
+    Ecrire(dossier / "notes.bin", Octets(notes));
+
+    struct Cas {
+        std::string arguments;
+        int code;
+        std::vector<unsigned char> puce;  // empty: no chip image may be made
+        std::string extrait;
+    };
+    auto texte = Octets(notes);
+    texte.resize(2048, 0xFF);
+    const std::vector<Cas> cas = {
+        {"write " + P("d.srec"), 0, donnees, ""},
+        {"write " + P("fw.eep"), 0, donnees, ""},
+        {"write " + P("notes.bin"), 2, {}, "not a memory image: it is text"},
+        {"-f bin write " + P("notes.bin"), 0, texte, "padded with 0xFF"},
+        {"-f hex write " + P("d.srec"), 2, {}, "line 1: Erreur"},
+        {"-f srec write " + P("fw.eep"), 2, {}, "line 1: not an S-record"},
+        {"write " + P("binaire.hex"), 2, {}, "named as Intel HEX but holds binary data"},
+        {"-f bin write " + P("binaire.hex"), 0, donnees, ""},
+    };
+    for (const auto& c : cas) {
+        fs::remove(dossier / "puce.bin");
+        const auto r = Lancer("--simulation --image " + P("puce.bin") + " " + c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
+        if (c.puce.empty()) {
+            EXPECT_FALSE(fs::exists(dossier / "puce.bin")) << c.arguments;
+        } else {
+            EXPECT_EQ(Lire(dossier / "puce.bin"), c.puce) << c.arguments;
+        }
+    }
+    // Convert reads HEX under any name and writes what the output's name says.
+    ASSERT_EQ(Lancer("-q convert " + P("fw.a43") + " " + P("a.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "a.bin"), donnees);
+    ASSERT_EQ(Lancer("-q --simulation --image " + P("a.bin") + " read " + P("lu.s19")).code, 0);
+    EXPECT_EQ(Lire(dossier / "lu.s19").front(), 'S');
+    ASSERT_EQ(Lancer("-q convert " + P("lu.s19") + " " + P("relu.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "relu.bin"), donnees);
+}
+
+TEST_F(Cli, UnFichierSansDonneesNAtteintJamaisLaPuce) {
+    Ecrire(dossier / "vide.bin", {});
+    Ecrire(dossier / "vide.hex", {});
+    Ecrire(dossier / "fin.hex", Octets(":00000001FF\r\n"));
+    Ecrire(dossier / "vide-de-donnees.hex", Octets(":00001000F0\n:00000001FF\n"));
+    Ecrire(dossier / "entete.s19", Octets("S0030000FC\nS5030000FC\nS9030000FC\n"));
+    for (const char* fichier :
+         {"vide.bin", "vide.hex", "fin.hex", "vide-de-donnees.hex", "entete.s19"}) {
+        for (const std::string commande : {"write ", "verify ", "-t 24C02 convert "}) {
+            const std::string sortie =
+                commande.find("convert") != std::string::npos ? " " + P("x.bin") : "";
+            const auto r = Lancer("--simulation --image " + P("puce.bin") + " --trace " +
+                                  P("t.vcd") + " " + commande + P(fichier) + sortie);
+            EXPECT_EQ(r.code, 2) << commande << fichier << "\n" << r.texte;
+            EXPECT_NE(r.texte.find("no data"), std::string::npos) << r.texte;
+            // Not even powered: no image saved back, no trace, no output.
+            EXPECT_FALSE(fs::exists(dossier / "puce.bin")) << commande << fichier;
+            EXPECT_FALSE(fs::exists(dossier / "t.vcd")) << commande << fichier;
+            EXPECT_FALSE(fs::exists(dossier / "x.bin")) << commande << fichier;
+        }
+    }
+}
+
+// The chip in the socket against the selected type, before the first data byte.
+TEST_F(Cli, LEcritureRefuseUnePuceDUnAutreType) {
+    struct Cas {
+        const char* puce;
+        const char* type;
+        std::string extrait;
+    };
+    const std::vector<Cas> cas = {
+        {"24C02", "24C16",
+         "answers at 0xA0 where a 24C16 answers at 0xA0 to 0xAE; it looks like a "
+         "24C00, 24C01, 24C02 or PCF8582"},
+        {"24C16", "24C02",
+         "answers at 0xA0 to 0xAE where a 24C02 answers at 0xA0; it looks like a 24C16"},
+        {"24C02", "24C32", "takes one address byte where a 24C32 takes two"},
+        {"24C64", "24C01", "takes two address bytes where a 24C01 takes one"},
+    };
+    for (const auto& c : cas) {
+        const std::string taille = std::to_string(CatalogueTaille(c.puce));
+        const auto avant = Hasard(static_cast<std::size_t>(CatalogueTaille(c.puce)), 5);
+        Ecrire(dossier / "puce.bin", avant);
+        Ecrire(dossier / "d.bin", Hasard(static_cast<std::size_t>(CatalogueTaille(c.type)), 6));
+        const std::string commun = std::string("--simulation=") + c.puce + " -t " + c.type +
+                                   " --image " + P("puce.bin") + " ";
+        auto r = Lancer(commun + "write " + P("d.bin"));
+        EXPECT_EQ(r.code, 1) << c.puce << " as " << c.type << "\n" << r.texte;
+        EXPECT_NE(r.texte.find("does not answer as a " + std::string(c.type)), std::string::npos)
+            << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << r.texte;
+        EXPECT_NE(r.texte.find("nothing was written"), std::string::npos) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), avant) << c.puce << " as " << c.type;
+    }
+    // --force goes on: a 24C16 written as a 24C02 takes the 256 bytes in its first block.
+    const auto avant = Hasard(2048, 7);
+    Ecrire(dossier / "puce.bin", avant);
+    const auto donnees = Hasard(256, 8);
+    Ecrire(dossier / "d.bin", donnees);
+    const auto r = Lancer("--simulation=24C16 -t 24C02 --force --image " + P("puce.bin") +
+                          " write " + P("d.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("writing anyway (--force)"), std::string::npos) << r.texte;
+    auto attendu = avant;
+    std::copy(donnees.begin(), donnees.end(), attendu.begin());
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+}
+
+TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
+    for (const auto& [type, taille] :
+         std::vector<std::pair<std::string, std::size_t>>{{"PCF8582", 256},
+                                                          {"24C00", 16},
+                                                          {"24C01", 128},
+                                                          {"24C02", 256},
+                                                          {"24C04", 512},
+                                                          {"24C08", 1024},
+                                                          {"24C16", 2048},
+                                                          {"24C32", 4096},
+                                                          {"24C64", 8192},
+                                                          {"24C128", 16384},
+                                                          {"24C256", 32768},
+                                                          {"24C512", 65536}}) {
+        const bool paire = type == "24C02" || type == "PCF8582";
+        const std::string nom = paire ? "24C02 or PCF8582" : type;
+        const auto contenu = Hasard(taille, static_cast<unsigned>(taille));
+        Ecrire(dossier / "puce.bin", contenu);
+        auto r = Lancer("--simulation=" + type + " --image " + P("puce.bin") + " identify");
+        EXPECT_EQ(r.code, 0) << type << "\n" << r.texte;
+        EXPECT_NE(r.texte.find("\ntype: " + nom + "\n"), std::string::npos) << type << "\n"
+                                                                            << r.texte;
+        EXPECT_NE(r.texte.find("size: " + std::to_string(taille) + " bytes"), std::string::npos)
+            << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), contenu) << type;
+
+        // Blank: only the block chips are named, by their control addresses.
+        fs::remove(dossier / "puce.bin");
+        r = Lancer("--simulation=" + type + " --image " + P("puce.bin") + " identify");
+        EXPECT_EQ(r.code, 0) << type << "\n" << r.texte;
+        const bool blocs = type == "24C04" || type == "24C08" || type == "24C16";
+        const std::string attendu =
+            blocs ? "\ntype: " + type + "\n" : "\ntype: cannot tell: every byte read is 0xFF";
+        EXPECT_NE(r.texte.find(attendu), std::string::npos) << type << "\n" << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), std::vector<unsigned char>(taille, 0xFF)) << type;
+    }
+}
+
+TEST_F(Cli, LectureAvertitQuandLesDonneesSeRepetent) {
+    Ecrire(dossier / "puce.bin", Hasard(256, 9));
+    auto r =
+        Lancer("-q --simulation=24C02 -t 24C16 --image " + P("puce.bin") + " read " + P("lu.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("warning: the data read repeats every 256 bytes, less than the 2048 of "
+                           "a 24C16: the chip is probably smaller (a 24C02 or PCF8582?)"),
+              std::string::npos)
+        << r.texte;
+    Ecrire(dossier / "puce.bin", Hasard(2048, 9));
+    r = Lancer("-q --simulation=24C16 --image " + P("puce.bin") + " read " + P("lu.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_EQ(r.texte, "");
 }
 
 }  // namespace

@@ -147,11 +147,13 @@ class InterruptionCli : public ::testing::Test {
     void SetUp() override {
         dossier = fs::path(::testing::TempDir()) /
                   ("interruption_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "_" + std::to_string(::getpid()));
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
     }
+    void TearDown() override { fs::remove_all(dossier); }
     fs::path dossier;
 };
 

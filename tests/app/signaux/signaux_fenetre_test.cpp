@@ -52,7 +52,8 @@ class SignauxFenetre : public ::testing::Test {
     void SetUp() override {
         dossier = fs::path(::testing::TempDir()) /
                   ("signaux_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "_" + std::to_string(::getpid()));
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         // The settings of an earlier run: LPT1, a 24C256, page mode, ANSI, at (40, 40),
@@ -68,6 +69,7 @@ class SignauxFenetre : public ::testing::Test {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
+        fs::remove_all(dossier);
     }
 
     void Demarrer(const std::vector<std::string>& options) {

@@ -14,10 +14,12 @@
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
 #include "app/session.h"
+#include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "dossier_travail.h"
+#include "repondeur_boites.h"
 
 namespace valdorne {
 namespace {
@@ -26,39 +28,83 @@ TEST(Options, LignesDeCommande) {
     struct Cas {
         std::vector<std::string> arguments;
         bool simulation;
-        std::string type, image;
+        std::string type, image, fichier;
         bool erreur;
     };
     const Cas cas[] = {
-        {{}, false, "24C16", "", false},
-        {{"--simulation"}, true, "24C16", "", false},
-        {{"--simulation=24c512"}, true, "24C512", "", false},
-        {{"--simulation=PCF8582", "--image", "/tmp/x.bin"}, true, "PCF8582", "/tmp/x.bin", false},
-        {{"--image=/tmp/y.bin", "--simulation"}, true, "24C16", "/tmp/y.bin", false},
-        {{"--simulation=24C99"}, false, "", "", true},
-        {{"--simulation="}, false, "", "", true},
-        {{"--image", "/tmp/x.bin"}, false, "", "", true},  // only with the simulator
-        {{"--simulation", "--image"}, false, "", "", true},
-        {{"--simulation", "--image="}, false, "", "", true},
-        {{"--bogus"}, false, "", "", true},
-        {{"fichier.bin"}, false, "", "", true},
+        {{}, false, "24C16", "", "", false},
+        {{"--simulation"}, true, "24C16", "", "", false},
+        {{"--simulation=24c512"}, true, "24C512", "", "", false},
+        {{"--simulation=PCF8582", "--image", "/tmp/x.bin"},
+         true,
+         "PCF8582",
+         "/tmp/x.bin",
+         "",
+         false},
+        {{"--image=/tmp/y.bin", "--simulation"}, true, "24C16", "/tmp/y.bin", "", false},
+        {{"--simulation=24C99"}, false, "", "", "", true},
+        {{"--simulation="}, false, "", "", "", true},
+        {{"--image", "/tmp/x.bin"}, false, "", "", "", true},  // only with the simulator
+        {{"--simulation", "--image"}, false, "", "", "", true},
+        {{"--simulation", "--image="}, false, "", "", "", true},
+        {{"--bogus"}, false, "", "", "", true},
+        // One file to open, anywhere on the line; after --, even one named like an option.
+        {{"fichier.bin"}, false, "24C16", "", "fichier.bin", false},
+        {{"--simulation", "m.hex", "--data-folder"}, true, "24C16", "", "m.hex", false},
+        {{"--", "--help"}, false, "24C16", "", "--help", false},
+        {{"-x.bin"}, false, "", "", "", true},
+        {{"a.bin", "b.bin"}, false, "", "", "", true},
+        {{""}, false, "", "", "", true},
     };
     for (const Cas& c : cas) {
         const LectureOptions l = LireOptions(c.arguments);
-        const std::string ligne = c.arguments.empty() ? "(none)" : c.arguments[0];
+        std::string ligne;
+        for (const auto& a : c.arguments) {
+            ligne += "'" + a + "' ";
+        }
         EXPECT_EQ(!l.Erreur.empty(), c.erreur) << ligne << ": " << l.Erreur;
         if (!c.erreur) {
             EXPECT_EQ(l.Options.Simulation, c.simulation) << ligne;
             EXPECT_EQ(l.Options.TypeSimulation, c.type) << ligne;
             EXPECT_EQ(l.Options.Image, c.image) << ligne;
+            EXPECT_EQ(l.Options.Fichier, c.fichier) << ligne;
         }
     }
+    EXPECT_TRUE(LireOptions({"--data-folder"}).Options.DossierDonnees);
+    EXPECT_FALSE(LireOptions({}).Options.DossierDonnees);
+
+    // Looked for before Qt reads the line, so that neither needs a display.
     EXPECT_TRUE(DemandeAide({"--simulation", "--help"}));
     EXPECT_TRUE(DemandeAide({"-h"}));
     EXPECT_FALSE(DemandeAide({"--simulation"}));
+    EXPECT_FALSE(DemandeAide({"--", "--help"}));
+    EXPECT_TRUE(DemandeVersion({"f.bin", "--version"}));
+    EXPECT_FALSE(DemandeVersion({"--", "--version"}));
     const std::string aide = TexteAide("valdorne");
-    for (const char* mot : {"--simulation[=TYPE]", "--image FILE", "24C512", "0xFF", "--help"}) {
+    for (const char* mot : {"--simulation[=TYPE]", "--image IMAGE", "24C512", "0xFF", "--help",
+                            "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
+    }
+}
+
+TEST(Options, DossierDonneesSelonXdg) {
+    struct Cas {
+        const char* xdg;
+        const char* home;
+        std::string dossier;
+    };
+    const Cas cas[] = {
+        {"/srv/donnees", "/home/marc", "/srv/donnees/valdorne"},
+        {"/srv/donnees/", "/home/marc", "/srv/donnees/valdorne"},
+        {nullptr, "/home/marc", "/home/marc/.local/share/valdorne"},
+        {"", "/home/marc", "/home/marc/.local/share/valdorne"},
+        {"donnees", "/home/marc", "/home/marc/.local/share/valdorne"},  // relative: ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "marc", ""},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(DossierDonneesUtilisateur(c.xdg, c.home), c.dossier)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }
 
@@ -177,6 +223,65 @@ TEST_F(Dossier, LesFenetresSeRemplacent) {
     session.Schema().close();
     EXPECT_TRUE(principale.isVisible());
     EXPECT_FALSE(session.Schema().isVisible());
+}
+
+// --data-folder: the data folder is made and becomes the working folder; a
+// relative FILE still names the file of the folder the program started in.
+TEST_F(Dossier, DossierDonneesDevientLeDossierDeTravail) {
+    const QString donnees = dossier.filePath("donnees");
+    qputenv("XDG_DATA_HOME", donnees.toLocal8Bit());
+    OptionsValdorne o;
+    o.Fichier = "image.bin";
+    o.DossierDonnees = true;
+    EXPECT_EQ(PreparerDossierTravail(o), "");
+    EXPECT_EQ(o.Fichier, travail.Chemin("image.bin"));
+    EXPECT_EQ(QDir::currentPath(), QDir(donnees + "/valdorne").canonicalPath());
+
+    // Without the option the working folder stays.
+    QDir::setCurrent(travail.Dossier());
+    OptionsValdorne sans;
+    EXPECT_EQ(PreparerDossierTravail(sans), "");
+    EXPECT_EQ(QDir::currentPath(), QDir(travail.Dossier()).canonicalPath());
+}
+
+TEST_F(Dossier, DossierDonneesImpossibleLeDossierCourantReste) {
+    const std::string fichier = Chemin("pas-un-dossier");
+    std::ofstream(fichier) << "x";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(fichier));
+    OptionsValdorne o;
+    o.DossierDonnees = true;
+    const std::string probleme = PreparerDossierTravail(o);
+    EXPECT_NE(probleme.find(fichier + "/valdorne"), std::string::npos) << probleme;
+    EXPECT_EQ(QDir::currentPath(), QDir(travail.Dossier()).canonicalPath());
+}
+
+// valdorne FILE: once the window is up, the open command's load and report box.
+TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
+    const std::string image = Chemin("tv.bin");
+    std::ofstream(image, std::ios::binary) << "TV";
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("puce.bin");
+    o.Fichier = image;
+    SessionValdorne session(o);
+    test::RepondeurBoites repondeur;
+    bool fenetreVisible = false;
+    repondeur.pendant = [&](const test::BoiteVue&) {
+        fenetreVisible = session.Principale().isVisible();
+    };
+    session.Principale().show();
+    for (int i = 0; i < 500 && repondeur.boites.empty(); ++i) {
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].titre, "Ouverture du fichier :");
+    EXPECT_EQ(repondeur.boites[0].texte.rfind("2 octets lus.", 0), 0u) << repondeur.boites[0].texte;
+    EXPECT_TRUE(fenetreVisible);
+    EXPECT_EQ(session.Etat().Buffer[0], 'T');
+    EXPECT_EQ(session.Etat().Buffer[1], 'V');
+    EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 1), "54");
+    EXPECT_EQ(session.Principale().windowTitle().toStdString(), " Valdorne  /  Fichier \"tv.bin\"");
+    EXPECT_EQ(session.Fichiers().NomFichier, image);
 }
 
 }  // namespace

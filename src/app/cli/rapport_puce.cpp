@@ -1,0 +1,172 @@
+#include "app/cli/rapport_puce.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+
+namespace valdorne::cli {
+
+namespace {
+
+std::string Hexa(int valeur, int chiffres) {
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "0x%0*X", chiffres, static_cast<unsigned>(valeur));
+    return texte;
+}
+
+const EntreeMemoire& Entree(int index) {
+    return CatalogueMemoires[static_cast<std::size_t>(index)];
+}
+
+// "a", "a or b", "a, b or c".
+std::string Enumerer(const std::vector<std::string>& mots, const char* dernier) {
+    std::string texte;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        if (i > 0) {
+            texte += i + 1 == mots.size() ? std::string(" ") + dernier + " " : ", ";
+        }
+        texte += mots[i];
+    }
+    return texte;
+}
+
+std::string Raison(const Identification& id) {
+    const bool largeurInconnue = id.Largeur == LargeurAdresse::Inconnue;
+    switch (id.Raison) {
+        case Indecision::ContenuUniforme:
+            return "every byte read is " + Hexa(id.ValeurUniforme, 2) +
+                   (id.ValeurUniforme == 0xFF ? ", as on a blank chip" : "") +
+                   (largeurInconnue ? ", so the content shows neither the address width nor "
+                                      "where the addresses wrap"
+                                    : ", so the content cannot show where the addresses wrap");
+        case Indecision::ContenuRepetitif:
+            return "the content repeats every " + std::to_string(id.Periode) +
+                   " bytes, so it cannot show where the addresses wrap";
+        case Indecision::DebutRepetitif:
+            return "the first bytes repeat every " + std::to_string(id.Periode) +
+                   (id.Periode == 1 ? " byte" : " bytes") +
+                   ", so they cannot show the address width";
+        case Indecision::LectureRefusee:
+            return "the chip stopped answering during a read (a poor contact?)";
+        case Indecision::ReponsesInattendues:
+            return "no type answers this way (address pins not all grounded, or a poor contact?)";
+        case Indecision::PasDeReponse:
+            return "no chip answers";
+        case Indecision::Aucune:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string AdressesControle(std::uint8_t controles) {
+    std::vector<std::string> adresses;
+    for (int b = 0; b < 8; ++b) {
+        if (controles & (1 << b)) {
+            adresses.push_back(Hexa(0xA0 + 2 * b, 2));
+        }
+    }
+    // One run without a gap: shown by its ends.
+    const unsigned decale = controles == 0 ? 0U : controles >> std::countr_zero(controles);
+    if (adresses.size() > 2 && (decale & (decale + 1)) == 0) {
+        return adresses.front() + " to " + adresses.back();
+    }
+    return adresses.empty() ? "none" : Enumerer(adresses, "and");
+}
+
+std::string NomsTypes(std::vector<int> types) {
+    std::sort(types.begin(), types.end(), [](int a, int b) {
+        return Entree(a).Taille != Entree(b).Taille ? Entree(a).Taille < Entree(b).Taille
+                                                    : Entree(a).Type < Entree(b).Type;
+    });
+    std::vector<std::string> noms;
+    for (const int t : types) {
+        noms.emplace_back(Entree(t).Type);
+    }
+    return Enumerer(noms, "or");
+}
+
+std::string RapportIdentification(const Identification& id) {
+    std::string r = "control addresses answering: " + AdressesControle(id.Controles) + "\n";
+    r += "address bytes: ";
+    if (id.Largeur == LargeurAdresse::Inconnue) {
+        r += "cannot tell\n";
+    } else {
+        r += id.Largeur == LargeurAdresse::UnOctet ? "1" : "2";
+        r += id.TailleParBlocs ? " (block bits in the control byte)\n" : "\n";
+    }
+    r += "size: ";
+    if (id.Taille == 0) {
+        r += "cannot tell\n";
+    } else {
+        r += std::to_string(id.Taille) + " bytes (";
+        if (id.TailleParBlocs) {
+            r += "one control address per 256 bytes";
+        } else if (id.Largeur == LargeurAdresse::UnOctet) {
+            r += "the content repeats every " + std::to_string(id.Taille) + " bytes";
+        } else if (id.Taille < 0x10000) {
+            r += "address " + Hexa(id.Taille, 4) + " reads as address 0";
+        } else {
+            r += "no address below 0x10000 reads as address 0";
+        }
+        r += ")\n";
+    }
+    if (id.Conclue()) {
+        return r + "type: " + NomsTypes(id.Types) + "\n";
+    }
+    r += "type: cannot tell: " + Raison(id) + "\n";
+    if (!id.Types.empty()) {
+        r += "it may be a " + NomsTypes(id.Types) + "\n";
+    }
+    return r;
+}
+
+std::string Discordance(const Concordance& c, const EntreeMemoire& type) {
+    const Identification& vu = c.Vu;
+    const std::string nom(type.Type);
+    if (vu.Raison == Indecision::PasDeReponse) {
+        return "no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted";
+    }
+    std::string texte = "the chip does not answer as a " + nom + ": ";
+    if (vu.Controles != ControlesAttendus(type)) {
+        texte += "it answers at " + AdressesControle(vu.Controles) + " where a " + nom +
+                 " answers at " + AdressesControle(ControlesAttendus(type));
+    } else if (vu.Raison == Indecision::LectureRefusee ||
+               vu.Raison == Indecision::ReponsesInattendues) {
+        texte += vu.Raison == Indecision::LectureRefusee
+                     ? "it stopped answering during a read (a poor contact?)"
+                     : "two reads of the same bytes differ (a poor contact?)";
+    } else {
+        const bool un = vu.Largeur == LargeurAdresse::UnOctet;
+        texte += std::string("it takes ") + (un ? "one address byte" : "two address bytes") +
+                 " where a " + nom + " takes " + (un ? "two" : "one");
+    }
+    if (!vu.Types.empty()) {
+        texte += "; it looks like a " + NomsTypes(vu.Types);
+    }
+    return texte;
+}
+
+std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type) {
+    const int periode = PeriodeContenu(octets, type.Taille);
+    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
+    if (periode < 16 || periode >= type.Taille) {
+        return "";
+    }
+    std::vector<int> types;
+    for (int i = 0; i < NombreTypesMemoire; ++i) {
+        if (Entree(i).Taille == periode) {
+            types.push_back(i);
+        }
+    }
+    std::string texte = "the data read repeats every " + std::to_string(periode) +
+                        " bytes, less than the " + std::to_string(type.Taille) + " of a " +
+                        std::string(type.Type) + ": the chip is probably smaller";
+    if (!types.empty()) {
+        texte += " (a " + NomsTypes(types) + "?)";
+    }
+    return texte + "; 'valdorne-cli identify' tells";
+}
+
+}  // namespace valdorne::cli

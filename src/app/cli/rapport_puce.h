@@ -1,0 +1,28 @@
+#pragma once
+// What the probes found, said in English for the command line.
+
+#include <string>
+#include <vector>
+
+#include "eeprom/catalogue.h"
+#include "eeprom/identification.h"
+
+namespace valdorne::cli {
+
+// "0xA0", "0xA0 and 0xA2", "0xA0 to 0xAE", "none".
+std::string AdressesControle(std::uint8_t controles);
+
+// Catalogue entries by size, then name: "24C02 or PCF8582", "24C00, 24C01 or 24C02".
+std::string NomsTypes(std::vector<int> types);
+
+// The lines identify prints: control addresses, address bytes, size, type.
+std::string RapportIdentification(const Identification& id);
+
+// Why a chip is refused before a write, in one line (no "nothing written").
+std::string Discordance(const Concordance& c, const EntreeMemoire& type);
+
+// The warning of a read whose data repeats every periode bytes, or "" when it
+// does not repeat (or repeats so finely that it says nothing, as a blank chip).
+std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type);
+
+}  // namespace valdorne::cli

@@ -1,0 +1,80 @@
+#pragma once
+// What is in the socket, found without writing a byte: which control addresses
+// answer, how many address bytes the chip takes, and where its addresses wrap.
+//
+// Bus traffic, and why none of it can write:
+//  - a probe per control address 0xA0, 0xA2 ... 0xAE: START, the control byte,
+//    STOP. A STOP right after the control byte stores nothing;
+//  - reads: START, 0xA0, two address bytes, repeated START, 0xA1, bytes read
+//    (each acknowledged but the last), STOP. A one-address-byte chip takes the
+//    second address byte for data, and the repeated START aborts that write:
+//    no STOP ever follows a byte a chip could store. A byte refused midway
+//    was not taken: the STOP after it has nothing to write.
+// Pin 7 is left as powering the adapter leaves it, high: a 24Cxx is then
+// write-protected as well.
+//
+// The address width: with two address bytes 00 00 and then 00 02, a one-byte
+// chip reads both times from the same place (address 00, then one byte it
+// took for data), a two-byte chip from 0 and then from 2.
+// The size: a one-byte chip answering at 0xA0 alone repeats its content every
+// size bytes in a sequential read; the block chips have one control address per
+// 256 bytes; a two-byte chip reads at its size the bytes of address 0 (the
+// address wraps), and not at half its size.
+
+#include <cstdint>
+#include <vector>
+
+#include "bus/bus_i2c.h"
+#include "eeprom/catalogue.h"
+
+namespace valdorne {
+
+enum class LargeurAdresse { Inconnue, UnOctet, DeuxOctets };
+
+// Why the type could not be told.
+enum class Indecision {
+    Aucune,
+    PasDeReponse,         // no control address answered
+    ReponsesInattendues,  // a set of control addresses no catalogue type answers to
+    LectureRefusee,       // a read was refused midway
+    ContenuUniforme,      // every byte read is ValeurUniforme (0xFF: a blank chip)
+    ContenuRepetitif,     // the content repeats every Periode bytes, less than any size left
+    DebutRepetitif,       // the first bytes repeat every Periode bytes: the width does not show
+};
+
+struct Identification {
+    std::uint8_t Controles = 0;  // bit b set: the control byte 0xA0 + 2b was acknowledged
+    LargeurAdresse Largeur = LargeurAdresse::Inconnue;
+    int Taille = 0;               // bytes; 0 when nothing seen tells
+    bool TailleParBlocs = false;  // Taille counts the control addresses, not the content
+    std::vector<int> Types;       // catalogue indexes of every type that fits what was seen
+    Indecision Raison = Indecision::Aucune;
+    int Periode = 0;  // ContenuRepetitif, DebutRepetitif
+    std::uint8_t ValeurUniforme = 0xFF;
+
+    // One size and one width: the type, or types that no bus traffic tells apart.
+    bool Conclue() const { return Raison == Indecision::Aucune && !Types.empty(); }
+};
+
+// Both run on a powered bus (the command frame's, peripherique::ExecuterCommande),
+// a transaction at a time.
+Identification IdentifierPuce(BusI2c& bus);
+
+// The check before a write: every control address the type uses answers, no
+// other does, and the address width, when the content shows it, is the type's.
+// Reads a few bytes only; Vu holds what answered (its size is not looked for).
+struct Concordance {
+    bool Conforme = false;
+    Identification Vu;
+};
+Concordance VerifierTypePuce(BusI2c& bus, const EntreeMemoire& type);
+
+// The control addresses a type answers at, as Identification::Controles.
+std::uint8_t ControlesAttendus(const EntreeMemoire& type);
+
+// The smallest power of two p such that the bytes repeat every p bytes
+// (taille itself when they do not): a read that ran past the end of a chip of
+// p bytes wrapped to its start.
+int PeriodeContenu(const std::uint8_t* octets, int taille);
+
+}  // namespace valdorne

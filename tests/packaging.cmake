@@ -1,0 +1,19 @@
+# The desktop files are valid, and the Debian package is clean (the checkers run
+# where they are installed; scripts/install-deps.sh installs them).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+find_program(LINTIAN lintian)
+if(DESKTOP_FILE_VALIDATE)
+    add_test(NAME Paquet.DesktopFileValide
+        COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/packaging/org.valdorne.Valdorne.desktop)
+endif()
+if(APPSTREAMCLI)
+    add_test(NAME Paquet.MetainfoValide
+        COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
+            ${CMAKE_SOURCE_DIR}/packaging/org.valdorne.Valdorne.metainfo.xml)
+endif()
+if(LINTIAN)
+    add_test(NAME Paquet.LintianSansErreurNiAvertissement
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/verifier-paquet.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(Paquet.LintianSansErreurNiAvertissement PROPERTIES TIMEOUT 300)
+endif()
