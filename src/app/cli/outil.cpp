@@ -307,6 +307,9 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         sortie = sortie == SortieSucces ? SortieUsage : sortie;
     }
     if (interruption::Demandee()) {
+        if (sortie == SortieSucces) {  // the signal came once the work was done
+            Erreur(commande + ": done, then interrupted");
+        }
         return interruption::CodeSortie(interruption::Signal());
     }
     if (sortie == SortieSucces && !o.silencieux && !sansFichier) {
