@@ -42,7 +42,8 @@ ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
 }
 
 ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
-                        const std::uint8_t* donnees, std::int32_t nombre) {
+                        const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
+    entamee = false;
     if (adresse < 0 || adresse >= etat.TailleMemoire) {
         return ResultatEcriture::HorsMemoire;
     }
@@ -55,12 +56,16 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
                                              static_cast<std::uint8_t>(adresse & 0xFF)};
     const auto mot =
         std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
-    const auto r =
-        CodeDuRefus(bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
-                               {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)}));
+    const ResultatTransaction t =
+        bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
+                   {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
+    const auto r = CodeDuRefus(t);
     if (r != ResultatEcriture::Reussie) {
+        // A STOP after data bytes starts the chip's write cycle, even short.
+        entamee = r == ResultatEcriture::Interrompue && t.Indice > 0;
         return r;  // no polling after a failure
     }
+    entamee = true;
     return AttendreFinCycle(bus);
 }
 
@@ -68,12 +73,19 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
 
 ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                              std::uint8_t valeur) {
-    return Ecrire(bus, etat, adresse, &valeur, 1);
+    bool entamee = false;
+    return Ecrire(bus, etat, adresse, &valeur, 1, entamee);
 }
 
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre) {
-    return Ecrire(bus, etat, adresse, donnees, nombre);
+    bool entamee = false;
+    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
+}
+
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
+                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
+    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
 }
 
 }  // namespace valdorne

@@ -33,4 +33,12 @@ ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre);
 
+// The same, saying in `entamee` whether the chip may have started to write:
+// it took at least one data byte before a STOP. A write cut short by a stop
+// (Interrompue) that was entamee may leave its bytes undefined, as the
+// power-down that follows ends its cycle; one that was not left the chip as
+// it was.
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
+                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee);
+
 }  // namespace valdorne

@@ -28,16 +28,17 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             }
             if (parPages) {
                 ecran.ProgressionPosition(fait);
-                bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n);
-            } else {
-                if (fait % pas == pas - 1) {
-                    ecran.ProgressionPosition(fait);
-                }
-                bilan.Resultat =
-                    EcrireOctet(bus, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+            } else if (fait % pas == pas - 1) {
+                ecran.ProgressionPosition(fait);
             }
+            // A byte write is a page write of one byte: the same transaction.
+            bool entamee = false;
+            bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n, entamee);
             if (bilan.Resultat != ResultatEcriture::Reussie) {
-                bilan.AdresseEchec = a;
+                // A write a stop caught before any data byte left the chip as it was.
+                if (bilan.Resultat != ResultatEcriture::Interrompue || entamee) {
+                    bilan.AdresseEchec = a;
+                }
                 return bilan;
             }
             bilan.OctetsProgrammes += n;

@@ -27,8 +27,9 @@ struct BilanPlages {
     int OctetsAProgrammer = 0;                              // in all the ranges
     int OctetsProgrammes = 0;                               // by the writes that ended well
     int Ecritures = 0;                                      // page or byte writes that ended well
-    // First address of the write that failed, or that a stop cut short (its
-    // page may then be left undefined by the power-down); -1 when none.
+    // First address of the write that failed, or that a stop cut short once
+    // the chip had taken data bytes (its page may then be left undefined by
+    // the power-down); -1 when none.
     int AdresseEchec = -1;
 };
 

@@ -182,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Commandes, Arret, ::testing::Values(
     [](const auto& cas) { return std::string(cas.param.nom); });
 // clang-format on
 
+TEST(Arret, PendantLAdressageLaPageResteIntacte) {
+    Oubli oubli;
+    long long debutDixieme = 0;  // the tenth write's START, in the healthy run
+    {
+        Poste sain("24C16");
+        Preparer(sain);
+        Lancer(Commande::Pages, sain, sain.banc.ports);
+        debutDixieme = test::Ecritures(sain.banc.trace).at(9).debut;
+    }
+    Poste p("24C16");
+    Preparer(p);
+    const std::vector<std::uint8_t> ancien = p.banc.Puce().Contenu();
+    PortDeclencheur port(p.banc.ports, debutDixieme + 3);  // inside its START
+    BilanPlages bilan;
+    Lancer(Commande::Pages, p, port, &bilan);
+    // Stopped before its address byte: no data byte, so no write cycle.
+    EXPECT_EQ(bilan.Resultat, ResultatEcriture::Interrompue);
+    EXPECT_EQ(bilan.AdresseEchec, -1);
+    EXPECT_EQ(bilan.OctetsProgrammes, 9 * 16);
+    EXPECT_EQ(p.banc.Puce().Stats().CyclesInterrompus, 0);
+    const auto& contenu = p.banc.Puce().Contenu();
+    EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + 144, p.etat.Buffer.begin()));
+    EXPECT_TRUE(std::equal(contenu.begin() + 144, contenu.end(), ancien.begin() + 144));
+    EXPECT_TRUE(p.banc.AuRepos());
+}
+
 TEST(Arret, UneCommandeDemandeeApresLArretNeToucheAucunPort) {
     Oubli oubli;
     for (const Commande c : {Commande::Lecture, Commande::Comparaison, Commande::Pages}) {

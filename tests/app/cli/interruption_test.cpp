@@ -180,10 +180,14 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     const std::string texte = LireTout(ecriture.sortie);
     EXPECT_EQ(code, 130) << texte;
     EXPECT_LT(duree, 1.0) << texte;
-    const auto debut = texte.find("interrupted after ");
+    const auto debut = texte.find("write: interrupted after ");
     ASSERT_NE(debut, std::string::npos) << texte;
-    EXPECT_NE(texte.find(" of 8,192 bytes; the chip is partly written (the page at 0x", debut),
-              std::string::npos)
+    const int faits = [&] {
+        std::string nombre = texte.substr(debut + 25, texte.find(' ', debut + 25) - debut - 25);
+        nombre.erase(std::remove(nombre.begin(), nombre.end(), ','), nombre.end());
+        return std::stoi(nombre);
+    }();
+    EXPECT_NE(texte.find(" of 8,192 bytes; the chip is partly written", debut), std::string::npos)
         << texte;
     // Its old content is in the backup the message names, which is the old content.
     const auto chemin = texte.find("its old content is in ", debut);
@@ -192,28 +196,35 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
         texte.substr(chemin + 22, texte.find('\n', chemin) - chemin - 22);
     EXPECT_EQ(LireTout(sauvegarde), std::string(ancien.begin(), ancien.end()));
 
-    // The image: pages before the one named hold the new bytes, pages after the
-    // old ones, and the one named neither.
-    const auto page = texte.find("the page at 0x", debut);
-    const int adresse = std::stoi(texte.substr(page + 14, 4), nullptr, 16);
-    EXPECT_GT(adresse, 0);
-    EXPECT_LT(adresse, 8192);
+    // The image as the message tells it: the bytes programmed hold the new
+    // content; the page it names, if the stop caught it with data sent,
+    // neither the old nor the new; the rest the old.
+    const auto page = texte.find("(the page at 0x", debut);
+    const int brouillee =
+        page == std::string::npos ? -1 : std::stoi(texte.substr(page + 15, 4), nullptr, 16);
+    if (brouillee >= 0) {
+        EXPECT_EQ(brouillee, faits) << texte;
+    }
+    EXPECT_GT(faits, 0);
+    EXPECT_LT(faits, 8192);
     const std::string image = LireTout(dossier / "puce.bin");
     ASSERT_EQ(image.size(), 8192u);
     int brouilles = 0;
     for (int a = 0; a < 8192; ++a) {
         const auto o = static_cast<unsigned char>(image[static_cast<std::size_t>(a)]);
         const auto i = static_cast<std::size_t>(a);
-        if (a < adresse) {
+        if (a < faits) {
             ASSERT_EQ(o, nouveau[i]) << "address " << a;
-        } else if (a >= adresse + 32) {
+        } else if (brouillee < 0 || a >= brouillee + 32) {
             ASSERT_EQ(o, ancien[i]) << "address " << a;
         } else {
             EXPECT_NE(o, nouveau[i]) << "address " << a;
             brouilles += o != ancien[i];
         }
     }
-    EXPECT_GT(brouilles, 0);
+    if (brouillee >= 0) {
+        EXPECT_GT(brouilles, 0) << "the page at " << brouillee << " is not scrambled";
+    }
 
     // A whole trace, that ends with the supply going off.
     const FinVcd vcd = LireVcd(dossier / "bus.vcd");
