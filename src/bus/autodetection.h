@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "bus/port.h"
 
 namespace valdorne {
 
