@@ -128,9 +128,10 @@ TEST_F(SignauxFenetre, SigtermPendantLaProgrammationCoupeEnregistreEtLaissePageB
     }
     std::ofstream(dossier / "puce.bin", std::ios::binary).write(ancien.data(), 32768);
     Demarrer({"--simulation=24C256", "--real-time", "--image", (dossier / "puce.bin").string()});
-    // 512 pages of 64 bytes take about 7 s at this pace: stop after 1.5 s.
+    // 512 pages of 64 bytes take about 7 s at this pace: stop after 2.5 s,
+    // however late the key was taken.
     Commande("xdotool windowfocus --sync " + fenetre + " key --clearmodifiers ctrl+m");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const auto [code, duree] = Interrompre(SIGTERM);
     EXPECT_EQ(code, 143) << LireTout(dossier / "erreurs.txt");
     EXPECT_LT(duree, 1.0);
