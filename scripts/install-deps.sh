@@ -7,7 +7,7 @@ paquets=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth fonts-liberation qt6-translations-l10n imagemagick xdotool
+    xvfb xauth x11-utils fonts-liberation qt6-translations-l10n imagemagick xdotool openbox
     srecord binutils sigrok-cli
     desktop-file-utils appstream dpkg-dev lintian
     clang-14 libclang-rt-14-dev

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "files/commandes_fichier.h"
@@ -72,6 +74,56 @@ class DialogueFichier : public QFileDialog {
     bool sauver_;
 };
 
+}  // namespace
+
+void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre) {
+    const QWidget* statut = fenetre != nullptr
+                                ? fenetre->findChild<QWidget*>(QStringLiteral("StaticTextInfo"))
+                                : nullptr;
+    if (statut == nullptr || !statut->isVisible() || fenetre->screen() == nullptr) {
+        return;
+    }
+    const QRect garde(statut->mapToGlobal(QPoint(0, 0)), statut->size());
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    // Not framed yet: the main window's frame tells what the window manager adds.
+    const QMargins cadre =
+        fenetre->windowHandle() != nullptr ? fenetre->windowHandle()->frameMargins() : QMargins();
+    const QPoint centre = fenetre->frameGeometry().center();
+
+    // Where the dialog's frame may go, in this order: below the status line,
+    // above it, right of it, left of it; each as close to the window's centre
+    // as the screen allows. At its usual size first, then as small as it goes.
+    const QSize tailles[] = {dialogue.size().expandedTo(dialogue.sizeHint()),
+                             dialogue.minimumSizeHint()};
+    for (const QSize& taille : tailles) {
+        const QSize t = taille.grownBy(cadre);
+        const auto borner = [&](int x, int y) {
+            return QRect(QPoint(std::clamp(x, ecran.left(), ecran.right() + 1 - t.width()),
+                                std::clamp(y, ecran.top(), ecran.bottom() + 1 - t.height())),
+                         t);
+        };
+        const int x = centre.x() - t.width() / 2;
+        const int y = centre.y() - t.height() / 2;
+        const QRect candidats[] = {
+            borner(x, garde.bottom() + 1),
+            borner(x, garde.top() - t.height()),
+            borner(garde.right() + 1, y),
+            borner(garde.left() - t.width(), y),
+        };
+        for (const QRect& c : candidats) {
+            if (ecran.contains(c) && !c.intersects(garde)) {
+                dialogue.resize(taille);
+                // Before it is shown, a window is placed by its client area.
+                dialogue.move(c.topLeft() + QPoint(cadre.left(), cadre.top()));
+                return;
+            }
+        }
+    }
+    // No room around it: where Qt puts it, over the window's centre.
+}
+
+namespace {
+
 std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFichier& propose) {
     DialogueFichier dialogue(parent, sauver);
     const QStringList filtres = dialogue.nameFilters();
@@ -85,6 +137,7 @@ std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFi
         }
         dialogue.selectFile(Q(propose.Chemin));
     }
+    PlacerSansCacherLeStatut(dialogue, parent);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

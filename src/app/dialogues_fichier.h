@@ -24,6 +24,11 @@ class DialoguesFichier {
 // asks before replacing a file and refuses a read-only one.
 DialoguesFichier& DialoguesQt();
 
+// Places a dialog about to open over the main window so that the window's
+// status line, which says what the dialog is for, stays in sight: below it,
+// above it, or beside it, whichever the screen has room for first.
+void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre);
+
 // The four filters as the dialogs hold them: each label as shown, followed by
 // the patterns the dialog really applies.
 QStringList FiltresDialogue();

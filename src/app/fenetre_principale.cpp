@@ -1,5 +1,7 @@
 #include "app/fenetre_principale.h"
 
+#include "app/boite_message.h"
+
 #include "commun/ui/polices.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -442,16 +446,32 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     return QMainWindow::eventFilter(objet, evenement);
 }
 
+void FenetrePrincipale::AttendreLeCadre(int essais) {
+    // Before its first showing, a window is placed by its client area: the
+    // frame the window manager adds is known only once it has framed it, soon
+    // after the showing, later on a busy machine. No frame after a few
+    // seconds: no window manager, nothing more to place.
+    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        placeeEncadree_ = true;
+        PlacerFenetre();
+    } else if (essais < 100) {
+        QTimer::singleShot(30, this, [this, essais] { AttendreLeCadre(essais + 1); });
+    }
+}
+
 void FenetrePrincipale::showEvent(QShowEvent* evenement) {
     QMainWindow::showEvent(evenement);
     if (!evenement->spontaneous()) {  // FormShow
         grille_->setFocus(Qt::OtherFocusReason);
+        if (!placeeEncadree_) {
+            AttendreLeCadre(0);
+        }
     }
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
-    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
+    CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
     QMainWindow::closeEvent(evenement);
 }
@@ -465,7 +485,7 @@ void FenetrePrincipale::FormCreate() {
     AppliquerTypeMemoire(TypeMemoireParDefaut);
     ChargerConfiguration();
     InitialiserGrille();
-    Programmateur(port_, etat_.AdressePort).CouperProgrammateur();
+    CouperSurPortPris(port_, etat_.AdressePort);
     edition_->SemerGenerateur();
 }
 
@@ -666,6 +686,7 @@ void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, 
         icon = QMessageBox::Warning;
     }
     QMessageBox boite(icon, Q(titre), Q(texte), QMessageBox::Ok, this);
+    ElargirPourLeTitre(boite);
     boite.exec();
 }
 

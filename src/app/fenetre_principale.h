@@ -88,7 +88,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void VoirSchema();
     void AideClick();
     void AProposClick();
-    // The settings file: read and applied at start-up, written at exit.
+    // The settings file: read and applied at start-up, written at exit. The
+    // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
@@ -130,6 +131,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ConnecterCommandes();
     void Executer(const Commande& commande);
     void MarquerPort(int numero);
+    // The frame's corner at positionVoulue_, on a screen: before the window
+    // is shown (no frame yet), then again once the window manager framed it.
+    void PlacerFenetre();
+    void AttendreLeCadre(int essais);
     // A control of the client area by objectName; a name the table gives and
     // the window lacks is a programming error, thrown at construction.
     QWidget* Controle(std::string_view nom) const;
@@ -170,6 +175,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
 
     std::string texteEdit2_;
     bool colonneHexa_ = true;
+    QPoint positionVoulue_{5, 5};  // where the settings file puts the frame
+    bool placeeEncadree_ = false;  // placed again with the frame's real size
     std::unique_ptr<EditionBuffer> edition_;
 };
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include "app/boite_message.h"
 
 namespace valdorne {
 
@@ -46,6 +47,7 @@ void FenetreSchema::BoutonCopierPPClick() {
                        "n'importe quel programme de retouche d'image, comme par\n"
                        "exemple Paint (Démarrer/Programmes/Accessoires)."),
         QMessageBox::Ok, this);
+    ElargirPourLeTitre(boite);
     boite.exec();
     activateWindow();
     BoutonRetour->setFocus();

@@ -1,11 +1,9 @@
 // The Valdorne window program.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
-#include "app/fenetre_principale.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "commun/interruption.h"
@@ -49,14 +47,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "valdorne: %s; working in the current folder\n", probleme.c_str());
     }
 
-    try {
-        SessionValdorne session(lecture.Options);
-        session.Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
-        session.Principale().show();
-        return application.exec();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "valdorne: %s\n", e.what());
-        ApplicationValdorne::MontrerException(e.what());
-        return 0;
-    }
+    return ExecuterSession(lecture.Options);
 }

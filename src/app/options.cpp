@@ -219,9 +219,11 @@ cannot be used, the command that needs it says why and what to do.
                        is touched.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
-                       saved back to it at exit. Without it, a file in the
-                       user's data folder, filled with a readable text and a
-                       pattern the first time.
+                       saved back to it at exit, its bytes past the chip
+                       kept. A read-only IMAGE is used as it is and never
+                       saved; anything but a regular file is refused.
+                       Without it, a file in the user's data folder, filled
+                       with a readable text and a pattern the first time.
   --real-time          Run the simulated adapter at the pace of a real one:
                        each port access lasts a microsecond, so a 24C64 is
                        programmed in about 2.4 s and the progress bar moves

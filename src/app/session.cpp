@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
+
+#include "app/application.h"
 
 #include "app/fenetre_aide.h"
 #include "app/fenetre_apropos.h"
@@ -132,7 +136,7 @@ void SessionValdorne::Arreter() {
         Programmateur(*port_, testPort_->PortTest()).CouperProgrammateur();
     }
     principale_->close();  // FormClose: power-down, settings file
-    SauverPuce();
+    // The chip's image is saved once the loop has ended (ExecuterSession).
     QCoreApplication::exit(interruption::CodeSortie(interruption::Signal()));
 }
 
@@ -149,14 +153,41 @@ const std::string& SessionValdorne::Image() const {
     return simulation_ != nullptr ? simulation_->Montage().Image : aucune;
 }
 
-void SessionValdorne::SauverPuce() {
-    if (simulation_ != nullptr) {
-        (void)simulation_->SauverImage();
+bool SessionValdorne::SauverPuce(std::string* erreur) {
+    if (simulation_ == nullptr || puceSauvee_) {
+        return true;
     }
+    puceSauvee_ = true;
+    return simulation_->SauverImage(erreur);
 }
 
 SessionValdorne::~SessionValdorne() {
-    SauverPuce();
+    (void)SauverPuce();
+}
+
+int ExecuterSession(const OptionsValdorne& options) {
+    std::unique_ptr<SessionValdorne> session;
+    try {
+        session = std::make_unique<SessionValdorne>(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "valdorne: %s\n", e.what());
+        ApplicationValdorne::MontrerException(e.what());
+        return 1;
+    }
+    if (Simulation* simulation = session->Simulee()) {
+        if (const std::string avis = simulation->AvisImage(); !avis.empty()) {
+            std::fprintf(stderr, "valdorne: %s\n", avis.c_str());
+        }
+    }
+    session->Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+    session->Principale().show();
+    const int sortie = QApplication::exec();
+    std::string erreur;
+    if (!session->SauverPuce(&erreur)) {
+        std::fprintf(stderr, "valdorne: %s\n", erreur.c_str());
+        return sortie != 0 ? sortie : 1;
+    }
+    return sortie;
 }
 
 }  // namespace valdorne

@@ -46,7 +46,9 @@ class SessionValdorne {
     EepromSimulee* PuceSimulee() const;
     const std::string& Image() const;
 
-    void SauverPuce();
+    // The simulated chip back into its image; false, and erreur set, when it
+    // could not be written. Done once: the destructor then leaves it.
+    bool SauverPuce(std::string* erreur = nullptr);
 
     // A signal came (SIGINT, SIGTERM, SIGHUP: commun/interruption.h), heard by
     // the event loop once any device command has stopped: the adapter powered
@@ -67,6 +69,12 @@ class SessionValdorne {
     std::unique_ptr<FenetreAide> aide_;
     std::unique_ptr<FenetreTestPort> testPort_;
     std::unique_ptr<ReveilSignal> reveil_;
+    bool puceSauvee_ = false;
 };
+
+// The program on its options, until its main window closes. The exit status:
+// 0, or 1 when it could not start (the reason on stderr and in the standard
+// exception box) or could not save the simulated chip at the end.
+int ExecuterSession(const OptionsValdorne& options);
 
 }  // namespace valdorne

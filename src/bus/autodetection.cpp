@@ -52,8 +52,18 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
+    std::array<std::string, 3> problemes;
+    // Each port is taken for its own probe and given back at once; one that
+    // cannot be taken is not probed, and its reason waits for the verdict.
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
-        resultats[i] = SondePresence(port, etat, AdressesLPT[i]);
+        PriseDuPort prise(port, AdressesLPT[i]);
+        problemes[i] = prise.Probleme();
+        if (problemes[i].empty()) {
+            resultats[i] = SondePresence(port, etat, AdressesLPT[i]);
+            if (port.Panne(AdressesLPT[i])) {
+                resultats[i] = {};  // lines read from a port that failed mean nothing
+            }
+        }
     }
     etat.AdressePort = sauvee;
 
@@ -70,17 +80,17 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
         // cannot be opened, or when the machine has no port at all: say why.
         std::string texte;
         bool aucunPresent = true;
-        for (const std::uint16_t adresse : AdressesLPT) {
-            if (port.PortPresent(adresse)) {
+        for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
+            if (port.PortPresent(AdressesLPT[i])) {
                 aucunPresent = false;
-                texte = port.ProblemeAcces(adresse);
+                texte = problemes[i];
                 if (!texte.empty()) {
                     break;
                 }
             }
         }
         if (aucunPresent) {
-            texte = port.ProblemeAcces(AdressesLPT[0]);
+            texte = problemes[0];
         }
         if (texte.empty()) {
             texte = "Erreur : le programmateur n'est pas connecté...";

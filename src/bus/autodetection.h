@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "bus/port.h"
 
 namespace valdorne {
 
@@ -30,7 +30,9 @@ struct ResultatSonde {
 // off then on, powers it down. Leaves AdressePort at `adresse`.
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
 
-// Probes LPT1, LPT2 and LPT3, all three always; the last one answering wins.
+// Probes LPT1, LPT2 and LPT3, each that can be taken, each taken for its probe
+// only; the last one answering wins. When none answers, the box says why the
+// first port that exists could not be used, if one could not.
 // Shows the result box, then gives the grid the focus. Returns the number of
 // the port found (1..3), whose menu item the window marks now that the box is
 // closed, or 0: nothing found, AdressePort and the menu stay as they were.

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "bus/panne_acces.h"
+
 namespace valdorne {
 
 // The stage of a transaction whose byte was not acknowledged.
@@ -44,16 +46,22 @@ class BusI2c {
   public:
     virtual ~BusI2c() = default;
 
-    // Why the bus cannot be used, in words a user can act on; empty when it can.
+    // Takes the bus for a command and says why it cannot be used, in words a
+    // user can act on; empty when it can. Liberer gives it back when the
+    // command is over (one call for each ProblemeAcces).
     virtual std::string ProblemeAcces() = 0;
+    virtual void Liberer() {}
+
+    // Set once an access failed during the command: the transactions stop at
+    // the next byte, and the command must stop and say why. Kept until the
+    // bus is taken again.
+    virtual PanneAcces Panne() { return {}; }
+    bool Arrete() { return static_cast<bool>(Panne()); }
 
     // A command's traffic lies between these two: the supply (or whatever the
     // bus needs to be ready) comes first, and nothing is shown before Couper.
     virtual void Alimenter() = 0;
     virtual void Couper() = 0;
-    // Gives the port back to the system (after an interruption: before the
-    // program goes). The next use takes it again.
-    virtual void Liberer() {}
 
     // The level of the chip's pin 7 for the writes that follow. A bus that has
     // no hand on pin 7 ignores it: the chip's wiring sets it.
@@ -68,7 +76,8 @@ class BusI2c {
     // START, the control byte, the address bytes, repeated START, controle | 1,
     // then destination.size() bytes (at least one), each acknowledged but the
     // last, STOP. Nothing is read, and destination is untouched, unless every
-    // addressing byte was acknowledged.
+    // addressing byte was acknowledged; when the bus stops part way (Arrete),
+    // only the bytes read before are stored.
     virtual ResultatTransaction LireSequentiel(std::uint8_t controle,
                                                std::span<const std::uint8_t> adresse,
                                                std::span<std::uint8_t> destination,

@@ -22,6 +22,7 @@ class PortsCadences : public InterfacePort {
     std::string ProblemeAcces(std::uint16_t base) override { return ports_.ProblemeAcces(base); }
     bool PortPresent(std::uint16_t base) override { return ports_.PortPresent(base); }
     void Liberer(std::uint16_t base) override { ports_.Liberer(base); }
+    PanneAcces Panne(std::uint16_t base) override { return ports_.Panne(base); }
 
   private:
     using Horloge = std::chrono::steady_clock;

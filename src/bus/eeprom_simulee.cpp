@@ -1,14 +1,17 @@
 #include "bus/eeprom_simulee.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 #include "commun/noms.h"
 
 namespace valdorne {
@@ -68,35 +71,47 @@ EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
 
 bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
     std::fill(contenu_.begin(), contenu_.end(), 0xFF);
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) {
-        // No image yet: a blank chip. Only a file that exists and fails is an error.
-        if (errno == ENOENT) {
-            return true;
-        }
+    suiteImage_.clear();
+    imageLectureSeule_ = false;
+    const auto echec = [&](const std::string& raison) {
         if (erreur) {
-            *erreur = chemin + ": " + std::strerror(errno);
+            *erreur = chemin + ": " + raison;
         }
         return false;
+    };
+    const Entree entree = LireEntree(chemin, PlafondImage);
+    if (entree.Obstacle == ObstacleEntree::Introuvable && entree.Erreur == ENOENT) {
+        return true;  // no image yet: a blank chip, made at the first save
     }
-    fichier.read(reinterpret_cast<char*>(contenu_.data()),
-                 static_cast<std::streamsize>(contenu_.size()));
-    if (fichier.bad()) {
-        if (erreur) {
-            *erreur = chemin + ": read error";
-        }
-        return false;
+    if (!entree.Lue()) {
+        return echec(RaisonEntree(entree, Langue::Anglais));
     }
+    if (entree.Tronquee) {
+        return echec("larger than " + std::to_string(PlafondImage >> 20) +
+                     " MiB: not an image of a chip");
+    }
+    const std::size_t n = std::min(entree.Octets.size(), contenu_.size());
+    std::copy_n(entree.Octets.begin(), n, contenu_.begin());
+    suiteImage_.assign(entree.Octets.begin() + static_cast<std::ptrdiff_t>(n), entree.Octets.end());
+    imageLectureSeule_ = ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
     return true;
 }
 
 bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) const {
-    errno = 0;
-    const bool ok = EcrireFichierEntier(chemin, [this](std::FILE* f) {
-        return std::fwrite(contenu_.data(), 1, contenu_.size(), f) == contenu_.size();
-    });
+    if (imageLectureSeule_) {
+        return true;  // said once, when it was loaded
+    }
+    std::string raison;
+    const bool ok = EcrireFichierEntier(
+        chemin,
+        [this](std::FILE* f) {
+            return std::fwrite(contenu_.data(), 1, contenu_.size(), f) == contenu_.size() &&
+                   (suiteImage_.empty() || std::fwrite(suiteImage_.data(), 1, suiteImage_.size(),
+                                                       f) == suiteImage_.size());
+        },
+        &raison);
     if (!ok && erreur) {
-        *erreur = chemin + ": " + (errno != 0 ? std::strerror(errno) : "could not be written");
+        *erreur = chemin + ": " + raison;
     }
     return ok;
 }

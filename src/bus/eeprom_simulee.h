@@ -5,6 +5,7 @@
 // reaches the array only when its cycle ends: a supply lost during the cycle
 // leaves the bytes being written undefined.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,6 +28,9 @@ struct ModeleEeprom {
 
 // By type name, case aside; nullptr if unknown.
 const ModeleEeprom* TrouverModeleEeprom(std::string_view type);
+
+// Beyond any chip and any image made for one: a bigger file is refused.
+inline constexpr std::size_t PlafondImage = 64U << 20;
 std::span<const ModeleEeprom> ModelesEeprom();  // every chip the simulation knows
 
 // Faults a test can set. -1 / false / empty means "behaves".
@@ -47,9 +51,15 @@ class EepromSimulee {
     const std::vector<std::uint8_t>& Contenu() const { return contenu_; }
 
     // Image file: missing file = blank chip (all 0xFF); a short file fills the
-    // start. Saved through the program's safe writer (commun/ecriture_sure.h).
+    // start, and the bytes of a longer one past the chip are kept for the save.
+    // Only a regular file is read: a folder, a FIFO or a device fails at once
+    // (erreur says what it is). A file this process may not write is used
+    // read-only: the chip starts from it and SauverImage leaves it alone.
     bool ChargerImage(const std::string& chemin, std::string* erreur = nullptr);
+    // Saved through the program's safe writer (commun/ecriture_sure.h): the
+    // chip's content, then the bytes the file held past it.
     bool SauverImage(const std::string& chemin, std::string* erreur = nullptr) const;
+    bool ImageEnLectureSeule() const { return imageLectureSeule_; }
 
     PannesEeprom pannes;
     long long DureeCycleEcritureUs = 5000;
@@ -125,6 +135,9 @@ class EepromSimulee {
     long long acquittementsDonnes_ = 0;
 
     Statistiques stats_;
+
+    std::vector<std::uint8_t> suiteImage_;  // the image file's bytes past the chip
+    bool imageLectureSeule_ = false;
 };
 
 }  // namespace valdorne

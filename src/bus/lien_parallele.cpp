@@ -8,16 +8,20 @@ std::string LienParallele::ProblemeAcces() {
     return lien_.Port().ProblemeAcces(lien_.AdressePort());
 }
 
+void LienParallele::Liberer() {
+    lien_.Port().Liberer(lien_.AdressePort());
+}
+
+PanneAcces LienParallele::Panne() {
+    return lien_.Port().Panne(lien_.AdressePort());
+}
+
 void LienParallele::Alimenter() {
     lien_.AlimenterProgrammateur();
 }
 
 void LienParallele::Couper() {
     lien_.CouperProgrammateur();
-}
-
-void LienParallele::Liberer() {
-    lien_.Port().Liberer(lien_.AdressePort());
 }
 
 void LienParallele::NiveauBroche7(bool haute) {
@@ -34,7 +38,7 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
     if (!lien_.I2cEnvoyerOctet(controle)) {
         return {EtapeI2c::Controle, 0};
     }
-    for (std::size_t i = 0; i < adresse.size(); ++i) {
+    for (std::size_t i = 0; i < adresse.size() && !lien_.Arrete(); ++i) {
         if (interruption::Demandee()) {
             return {EtapeI2c::Interrompue, 0};
         }
@@ -52,7 +56,7 @@ ResultatTransaction LienParallele::Ecrire(std::uint8_t controle,
         return {EtapeI2c::Interrompue, 0};
     }
     ResultatTransaction r = Adresser(controle, adresse);
-    for (std::size_t i = 0; r.Acquittee() && i < donnees.size(); ++i) {
+    for (std::size_t i = 0; r.Acquittee() && i < donnees.size() && !lien_.Arrete(); ++i) {
         if (interruption::Demandee()) {
             r = {EtapeI2c::Interrompue, static_cast<int>(i)};
         } else if (!lien_.I2cEnvoyerOctet(donnees[i])) {
@@ -85,21 +89,24 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
     // read as 0xFF, so not a single byte is taken.
     if (r.Acquittee() && !destination.empty()) {
         const std::size_t dernier = destination.size() - 1;
-        std::size_t i = 0;
-        for (; i < dernier; ++i) {
-            if (interruption::Demandee()) {
-                // This byte without acknowledge ends the read: the chip lets go
-                // of SDA and STOP can follow.
-                r = {EtapeI2c::Interrompue, static_cast<int>(i) + 1};
-                break;
-            }
-            if (suivi.Pas > 0 &&
+        for (std::size_t i = 0; i <= dernier; ++i) {
+            // A stop asked: this byte, without acknowledge, ends the read, so
+            // that the chip lets go of SDA and STOP can follow.
+            const bool fin = i == dernier || interruption::Demandee();
+            if (!fin && suivi.Pas > 0 &&
                 static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
                 suivi.Avancer(static_cast<int>(i));
             }
-            destination[i] = lien_.I2cLireOctet(1);
+            const std::uint8_t octet = lien_.I2cLireOctet(fin ? 0 : 1);
+            if (lien_.Arrete()) {
+                break;  // that byte came from a port that no longer answers
+            }
+            destination[i] = octet;
+            if (fin && i < dernier) {
+                r = {EtapeI2c::Interrompue, static_cast<int>(i) + 1};
+                break;
+            }
         }
-        destination[i] = lien_.I2cLireOctet(0);  // no acknowledge: the last one
     }
     lien_.I2cStop();
     return r;

@@ -18,9 +18,10 @@ class LienParallele : public BusI2c {
     Programmateur& Lien() { return lien_; }
 
     std::string ProblemeAcces() override;
+    void Liberer() override;
+    PanneAcces Panne() override;
     void Alimenter() override;
     void Couper() override;
-    void Liberer() override;
     void NiveauBroche7(bool haute) override;
     ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                std::span<const std::uint8_t> donnees) override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bus/panne_acces.h"
 #include "commun/ports_paralleles.h"
 
 namespace valdorne {
@@ -16,17 +17,52 @@ class InterfacePort {
     virtual std::uint8_t LirePort(std::uint16_t port) = 0;
     virtual void EcrirePort(std::uint16_t port, std::uint8_t valeur) = 0;
 
-    // Why the port at this base address cannot be used, in words a user can act
-    // on; empty when it can. Port accesses themselves never fail.
+    // Takes the port at this base address for a command or a probe, and says
+    // why it cannot be used, in words a user can act on; empty when it can.
+    // Asking again retries a port that could not be opened or that failed.
     virtual std::string ProblemeAcces(std::uint16_t /*adresseBase*/) { return {}; }
+
+    // Gives the port back once the command or the probe is over, so that a
+    // printer on it is not kept waiting until the program ends: one call for
+    // each ProblemeAcces (takings may nest). Its failure, if any, stays known
+    // until it is taken again.
+    virtual void Liberer(std::uint16_t /*adresseBase*/) {}
+
+    // The first access to this port that failed since it was opened. A failed
+    // read gives 0xFF, and once one has failed the port is left alone (reads
+    // 0xFF, writes ignored) until ProblemeAcces opens it afresh.
+    virtual PanneAcces Panne(std::uint16_t /*adresseBase*/) { return {}; }
 
     // False when the machine has no port at all behind this base address: there
     // is nothing to fix there, unlike a port that exists but cannot be opened.
     virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }
+};
 
-    // Lets go of the port at this base address, for other programs; the next
-    // access takes it again.
-    virtual void Liberer(std::uint16_t /*adresseBase*/) {}
+// One command's (or one probe's) hold on a port: taken when made, given back
+// when dropped or sooner with Rendre.
+class PriseDuPort {
+  public:
+    PriseDuPort(InterfacePort& port, std::uint16_t adresseBase)
+        : port_(port), base_(adresseBase), probleme_(port.ProblemeAcces(adresseBase)) {}
+    ~PriseDuPort() { Rendre(); }
+    PriseDuPort(const PriseDuPort&) = delete;
+    PriseDuPort& operator=(const PriseDuPort&) = delete;
+
+    // Why the port could not be taken; empty when it was.
+    const std::string& Probleme() const { return probleme_; }
+
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            port_.Liberer(base_);
+        }
+    }
+
+  private:
+    InterfacePort& port_;
+    std::uint16_t base_;
+    std::string probleme_;
+    bool rendu_ = false;
 };
 
 }  // namespace valdorne

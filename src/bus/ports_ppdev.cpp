@@ -1,9 +1,12 @@
 #include "bus/ports_ppdev.h"
 
 #include <fcntl.h>
+#include <linux/major.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,8 +144,26 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
 // System calls -----------------------------------------------------------------
 
 int AppelsSysteme::Ouvrir(const std::string& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
-    return fd >= 0 ? fd : -errno;
+    // Whatever the user named: a terminal must not become ours, and a serial
+    // line or a FIFO must not hold the open.
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return -errno;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) {
+        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+int AppelsSysteme::NumeroParport(int descripteur) {
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
+        major(etat.st_rdev) != PP_MAJOR) {
+        return -1;
+    }
+    return static_cast<int>(minor(etat.st_rdev));
 }
 
 int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
@@ -184,11 +205,11 @@ void PortsPpdev::Ouvrir(int indice) {
     }
     lpt.essaye = true;
     lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
-    lpt.present = !lpt.chemin.empty();
+    const bool present = !lpt.chemin.empty();
     const std::string adresse =
         "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
 
-    if (!lpt.present) {
+    if (!present) {
         if (PortsDuNoyau(options_.RacineProc).empty()) {
             lpt.probleme =
                 "Aucun port parallèle n'a été trouvé sur cette machine.\n"
@@ -205,14 +226,7 @@ void PortsPpdev::Ouvrir(int indice) {
     const std::string nom = NomLpt(indice, lpt.chemin);
     const std::string occupe =
         "\nLibérez-le : sudo rmmod lp, ou fermez le programme qui l'utilise.";
-    const int numero = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
-    const std::filesystem::path dossierNoyau =
-        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
-    // A device node with no port behind it: the kernel knows ports, not this one.
-    std::error_code erreur;
-    const bool sansPort = numero >= 0 &&
-                          std::filesystem::is_directory(options_.RacineProc, erreur) &&
-                          !std::filesystem::is_directory(dossierNoyau, erreur);
+    const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
 
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
@@ -232,7 +246,7 @@ void PortsPpdev::Ouvrir(int indice) {
                 const bool nomme =
                     !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
                 const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
-                    return p.Numero == numero;
+                    return p.Numero == numeroNom;
                 });
                 if (nomme && !noyau.empty() && !connu) {
                     std::string liste;
@@ -262,10 +276,26 @@ void PortsPpdev::Ouvrir(int indice) {
         return;
     }
 
+    // The port behind the device, whatever name led to it: the kernel lists
+    // its drivers under that number only.
+    const int numero = systeme_.NumeroParport(fd);
+    if (numero < 0) {
+        systeme_.Fermer(fd);
+        lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
+                       ") n'est pas un port parallèle.\nNommez un /dev/parportN.";
+        return;
+    }
+    const std::filesystem::path dossierNoyau =
+        std::filesystem::path(options_.RacineProc) / ("parport" + std::to_string(numero));
+    // A device node with no port behind it: the kernel knows ports, not this one.
+    std::error_code erreur;
+    const bool sansPort = std::filesystem::is_directory(options_.RacineProc, erreur) &&
+                          !std::filesystem::is_directory(dossierNoyau, erreur);
+
     // A port claimed by someone else would make our claim wait for it, and the
     // whole program with it: look at who holds it first.
     const std::string actif = PremiereLigne(dossierNoyau / "devices" / "active");
-    if (numero >= 0 && !actif.empty() && actif != "none") {
+    if (!actif.empty() && actif != "none") {
         systeme_.Fermer(fd);
         lpt.probleme = "Le port " + nom + " est occupé par « " + actif + " »." + occupe;
         return;
@@ -297,10 +327,17 @@ PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
                 Ouvrir(static_cast<int>(i));
             }
             registre = adresse - BasesLegacy[i];
-            return lpt.descripteur >= 0 ? &lpt : nullptr;
+            return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
         }
     }
     return nullptr;
+}
+
+void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
+    if (resultat < 0 && !lpt.panne) {
+        const auto indice = static_cast<int>(&lpt - lpt_.data());
+        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat};
+    }
 }
 
 std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
@@ -310,7 +347,9 @@ std::uint8_t PortsPpdev::LirePort(std::uint16_t port) {
         return 0xFF;  // the control register is never used
     }
     unsigned char valeur = 0xFF;
-    if (systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur) < 0) {
+    const int r = systeme_.Ioctl(lpt->descripteur, registre == 0 ? PPRDATA : PPRSTATUS, &valeur);
+    if (r < 0) {
+        NoterPanne(*lpt, r);
         return 0xFF;
     }
     return valeur;
@@ -323,38 +362,52 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
         return;
     }
     unsigned char octet = valeur;
-    systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet);
+    NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
 }
 
 std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
+            Lpt& lpt = lpt_[i];
+            ++lpt.prises;  // until the matching Liberer
+            if (lpt.panne) {
+                // The device may be back (a USB adapter plugged in again).
+                Fermer(lpt);
+                lpt.panne = {};
+            }
             Ouvrir(static_cast<int>(i));
-            return lpt_[i].probleme;
+            return lpt.probleme;
         }
     }
     return "Aucun port parallèle n'est prévu à l'adresse $" + Hexa3(adresseBase) + ".";
 }
 
-bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
+PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
-            if (!lpt_[i].essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            return lpt_[i].present;
+            return lpt_[i].panne;
         }
     }
-    return false;
+    return {};
 }
 
 void PortsPpdev::Liberer(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            Fermer(lpt_[i]);
-            lpt_[i].essaye = false;
+        Lpt& lpt = lpt_[i];
+        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
+            Fermer(lpt);
+            lpt.essaye = false;  // a later access opens it again, as a first one does
         }
     }
+}
+
+bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        if (adresseBase == BasesLegacy[i]) {
+            return !CorrespondancePpdev(options_)[i].empty();
+        }
+    }
+    return false;
 }
 
 }  // namespace valdorne

@@ -43,6 +43,9 @@ class AppelsSysteme {
     virtual int Ouvrir(const std::string& chemin);
     virtual int Ioctl(int descripteur, unsigned long requete, void* argument);
     virtual void Fermer(int descripteur);
+    // N when the open file is the ppdev device of parportN (whatever name led
+    // to it: a symbolic link, a name of the user's), -1 when it is not one.
+    virtual int NumeroParport(int descripteur);
 };
 AppelsSysteme& AppelsSystemeReels();
 
@@ -54,18 +57,27 @@ class PortsPpdev : public InterfacePort {
     PortsPpdev& operator=(const PortsPpdev&) = delete;
 
     // Data register read and written, status read; anything else reads 0xFF
-    // and is ignored, and so is every access to a port that cannot be used.
+    // and is ignored, and so is every access to a port that cannot be used or
+    // has failed.
     std::uint8_t LirePort(std::uint16_t port) override;
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
 
-    // Opens the port if it is not open yet (a failed opening is tried again
-    // here, never on a plain access) and says what stands in the way.
+    // Opens the port if it is not open yet (a failed opening, or a port whose
+    // access failed, is tried again here, never on a plain access) and says
+    // what stands in the way.
     std::string ProblemeAcces(std::uint16_t adresseBase) override;
+    // Once every taking is given back, releases the claim and closes the
+    // device: the next command opens it afresh, checks first who holds it,
+    // and claims it again.
+    void Liberer(std::uint16_t adresseBase) override;
+    // Whether a device is there for this LPT, without opening it.
     bool PortPresent(std::uint16_t adresseBase) override;
-    void Liberer(std::uint16_t adresseBase) override;  // PPRELEASE and close
+    PanneAcces Panne(std::uint16_t adresseBase) override;
 
     // The device behind an LPT (0..2) once the port has been tried; empty if none.
     std::string Peripherique(int indice) const { return lpt_[indice].chemin; }
+    // Whether the port of an LPT (0..2) is claimed at this moment.
+    bool Reclame(int indice) const { return lpt_[indice].descripteur >= 0; }
 
   private:
     struct Lpt {
@@ -73,8 +85,10 @@ class PortsPpdev : public InterfacePort {
         int descripteur = -1;
         std::string chemin;
         std::string probleme;
-        bool present = true;
+        PanneAcces panne;
+        int prises = 0;  // takings not given back yet: a command within a command
     };
+    void NoterPanne(Lpt& lpt, int resultat);
     Lpt* Acceder(std::uint16_t adresse, int& registre);
     void Ouvrir(int indice);
     void Fermer(Lpt& lpt);

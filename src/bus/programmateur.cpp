@@ -125,4 +125,11 @@ std::uint8_t Programmateur::I2cLireOctet(int acquitter) {
     return static_cast<std::uint8_t>(valeur);
 }
 
+void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {
+    const PriseDuPort prise(port, adresse);
+    if (prise.Probleme().empty()) {
+        Programmateur(port, adresse).CouperProgrammateur();
+    }
+}
+
 }  // namespace valdorne

@@ -20,6 +20,11 @@ class Programmateur {
     std::uint16_t AdressePort() const { return adressePort_; }
     InterfacePort& Port() { return port_; }
 
+    // True when the command must stop now: the link cannot go on (an access
+    // to the port failed). Transactions look at it between bytes, never in
+    // the middle of one, and the command's frame then says why.
+    bool Arrete() { return static_cast<bool>(port_.Panne(adressePort_)); }
+
     // Supply.
     void AlimenterProgrammateur();
     void CouperProgrammateur();
@@ -50,5 +55,9 @@ class Programmateur {
     InterfacePort& port_;
     const std::uint16_t adressePort_;
 };
+
+// Powers the adapter down on a port taken for that alone (at start-up and at
+// exit); nothing when the port cannot be taken.
+void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse);
 
 }  // namespace valdorne

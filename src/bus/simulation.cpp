@@ -25,6 +25,14 @@ bool Simulation::SauverImage(std::string* erreur) {
     return puce == nullptr || montage_.Image.empty() || puce->SauverImage(montage_.Image, erreur);
 }
 
+std::string Simulation::AvisImage() {
+    EepromSimulee* puce = Puce();
+    if (puce == nullptr || montage_.Image.empty() || !puce->ImageEnLectureSeule()) {
+        return {};
+    }
+    return montage_.Image + ": read-only: the simulated chip starts from it, and nothing is saved";
+}
+
 std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur) {
     auto simulation = std::make_unique<Simulation>(montage);
     EepromSimulee* puce = simulation->Puce();

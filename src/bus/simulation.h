@@ -50,8 +50,13 @@ class Simulation {
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
 
     // The chip's content back into its image file, through the safe writer.
-    // True when it reached the disk, or when there is no chip or no file.
+    // True when it reached the disk, or when there is no chip, no file, or a
+    // file used read-only (nothing is written then).
     bool SauverImage(std::string* erreur = nullptr);
+
+    // What the user must be told once, at start, about the image: that it is
+    // used read-only. Empty otherwise.
+    std::string AvisImage();
 
   private:
     MontageSimule montage_;
@@ -61,8 +66,9 @@ class Simulation {
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is
-// a blank chip, a short one fills the start). Nothing, and erreur set, when
-// the image exists but cannot be read.
+// a blank chip, a short one fills the start, a longer one keeps its tail).
+// Nothing, and erreur set, when the image exists but cannot be read or is not
+// a regular file (a folder, a FIFO, a device).
 std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur);
 
 }  // namespace valdorne

@@ -6,26 +6,132 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace valdorne {
 
 namespace {
 
-bool EcrireEnPlace(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire) {
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+bool Echouer(std::string* raison, std::string texte) {
+    if (raison != nullptr) {
+        *raison = std::move(texte);
+    }
+    return false;
+}
+
+// The reason, naming the final target when links led there from another name.
+std::string Expliquer(const std::string& chemin, const std::string& cible, std::string texte) {
+    return cible != chemin ? cible + " (where the link leads): " + texte : texte;
+}
+
+std::string Expliquer(const std::string& chemin, const std::string& cible, int erreur) {
+    return Expliquer(chemin, cible, std::string(std::strerror(erreur)));
+}
+
+// The whole content, made before anything on disk is touched: a content that
+// fails leaves no trace, and the in-place route knows how much it will write.
+bool Produire(const std::function<bool(std::FILE*)>& ecrire, std::string& contenu) {
+    char* tampon = nullptr;
+    std::size_t taille = 0;
+    std::FILE* f = ::open_memstream(&tampon, &taille);
     if (f == nullptr) {
         return false;
     }
     bool ok = ecrire(f);
-    ok = std::fflush(f) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
+    if (ok) {
+        contenu.assign(tampon, taille);
+    }
+    std::free(tampon);
     return ok;
 }
 
+// Every byte out, from offset `position` (or the descriptor's own position for
+// a device or a FIFO when it is negative). 0 or errno; ecrits, when given,
+// receives how many bytes went out before the end or the failure.
+int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* ecrits = nullptr) {
+    std::size_t fait = 0;
+    int erreur = 0;
+    while (fait < octets.size()) {
+        const ssize_t n = position < 0 ? ::write(fd, octets.data() + fait, octets.size() - fait)
+                                       : ::pwrite(fd, octets.data() + fait, octets.size() - fait,
+                                                  position + static_cast<off_t>(fait));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            erreur = n < 0 ? errno : EIO;
+            break;
+        }
+        fait += static_cast<std::size_t>(n);
+    }
+    if (ecrits != nullptr) {
+        *ecrits = fait;
+    }
+    return erreur;
+}
+
+int LireTout(int fd, std::string& octets, std::size_t taille) {
+    octets.resize(taille);
+    std::size_t fait = 0;
+    while (fait < taille) {
+        const ssize_t n =
+            ::pread(fd, octets.data() + fait, taille - fait, static_cast<off_t>(fait));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            break;  // shorter than it was a moment ago
+        }
+        fait += static_cast<std::size_t>(n);
+    }
+    octets.resize(fait);
+    return 0;
+}
+
+// Follows symbolic links from chemin to the name they end on, which need not
+// exist (a dangling link names the file to create). 0 or errno.
+int SuivreLiens(const std::string& chemin, std::string& cible) {
+    cible = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
+            return 0;  // what stops here is for the save itself to report
+        }
+        std::string lien(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
+        if (n < 0) {
+            return errno;
+        }
+        lien.resize(static_cast<std::size_t>(n));
+        if (lien.empty()) {
+            return ENOENT;
+        }
+        if (lien[0] == '/') {
+            cible = lien;
+        } else {
+            const auto barre = cible.rfind('/');
+            cible =
+                (barre == std::string::npos ? std::string() : cible.substr(0, barre + 1)) + lien;
+        }
+    }
+    return ELOOP;
+}
+
+std::string Dossier(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? "." : barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
 // A new file beside the target, hidden and named after it so that a leftover
-// (after a crash) says where it came from. Created with the usual 0666 & ~umask.
-int CreerTemporaire(const std::string& cible, std::string& nomTemporaire) {
+// (after a crash) says where it came from.
+int CreerTemporaire(const std::string& cible, mode_t mode, std::string& nomTemporaire) {
     static std::atomic<unsigned> compteur{0};
     const auto barre = cible.rfind('/');
     const std::string dossier = barre == std::string::npos ? "" : cible.substr(0, barre + 1);
@@ -35,71 +141,230 @@ int CreerTemporaire(const std::string& cible, std::string& nomTemporaire) {
     for (int essai = 0; essai < 100; ++essai) {
         nomTemporaire = dossier + "." + nom + ".tmp-" + std::to_string(::getpid()) + "-" +
                         std::to_string(compteur++);
-        const int fd = ::open(nomTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
+        const int fd = ::open(nomTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
-        if (errno != EEXIST) {
-            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+enum class Remplacement {
+    Fait,
+    Echoue,  // the target is as it was, raison says why
+    Ferme,   // this route cannot keep what the target has: write it in place
+};
+
+// The atomic route. `ancien` is the target's state, nullptr for a new file.
+Remplacement Remplacer(const std::string& cible, const std::string& contenu,
+                       const struct stat* ancien, std::string& raison) {
+    std::string temporaire;
+    // An existing file's content is never more readable than the file itself.
+    const int fd = CreerTemporaire(cible, ancien != nullptr ? 0600 : 0666, temporaire);
+    if (fd < 0) {
+        raison = std::strerror(errno);
+        return Remplacement::Ferme;
+    }
+    const auto abandonner = [&](Remplacement r, int erreur) {
+        ::close(fd);
+        ::unlink(temporaire.c_str());
+        raison = std::strerror(erreur);
+        return r;
+    };
+
+    if (ancien != nullptr) {
+        struct stat neuf {};
+        if (::fstat(fd, &neuf) != 0) {
+            return abandonner(Remplacement::Echoue, errno);
+        }
+        // Owner first: a change of owner clears the set-id bits the mode then restores.
+        if ((neuf.st_uid != ancien->st_uid || neuf.st_gid != ancien->st_gid) &&
+            ::fchown(fd, ancien->st_uid, ancien->st_gid) != 0) {
+            return abandonner(Remplacement::Ferme, errno);
+        }
+        if (::fchmod(fd, ancien->st_mode & 07777) != 0) {
+            return abandonner(Remplacement::Ferme, errno);
         }
     }
-    return -1;
+    int erreur = EcrireTout(fd, contenu, 0);
+    // Some file systems only report a full disk when the data is written out.
+    if (erreur == 0 && ::fsync(fd) != 0) {
+        erreur = errno;
+    }
+    if (erreur != 0) {
+        return abandonner(Remplacement::Echoue, erreur);
+    }
+    if (::close(fd) != 0) {
+        erreur = errno;
+        ::unlink(temporaire.c_str());
+        raison = std::strerror(erreur);
+        return Remplacement::Echoue;
+    }
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        erreur = errno;
+        ::unlink(temporaire.c_str());
+        raison = std::strerror(erreur);
+        return Remplacement::Echoue;
+    }
+    // The new name itself must survive a crash; a folder that will not sync
+    // still holds a saved file.
+    const int dossier = ::open(Dossier(cible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        (void)::fsync(dossier);
+        ::close(dossier);
+    }
+    return Remplacement::Fait;
+}
+
+// The in-place route: the same file, so its links, owner and mode stay.
+bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::string& raison) {
+    struct stat avant {};
+    const bool regulier = ::stat(cible.c_str(), &avant) == 0 && S_ISREG(avant.st_mode);
+    // Non-blocking: a FIFO without a reader fails now instead of waiting for one.
+    const int base = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(cible.c_str(), (regulier ? O_RDWR : O_WRONLY) | base);
+    bool lisible = true;
+    if (fd < 0 && regulier && errno == EACCES) {
+        fd = ::open(cible.c_str(), O_WRONLY | base);  // a file that may be written, not read
+        lisible = false;
+    }
+    if (fd < 0) {
+        raison = S_ISFIFO(avant.st_mode) && errno == ENXIO ? "no process is reading from it"
+                                                           : std::strerror(errno);
+        return false;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || S_ISREG(etat.st_mode) != regulier) {
+        ::close(fd);
+        raison = "the file changed while it was being saved";
+        return false;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) {
+        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    }
+
+    if (!regulier) {
+        int erreur = EcrireTout(fd, contenu, -1);
+        if (::close(fd) != 0 && erreur == 0) {
+            erreur = errno;
+        }
+        raison = erreur != 0 ? std::strerror(erreur) : "";
+        return erreur == 0;
+    }
+
+    // What the file held, to put back if the new content does not make it.
+    std::string ancien;
+    if (lisible) {
+        try {
+            if (const int e = LireTout(fd, ancien, static_cast<std::size_t>(etat.st_size))) {
+                ::close(fd);
+                raison = std::string("its content could not be kept aside: ") + std::strerror(e);
+                return false;
+            }
+        } catch (const std::bad_alloc&) {
+            ::close(fd);
+            raison = "not enough memory to keep its content aside";
+            return false;
+        }
+    }
+    // Over the old bytes first, then cut: a failure part way leaves a file
+    // whose old blocks are all still there to write back into.
+    std::size_t ecrits = 0;
+    int erreur = EcrireTout(fd, contenu, 0, &ecrits);
+    if (erreur != 0 && ecrits == 0) {
+        ::close(fd);  // refused at the first byte: the file is as it was
+        raison = std::strerror(erreur);
+        return false;
+    }
+    if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(contenu.size())) != 0) {
+        erreur = errno;
+    }
+    if (erreur == 0 && ::fsync(fd) != 0) {
+        erreur = errno;
+    }
+    if (erreur == 0) {
+        if (::close(fd) != 0) {
+            raison = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    raison = std::strerror(erreur);
+    if (!lisible) {
+        raison += "; its previous content is lost (the file cannot be read, so it was not kept)";
+        ::close(fd);
+        return false;
+    }
+    int retour = EcrireTout(fd, ancien, 0);
+    if (retour == 0 && ::ftruncate(fd, static_cast<off_t>(ancien.size())) != 0) {
+        retour = errno;
+    }
+    if (retour == 0 && ::fsync(fd) != 0) {
+        retour = errno;
+    }
+    ::close(fd);
+    if (retour == 0) {
+        raison += "; its previous content was written back";
+    } else {
+        raison += std::string("; its previous content could not be written back (") +
+                  std::strerror(retour) + "): the file may hold part of the new content";
+    }
+    return false;
 }
 
 }  // namespace
 
-bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire) {
+bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
+                         std::string* raison) {
     if (chemin.empty()) {
-        return false;
+        return Echouer(raison, "no file name");
     }
-    std::string cible = chemin;
+    std::string contenu;
+    if (!Produire(ecrire, contenu)) {
+        return Echouer(raison, "the content could not be made");
+    }
+    std::string cible;
+    if (const int e = SuivreLiens(chemin, cible)) {
+        return Echouer(raison, Expliquer(chemin, chemin, e));
+    }
+    std::string pourquoi;
     struct stat etat {};
-    if (::lstat(cible.c_str(), &etat) == 0 && S_ISLNK(etat.st_mode)) {
-        if (char* reel = ::realpath(cible.c_str(), nullptr)) {
-            cible = reel;
-            std::free(reel);
+    if (::stat(cible.c_str(), &etat) != 0) {
+        if (errno != ENOENT) {
+            return Echouer(raison, Expliquer(chemin, cible, errno));
         }
+        // A new file: a folder that refuses the temporary file refuses it too.
+        if (Remplacer(cible, contenu, nullptr, pourquoi) != Remplacement::Fait) {
+            return Echouer(raison, Expliquer(chemin, cible, pourquoi));
+        }
+        return true;
     }
-
-    bool existe = false;
-    if (::stat(cible.c_str(), &etat) == 0) {
-        if (!S_ISREG(etat.st_mode)) {
-            return EcrireEnPlace(cible, ecrire);
-        }
+    if (S_ISDIR(etat.st_mode)) {
+        return Echouer(raison, Expliquer(chemin, cible, EISDIR));
+    }
+    if (S_ISREG(etat.st_mode)) {
         if (::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0) {
-            return false;
+            return Echouer(raison, Expliquer(chemin, cible, errno));
         }
-        existe = true;
+        // Renaming over a file with other names would leave them the old content.
+        if (etat.st_nlink <= 1) {
+            switch (Remplacer(cible, contenu, &etat, pourquoi)) {
+                case Remplacement::Fait:
+                    return true;
+                case Remplacement::Echoue:
+                    return Echouer(raison, Expliquer(chemin, cible, pourquoi));
+                case Remplacement::Ferme:
+                    break;
+            }
+        }
     }
-
-    std::string temporaire;
-    const int fd = CreerTemporaire(cible, temporaire);
-    if (fd < 0) {
-        return false;
+    if (!EcrireSurPlace(cible, contenu, pourquoi)) {
+        return Echouer(raison, Expliquer(chemin, cible, pourquoi));
     }
-    if (existe) {
-        // Best effort: a file that keeps other permissions is still a saved file.
-        (void)::fchmod(fd, etat.st_mode & 07777);
-    }
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (f == nullptr) {
-        ::close(fd);
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-
-    // One buffer for a whole memory image: a 64 KiB HEX file goes out in a few writes.
-    std::setvbuf(f, nullptr, _IOFBF, 256 * 1024);
-    bool ok = ecrire(f);
-    ok = ok && std::fflush(f) == 0;
-    // Some file systems only report a full disk when the data is written out.
-    ok = ok && ::fsync(::fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temporaire.c_str(), cible.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-    }
-    return ok;
+    return true;
 }
 
 }  // namespace valdorne

@@ -1,8 +1,7 @@
 #pragma once
-// Saving a file so that the user's previous copy survives any failure: the new
-// content goes to a temporary file beside the target, and only a temporary file
-// written, flushed and closed without error replaces the target (one rename).
-// A failed save leaves the target as it was and removes the temporary file.
+// Saving a file so that what the user had survives: the target named through
+// symbolic links, its other hard links, its owner, group and mode, and its old
+// content whenever the save fails.
 
 #include <cstdio>
 #include <functional>
@@ -10,14 +9,25 @@
 
 namespace valdorne {
 
-// Writes the file at chemin through ecrire, which returns false as soon as one
-// of its writes fails. Returns true only when the whole content reached the disk.
-//  - An existing regular target keeps its permission bits; a target that exists
-//    but may not be written is refused, as opening it for writing would be.
-//  - A symbolic link is followed: the file it names is replaced, the link stays.
-//  - A target that exists and is not a regular file (a device such as /dev/null)
-//    cannot be replaced by a rename, so it is written in place, every write and
-//    the close still checked.
-bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire);
+// Writes the file at chemin with the content ecrire produces (ecrire returns
+// false as soon as one of its writes fails; nothing reaches the disk then).
+// Returns true only when the whole content reached the disk. On failure,
+// raison (when given) says why, in the system's own words (English).
+//
+//  - Symbolic links are followed to the final target, which is created when
+//    the last link dangles; the links stay as they were.
+//  - A regular target is replaced through a new file beside it, written,
+//    flushed, given the target's owner, group and mode, then renamed over it:
+//    a failure leaves the target untouched and removes the new file.
+//  - When that route would lose something (the target has other hard links,
+//    its owner or group cannot be given to a new file) or is closed (no new
+//    file can be made in the folder), the target is rewritten in place. Its
+//    old bytes are kept aside first and written back if the save fails; the
+//    reason then says whether they could be.
+//  - A target that exists but may not be written is refused, as is a folder.
+//  - A device or a FIFO is written in place. Nothing waits for a reader: a
+//    FIFO that no process reads fails at once.
+bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
+                         std::string* raison = nullptr);
 
 }  // namespace valdorne

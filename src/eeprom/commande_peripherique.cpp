@@ -1,10 +1,11 @@
 #include "eeprom/commande_peripherique.h"
 
-#include "commun/interruption.h"
-
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+
+#include "commun/interruption.h"
 
 namespace valdorne::peripherique {
 
@@ -20,12 +21,42 @@ bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
     return false;
 }
 
+// The command's hold on the bus: given back on every path.
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
+    }
+
+  private:
+    BusI2c& bus_;
+    bool rendu_ = false;
+};
+
 }  // namespace
+
+std::string TextePanne(const PanneAcces& panne) {
+    return "Le port " + panne.Peripherique +
+           " a cessé de répondre : " + std::strerror(panne.Erreur) +
+           ".\nLa commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
+           "puis recommencez.";
+}
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
-    if (interruption::Demandee() || !BusUtilisable(bus, ecran, cadre.Titre)) {
+    if (interruption::Demandee()) {
         return;  // nothing starts once the program is asked to stop
+    }
+    PriseDuBus prise(bus);
+    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
+        return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
     if (cadre.ZoneTemporaire > 0) {
@@ -50,23 +81,30 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     if (interruption::Demandee()) {
         // The program is going: the port back to the system, and no box that
         // would wait for a user.
-        bus.Liberer();
+        prise.Rendre();
         ecran.ProgressionPosition(0);
         ecran.Statut("", FondStatut::Repos);
         return;
     }
+    // A lost port says so, whatever the body concluded from the lines it read.
+    const PanneAcces panne = bus.Panne();
+    prise.Rendre();  // not held while a box waits for the user
 
-    if (fin.BarrePleine) {
+    if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
     if (fin.Redessiner) {
         ecran.AfficherBuffer();
     }
-    if (!fin.StatutFin.empty()) {
-        ecran.Statut(fin.StatutFin, FondStatut::Operation);
-    }
-    if (!fin.Texte.empty()) {
-        ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+    if (panne) {
+        ecran.Message(TextePanne(panne), cadre.Titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, cadre.Titre, Icone::Aucune);
+        }
     }
     ecran.ProgressionPosition(0);
     ecran.Statut("", FondStatut::Repos);

@@ -40,20 +40,23 @@ struct Deroulement {
 using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 
 // The frame every device command runs in, in this order:
-//  1. the port check: a port the system will not let us use would look like a
-//     missing chip, so its problem is said once, with the command's caption,
-//     and the command ends;
+//  1. the bus taken (ProblemeAcces): a port the system will not let us use
+//     would look like a missing chip, so its problem is said once, with the
+//     command's caption, and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
 //  3. the bar from 0 to its maximum, the status line on black;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
-//  5. the scratch area freed; the conclusion (full bar, redraw, status, box);
+//  5. the scratch area freed, the bus given back; the conclusion (full bar,
+//     redraw, status, box), or, when an access failed on the way (Panne), the
+//     redraw only and a box that says the port failed (TextePanne);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
+// The body moves the bar itself, and stops between transactions when
+// Bus.Arrete() says so (the transactions themselves stop between bytes).
 // Once a stop is asked (commun/interruption.h) no command starts, and the one
 // under way ends at its next byte (bus/bus_i2c.h); the frame then powers the
-// adapter down, releases the port, clears the bar and the status line and
+// adapter down, gives the bus back, clears the bar and the status line and
 // shows nothing more: the caller learns it from interruption::Demandee().
-// The body moves the bar itself.
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);
 
@@ -68,5 +71,9 @@ constexpr int PasProgression(int taille, int pas) {
 // read, when any addressing byte was refused.
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran);
+
+// The box of a command stopped by a port that failed, in the manner of the
+// port explanations.
+std::string TextePanne(const PanneAcces& panne);
 
 }  // namespace valdorne::peripherique

@@ -12,7 +12,7 @@ namespace {
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
 ResultatEcriture AttendreFinCycle(BusI2c& bus) {
-    for (int sonde = 0; sonde < SondesMaximum; ++sonde) {
+    for (int sonde = 0; sonde < SondesMaximum && !bus.Arrete(); ++sonde) {
         if (bus.Sonder(0xA0)) {
             return ResultatEcriture::Reussie;
         }

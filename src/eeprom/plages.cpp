@@ -26,6 +26,9 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
                 bilan.Resultat = ResultatEcriture::Interrompue;
                 return bilan;
             }
+            if (bus.Arrete()) {  // the port failed: the frame says so
+                return bilan;
+            }
             if (parPages) {
                 ecran.ProgressionPosition(fait);
             } else if (fait % pas == pas - 1) {

@@ -40,7 +40,13 @@ void ChargerHexa(const std::string& chemin, EtatProgramme& etat, EtatFichiers& f
 
 void ChargerBinaire(const std::string& chemin, EtatProgramme& etat, EtatFichiers& fichiers,
                     Ecran& ecran) {
-    const int n = ChargerImageBinaire(chemin, etat.Buffer);
+    std::string obstacle;
+    const int n = ChargerImageBinaire(chemin, etat.Buffer, &obstacle);
+    if (!obstacle.empty()) {
+        ecran.Message("Erreur : " + chemin + " " + obstacle + " !", "Erreur d'ouverture...",
+                      Icone::Aucune);
+        return;
+    }
     if (n <= 0) {
         ecran.Message("Le fichier ne contient aucun octet ! ", "Erreur d'ouverture...",
                       Icone::Aucune);

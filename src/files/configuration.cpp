@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 #include "eeprom/catalogue.h"
 
 namespace valdorne {
@@ -57,19 +58,14 @@ std::array<std::uint8_t, TailleConfiguration> CoderConfiguration(const Configura
 }
 
 Configuration LireConfiguration(const std::string& chemin) {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        return {};
-    }
-    // One byte more than the layout: a longer file is not ours either.
-    std::uint8_t lu[TailleConfiguration + 1];
-    const std::size_t n = std::fread(lu, 1, sizeof lu, f);
-    std::fclose(f);
-    if (n != TailleConfiguration) {
+    // One byte more than the layout: a longer file is not ours either. A FIFO
+    // or a device of that name is not opened at all.
+    const Entree entree = LireEntree(chemin, TailleConfiguration + 1);
+    if (!entree.Lue() || entree.Octets.size() != TailleConfiguration) {
         return {};
     }
     std::array<std::uint8_t, TailleConfiguration> octets{};
-    std::copy(lu, lu + TailleConfiguration, octets.begin());
+    std::copy(entree.Octets.begin(), entree.Octets.end(), octets.begin());
     return DecoderConfiguration(octets);
 }
 

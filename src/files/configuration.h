@@ -6,7 +6,8 @@
 //   byte 3     character set: '1' ANSI, '0' OEM
 //   bytes 4-7  main window Left, signed 32-bit little-endian
 //   bytes 8-11 main window Top, signed 32-bit little-endian
-// A file of any other length is ignored as a whole; an unknown byte falls back
+// A file of any other length, or anything but a regular file (a FIFO of that
+// name is never opened), is ignored as a whole; an unknown byte falls back
 // to the default of its field; a position out of bounds becomes 0 on its axis.
 //
 // How the window uses it:
@@ -50,8 +51,9 @@ struct Configuration {
 // file.
 Configuration LireConfiguration(const std::string& chemin);
 
-// Writes the 12 bytes. Returns false when the file could not be written; a
-// failed write leaves the previous file as it was.
+// Writes the 12 bytes (see EcrireFichierEntier: a writable file in a folder
+// that is not is rewritten in place). Returns false when the file could not be
+// written; a failed write leaves the previous file as it was.
 bool EcrireConfiguration(const std::string& chemin, const Configuration& configuration);
 
 // The 12 bytes and back, with every fallback and bound.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
@@ -18,6 +19,8 @@ constexpr char MessageCapacite[] = "Erreur : le nombre de données dépasse la c
 constexpr char MessageSommeAbsente[] = "Erreur : absence de la somme de controle !";
 constexpr char MessageDonnees[] = "Erreur : certaines données sont invalides (non HEXA) !";
 constexpr char MessageSomme[] = "Erreur : mauvaise valeur de la somme de contrôle !";
+constexpr char MessageTropGrand[] =
+    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
 
 constexpr int MaxDonneesEnregistrement = 32;
 
@@ -43,15 +46,8 @@ int ValeurChiffre(char c) {
     return -1;
 }
 
-// Where the reader takes its characters from: getc/ungetc over a file or over
-// bytes in memory, so both go through the same checks.
-struct SourceFichier {
-    std::FILE* f;
-    int Lire() { return getc_unlocked(f); }
-    void Rendre(int c) { ungetc(c, f); }
-    bool Erreur() const { return std::ferror(f) != 0; }
-};
-
+// Where the reader takes its characters from: bytes in memory (a file is read
+// whole first, through the input opener).
 struct SourceMemoire {
     const std::uint8_t* p;
     const std::uint8_t* fin;
@@ -200,7 +196,9 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
         if (donneesExigees && illisibles) {
             return echec(MessageDonnees);
         }
-        if (!type || illisibles || (total & 0xFFU) != 0) {
+        // A type this reader does not know fails as an unreadable one does:
+        // ending the file there would drop every record after it unseen.
+        if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
             return echec(MessageSomme);
         }
 
@@ -227,7 +225,7 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
             case DemarrageLineaire:
                 continue;  // a start address means nothing to a memory image
             default:
-                message.clear();  // the end record, or a type this reader does not know
+                message.clear();  // the end record
                 return IssueLecture::Reussie;
         }
     }
@@ -243,23 +241,27 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
 
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees) {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        OctetsLus = 0;
-        if (finDonnees) {
-            *finDonnees = 0;
-        }
-        message = "Le fichier " + chemin + " est introuvable !";
+    OctetsLus = 0;
+    if (finDonnees) {
+        *finDonnees = 0;
+    }
+    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    switch (entree.Obstacle) {
+        case ObstacleEntree::Aucun:
+            break;
+        case ObstacleEntree::Introuvable:
+        case ObstacleEntree::Illisible:
+            message = "Le fichier " + chemin + " est introuvable !";
+            return false;
+        default:
+            message = "Erreur : " + chemin + " " + RaisonEntree(entree, Langue::Francais) + " !";
+            return false;
+    }
+    if (entree.Tronquee) {
+        message = MessageTropGrand;
         return false;
     }
-    SourceFichier source{f};
-    const auto issue =
-        LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, nullptr);
-    std::fclose(f);
-    if (issue == IssueLecture::ErreurLecture) {
-        message = "Le fichier " + chemin + " est introuvable !";
-    }
-    return issue == IssueLecture::Reussie;
+    return LireTexteHexa(entree.Octets, destination, capacite, message, OctetsLus, finDonnees);
 }
 
 bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
@@ -270,39 +272,45 @@ bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 }
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source) {
+                       const std::uint8_t* source, std::string* raison) {
     // No extended address records are written, so every address must fit 16 bits;
     // a longer record than the reader takes would make a file it refuses.
     if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
         longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
+        if (raison) {
+            *raison = "nothing that 16-bit records can hold";
+        }
         return false;
     }
-    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
-        for (int a = 0; a < nombre; a += longueurEnregistrement) {
-            const int k = std::min(longueurEnregistrement, nombre - a);
-            unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
-            char* p = ligne;
-            *p++ = ':';
-            p = AjouterHexa(p, static_cast<unsigned>(k));
-            p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-            p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
-            p = AjouterHexa(p, Donnees);
-            for (int i = 0; i < k; ++i) {
-                p = AjouterHexa(p, source[a + i]);
-                somme += source[a + i];
+    return EcrireFichierEntier(
+        chemin,
+        [&](std::FILE* f) {
+            char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
+            for (int a = 0; a < nombre; a += longueurEnregistrement) {
+                const int k = std::min(longueurEnregistrement, nombre - a);
+                unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+                char* p = ligne;
+                *p++ = ':';
+                p = AjouterHexa(p, static_cast<unsigned>(k));
+                p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+                p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+                p = AjouterHexa(p, Donnees);
+                for (int i = 0; i < k; ++i) {
+                    p = AjouterHexa(p, source[a + i]);
+                    somme += source[a + i];
+                }
+                p = AjouterHexa(p, (256 - somme % 256) % 256);
+                *p++ = '\r';
+                *p++ = '\n';
+                const auto taille = static_cast<std::size_t>(p - ligne);
+                if (std::fwrite(ligne, 1, taille, f) != taille) {
+                    return false;
+                }
             }
-            p = AjouterHexa(p, (256 - somme % 256) % 256);
-            *p++ = '\r';
-            *p++ = '\n';
-            const auto taille = static_cast<std::size_t>(p - ligne);
-            if (std::fwrite(ligne, 1, taille, f) != taille) {
-                return false;
-            }
-        }
-        static constexpr char fin[] = ":00000001FF\r\n";
-        return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
-    });
+            static constexpr char fin[] = ":00000001FF\r\n";
+            return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+        },
+        raison);
 }
 
 }  // namespace valdorne

@@ -1,9 +1,11 @@
 #pragma once
 // Intel HEX files: the reader takes data records (00), the extended segment
 // (02) and linear (04) address records, skips the start address records (03,
-// 05) and stops at the end record (01) or any other type. The writer makes the
-// plain 16-bit subset that every tool reads: data records and the end record.
+// 05), stops at the end record (01) and refuses any other type. The writer
+// makes the plain 16-bit subset that every tool reads: data records and the
+// end record.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,7 +27,9 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 // Lines are read as text: CR LF and LF both end a line, and a line of more than
 // 78 characters before its end is cut, its remainder read as the next line.
 // A file that cannot be opened or read fails with "Le fichier <chemin> est
-// introuvable !". On success message is emptied.
+// introuvable !"; a folder, a FIFO or a device is not opened and fails with a
+// message that says what it is, and a file of more than PlafondFichierHexa
+// bytes is refused whole. On success message is emptied.
 // finDonnees, when given, receives one past the highest address stored.
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
@@ -37,13 +41,16 @@ bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
                    std::string& message, int& OctetsLus, int* finDonnees = nullptr,
                    int* ligne = nullptr);
 
+// Far beyond any file that fills 64 KiB, even in one-byte records.
+inline constexpr std::size_t PlafondFichierHexa = 64U << 20;
+
 // Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
 // longueurEnregistrement bytes (1 to 32, what the reader takes back; the window
 // passes 16) with upper-case
 // digits and CR LF line ends, then the end record. Returns true only when the
 // whole file reached the disk; a failed save leaves any previous file at chemin
-// as it was (see EcrireFichierEntier).
+// as it was and says why in raison (see EcrireFichierEntier).
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source);
+                       const std::uint8_t* source, std::string* raison = nullptr);
 
 }  // namespace valdorne

@@ -29,8 +29,9 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 // fits S1's 16 bits) as S1 records of longueurEnregistrement bytes (1 to 252)
 // with upper-case digits and CR LF line ends, between an S0 header and an S9
 // end. Returns true only when the whole file reached the disk; a failed save
-// leaves any previous file at chemin as it was (see EcrireFichierEntier).
+// leaves any previous file at chemin as it was and says why in raison (see
+// EcrireFichierEntier).
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source);
+                       const std::uint8_t* source, std::string* raison = nullptr);
 
 }  // namespace valdorne

@@ -9,13 +9,19 @@
 namespace valdorne {
 
 // Reads at most the whole buffer (65,536 bytes) from the start of the file
-// straight into buffer[0] onward, whatever the selected memory size. Returns
-// the number of bytes that landed in the buffer: 0 for a file that cannot be
-// opened or read. Bytes past that count keep their contents.
-int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer);
+// into buffer[0] onward, whatever the selected memory size. Returns the number
+// of bytes that landed in the buffer: 0 for a file that cannot be opened or
+// read. Bytes past that count keep their contents. A folder, a FIFO or a
+// device is not opened: 0, and obstacle (when given) says what it is, in
+// French, after its name ("est un tube nommé (FIFO), ..."); it stays empty
+// for a missing or unreadable file.
+int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer,
+                        std::string* obstacle = nullptr);
 
 // Writes exactly taille bytes of source. True only when all of them reached the
-// disk; a failed save leaves any previous file as it was (see EcrireFichierEntier).
-bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille);
+// disk; a failed save leaves any previous file as it was and says why in raison
+// (see EcrireFichierEntier).
+bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille,
+                        std::string* raison = nullptr);
 
 }  // namespace valdorne

@@ -2,13 +2,16 @@
 
 #include "bus/autodetection.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+#include "bus/ports_ppdev.h"
 #include "bus/ports_simules.h"
 #include "support/ecran_enregistreur.h"
+#include "support/noyau_factice.h"
 
 namespace valdorne {
 namespace {
@@ -254,6 +257,41 @@ TEST(Autodetection, DitPourquoiUnPortReelNAPasPuServir) {
         const auto messages = ecran.Messages();
         ASSERT_EQ(messages.size(), 1u) << c.nom;
         EXPECT_EQ(messages[0].texte, c.attendu) << c.nom;
+    }
+}
+
+// Over ppdev: LPT1 refused does not hide the adapter on LPT2, and its reason
+// is given only when no port answers.
+TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
+    for (const bool adaptateur : {true, false}) {
+        SCOPED_TRACE(adaptateur ? "adapter on LPT2" : "no adapter");
+        test::ArbreProc arbre;
+        test::NoyauFactice noyau;
+        const std::string dev = std::string(test::RacineDevFactice) + "/";
+        for (const auto& [numero, base] : {std::pair{0, 0x378}, {1, 0x278}, {2, 0x3BC}}) {
+            arbre.Port(numero, static_cast<std::uint32_t>(base));
+            noyau.Peripherique("parport" + std::to_string(numero));
+        }
+        noyau.erreurOuverture[dev + "parport0"] = EACCES;
+        noyau.registres[dev + "parport1"].adaptateur = adaptateur;
+        PortsPpdev ports(test::OptionsFactices(arbre), noyau);
+        EtatProgramme etat;
+        EcranEnregistreur ecran;
+        const int trouve = AutodetectionClick(ports, etat, ecran);
+        const auto messages = ecran.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        if (adaptateur) {
+            EXPECT_EQ(trouve, 2);
+            EXPECT_EQ(messages[0].texte,
+                      "Le programmateur a été détecté sur LPT2 (à l'adresse $278)...");
+        } else {
+            EXPECT_EQ(trouve, 0);
+            EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("Accès refusé au port LPT1"));
+        }
+        EXPECT_EQ(noyau.Compte("claim " + dev + "parport2"), 1) << "LPT3 probed too";
+        // Each port given back after its probe: a printer on any of them may print.
+        EXPECT_EQ(noyau.Compte("release"), 2);
+        EXPECT_TRUE(noyau.ouverts.empty());
     }
 }
 

@@ -200,6 +200,27 @@ TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
          {Dev("parport1"), "sudo modprobe ppdev"},
          true,
          false},
+        {"another name for a port held by lp: checked under its number, never claimed",
+         [](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
+             a.Port(0, 0x378, "lp");
+             n.Peripherique("parport0");
+             n.liens[Dev("imprimante")] = Dev("parport0");
+             o.Peripheriques[0] = Dev("imprimante");
+         },
+         0x378,
+         {"LPT1 (" + Dev("imprimante") + ") est occupé par « lp »", "sudo rmmod lp"},
+         true,
+         false},
+        {"a device that is not a parallel port",
+         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
+             legacy(a, n);
+             n.Peripherique("zero");
+             o.Peripheriques[0] = "zero";
+         },
+         0x378,
+         {Dev("zero") + " (LPT1) n'est pas un port parallèle", "/dev/parportN"},
+         true,
+         false},
         {"explicit device with no port behind it",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
@@ -258,6 +279,79 @@ TEST(PortsPpdev, UnEchecEstEssayeUneFoisPuisSeulementSurDemande) {
     ports.EcrirePort(0x378, 0xF0);
     EXPECT_EQ(ports.LirePort(0x378), 0xF0);
     EXPECT_EQ(noyau.Compte("open"), 2);
+}
+
+// Taken for a command and given back at its end, so that a printer on the
+// port prints between commands; taken again, it is checked again.
+TEST(PortsPpdev, PrisPourUneCommandeRenduASaFin) {
+    ArbreProc arbre;
+    arbre.Port(0, 0x378);
+    NoyauFactice noyau;
+    noyau.Peripherique("parport0");
+    PortsPpdev ports(OptionsFactices(arbre), noyau);
+
+    EXPECT_EQ(ports.ProblemeAcces(0x378), "");
+    EXPECT_EQ(ports.ProblemeAcces(0x378), "");  // a command within a command
+    EXPECT_TRUE(ports.Reclame(0));
+    ports.Liberer(0x378);
+    EXPECT_TRUE(ports.Reclame(0)) << "given back before the outer command ended";
+    ports.Liberer(0x378);
+    EXPECT_FALSE(ports.Reclame(0));
+    EXPECT_EQ(noyau.Compte("claim"), 1);
+    EXPECT_EQ(noyau.Compte("release"), 1);
+    EXPECT_TRUE(noyau.ouverts.empty());
+
+    // The printer driver took the port meanwhile: never wait for it.
+    arbre.Port(0, 0x378, "lp");
+    EXPECT_THAT(ports.ProblemeAcces(0x378), HasSubstr("occupé par « lp »"));
+    ports.Liberer(0x378);
+    EXPECT_EQ(noyau.Compte("claim"), 1);
+}
+
+// A port lost in the middle of a command (a USB adapter pulled out): the
+// failure is kept for the command to stop on, and the device is left alone
+// until the port is asked for again.
+TEST(PortsPpdev, UnAccesRateEstNoteEtLePortLaisseTranquille) {
+    struct Cas {
+        const char* nom;
+        std::function<void(PortsPpdev&)> acceder;
+    };
+    const std::vector<Cas> cas = {
+        {"PPWDATA", [](PortsPpdev& p) { p.EcrirePort(0x378, 0x5A); }},
+        {"PPRDATA", [](PortsPpdev& p) { EXPECT_EQ(p.LirePort(0x378), 0xFF); }},
+        {"PPRSTATUS", [](PortsPpdev& p) { EXPECT_EQ(p.LirePort(0x379), 0xFF); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ArbreProc arbre;
+        arbre.Port(0, 0x378);
+        NoyauFactice noyau;
+        noyau.Peripherique("parport0");
+        PortsPpdev ports(OptionsFactices(arbre), noyau);
+        ports.EcrirePort(0x378, 0x06);
+        EXPECT_FALSE(ports.Panne(0x378));
+
+        noyau.erreurRegistres[Dev("parport0")] = ENODEV;
+        c.acceder(ports);
+        const PanneAcces panne = ports.Panne(0x378);
+        EXPECT_EQ(panne.Erreur, ENODEV);
+        EXPECT_EQ(panne.Peripherique, "LPT1 (" + Dev("parport0") + ")");
+        for (int i = 0; i < 50; ++i) {
+            ports.EcrirePort(0x378, 0xF5);
+            EXPECT_EQ(ports.LirePort(0x379), 0xFF);
+        }
+        EXPECT_EQ(noyau.Compte("failed access"), 1);
+        EXPECT_FALSE(ports.Panne(0x278)) << "the other ports are not concerned";
+
+        // Back again: the next command's check opens it afresh.
+        noyau.erreurRegistres.clear();
+        EXPECT_EQ(ports.ProblemeAcces(0x378), "");
+        EXPECT_FALSE(ports.Panne(0x378));
+        ports.EcrirePort(0x378, 0xF0);
+        EXPECT_EQ(ports.LirePort(0x378), 0xF0);
+        EXPECT_EQ(noyau.Compte("open"), 2);
+        EXPECT_EQ(noyau.ouverts.size(), 1U);
+    }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "bus/autodetection.h"
 #include "bus/programmateur.h"
+#include "files/outils_fichiers.h"
 #include "support/ecran_enregistreur.h"
 
 namespace valdorne {
@@ -110,6 +112,76 @@ TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     // No file: nothing to save.
     m.Image.clear();
     EXPECT_TRUE(MonterSimulation(m, erreur)->SauverImage());
+}
+
+// What the user's image holds is kept: bytes past the chip, its neighbours,
+// and a file it may not write is only read.
+TEST(Simulation, LImageGardeCeQuElleTient) {
+    test::DossierTemporaire dossier;
+    MontageSimule m;
+    m.Puce = TrouverModeleEeprom("24C02");
+    m.Image = dossier / "puce.bin";
+    std::string erreur;
+
+    // A 64 KiB image with a 24C02: the chip is its first 256 bytes.
+    const auto octets = test::OctetsVaries(65536, 3);
+    test::EcrireFichier(m.Image, octets);
+    test::EcrireFichier(m.Image + ".tmp", "voisin");
+    auto simulation = MonterSimulation(m, erreur);
+    ASSERT_NE(simulation, nullptr) << erreur;
+    EXPECT_TRUE(simulation->AvisImage().empty());
+    simulation->Puce()->Contenu()[0] ^= 0xFF;
+    ASSERT_TRUE(simulation->SauverImage(&erreur)) << erreur;
+    auto attendu = octets;
+    attendu[0] ^= 0xFF;
+    EXPECT_EQ(test::LireOctets(m.Image), attendu);
+    EXPECT_EQ(test::LireTexte(m.Image + ".tmp"), "voisin");
+
+    // Read-only for this process: used as it is, never written, said once.
+    ::chmod(m.Image.c_str(), 0444);
+    {
+        test::DroitsAppliques droits;
+        if (::faccessat(AT_FDCWD, m.Image.c_str(), W_OK, AT_EACCESS) == 0) {
+            GTEST_SKIP() << "this process may write a read-only file";
+        }
+        simulation = MonterSimulation(m, erreur);
+        ASSERT_NE(simulation, nullptr) << erreur;
+        EXPECT_EQ(simulation->Puce()->Contenu()[1], attendu[1]);
+        EXPECT_EQ(simulation->AvisImage(),
+                  m.Image + ": read-only: the simulated chip starts from it, and nothing is saved");
+        simulation->Puce()->Contenu()[1] ^= 0xFF;
+        EXPECT_TRUE(simulation->SauverImage(&erreur)) << erreur;
+    }
+    EXPECT_EQ(test::LireOctets(m.Image), attendu);
+}
+
+// Anything but a regular file is refused when the set-up is built, at once,
+// and left as it is.
+TEST(Simulation, UneImageQuiNEstPasUnFichierRefuseeAuDemarrage) {
+    test::DossierTemporaire dossier;
+    const std::string fifo = test::CreerFifo(dossier / "tube");
+    std::vector<std::pair<std::string, std::string>> cas = {
+        {dossier.Chemin(), "is a directory, not a file"},
+        {fifo, "is a FIFO (named pipe), not a regular file"},
+    };
+    // A device node of our own, so that a fault replaces that one, not /dev/zero.
+    const std::string zero = dossier / "zero";
+    if (::mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0) {
+        cas.push_back({zero, "is a character device, not a regular file"});
+    }
+    for (const auto& [chemin, raison] : cas) {
+        MontageSimule m;
+        m.Image = chemin;
+        std::string erreur;
+        std::unique_ptr<Simulation> simulation;
+        ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] {
+            simulation = MonterSimulation(m, erreur);
+        })) << chemin;
+        EXPECT_EQ(simulation, nullptr) << chemin;
+        EXPECT_EQ(erreur, chemin + ": " + raison);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(!fs::exists(zero) || fs::is_character_file(zero));
 }
 
 }  // namespace

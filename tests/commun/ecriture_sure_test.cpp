@@ -1,20 +1,31 @@
-// Saving through a temporary file: what a successful save leaves behind.
+// Saving a file: what a save keeps of what the user had (links, owner, mode,
+// the old content when it fails) and what it says when it cannot be done.
 
+#include "commun/ecriture_sure.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "commun/ecriture_sure.h"
 #include "files/outils_fichiers.h"
 
 namespace valdorne {
 namespace {
 
 using test::DossierTemporaire;
+using ::testing::HasSubstr;
 
-bool Ecrire(const std::string& chemin, const std::string& texte) {
-    return EcrireFichierEntier(chemin, [&](std::FILE* f) {
-        return std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
-    });
+bool Ecrire(const std::string& chemin, const std::string& texte, std::string* raison = nullptr) {
+    return EcrireFichierEntier(
+        chemin,
+        [&](std::FILE* f) { return std::fwrite(texte.data(), 1, texte.size(), f) == texte.size(); },
+        raison);
+}
+
+struct stat Etat(const std::string& chemin) {
+    struct stat etat {};
+    EXPECT_EQ(::stat(chemin.c_str(), &etat), 0) << chemin;
+    return etat;
 }
 
 TEST(EcritureSure, RemplaceEnGardantLesDroits) {
@@ -24,9 +35,7 @@ TEST(EcritureSure, RemplaceEnGardantLesDroits) {
     ::chmod(chemin.c_str(), 0640);
     ASSERT_TRUE(Ecrire(chemin, "neuf"));
     EXPECT_EQ(test::LireTexte(chemin), "neuf");
-    struct stat etat {};
-    ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
-    EXPECT_EQ(etat.st_mode & 07777, 0640U);
+    EXPECT_EQ(Etat(chemin).st_mode & 07777, 0640U);
     EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"image.bin"});
 }
 
@@ -42,15 +51,142 @@ TEST(EcritureSure, UnEchecDuContenuNeLaisseRien) {
     EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"image.bin"});
 }
 
-TEST(EcritureSure, LienSymboliqueSuivi) {
+// The save lands on the file the links end on; every link stays as it was,
+// and a link that points at nothing yet gets its file.
+TEST(EcritureSure, LiensSymboliquesSuivisJusquALeurCible) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<std::string, std::string>> liens;  // name, what it points at
+        std::string sauve;                                       // name the save is given
+        bool cibleExiste;
+    };
+    const std::vector<Cas> cas = {
+        {"vers un fichier", {{"lien.bin", "vrai/image.bin"}}, "lien.bin", true},
+        {"pendant", {{"lien.bin", "vrai/image.bin"}}, "lien.bin", false},
+        {"en chaine", {{"lien.bin", "vrai/image.bin"}, {"second", "lien.bin"}}, "second", true},
+        {"pendant en chaine",
+         {{"vrai/relatif", "image.bin"}, {"lien.bin", "vrai/relatif"}},
+         "lien.bin",
+         false},
+        {"absolu", {{"lien.bin", "@/vrai/image.bin"}}, "lien.bin", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire dossier;
+        std::filesystem::create_directory(dossier / "vrai");
+        if (c.cibleExiste) {
+            test::EcrireFichier(dossier / "vrai/image.bin", "ancien");
+        }
+        for (const auto& [nom, vers] : c.liens) {
+            const std::string cible = vers[0] == '@' ? dossier.Chemin() + vers.substr(1) : vers;
+            std::filesystem::create_symlink(cible, dossier / nom);
+        }
+        ASSERT_TRUE(Ecrire(dossier / c.sauve, "neuf"));
+        EXPECT_EQ(test::LireTexte(dossier / "vrai/image.bin"), "neuf");
+        for (const auto& [nom, vers] : c.liens) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dossier / nom)) << nom;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(dossier / "vrai/image.bin")));
+        // Nothing left over, beside the links or beside the target.
+        for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier.Chemin())) {
+            EXPECT_EQ(entree.path().filename().string().find(".tmp"), std::string::npos)
+                << entree.path();
+        }
+    }
+}
+
+TEST(EcritureSure, LienDurGardeSesAutresNoms) {
     DossierTemporaire dossier;
-    std::filesystem::create_directory(dossier / "vrai");
-    test::EcrireFichier(dossier / "vrai/image.bin", "ancien");
-    std::filesystem::create_symlink("vrai/image.bin", dossier / "lien.bin");
-    ASSERT_TRUE(Ecrire(dossier / "lien.bin", "neuf"));
-    EXPECT_TRUE(std::filesystem::is_symlink(dossier / "lien.bin"));
-    EXPECT_EQ(test::LireTexte(dossier / "vrai/image.bin"), "neuf");
-    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"lien.bin", "vrai"}));
+    const std::string a = dossier / "a.bin";
+    const std::string b = dossier / "b.bin";
+    test::EcrireFichier(a, "ancien contenu");
+    std::filesystem::create_hard_link(a, b);
+    const ino_t inode = Etat(a).st_ino;
+    ASSERT_TRUE(Ecrire(a, "neuf"));
+    EXPECT_EQ(test::LireTexte(b), "neuf");
+    EXPECT_EQ(Etat(a).st_ino, inode);
+    EXPECT_EQ(Etat(a).st_nlink, 2U);
+    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"a.bin", "b.bin"}));
+}
+
+// Root saving someone else's file: the file stays theirs, by the new file
+// given away when root may, in place when it may not (as any other user).
+TEST(EcritureSure, ProprietaireGroupeEtModeGardes) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    for (const bool peutDonner : {true, false}) {
+        SCOPED_TRACE(peutDonner ? "with CAP_CHOWN" : "without CAP_CHOWN");
+        DossierTemporaire dossier;
+        const std::string chemin = dossier / "image.bin";
+        test::EcrireFichier(chemin, "ancien");
+        ASSERT_EQ(::chown(chemin.c_str(), 4242, 4343), 0);
+        ASSERT_EQ(::chmod(chemin.c_str(), 02664), 0);
+        const ino_t inode = Etat(chemin).st_ino;
+        {
+            test::DroitsAppliques droits(peutDonner ? 0U : 1U << CAP_CHOWN);
+            ASSERT_TRUE(Ecrire(chemin, "neuf"));
+        }
+        const struct stat apres = Etat(chemin);
+        EXPECT_EQ(test::LireTexte(chemin), "neuf");
+        EXPECT_EQ(apres.st_uid, 4242U);
+        EXPECT_EQ(apres.st_gid, 4343U);
+        EXPECT_EQ(apres.st_mode & 07777, 02664U);
+        if (!peutDonner) {
+            EXPECT_EQ(apres.st_ino, inode) << "not written in place";
+        }
+        EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"image.bin"});
+    }
+}
+
+// No temporary file can be made there: a file that may be written is written
+// in place, and a new one fails with the system's reason.
+TEST(EcritureSure, DossierEnLectureSeule) {
+    DossierTemporaire dossier;
+    const std::string protege = dossier / "protege";
+    std::filesystem::create_directory(protege);
+    const std::string chemin = protege + "/D2A-DAR.CFG";
+    test::EcrireFichier(chemin, "ancien contenu");
+    ::chmod(chemin.c_str(), 0600);
+    ::chmod(protege.c_str(), 0555);
+    test::DroitsAppliques droits;
+    if (test::DossierInscriptible(protege)) {
+        GTEST_SKIP() << "this process may write into a read-only folder";
+    }
+    std::string raison;
+    EXPECT_TRUE(Ecrire(chemin, "neuf", &raison)) << raison;
+    EXPECT_EQ(test::LireTexte(chemin), "neuf");
+    EXPECT_EQ(Etat(chemin).st_mode & 07777, 0600U);
+    EXPECT_FALSE(Ecrire(protege + "/nouveau", "neuf", &raison));
+    EXPECT_EQ(raison, "Permission denied");
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(protege)) {
+        noms.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(noms, std::vector<std::string>{"D2A-DAR.CFG"});
+}
+
+// The in-place route fails part way (the disk fills up as the file grows):
+// the old bytes go back, under every name of the file.
+TEST(EcritureSure, EchecSurPlaceRemetLAncienContenu) {
+    DossierTemporaire dossier;
+    const std::string point = dossier / "disque";
+    std::filesystem::create_directory(point);
+    test::PetitDisque disque(point, "64k");
+    if (!disque.Monte()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (no right to mount)";
+    }
+    const std::string a = point + "/a.bin";
+    test::EcrireFichier(a, "ancien contenu");
+    std::filesystem::create_hard_link(a, point + "/b.bin");
+    disque.Remplir();
+    std::string raison;
+    EXPECT_FALSE(Ecrire(a, std::string(32768, 'n'), &raison));
+    EXPECT_THAT(raison, HasSubstr("No space left on device"));
+    EXPECT_THAT(raison, HasSubstr("its previous content was written back"));
+    EXPECT_EQ(test::LireTexte(a), "ancien contenu");
+    EXPECT_EQ(test::LireTexte(point + "/b.bin"), "ancien contenu");
 }
 
 TEST(EcritureSure, PeripheriqueEcritSurPlace) {
@@ -58,27 +194,59 @@ TEST(EcritureSure, PeripheriqueEcritSurPlace) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-TEST(EcritureSure, FichierEnLectureSeuleRefuse) {
+// A FIFO is written when someone reads it and refused at once otherwise.
+TEST(EcritureSure, FifoSansLecteurRefuseeSansAttendre) {
     DossierTemporaire dossier;
-    const std::string chemin = dossier / "image.bin";
-    test::EcrireFichier(chemin, "ancien");
-    ::chmod(chemin.c_str(), 0444);
-    test::DroitsAppliques droits;
-    if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0) {
-        GTEST_SKIP() << "this process may write a read-only file";
-    }
-    EXPECT_FALSE(Ecrire(chemin, "neuf"));
-    EXPECT_EQ(test::LireTexte(chemin), "ancien");
-    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"image.bin"});
+    const std::string fifo = test::CreerFifo(dossier / "tube");
+    bool ok = true;
+    std::string raison;
+    EXPECT_TRUE(test::TermineSansAttendre(fifo, [&] { ok = Ecrire(fifo, "neuf", &raison); }));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(raison, "no process is reading from it");
+
+    const int lecteur = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    EXPECT_TRUE(Ecrire(fifo, "neuf", &raison)) << raison;
+    char lu[16] = {};
+    EXPECT_EQ(::read(lecteur, lu, sizeof lu), 4);
+    EXPECT_STREQ(lu, "neuf");
+    ::close(lecteur);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
-TEST(EcritureSure, DossierDonneCommeCible) {
+TEST(EcritureSure, EchecsEtLeursRaisons) {
     DossierTemporaire dossier;
     std::filesystem::create_directory(dossier / "d");
-    EXPECT_FALSE(Ecrire(dossier / "d", "x"));
-    EXPECT_FALSE(Ecrire(dossier.Chemin() + "/", "x"));
-    EXPECT_FALSE(Ecrire("", "x"));
-    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"d"});
+    test::EcrireFichier(dossier / "lecture-seule", "ancien");
+    ::chmod((dossier / "lecture-seule").c_str(), 0444);
+    std::filesystem::create_symlink("absent/x.bin", dossier / "lien-perdu");
+    std::filesystem::create_symlink("boucle", dossier / "boucle");
+    test::DroitsAppliques droits;
+    struct Cas {
+        std::string chemin;
+        std::string raison;
+    };
+    std::vector<Cas> cas = {
+        {"", "no file name"},
+        {dossier / "absent/x.bin", "No such file or directory"},
+        {dossier / "d", "Is a directory"},
+        {dossier.Chemin() + "/", "Is a directory"},
+        {dossier / "lien-perdu",
+         dossier / "absent/x.bin (where the link leads): No such file or directory"},
+        {dossier / "boucle", "Too many levels of symbolic links"},
+        {"/dev/full", "No space left on device"},
+    };
+    if (::faccessat(AT_FDCWD, (dossier / "lecture-seule").c_str(), W_OK, AT_EACCESS) != 0) {
+        cas.push_back({dossier / "lecture-seule", "Permission denied"});
+    }
+    for (const Cas& c : cas) {
+        std::string raison;
+        EXPECT_FALSE(Ecrire(c.chemin, "neuf", &raison)) << c.chemin;
+        EXPECT_EQ(raison, c.raison) << c.chemin;
+    }
+    EXPECT_EQ(test::LireTexte(dossier / "lecture-seule"), "ancien");
+    EXPECT_EQ(dossier.Noms(),
+              (std::vector<std::string>{"boucle", "d", "lecture-seule", "lien-perdu"}));
 }
 
 }  // namespace

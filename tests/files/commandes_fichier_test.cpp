@@ -106,9 +106,9 @@ TEST_F(CommandesFichier, AnnulerNeChangeRien) {
 TEST_F(CommandesFichier, BinaireSansOctet) {
     const std::string vide = dossier / "vide.bin";
     test::EcrireFichier(vide, "");
-    // An empty file, one that does not exist, and a folder, which cannot be read.
+    // An empty file and one that does not exist.
     std::string propose = "*.bin|1";
-    for (const std::string& chemin : {vide, dossier / "absent.bin", dossier.Chemin()}) {
+    for (const std::string& chemin : {vide, dossier / "absent.bin"}) {
         SCOPED_TRACE(chemin);
         ecran.evenements.clear();
         Repondre(chemin, 2);
@@ -120,6 +120,29 @@ TEST_F(CommandesFichier, BinaireSansOctet) {
         // The caption stays, but the next dialog proposes this file.
         EXPECT_EQ(fichiers.NomFichier, chemin);
         propose = chemin + "|2";
+    }
+    EXPECT_TRUE(
+        std::all_of(etat.Buffer.begin(), etat.Buffer.end(), [](auto o) { return o == 0xFF; }));
+}
+
+// A folder, a FIFO (which would wait for a writer) and a device (endless
+// zeros) are not files to load: the box says what they are.
+TEST_F(CommandesFichier, BinaireQuiNEstPasUnFichier) {
+    const std::string fifo = test::CreerFifo(dossier / "tube.bin");
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {dossier.Chemin(), "est un dossier, pas un fichier"},
+        {fifo, "est un tube nommé (FIFO), pas un fichier ordinaire"},
+        {"/dev/zero", "est un périphérique (mode caractère), pas un fichier ordinaire"},
+    };
+    for (const auto& [chemin, nature] : cas) {
+        SCOPED_TRACE(chemin);
+        ecran.evenements.clear();
+        Repondre(chemin, 2);
+        ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] { OuvrirFichier(etat, fichiers, ecran); }));
+        const auto milieu = Milieu("Ouvrir un fichier");
+        ASSERT_EQ(milieu.size(), 2U);
+        EXPECT_EQ(milieu[1],
+                  "Message:Erreur : " + chemin + " " + nature + " !|Erreur d'ouverture...|0");
     }
     EXPECT_TRUE(
         std::all_of(etat.Buffer.begin(), etat.Buffer.end(), [](auto o) { return o == 0xFF; }));
@@ -389,11 +412,14 @@ class SauvegardeEchouee : public CommandesFichier, public ::testing::WithParamIn
     }
 };
 
-TEST_P(SauvegardeEchouee, DossierEnLectureSeule) {
+// A writable file there is saved in place (see EcritureSure); one that is
+// read-only too cannot be saved at all.
+TEST_P(SauvegardeEchouee, DossierEtFichierEnLectureSeule) {
     const std::string protege = dossier / "protege";
     std::filesystem::create_directory(protege);
     const std::string ancien = protege + "/image";
     test::EcrireFichier(ancien, "ancien contenu");
+    ::chmod(ancien.c_str(), 0444);
     ::chmod(protege.c_str(), 0555);
     test::DroitsAppliques droits;
     if (test::DossierInscriptible(protege)) {

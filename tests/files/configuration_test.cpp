@@ -59,6 +59,22 @@ TEST_F(FichierConfiguration, SansFichierLesValeursParDefaut) {
     EXPECT_EQ(LireConfiguration(chemin), Configuration{});
 }
 
+// A FIFO of that name would hold the window at start and at exit: it is
+// neither waited on nor replaced.
+TEST_F(FichierConfiguration, FifoNiAttendueNiRemplacee) {
+    test::CreerFifo(chemin);
+    Configuration lue;
+    lue.Gauche = 99;
+    bool ecrite = true;
+    ASSERT_TRUE(test::TermineSansAttendre(chemin, [&] {
+        lue = LireConfiguration(chemin);
+        ecrite = EcrireConfiguration(chemin, Configuration{});
+    }));
+    EXPECT_EQ(lue, Configuration{});
+    EXPECT_FALSE(ecrite);
+    EXPECT_TRUE(std::filesystem::is_fifo(chemin));
+}
+
 TEST_F(FichierConfiguration, DouzeOctetsExactementSinonRien) {
     Octets valable = Fichier("2L00", 100, 200);
     EXPECT_EQ(Lire(valable), (Configuration{AdresseLPT2, 11, false, JeuCarac::Oem, 100, 200}));

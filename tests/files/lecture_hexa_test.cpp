@@ -140,7 +140,14 @@ const std::vector<CasLecture> Cas{
      "",
      {{0, {0xAB, 0xCD}}},
      2},
-    {"TypeInconnuTermineLeFichier", ":00000006FA\n:02000000ABCD86\n", "", {}, 0},
+    // A type no reader knows is refused, not taken for the end: what follows
+    // would be dropped unseen.
+    {"TypeInconnuRefuse", ":00000006FA\n:02000000ABCD86\n", Somme, {}, 0},
+    {"TypeInconnuApresDesDonnees",
+     ":02000000ABCD86\n:000000FF01\n:020002001122C9\n",
+     Somme,
+     {{0, {0xAB, 0xCD}}},
+     2},
     {"FinAvecDonneesNonHexa", ":01000001GGA9\n", Somme, {}, 0},
     {"TypeNonHexaJamaisStocke", ":0100200G419E\n", Somme, {}, 1},
 };
@@ -189,14 +196,28 @@ TEST(LectureHexa, FichierIntrouvableNommeLeChemin) {
     EXPECT_EQ(lus, 0);
 }
 
-// A folder opens but cannot be read: not an empty file read with success.
-TEST(LectureHexa, ErreurDeLectureNEstPasUneFin) {
+// Not an empty file read with success, and no wait on a FIFO: what it is.
+TEST(LectureHexa, CeQuiNEstPasUnFichierEstNomme) {
     DossierTemporaire dossier;
-    std::uint8_t destination[16] = {};
-    std::string message;
-    int lus = -1;
-    EXPECT_FALSE(LireFichierHexa(dossier.Chemin(), destination, 16, message, lus));
-    EXPECT_EQ(message, "Le fichier " + dossier.Chemin() + " est introuvable !");
+    const std::string fifo = test::CreerFifo(dossier / "tube.hex");
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {dossier.Chemin(), "Erreur : " + dossier.Chemin() + " est un dossier, pas un fichier !"},
+        {fifo, "Erreur : " + fifo + " est un tube nommé (FIFO), pas un fichier ordinaire !"},
+        {"/dev/zero",
+         "Erreur : /dev/zero est un périphérique (mode caractère), pas un fichier ordinaire !"},
+    };
+    for (const auto& [chemin, attendu] : cas) {
+        std::uint8_t destination[16] = {};
+        std::string message;
+        int lus = -1;
+        bool ok = true;
+        ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] {
+            ok = LireFichierHexa(chemin, destination, 16, message, lus);
+        })) << chemin;
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(message, attendu);
+        EXPECT_EQ(lus, 0);
+    }
 }
 
 TEST(LectureHexa, CapaciteDuDestinataire) {

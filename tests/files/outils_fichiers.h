@@ -9,16 +9,23 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace valdorne::test {
@@ -100,15 +107,18 @@ inline std::vector<std::uint8_t> OctetsVaries(std::size_t n, unsigned graine) {
 // the capability that lets root write anywhere is taken out of the effective
 // set (and put back afterwards). Tests still check that the folder they made
 // read-only really refuses a new file, and skip otherwise.
+// Other capabilities can be taken out the same way (CAP_CHOWN: root that
+// cannot give a file away, as any other user).
 class DroitsAppliques {
   public:
-    DroitsAppliques() {
+    explicit DroitsAppliques(std::uint32_t retirees = (1U << CAP_DAC_OVERRIDE) |
+                                                      (1U << CAP_FOWNER)) {
         entete_ = {_LINUX_CAPABILITY_VERSION_3, 0};
         if (::syscall(SYS_capget, &entete_, sauves_) != 0) {
             return;
         }
         __user_cap_data_struct reduits[2] = {sauves_[0], sauves_[1]};
-        reduits[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_FOWNER));
+        reduits[0].effective &= ~retirees;
         actif_ = ::syscall(SYS_capset, &entete_, reduits) == 0;
     }
     ~DroitsAppliques() {
@@ -178,5 +188,35 @@ class PetitDisque {
     std::string point_;
     bool monte_ = false;
 };
+
+// A FIFO at chemin, nobody at either end.
+inline std::string CreerFifo(const std::string& chemin) {
+    if (::mkfifo(chemin.c_str(), 0644) != 0) {
+        throw std::runtime_error("cannot make the FIFO " + chemin);
+    }
+    return chemin;
+}
+
+// Runs f, which must not wait on the FIFO at fifo. If it is still running after
+// a few seconds, it is released (someone opens the other end, then leaves) so
+// that the test can report it, and false comes back.
+inline bool TermineSansAttendre(const std::string& fifo, const std::function<void()>& f) {
+    auto fin = std::async(std::launch::async, f);
+    if (fin.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+        fin.get();
+        return true;
+    }
+    std::signal(SIGPIPE, SIG_IGN);  // a writer released after we left gets EPIPE
+    const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    char tampon[4096];
+    while (fd >= 0 && ::read(fd, tampon, sizeof tampon) > 0) {
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    fin.wait();
+    return false;
+}
 
 }  // namespace valdorne::test

@@ -198,7 +198,8 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         if ((donnees || adressage) && illisible) {
             return echec("Erreur : certaines données sont invalides (non HEXA) !");
         }
-        if (!type || illisible || total % 256 != 0) {
+        // A type past 05 is refused as an unreadable one is.
+        if (!type || illisible || total % 256 != 0 || *type > 5) {
             return echec("Erreur : mauvaise valeur de la somme de contrôle !");
         }
         if (donnees) {
@@ -208,8 +209,8 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
                 return echec("Erreur : le fichier n'est pas au format HEXA de chez Intel !");
             }
             base = (champ[0] * 256LL + champ[1]) * (*type == 2 ? 16 : 65536);
-        } else if (*type != 3 && *type != 5) {
-            break;  // the end record, or a type that ends the file
+        } else if (*type == 1) {
+            break;  // the end record
         }
     }
     return m;

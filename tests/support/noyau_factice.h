@@ -70,11 +70,18 @@ class NoyauFactice : public AppelsSysteme {
         std::uint8_t donnees = 0;
         std::uint8_t statut = 0x7F;
         bool donneesFigees = false;  // a latch that keeps its value (broken port)
+        // The adapter on the port, no chip: Ack (status bit 6) reads SDA, high
+        // through the pull-up its supply (D4-D7) feeds unless D1 pulls it low.
+        bool adaptateur = false;
     };
 
     std::set<std::string> peripheriques;
+    // Other names of a device (a symbolic link, a name udev made): opening one
+    // opens the device it leads to.
+    std::map<std::string, std::string> liens;
     std::map<std::string, int> erreurOuverture;    // errno returned by open
     std::map<std::string, int> erreurReclamation;  // errno returned by PPCLAIM
+    std::map<std::string, int> erreurRegistres;    // errno of every register access
     std::map<std::string, Registres> registres;    // the hardware behind each device
     std::map<int, Fichier> ouverts;
     std::vector<std::string> journal;  // "open <path>", "claim <path>", "wdata <path> 5A"...
@@ -84,8 +91,10 @@ class NoyauFactice : public AppelsSysteme {
         peripheriques.insert(std::string(RacineDevFactice) + "/" + nom);
     }
 
-    int Ouvrir(const std::string& chemin) override {
-        journal.push_back("open " + chemin);
+    int Ouvrir(const std::string& nom) override {
+        journal.push_back("open " + nom);
+        const auto lien = liens.find(nom);
+        const std::string chemin = lien != liens.end() ? lien->second : nom;
         if (auto it = erreurOuverture.find(chemin); it != erreurOuverture.end()) {
             return -it->second;
         }
@@ -95,6 +104,20 @@ class NoyauFactice : public AppelsSysteme {
         const int fd = suivant_++;
         ouverts[fd] = {chemin};
         return fd;
+    }
+
+    // A device named parportN is ppdev's; any other is something else.
+    int NumeroParport(int fd) override {
+        auto it = ouverts.find(fd);
+        if (it == ouverts.end()) {
+            return -1;
+        }
+        const std::string nom = std::filesystem::path(it->second.chemin).filename().string();
+        if (nom.rfind("parport", 0) != 0 || nom.size() == 7 ||
+            nom.find_first_not_of("0123456789", 7) != std::string::npos) {
+            return -1;
+        }
+        return std::stoi(nom.substr(7));
     }
 
     int Ioctl(int fd, unsigned long requete, void* argument) override {
@@ -122,6 +145,12 @@ class NoyauFactice : public AppelsSysteme {
             f.reclame = false;
             return 0;
         }
+        if (requete == PPWDATA || requete == PPRDATA || requete == PPRSTATUS) {
+            if (auto e = erreurRegistres.find(f.chemin); e != erreurRegistres.end()) {
+                journal.push_back("failed access " + f.chemin);
+                return -e->second;
+            }
+        }
         if (requete == PPWDATA) {
             char texte[8];
             std::snprintf(texte, sizeof texte, "%02X", *octet);
@@ -139,6 +168,10 @@ class NoyauFactice : public AppelsSysteme {
         if (requete == PPRSTATUS) {
             journal.push_back("rstatus " + f.chemin);
             *octet = r.statut;
+            if (r.adaptateur) {
+                const bool sda = (r.donnees & 0xF0) == 0xF0 && (r.donnees & 0x02) == 0;
+                *octet = static_cast<std::uint8_t>((r.statut & ~0x40) | (sda ? 0x40 : 0));
+            }
             return 0;
         }
         journal.push_back("other ioctl " + f.chemin);

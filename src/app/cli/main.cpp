@@ -56,6 +56,7 @@ constexpr const char* Usage =
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
     "                        (default: the --type)\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
+    "                        (a read-only FILE is only read)\n"
     "      --real-time       the simulated adapter at the pace of a real one (1 us an access)\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print nothing but errors\n"
@@ -202,6 +203,25 @@ int main(int argc, char** argv) {
             default:
                 return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
         }
+    }
+    // What cannot be honoured is refused rather than ignored.
+    const bool portNomme = o.port.rfind("/dev/", 0) == 0;
+    if (!portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + o.port +
+                            "'");
+    }
+    if (o.simulation && o.direct) {
+        return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
+    }
+    if (o.simulation && o.port != "lpt1") {
+        return MauvaisUsage("--simulation puts the adapter on LPT1; -p " + o.port +
+                            " does not go with it");
+    }
+    if (!o.simulation && !o.image.empty()) {
+        return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");
+    }
+    if (!o.simulation && !o.trace.empty()) {
+        return MauvaisUsage("--trace records the simulated bus; it goes with --simulation");
     }
     if (o.tempsReel && !o.simulation) {
         return MauvaisUsage("--real-time paces the simulated adapter: it goes with --simulation");

@@ -13,6 +13,7 @@
 #include "app/cli/rapport_puce.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
+#include "commun/lecture_sure.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
@@ -29,39 +30,23 @@ void Erreur(const std::string& message) {
 }
 
 // No image file comes near this; a larger file is not one, whatever it holds.
-constexpr std::uintmax_t TailleEntreeMaximum = 16 * 1024 * 1024;
+constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
 
 // Step 1 of every input: the file's bytes, whole. The format is decided on
-// them afterwards, never on the name.
-bool LireEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
-    std::error_code erreur;
-    if (!std::filesystem::is_regular_file(chemin, erreur)) {
-        Erreur(chemin + ": no such file");
+// them afterwards, never on the name. A FIFO, a device or a folder is refused
+// for what it is, without being waited on or read.
+bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
+    Entree entree = LireEntree(chemin, TailleEntreeMaximum);
+    if (!entree.Lue()) {
+        Erreur(chemin + ": " + RaisonEntree(entree, Langue::Anglais));
         return false;
     }
-    const auto taille = std::filesystem::file_size(chemin, erreur);
-    if (!erreur && taille > TailleEntreeMaximum) {
+    if (entree.Tronquee) {
         Erreur(chemin + ": larger than any memory image file (16 MiB)");
         return false;
     }
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        Erreur(chemin + ": " + std::strerror(errno));
-        return false;
-    }
-    octets.clear();
-    std::uint8_t bloc[65536];
-    std::size_t lus;
-    while ((lus = std::fread(bloc, 1, sizeof bloc, f)) > 0 &&
-           octets.size() <= TailleEntreeMaximum) {
-        octets.insert(octets.end(), bloc, bloc + lus);
-    }
-    const bool ok = std::ferror(f) == 0 && octets.size() <= TailleEntreeMaximum;
-    std::fclose(f);
-    if (!ok) {
-        Erreur(chemin + ": the file could not be read");
-    }
-    return ok;
+    octets = std::move(entree.Octets);
+    return true;
 }
 
 const char* NomFormat(FormatImage format) {
@@ -88,7 +73,7 @@ struct Image {
 // that is no image and a file without data are refused: neither may reach a chip.
 bool Charger(const std::string& chemin, const Options& o, Image& image) {
     std::vector<std::uint8_t> octets;
-    if (!LireEntree(chemin, octets)) {
+    if (!LireFichierEntree(chemin, octets)) {
         return false;
     }
     if (octets.empty()) {
@@ -134,19 +119,20 @@ FormatImage FormatSortie(const std::string& chemin, const Options& o) {
 
 bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* octets, int nombre) {
     bool ok = false;
+    std::string raison;
     switch (format) {
         case FormatImage::Hexa:
-            ok = EcrireFichierHexa(nombre, 16, chemin, octets);
+            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &raison);
             break;
         case FormatImage::Srec:
-            ok = EcrireFichierSrec(nombre, 16, chemin, octets);
+            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &raison);
             break;
         case FormatImage::Binaire:
-            ok = SauverImageBinaire(chemin, octets, nombre);
+            ok = SauverImageBinaire(chemin, octets, nombre, &raison);
             break;
     }
     if (!ok) {
-        Erreur(chemin + ": the file could not be written");
+        Erreur(chemin + ": cannot be written: " + raison);
     }
     return ok;
 }
@@ -263,7 +249,7 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         Erreur(commande + ": interrupted; nothing was done");
         return interruption::CodeSortie(interruption::Signal());
     }
-    Peripherique peripherique(o);
+    Peripherique peripherique(o, commande != "detect");
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
     }

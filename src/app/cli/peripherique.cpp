@@ -52,7 +52,7 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
 
 }  // namespace
 
-Peripherique::Peripherique(const Options& options) : options_(options) {
+Peripherique::Peripherique(const Options& options, bool portExige) : options_(options) {
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
@@ -75,6 +75,10 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
             Erreur(erreur);
             return;
         }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options.silencieux) {
+            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());  // once, before anything runs
+        }
         port_ = &simulation_->Port();
         adresse_ = montage.Adresse;
     } else {
@@ -82,7 +86,9 @@ Peripherique::Peripherique(const Options& options) : options_(options) {
         if (!ports_) {
             return;
         }
-        if (auto probleme = ports_->ProblemeAcces(adresse_); !probleme.empty()) {
+        // Taken to see whether it can be, then given back: each command takes it again.
+        if (auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : std::string();
+            !probleme.empty()) {
             // The explanation is the window's (in French): keep it on one line.
             std::replace(probleme.begin(), probleme.end(), '\n', ' ');
             Erreur("cannot use the port: " + probleme);
@@ -107,6 +113,15 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
+bool Peripherique::PortEnPanne() {
+    const PanneAcces panne = port_->Panne(adresse_);
+    if (panne) {
+        Erreur("the port failed: " + panne.Peripherique + ": " + std::strerror(panne.Erreur) +
+               "; the command was stopped");
+    }
+    return static_cast<bool>(panne);
+}
+
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                           const peripherique::CadreCommande& cadre,
                           const std::function<void(BusI2c&)>& sonde) {
@@ -126,7 +141,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
         std::replace(raison.begin(), raison.end(), '\n', ' ');
         Erreur("cannot use the port: " + raison);
     }
-    return faite;
+    return faite && !PortEnPanne();
 }
 
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
@@ -146,10 +161,14 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    if (!LectureMemoire(etat, *port_, ecran)) {
-        if (interruption::Demandee()) {
-            return CodeInterruption();
-        }
+    const bool lue = LectureMemoire(etat, *port_, ecran);
+    if (!lue && interruption::Demandee()) {
+        return CodeInterruption();
+    }
+    if (PortEnPanne()) {
+        return SortieEchec;
+    }
+    if (!lue) {  // the read speaks only when it fails
         Erreur("the memory does not answer: check that it is inserted the right way round");
         return SortieEchec;
     }
@@ -245,6 +264,9 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
         }
         Erreur(texte + ouEstLAncien());
         return CodeInterruption();
+    }
+    if (PortEnPanne()) {
+        return SortieEchec;
     }
     if (!options_.silencieux && bilan.Resultat == ResultatEcriture::Reussie) {
         std::printf("write: programmed %d of %d %s\n", NombrePages(plages, unite), taille / unite,

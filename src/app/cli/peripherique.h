@@ -21,7 +21,10 @@ namespace valdorne::cli {
 
 class Peripherique {
   public:
-    explicit Peripherique(const Options& options);
+    // portExige: the port of -p must be usable before anything runs (every
+    // command but detect, which probes all three and says why only if none
+    // answers).
+    Peripherique(const Options& options, bool portExige);
     ~Peripherique();
 
     bool Pret() const { return port_ != nullptr; }
@@ -39,6 +42,7 @@ class Peripherique {
     bool Terminer();
 
   private:
+    bool PortEnPanne();  // says so when an access to the port failed during the command
     // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
     bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,

@@ -186,7 +186,8 @@ void FenetreTestPort::CCB0a7Click() {
             octet = static_cast<std::uint8_t>(octet | (1u << bit));
         }
     }
-    port_.EcrirePort(portTest_, octet);  // all eight lines at once
+    const PriseDuPort prise(port_, portTest_);  // for this click only
+    port_.EcrirePort(portTest_, octet);         // all eight lines at once
     const std::uint8_t relu = port_.LirePort(portTest_);
     if (relu != octet) {
         AfficherSorties();
@@ -205,6 +206,7 @@ void FenetreTestPort::BoutonTestPortPClick() {
 void FenetreTestPort::AfficherSorties() {
     // Setting the boxes must not write the port box by box: only the user's
     // clicks do.
+    const PriseDuPort prise(port_, portTest_);
     const std::uint8_t v = port_.LirePort(portTest_);
     for (int bit = 7; bit >= 0; --bit) {
         QCheckBox* boite = casesSorties_[static_cast<std::size_t>(bit)];
@@ -214,6 +216,7 @@ void FenetreTestPort::AfficherSorties() {
 }
 
 void FenetreTestPort::AfficherEntrees() {
+    const PriseDuPort prise(port_, portTest_);
     const std::uint8_t s = port_.LirePort(static_cast<std::uint16_t>(portTest_ + 1));
     const std::array<QLabel*, 5> textes{texteErreur_, texteSelection_, textePapier_,
                                         texteAcquittement_, texteOccupe_};

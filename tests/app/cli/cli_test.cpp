@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,11 @@ struct Sortie {
     std::string texte;  // standard output and error together
 };
 
+// Under a time limit: a run that waits on a FIFO ends with 124 instead of
+// holding the suite.
 Sortie Lancer(const std::string& arguments) {
-    const std::string commande = std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
+    const std::string commande =
+        "timeout -k 2 20 " + std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> tube(popen(commande.c_str(), "r"), pclose);
     std::string texte;
     std::array<char, 512> tampon{};
@@ -113,6 +117,7 @@ TEST_F(Cli, VerifyNommeLAdresseChangee) {
 TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
     Ecrire(dossier / "petit.bin", Motif(100, 1));
     Ecrire(dossier / "grand.bin", Motif(4096, 1));
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
     struct Cas {
         std::string arguments;
         int code;
@@ -124,10 +129,29 @@ TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
         {"--mode fast types", 2, "--mode"},
         {"frobnicate", 2, "unknown command"},
         {"-t 24C99 --simulation read x.bin", 2, "unknown memory type"},
-        {"--simulation write " + P("absent.bin"), 2, "no such file"},
+        {"--simulation write " + P("absent.bin"), 2, "absent.bin: no such file"},
+        // Inputs that are not files, said for what they are, none waited on.
+        {"--simulation write " + P(""), 2, "is a directory, not a file"},
+        {"--simulation write -f hex " + P("tube"), 2, "is a FIFO (named pipe), not a regular file"},
+        {"--simulation verify /dev/zero", 2, "/dev/zero: is a character device, not a regular"},
+        {"convert " + P("tube") + " " + P("b.hex"), 2, "is a FIFO"},
+        // Outputs that cannot be written, with the system's reason.
+        {"--simulation read " + P("absent/x.bin"), 2,
+         "x.bin: cannot be written: No such file or directory"},
+        {"--simulation read " + P("tube"), 2, "cannot be written: no process is reading from it"},
         {"--simulation write " + P("grand.bin"), 2, "--force"},
         {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
         {"types extra", 2, "takes 0 arguments"},
+        // What the simulation cannot honour is refused, not ignored.
+        {"--simulation -p lpt3 read " + P("x.bin"), 2, "-p lpt3 does not go with it"},
+        {"--simulation -p /dev/parport0 read " + P("x.bin"), 2, "does not go with it"},
+        {"--simulation --direct read " + P("x.bin"), 2, "does not go with --simulation"},
+        {"--simulation -p lpt9 read " + P("x.bin"), 2, "--port takes lpt1, lpt2, lpt3"},
+        {"--image " + P("puce.bin") + " read " + P("x.bin"), 2, "goes with --simulation"},
+        // An image that is not a file: refused before anything runs, never waited on.
+        {"--simulation --image " + P("tube") + " read " + P("x.bin"), 2,
+         "tube: is a FIFO (named pipe), not a regular file"},
+        {"--simulation --image " + P("") + " read " + P("x.bin"), 2, "is a directory"},
     };
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
@@ -316,6 +340,24 @@ TEST_F(Cli, UneSauvegardeImpossibleNeLaisseRienEcrire) {
     EXPECT_EQ(limite.code, 2) << limite.texte;
     EXPECT_NE(limite.texte.find("VALDORNE_BACKUP_LIMIT"), std::string::npos) << limite.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), ancien);
+}
+
+// The simulated chip's image is the user's file: a 64 KiB image used with a
+// 24C02 keeps its other bytes, and a file beside it named like a temporary
+// one is nobody's business.
+TEST_F(Cli, LImageDeLaPuceGardeSesOctetsEtSesVoisins) {
+    const auto image = Motif(65536, 4);
+    Ecrire(dossier / "puce.bin", image);
+    Ecrire(dossier / "puce.bin.tmp", {'v'});
+    const auto donnees = Motif(256, 5);
+    Ecrire(dossier / "d.bin", donnees);
+    const auto r =
+        Lancer("-q -t 24C02 --simulation --image " + P("puce.bin") + " write " + P("d.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = image;
+    std::copy(donnees.begin(), donnees.end(), attendu.begin());
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    EXPECT_EQ(Lire(dossier / "puce.bin.tmp"), std::vector<unsigned char>{'v'});
 }
 
 // ---- Formats, files without data, the chip's type ----

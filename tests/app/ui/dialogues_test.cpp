@@ -10,8 +10,17 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "acces_fenetre.h"
 #include "fenetre_fixture.h"
+#include "repondeur_boites.h"
 
 namespace valdorne::test {
 namespace {
@@ -214,6 +223,67 @@ TEST_F(Dialogues, UnNomAJokerFiltreLaListe) {
     }
     EXPECT_FALSE(QFile::exists(dossier.filePath("*.txt")));
     EXPECT_FALSE(QFile::exists(dossier.filePath("*.bin")));
+}
+
+// The status line says what the dialog is for: both dialogs leave it in sight.
+TEST_F(Dialogues, LaLigneDEtatResteVisible) {
+    const auto* statut = Controle<QWidget>("StaticTextInfo");
+    const QRect garde(statut->mapToGlobal(QPoint(0, 0)), statut->size());
+    for (const bool sauver : {false, true}) {
+        QRect cadre;
+        Quand([&] {
+            QFileDialog* d = DialogueOuvert();
+            ASSERT_NE(d, nullptr);
+            cadre = d->frameGeometry();
+            d->reject();
+        });
+        if (sauver) {
+            (void)fenetre.DialogueSauver({Chemin("*.bin"), 1});
+        } else {
+            (void)fenetre.DialogueOuvrir({Chemin("*.bin"), 1});
+        }
+        ASSERT_FALSE(cadre.isNull()) << sauver;
+        EXPECT_FALSE(cadre.intersects(garde))
+            << (sauver ? "save" : "open") << " dialog over the status line";
+        EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre));
+    }
+}
+
+// A FIFO chosen in Qt's own open dialog: the window does not wait for a
+// writer, it says what the name is.
+TEST_F(Dialogues, UneFifoChoisieNeBloquePasLaFenetre) {
+    const std::string fifo = Chemin("tube.bin");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    RepondeurBoites repondeur;
+    Quand([&] {
+        QFileDialog* d = DialogueOuvert();
+        ASSERT_NE(d, nullptr);
+        ChoisirFiltre(d, 2);
+        Taper(d, QString::fromStdString(fifo));
+        static_cast<QDialog*>(d)->accept();
+    });
+    // A guard on the side: after a few seconds it opens the FIFO's other end,
+    // which releases a window stuck on it, and the test fails.
+    std::atomic<bool> fini{false};
+    std::atomic<bool> debloquee{false};
+    std::thread garde([&] {
+        for (int i = 0; i < 500 && !fini; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!fini) {
+            debloquee = true;
+            const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::close(fd);
+        }
+    });
+    Action(fenetre, "OptionOuvrirFichier")->trigger();
+    fini = true;
+    garde.join();
+    EXPECT_FALSE(debloquee) << "the window waited on the FIFO";
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              "Erreur : " + fifo + " est un tube nommé (FIFO), pas un fichier ordinaire !");
 }
 
 }  // namespace

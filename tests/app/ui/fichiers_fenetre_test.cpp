@@ -168,6 +168,8 @@ TEST_F(FichiersFenetre, SauvegardeRateeGardeLAncienFichier) {
     fs::create_directory(protege);
     const std::string ancien = protege + "/image";
     EcrireFichier(ancien, "ancien contenu");
+    // Read-only too: a writable file in a read-only folder is saved in place.
+    fs::permissions(ancien, fs::perms::owner_read);
     fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
     DroitsAppliques droits;
     if (DossierInscriptible(protege)) {

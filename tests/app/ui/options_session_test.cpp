@@ -153,6 +153,19 @@ TEST_F(Dossier, ImageChargeeEtRendueALaFin) {
     EXPECT_EQ(relu[10], 0x42);
 }
 
+// A start that fails (here a folder given as the chip's image) says why in
+// the exception box and ends with a non-zero status.
+TEST_F(Dossier, UnDemarrageRateSortEnErreur) {
+    test::RepondeurBoites repondeur;
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = dossier.path().toStdString();
+    EXPECT_EQ(ExecuterSession(o), 1);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, o.Image + ": is a directory, not a file");
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::Critical);
+}
+
 TEST_F(Dossier, FichierAbsentPuceVierge) {
     OptionsValdorne o;
     o.Simulation = true;

@@ -1,0 +1,17 @@
+#pragma once
+// An access that the system refused on a port or a bus that was working: the
+// device went away, the driver gave up. A device command stops on it.
+
+#include <string>
+
+namespace valdorne {
+
+struct PanneAcces {
+    std::string Peripherique;  // what was being accessed, as the user knows it:
+                               // "LPT1 (/dev/parport0)"
+    int Erreur = 0;            // the errno; 0: no failure
+
+    explicit operator bool() const { return Erreur != 0; }
+};
+
+}  // namespace valdorne

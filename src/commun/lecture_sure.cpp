@@ -1,0 +1,143 @@
+#include "commun/lecture_sure.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace valdorne {
+
+namespace {
+
+ObstacleEntree Nature(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return ObstacleEntree::Aucun;
+    }
+    if (S_ISDIR(mode)) {
+        return ObstacleEntree::Dossier;
+    }
+    if (S_ISFIFO(mode)) {
+        return ObstacleEntree::Fifo;
+    }
+    if (S_ISCHR(mode)) {
+        return ObstacleEntree::PeripheriqueCaracteres;
+    }
+    if (S_ISBLK(mode)) {
+        return ObstacleEntree::PeripheriqueBloc;
+    }
+    return ObstacleEntree::Socket;
+}
+
+Entree Echec(ObstacleEntree obstacle, int erreur = 0) {
+    Entree e;
+    e.Obstacle = obstacle;
+    e.Erreur = erreur;
+    return e;
+}
+
+}  // namespace
+
+Entree LireEntree(const std::string& chemin, std::size_t plafond) {
+    // Looked at before it is opened: opening a device may already do something.
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return Echec(errno == ENOENT || errno == ENOTDIR ? ObstacleEntree::Introuvable
+                                                         : ObstacleEntree::Illisible,
+                     errno);
+    }
+    if (const ObstacleEntree nature = Nature(etat.st_mode); nature != ObstacleEntree::Aucun) {
+        return Echec(nature);
+    }
+    // O_NONBLOCK in case the name was swapped for a FIFO meanwhile.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return Echec(errno == ENOENT ? ObstacleEntree::Introuvable : ObstacleEntree::Illisible,
+                     errno);
+    }
+    const auto fermer = [fd](Entree e) {
+        ::close(fd);
+        return e;
+    };
+    if (::fstat(fd, &etat) != 0) {
+        return fermer(Echec(ObstacleEntree::Illisible, errno));
+    }
+    if (const ObstacleEntree nature = Nature(etat.st_mode); nature != ObstacleEntree::Aucun) {
+        return fermer(Echec(nature));
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) {
+        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    }
+
+    Entree entree;
+    try {
+        // The size is a hint only: files under /proc say 0 and still hold bytes.
+        const auto annoncee = static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 0);
+        entree.Octets.resize(std::min(plafond, annoncee > 0 ? annoncee : std::size_t{4096}));
+        std::size_t lus = 0;
+        for (;;) {
+            if (lus == entree.Octets.size()) {
+                if (lus == plafond) {
+                    break;
+                }
+                entree.Octets.resize(std::min(plafond, lus * 2));
+            }
+            const ssize_t n = ::read(fd, entree.Octets.data() + lus, entree.Octets.size() - lus);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return fermer(Echec(ObstacleEntree::Illisible, errno));
+            }
+            if (n == 0) {
+                break;
+            }
+            lus += static_cast<std::size_t>(n);
+        }
+        entree.Octets.resize(lus);
+        if (lus == plafond) {
+            std::uint8_t encore = 0;
+            ssize_t n;
+            while ((n = ::read(fd, &encore, 1)) < 0 && errno == EINTR) {
+            }
+            entree.Tronquee = n > 0;
+        }
+    } catch (const std::bad_alloc&) {
+        return fermer(Echec(ObstacleEntree::Illisible, ENOMEM));
+    }
+    return fermer(std::move(entree));
+}
+
+std::string RaisonEntree(const Entree& entree, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    switch (entree.Obstacle) {
+        case ObstacleEntree::Aucun:
+            return {};
+        case ObstacleEntree::Introuvable:
+            return fr ? "est introuvable" : "no such file";
+        case ObstacleEntree::Dossier:
+            return fr ? "est un dossier, pas un fichier" : "is a directory, not a file";
+        case ObstacleEntree::Fifo:
+            return fr ? "est un tube nommé (FIFO), pas un fichier ordinaire"
+                      : "is a FIFO (named pipe), not a regular file";
+        case ObstacleEntree::PeripheriqueCaracteres:
+            return fr ? "est un périphérique (mode caractère), pas un fichier ordinaire"
+                      : "is a character device, not a regular file";
+        case ObstacleEntree::PeripheriqueBloc:
+            return fr ? "est un périphérique (mode bloc), pas un fichier ordinaire"
+                      : "is a block device, not a regular file";
+        case ObstacleEntree::Socket:
+            return fr ? "est une socket, pas un fichier ordinaire"
+                      : "is a socket, not a regular file";
+        case ObstacleEntree::Illisible:
+            return fr ? "ne peut pas être lu (" + std::string(std::strerror(entree.Erreur)) + ")"
+                      : "cannot be read: " + std::string(std::strerror(entree.Erreur));
+    }
+    return {};
+}
+
+}  // namespace valdorne
