@@ -1,6 +1,7 @@
 // The main window's device and port commands. Each runs the window-free
-// command on the window's port with the window's screen, then does what only
-// the window can: mark the menu item of the port chosen.
+// command on the window's bus (the adapter on its port, or an I2C bus of the
+// kernel) with the window's screen, then does what only the window can: mark
+// the menu item of the port chosen.
 #include <QDialog>
 
 #include "app/fenetre_principale.h"
@@ -11,7 +12,9 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    if (valdorne::LectureMemoire(etat_, port_, Rapport())) {
+    const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
+                                     : valdorne::LectureMemoire(etat_, port_, Rapport());
+    if (lue) {
         // A copy of every good read, kept without a word: a failure to keep
         // it must not stand between the user and the data just read.
         const long long limite =
@@ -22,11 +25,19 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
-    valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    if (bus_ != nullptr) {
+        valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
+    } else {
+        valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    }
 }
 
 void FenetrePrincipale::Comparer() {
-    valdorne::Comparer(etat_, port_, Rapport());
+    if (bus_ != nullptr) {
+        valdorne::Comparer(etat_, *bus_, Rapport());
+    } else {
+        valdorne::Comparer(etat_, port_, Rapport());
+    }
 }
 
 void FenetrePrincipale::LPTactif(int numero) {

@@ -82,12 +82,14 @@ W* Placer(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
 
 }  // namespace
 
-FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent)
+FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent,
+                                     BusI2c* bus)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       etat_(etat),
-      port_(port) {
+      port_(port),
+      bus_(bus) {
     InstallerSubstitutionsPolices();
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral(" Valdorne"));
@@ -97,6 +99,13 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
     ConnecterCommandes();
+    if (bus_ != nullptr) {
+        for (const auto& [commande, item] : items_) {
+            if (PourPortParalleleSeulement(commande->Action)) {
+                item->setEnabled(false);
+            }
+        }
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
     FormCreate();
 }

@@ -14,6 +14,7 @@
 
 #include "app/evenements_saisie.h"
 #include "app/table_commandes.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
@@ -36,8 +37,11 @@ class GrilleOctets;
 class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
   public:
-    // The window drives the adapter on `port` at etat.AdressePort.
-    FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent = nullptr);
+    // The window drives the adapter on `port` at etat.AdressePort; given a bus,
+    // the device commands run on it instead, and the commands that only mean
+    // something on a parallel port are greyed.
+    FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, QWidget* parent = nullptr,
+                      BusI2c* bus = nullptr);
     ~FenetrePrincipale() override;
 
     // The windows that this one shows (created after it).
@@ -142,6 +146,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
 
     EtatProgramme& etat_;
     InterfacePort& port_;
+    BusI2c* bus_ = nullptr;  // another bus than the adapter on port_
     EtatFichiers fichiers_;
     Ecran* rapport_ = this;
     EvenementsSaisie* saisie_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bus/bus_noyau.h"
 #include "bus/eeprom_simulee.h"
 
 namespace valdorne {
@@ -138,6 +139,22 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
             image = true;
         } else if (a == "--real-time") {
             o.TempsReel = true;
+        } else if (valeur("--i2c", i, v)) {
+            o.BusI2c = CheminBusI2c(v);
+            if (o.BusI2c.empty()) {
+                lecture.Erreur =
+                    "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
+                return lecture;
+            }
+        } else if (valeur("--address", i, v) || valeur("--adresse", i, v)) {
+            char* fin = nullptr;
+            const long adresse = std::strtol(v.c_str(), &fin, 0);
+            if (v.empty() || *fin != '\0' || adresse < 0x50 || adresse > 0x57) {
+                lecture.Erreur =
+                    "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '" + v + "'";
+                return lecture;
+            }
+            o.AdressePuce = static_cast<int>(adresse);
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -161,6 +178,17 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         lecture.Erreur = "--image goes with --simulation";
     } else if (o.TempsReel && !o.Simulation) {
         lecture.Erreur = "--real-time paces the simulated adapter: it goes with --simulation";
+    } else if (o.TempsReel && !o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--real-time paces the simulated parallel adapter; it does not go with --i2c";
+    } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
+    } else if (!o.BusI2c.empty() && (o.Direct || !lptNomme.empty())) {
+        lecture.Erreur = "--i2c works on an I2C bus; it does not go with " +
+                         (o.Direct ? std::string("--direct") : lptNomme);
+    } else if (o.Simulation && !o.BusI2c.empty() && NumeroDuBusI2c(o.BusI2c) < 0) {
+        lecture.Erreur = "with --simulation, name the bus i2c-N or /dev/i2c-N";
     } else if (o.Simulation && o.Direct) {
         lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
     } else if (o.Simulation && !lptNomme.empty()) {
@@ -191,13 +219,16 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
+    const std::string marge = "       " + std::string(p.size(), ' ');
     std::string t = "Usage: " + p +
                     " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [--data-folder] [FILE]\n" +
                     "       " + p + " --direct [--data-folder] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--real-time] [--data-folder] [FILE]\n";
+                    " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+                    " --simulation[=TYPE] [--image IMAGE] [--real-time]\n" + marge +
+                    " [--i2c BUS [--address ADDR]] [--data-folder] [FILE]\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
-parallel port.
+parallel port, or on an I2C bus of the kernel (--i2c).
 
 Without an option the program drives the real parallel ports through the
 kernel's ppdev driver (/dev/parportN): no root is needed, only membership of
@@ -212,11 +243,25 @@ cannot be used, the command that needs it says why and what to do.
   --direct             Raw port I/O (in/out instructions) at 0x378, 0x278
                        and 0x3BC instead of ppdev. Needs root or
                        CAP_SYS_RAWIO; only for machines without ppdev.
+  --i2c BUS            Run the device commands on a kernel I2C bus instead
+                       (/dev/i2c-N, or just i2c-N): a USB-I2C bridge, a
+                       board's I2C pins. Needs group i2c. The LPT items,
+                       the autodetection and the port test, which only
+                       mean something on a parallel port, are greyed.
+                       Writing is refused on a PC's own SMBus host (the
+                       memory modules' SPD EEPROMs sit there) and at any
+                       address a kernel driver holds; reading stays
+                       allowed.
+  --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
+                       ground, the default) to 0x57. A type whose blocks
+                       use those address bits cannot sit elsewhere than
+                       where its pins leave them free.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
                        24C32, 24C64, 24C128, 24C256 or 24C512. No real port
-                       is touched.
+                       is touched. With --i2c, the chip sits on a simulated
+                       I2C bus of that name instead.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip

@@ -22,6 +22,9 @@ struct OptionsValdorne {
     bool Direct = false;     // raw port I/O instead of ppdev
     // Device of LPT1..LPT3 (--lpt1 /dev/parport1); empty: what the kernel reports.
     std::array<std::string, 3> Peripheriques;
+    // --i2c: the device commands on this kernel I2C bus ("/dev/i2c-1") instead.
+    std::string BusI2c;
+    int AdressePuce = -1;  // --address 0x50..0x57 on that bus; -1: not given (0x50)
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;

@@ -18,6 +18,7 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
+#include "bus/bus_noyau.h"
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
@@ -74,11 +75,31 @@ void RemplirImageDeDemonstration(EepromSimulee& puce) {
     }
 }
 
+namespace {
+
+// The window's port when it works on an I2C bus: no parallel port is touched.
+class SansPortParallele : public InterfacePort {
+  public:
+    std::uint8_t LirePort(std::uint16_t) override { return 0xFF; }
+    void EcrirePort(std::uint16_t, std::uint8_t) override {}
+    std::string ProblemeAcces(std::uint16_t) override {
+        return "Le programme travaille sur un bus I2C : aucun port parallèle n'est utilisé.";
+    }
+    bool PortPresent(std::uint16_t) override { return false; }
+};
+
+}  // namespace
+
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     InterfacePort* port = nullptr;
     if (options.Simulation) {
         MontageSimule montage;
         montage.Puce = TrouverModeleEeprom(options.TypeSimulation);
+        if (!options.BusI2c.empty()) {
+            montage.BusI2c = NumeroDuBusI2c(options.BusI2c);
+            montage.AdressePuce =
+                options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        }
         if (montage.Puce == nullptr) {
             throw std::invalid_argument("unknown chip type " + options.TypeSimulation);
         }
@@ -105,12 +126,26 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
             }
         }
         port = &simulation_->Port();
-    } else {
+    } else if (options.BusI2c.empty()) {
         ports_ = CreerPorts(ChoixDesPorts(options));
         port = ports_.get();
     }
+    if (!options.BusI2c.empty()) {
+        OptionsBusNoyau o;
+        o.Peripherique = CheminBusI2c(options.BusI2c);  // "i2c-1" is /dev/i2c-1
+        o.AdressePuce = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        if (simulation_ != nullptr) {
+            o.RacineSys.clear();
+            bus_ = std::make_unique<BusNoyau>(o, *simulation_->NoyauI2c());
+        } else {
+            bus_ = std::make_unique<BusNoyau>(o);
+        }
+        // The adapter of the set-up plays the bus's controller: leave it alone.
+        ports_ = std::make_unique<SansPortParallele>();
+        port = ports_.get();
+    }
 
-    principale_ = std::make_unique<FenetrePrincipale>(etat_, *port);
+    principale_ = std::make_unique<FenetrePrincipale>(etat_, *port, nullptr, bus_.get());
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
     aide_ = std::make_unique<FenetreAide>(principale_.get());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "bus/programmateur.h"
 #include "commun/etat_programme.h"
@@ -41,6 +42,8 @@ class SessionValdorne {
     FenetreTestPort& TestPort() { return *testPort_; }
     EtatProgramme& Etat() { return etat_; }
     EtatFichiers& Fichiers();
+    // With --i2c: the bus the device commands run on.
+    BusI2c* Bus() const { return bus_.get(); }
     // With --simulation: the set-up, its chip and that chip's image file.
     Simulation* Simulee() const { return simulation_.get(); }
     EepromSimulee* PuceSimulee() const;
@@ -61,6 +64,7 @@ class SessionValdorne {
     std::unique_ptr<Simulation> simulation_;  // with --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
     InterfacePort* port_ = nullptr;           // whichever of the two
+    std::unique_ptr<BusI2c> bus_;             // with --i2c
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
     std::unique_ptr<FenetrePrincipale> principale_;

@@ -74,6 +74,13 @@ struct Commande {
     bool Separateur() const { return Action == Gestionnaire::Aucun; }
 };
 
+// The commands that only mean something on a parallel port: greyed when the
+// window works on another bus.
+constexpr bool PourPortParalleleSeulement(Gestionnaire g) {
+    return g == Gestionnaire::LPTactif || g == Gestionnaire::AutodetectionClick ||
+           g == Gestionnaire::TestduportparalleleClick;
+}
+
 std::span<const MenuPrincipal> MenusPrincipaux();
 std::span<const Commande> TableCommandes();
 

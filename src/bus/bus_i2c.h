@@ -47,14 +47,21 @@ class BusI2c {
     virtual ~BusI2c() = default;
 
     // Takes the bus for a command and says why it cannot be used, in words a
-    // user can act on; empty when it can. Liberer gives it back when the
-    // command is over (one call for each ProblemeAcces).
+    // user can act on; empty when it can. Asking again retries a bus that could
+    // not be opened or that failed. Liberer gives it back once the command is
+    // over: one call for each ProblemeAcces (takings may nest).
     virtual std::string ProblemeAcces() = 0;
     virtual void Liberer() {}
 
-    // Set once an access failed during the command: the transactions stop at
-    // the next byte, and the command must stop and say why. Kept until the
-    // bus is taken again.
+    // What stands against a command on this bus, once it is taken: the chip's
+    // block bits (the control byte's bits that carry address bits, 0x0E for a
+    // 2 KiB chip) may need address pins the bus's chip is wired to, and writes
+    // may be refused at the chip's addresses. Empty when nothing does.
+    virtual std::string RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
+
+    // Set once an access failed during the command (the device went away, the
+    // adapter gave up): the transactions stop at the next byte, and the command
+    // must stop and say why. Kept until the bus is taken again.
     virtual PanneAcces Panne() { return {}; }
     bool Arrete() { return static_cast<bool>(Panne()); }
 

@@ -311,8 +311,9 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
     const bool panne = pannes.NackOctetTransaction == index || Muette();
     switch (phase_) {
         case Phase::Controle: {
-            const int selection = 0x0E & ~(((1 << bitsBloc_) - 1) << 1);  // A2..A0 pins, grounded
-            if ((octet & 0xF0) != 0xA0 || (octet & selection) != 0) {
+            const int selection = 0x0E & ~(((1 << bitsBloc_) - 1) << 1);  // A2..A0 pins
+            if ((octet & 0xF0) != 0xA0 ||
+                (octet & selection) != ((BrochesAdresse << 1) & selection)) {
                 return false;
             }
             if (Occupee() || panne) {

@@ -63,6 +63,10 @@ class EepromSimulee {
 
     PannesEeprom pannes;
     long long DureeCycleEcritureUs = 5000;
+    // Levels of the A2 A1 A0 pins (bit 0 = A0): the adapter grounds them; on
+    // another bus they may be wired high. Pins that the chip uses as block
+    // bits are not connected inside it and play no part.
+    int BrochesAdresse = 0;
 
     // Called by the adapter after each port write, with the line levels seen by
     // the chip's pins and the current time.

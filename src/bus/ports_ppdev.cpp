@@ -1,13 +1,8 @@
 #include "bus/ports_ppdev.h"
 
-#include <fcntl.h>
-#include <linux/major.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -139,44 +134,6 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
     }
     return chemins;
-}
-
-// System calls -----------------------------------------------------------------
-
-int AppelsSysteme::Ouvrir(const std::string& chemin) {
-    // Whatever the user named: a terminal must not become ours, and a serial
-    // line or a FIFO must not hold the open.
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return -errno;
-    }
-    const int drapeaux = ::fcntl(fd, F_GETFL);
-    if (drapeaux >= 0) {
-        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
-    }
-    return fd;
-}
-
-int AppelsSysteme::NumeroParport(int descripteur) {
-    struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
-        major(etat.st_rdev) != PP_MAJOR) {
-        return -1;
-    }
-    return static_cast<int>(minor(etat.st_rdev));
-}
-
-int AppelsSysteme::Ioctl(int descripteur, unsigned long requete, void* argument) {
-    return ::ioctl(descripteur, requete, argument) == 0 ? 0 : -errno;
-}
-
-void AppelsSysteme::Fermer(int descripteur) {
-    ::close(descripteur);
-}
-
-AppelsSysteme& AppelsSystemeReels() {
-    static AppelsSysteme reels;
-    return reels;
 }
 
 // Backend ----------------------------------------------------------------------
@@ -336,7 +293,7 @@ PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
 void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
     if (resultat < 0 && !lpt.panne) {
         const auto indice = static_cast<int>(&lpt - lpt_.data());
-        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat};
+        lpt.panne = {NomLpt(indice, lpt.chemin), -resultat, {}};
     }
 }
 

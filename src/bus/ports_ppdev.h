@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bus/appels_systeme.h"
 #include "bus/port.h"
 
 namespace valdorne {
@@ -34,20 +35,6 @@ std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc);
 // LPT1..LPT3 take the machine's ports in the kernel's order. Devices named
 // explicitly win and are left out of the automatic choice.
 std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options);
-
-// The system calls the backend makes, so that tests can play the kernel.
-// Results are 0 (or a descriptor) on success, minus errno on failure.
-class AppelsSysteme {
-  public:
-    virtual ~AppelsSysteme() = default;
-    virtual int Ouvrir(const std::string& chemin);
-    virtual int Ioctl(int descripteur, unsigned long requete, void* argument);
-    virtual void Fermer(int descripteur);
-    // N when the open file is the ppdev device of parportN (whatever name led
-    // to it: a symbolic link, a name of the user's), -1 when it is not one.
-    virtual int NumeroParport(int descripteur);
-};
-AppelsSysteme& AppelsSystemeReels();
 
 class PortsPpdev : public InterfacePort {
   public:

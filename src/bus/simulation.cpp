@@ -7,6 +7,9 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     if (montage_.Puce != nullptr) {
         puce = std::make_unique<EepromSimulee>(*montage_.Puce);
         puce->pannes = montage_.Pannes;
+        if (montage_.BusI2c >= 0) {
+            puce->BrochesAdresse = montage_.AdressePuce & 0x07;
+        }
     }
     ports_.PasUs = montage_.TempsAccesNs >= 1000 ? montage_.TempsAccesNs / 1000 : 1;
     ports_.BrancherAdaptateur(montage_.Adresse, std::move(puce));
@@ -17,6 +20,12 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     }
     if (montage_.TempsReel) {
         cadence_.emplace(ports_, montage_.TempsAccesNs);
+    }
+    if (montage_.BusI2c >= 0) {
+        // The adapter's wiring plays the I2C controller of the bus.
+        AdaptateurI2cSimule adaptateur;
+        adaptateur.Numero = montage_.BusI2c;
+        noyau_.emplace(ports_, montage_.Adresse, adaptateur);
     }
 }
 

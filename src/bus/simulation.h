@@ -13,6 +13,7 @@
 #include "bus/cadence.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
+#include "bus/noyau_i2c_simule.h"
 #include "bus/ports_simules.h"
 #include "commun/ports_paralleles.h"
 
@@ -34,6 +35,10 @@ struct MontageSimule {
     long long TempsAccesNs = 1000;
     // Each access lasts TempsAccesNs in wall-clock time too (bus/cadence.h).
     bool TempsReel = false;
+    // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
+    // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
+    int BusI2c = -1;
+    int AdressePuce = 0x50;
 };
 
 class Simulation {
@@ -48,6 +53,8 @@ class Simulation {
     InterfacePort& Port() { return cadence_ ? static_cast<InterfacePort&>(*cadence_) : ports_; }
     EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
+    // The kernel's side of /dev/i2c-N when the chip sits on an I2C bus; nullptr otherwise.
+    NoyauI2cSimule* NoyauI2c() { return noyau_ ? &*noyau_ : nullptr; }
 
     // The chip's content back into its image file, through the safe writer.
     // True when it reached the disk, or when there is no chip, no file, or a
@@ -63,6 +70,7 @@ class Simulation {
     std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
     PortsSimules ports_;
     std::optional<PortsCadences> cadence_;
+    std::optional<NoyauI2cSimule> noyau_;  // after the ports it drives
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/langue.h"
+
 namespace valdorne {
 
 // What stood in the way of reading, when something did.
@@ -34,8 +36,6 @@ struct Entree {
 // Reads at most plafond bytes of the file at chemin from its start. Nothing but
 // a regular file is opened for reading, and the opening itself never blocks.
 Entree LireEntree(const std::string& chemin, std::size_t plafond);
-
-enum class Langue { Anglais, Francais };
 
 // Why the input was not read, to follow its name: "is a FIFO (named pipe), not
 // a regular file" for the command line, "est un tube nommé (FIFO), pas un

@@ -60,6 +60,12 @@ constexpr std::uint8_t OctetControleEcriture(const EntreeMemoire& entree, int ad
     return static_cast<std::uint8_t>(0xA0 | ((adresse >> 7) & 0x0E));
 }
 
+// The control byte's bits that carry address bits: 0x0E for a 2 KiB chip of
+// one address byte, 0 for the small ones and the two-address-byte types.
+constexpr std::uint8_t BitsBlocControle(const EntreeMemoire& entree) {
+    return static_cast<std::uint8_t>(OctetControleEcriture(entree, entree.Taille - 1) & 0x0E);
+}
+
 // Index of a type by its name ("24C16", case aside), or -1.
 int IndexTypeMemoire(std::string_view type);
 

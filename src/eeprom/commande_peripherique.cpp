@@ -1,6 +1,5 @@
 #include "eeprom/commande_peripherique.h"
 
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -11,23 +10,15 @@ namespace valdorne::peripherique {
 
 namespace {
 
-bool BusUtilisable(BusI2c& bus, Ecran& ecran, std::string_view titre) {
-    const std::string probleme = bus.ProblemeAcces();
-    if (probleme.empty()) {
-        return true;
-    }
-    ecran.Message(probleme, titre, Icone::Avertissement);
-    ecran.FocusGrille();
-    return false;
-}
-
-// The command's hold on the bus: given back on every path.
+// One command's hold on the bus, given back on every path.
 class PriseDuBus {
   public:
-    explicit PriseDuBus(BusI2c& bus) : bus_(bus) {}
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus), probleme_(bus.ProblemeAcces()) {}
     ~PriseDuBus() { Rendre(); }
     PriseDuBus(const PriseDuBus&) = delete;
     PriseDuBus& operator=(const PriseDuBus&) = delete;
+
+    const std::string& Probleme() const { return probleme_; }
     void Rendre() {
         if (!rendu_) {
             rendu_ = true;
@@ -37,17 +28,11 @@ class PriseDuBus {
 
   private:
     BusI2c& bus_;
+    std::string probleme_;
     bool rendu_ = false;
 };
 
 }  // namespace
-
-std::string TextePanne(const PanneAcces& panne) {
-    return "Le port " + panne.Peripherique +
-           " a cessé de répondre : " + std::strerror(panne.Erreur) +
-           ".\nLa commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
-           "puis recommencez.";
-}
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
@@ -55,7 +40,13 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
         return;  // nothing starts once the program is asked to stop
     }
     PriseDuBus prise(bus);
-    if (!BusUtilisable(bus, ecran, cadre.Titre)) {
+    std::string probleme = prise.Probleme();
+    if (probleme.empty()) {
+        probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
+    }
+    if (!probleme.empty()) {
+        ecran.Message(probleme, cadre.Titre, Icone::Avertissement);
+        ecran.FocusGrille();
         return;
     }
     std::unique_ptr<std::uint8_t[]> zone;
@@ -86,7 +77,7 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
         ecran.Statut("", FondStatut::Repos);
         return;
     }
-    // A lost port says so, whatever the body concluded from the lines it read.
+    // A failed bus says so, whatever the body concluded from what came back.
     const PanneAcces panne = bus.Panne();
     prise.Rendre();  // not held while a box waits for the user
 
@@ -97,7 +88,7 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
         ecran.AfficherBuffer();
     }
     if (panne) {
-        ecran.Message(TextePanne(panne), cadre.Titre, Icone::Avertissement);
+        ecran.Message(TextePanne(panne, Langue::Francais), cadre.Titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);

@@ -20,6 +20,7 @@ struct CadreCommande {
     std::string_view Titre;          // caption of its box, and of a port problem
     std::string_view StatutEnCours;  // the status line, on black, while it runs
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
+    bool Ecriture = false;           // the body writes into the chip
     int MaximumProgression = 0;      // the bar's full scale; 0: TailleMemoire
 };
 
@@ -40,16 +41,17 @@ struct Deroulement {
 using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 
 // The frame every device command runs in, in this order:
-//  1. the bus taken (ProblemeAcces): a port the system will not let us use
-//     would look like a missing chip, so its problem is said once, with the
-//     command's caption, and the command ends;
+//  1. the bus taken: a port or a bus the system will not let us use would look
+//     like a missing chip, and a bus may refuse the command (the chip's
+//     addresses, a write where writing is not allowed), so the problem is said
+//     once, with the command's caption, and the command ends;
 //  2. the scratch area, if any (no memory for it: a beep, the focus, the end);
 //  3. the bar from 0 to its maximum, the status line on black;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
 //  5. the scratch area freed, the bus given back; the conclusion (full bar,
 //     redraw, status, box), or, when an access failed on the way (Panne), the
-//     redraw only and a box that says the port failed (TextePanne);
+//     redraw only and a box that says the bus failed (TextePanne);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
 // The body moves the bar itself, and stops between transactions when
 // Bus.Arrete() says so (the transactions themselves stop between bytes).
@@ -71,9 +73,5 @@ constexpr int PasProgression(int taille, int pas) {
 // read, when any addressing byte was refused.
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran);
-
-// The box of a command stopped by a port that failed, in the manner of the
-// port explanations.
-std::string TextePanne(const PanneAcces& panne);
 
 }  // namespace valdorne::peripherique

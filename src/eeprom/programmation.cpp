@@ -37,6 +37,7 @@ BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecra
     // Unless the body runs: the frame ends before it when the port is refused.
     bilan.Resultat = ResultatEcriture::ControleRefuse;
     CadreCommande cadre{"Programmation de la mémoire :", "Programmation en cours"};
+    cadre.Ecriture = true;
     for (const Plage& plage : plages) {
         cadre.MaximumProgression += plage.Longueur();
     }
@@ -62,7 +63,8 @@ void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
         ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
         return;
     }
-    const CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
+    CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
+    cadre.Ecriture = true;
     ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         // One byte write whatever the mode and the type.
         const int i = etat.IndexSelection;

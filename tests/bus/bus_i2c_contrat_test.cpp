@@ -9,9 +9,11 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "commun/interruption.h"
@@ -28,18 +30,36 @@ struct BancBus {
 
 struct Implementation {
     std::string nom;
-    std::function<BancBus(const MontageSimule&)> monter;
+    std::function<BancBus(MontageSimule)> monter;
+    // What the bus can tell. A controller reports a refused byte without its
+    // place, and a bus that looks again finds a chip gone mute at its control byte.
+    bool placeDesDonnees = true;
+    EtapeI2c muetteApresAdressage = EtapeI2c::ControleLecture;
+
+    friend void PrintTo(const Implementation& i, std::ostream* sortie) { *sortie << i.nom; }
 };
 
-BancBus MonterLienParallele(const MontageSimule& montage) {
+BancBus MonterLienParallele(MontageSimule montage) {
     std::string erreur;
     BancBus b{MonterSimulation(montage, erreur), nullptr};
     b.bus = std::make_unique<LienParallele>(b.simulation->Ports(), montage.Adresse);
     return b;
 }
 
+BancBus MonterBusNoyau(MontageSimule montage) {
+    montage.BusI2c = 1;
+    std::string erreur;
+    BancBus b{MonterSimulation(montage, erreur), nullptr};
+    OptionsBusNoyau options;
+    options.Peripherique = b.simulation->NoyauI2c()->Chemin();
+    options.RacineSys.clear();
+    b.bus = std::make_unique<BusNoyau>(options, *b.simulation->NoyauI2c());
+    return b;
+}
+
 const Implementation Implementations[] = {
     {"LienParallele", MonterLienParallele},
+    {"BusNoyau", MonterBusNoyau, false, EtapeI2c::Controle},
 };
 
 class ContratBus : public ::testing::TestWithParam<Implementation> {
@@ -49,6 +69,7 @@ class ContratBus : public ::testing::TestWithParam<Implementation> {
         m.Puce = *type ? TrouverModeleEeprom(type) : nullptr;
         m.Pannes = pannes;
         BancBus b = GetParam().monter(m);
+        EXPECT_EQ(b.bus->ProblemeAcces(), "");
         b.bus->Alimenter();
         b.bus->NiveauBroche7(false);  // a 24Cxx writes only while its pin 7 is low
         return b;
@@ -92,6 +113,31 @@ TEST_P(ContratBus, UnePageEcriteSeRelitAPartirDeSonAdresse) {
     }
 }
 
+TEST_P(ContratBus, LaPuceEntiereRevientDUneSeuleLectureAvecSaProgression) {
+    for (const char* type : {"24C16", "24C512"}) {  // across the blocks; past one message
+        SCOPED_TRACE(type);
+        BancBus b = Monter(type);
+        auto& contenu = b.Puce()->Contenu();
+        for (std::size_t i = 0; i < contenu.size(); ++i) {
+            contenu[i] = static_cast<std::uint8_t>(i ^ (i >> 8));
+        }
+        const int taille = static_cast<int>(contenu.size());
+        const int pas = taille / 32;
+        std::vector<std::uint8_t> lu(contenu.size());
+        std::vector<int> avances;
+        const SuiviLecture suivi{pas, [&](int i) { avances.push_back(i); }};
+        const std::vector<std::uint8_t> zero(
+            static_cast<std::size_t>(b.Puce()->Modele().OctetsAdresse), 0);
+        ASSERT_TRUE(b.bus->LireSequentiel(0xA0, zero, lu, suivi).Acquittee());
+        EXPECT_TRUE(lu == contenu);
+        std::vector<int> attendu;
+        for (int i = pas - 1; i < taille - 1; i += pas) {
+            attendu.push_back(i);
+        }
+        EXPECT_EQ(avances, attendu);
+    }
+}
+
 TEST_P(ContratBus, UneEcritureSansDonneePlaceSeulementLeCompteur) {
     BancBus b = Monter("24C02");
     b.Puce()->Contenu()[0x41] = 0x99;
@@ -117,7 +163,7 @@ TEST_P(ContratBus, ChaqueRefusEstDitASonEtapeEtRienNEstLuApres) {
         {"controle de lecture",
          "24C64",
          {.MuetteApresAcquittements = 3},
-         EtapeI2c::ControleLecture,
+         GetParam().muetteApresAdressage,
          0},
     };
     for (const Cas& c : cas) {
@@ -138,7 +184,7 @@ TEST_P(ContratBus, UneDonneeRefuseeEstDiteASaPlace) {
     const std::uint8_t donnees[] = {1, 2, 3, 4, 5};
     const auto r = b.bus->Ecrire(0xA0, adresse, donnees);
     EXPECT_EQ(r.Refus, EtapeI2c::Donnee);
-    EXPECT_EQ(r.Indice, 2);
+    EXPECT_EQ(r.Indice, GetParam().placeDesDonnees ? 2 : -1);
     EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0);
 }
 
@@ -155,11 +201,12 @@ TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) 
     struct Oubli {  // the note is the process's: leave it clear for the next test
         ~Oubli() { interruption::Simuler(0); }
     } oubli;
-    BancBus b = Monter("24C02");
-    for (std::size_t i = 0; i < 256; ++i) {
+    BancBus b = Monter("24C16");
+    for (std::size_t i = 0; i < 2048; ++i) {
         b.Puce()->Contenu()[i] = static_cast<std::uint8_t>(i ^ 0x5A);
     }
-    std::vector<std::uint8_t> lu(64, 0x55);
+    // Long enough to take a bus that reads whole messages more than one.
+    std::vector<std::uint8_t> lu(600, 0x55);
     const SuiviLecture suivi{8, [](int i) {
                                  if (i == 15) {
                                      interruption::Simuler(SIGINT);
@@ -167,11 +214,15 @@ TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) 
                              }};
     const std::uint8_t zero[] = {0x00};
     const auto r = b.bus->LireSequentiel(0xA0, zero, lu, suivi);
-    // Byte 15 was under way; byte 16, without acknowledge, ends the read.
+    // The read stops at the next byte (the parallel adapter: byte 16, without
+    // acknowledge, ends it) or the next message (a controller's bus); what it
+    // says it read is stored, nothing else.
     EXPECT_EQ(r.Refus, EtapeI2c::Interrompue);
-    EXPECT_EQ(r.Indice, 17);
+    EXPECT_LE(r.Indice, 17);
     for (std::size_t i = 0; i < lu.size(); ++i) {
-        EXPECT_EQ(lu[i], i < 17 ? static_cast<std::uint8_t>(i ^ 0x5A) : 0x55) << i;
+        EXPECT_EQ(lu[i],
+                  static_cast<int>(i) < r.Indice ? static_cast<std::uint8_t>(i ^ 0x5A) : 0x55)
+            << i;
     }
     // Nothing more reaches the chip.
     const long long transactions = b.Puce()->Stats().Transactions;

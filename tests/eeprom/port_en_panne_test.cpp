@@ -38,7 +38,8 @@ class PortQuiLache : public InterfacePort {
     }
     void Liberer(std::uint16_t) override { ++rendues; }
     PanneAcces Panne(std::uint16_t) override {
-        return acces_ > panneAuAcces_ ? PanneAcces{"LPT1 (/dev/parport0)", ENODEV} : PanneAcces{};
+        return acces_ > panneAuAcces_ ? PanneAcces{"LPT1 (/dev/parport0)", ENODEV, {}}
+                                      : PanneAcces{};
     }
 
     long long AccesApresPanne() const { return acces_ - panneAuAcces_; }

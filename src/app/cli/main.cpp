@@ -14,6 +14,7 @@
 
 #include "app/cli/console.h"
 #include "app/cli/outil.h"
+#include "bus/bus_noyau.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
@@ -28,6 +29,8 @@ constexpr const char* Usage =
     "Commands:\n"
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
+    "  buses                 list the I2C buses (/dev/i2c-N), their names and whether\n"
+    "                        writing is allowed there\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
     "  read FILE             read the whole memory into FILE; warn when the data repeats\n"
@@ -38,7 +41,12 @@ constexpr const char* Usage =
     "\n"
     "Options:\n"
     "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
-    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN\n"
+    "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
+    "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
+    "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
+    "                        an address a kernel driver holds\n"
+    "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
+    "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the three largest types always page)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
@@ -46,15 +54,16 @@ constexpr const char* Usage =
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
     "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
     "                        S-record, anything else binary\n"
-    "      --force           accept a file holding data beyond the selected memory, and\n"
-    "                        write to a chip that does not answer as the selected type\n"
+    "      --force           accept a file holding data beyond the selected memory, write\n"
+    "                        to a chip that does not answer as the selected type, and on an\n"
+    "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
     "      --no-verify       write without comparing afterwards\n"
     "      --all             write every page, not only those that differ from the chip\n"
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
-    "                        (default: the --type)\n"
+    "                        (default: the --type); with -p i2c-N, a simulated I2C bus\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read)\n"
     "      --real-time       the simulated adapter at the pace of a real one (1 us an access)\n"
@@ -92,7 +101,8 @@ int main(int argc, char** argv) {
         OptImage,
         OptTempsReel,
         OptTrace,
-        OptVersion
+        OptVersion,
+        OptAdresse
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -113,6 +123,8 @@ int main(int argc, char** argv) {
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, OptVersion},
+        {"address", required_argument, nullptr, OptAdresse},
+        {"adresse", required_argument, nullptr, OptAdresse},
         {nullptr, 0, nullptr, 0},
     };
     opterr = 0;
@@ -151,6 +163,17 @@ int main(int argc, char** argv) {
                                         optarg + "'");
                 }
                 break;
+            case OptAdresse: {
+                char* fin = nullptr;
+                const long a = std::strtol(optarg, &fin, 0);
+                if (fin == optarg || *fin != '\0' || a < 0x50 || a > 0x57) {
+                    return MauvaisUsage(std::string("--address takes 0x50 to 0x57 (the chip's "
+                                                    "A2..A0 pins), not '") +
+                                        optarg + "'");
+                }
+                o.adressePuce = static_cast<int>(a);
+                break;
+            }
             case OptForce:
                 o.force = true;
                 break;
@@ -205,17 +228,21 @@ int main(int argc, char** argv) {
         }
     }
     // What cannot be honoured is refused rather than ignored.
-    const bool portNomme = o.port.rfind("/dev/", 0) == 0;
-    if (!portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
-        return MauvaisUsage("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + o.port +
-                            "'");
+    const bool busI2c = !CheminBusI2c(o.port).empty();
+    const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
+    if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
+        return MauvaisUsage(
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
+            "'");
     }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
     }
-    if (o.simulation && o.port != "lpt1") {
-        return MauvaisUsage("--simulation puts the adapter on LPT1; -p " + o.port +
-                            " does not go with it");
+    if (o.simulation && o.port != "lpt1" && !busI2c) {
+        return MauvaisUsage(
+            "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
+            "I2C bus); -p " +
+            o.port + " does not go with it");
     }
     if (!o.simulation && !o.image.empty()) {
         return MauvaisUsage("--image is the simulated chip's content; it goes with --simulation");
@@ -225,6 +252,10 @@ int main(int argc, char** argv) {
     }
     if (o.tempsReel && !o.simulation) {
         return MauvaisUsage("--real-time paces the simulated adapter: it goes with --simulation");
+    }
+    if (o.tempsReel && !CheminBusI2c(o.port).empty()) {
+        return MauvaisUsage(
+            "--real-time paces the simulated parallel adapter; it does not go with an I2C bus");
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

@@ -11,6 +11,8 @@
 #include "app/cli/console.h"
 #include "app/cli/peripherique.h"
 #include "app/cli/rapport_puce.h"
+#include "bus/adaptateurs_i2c.h"
+#include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "commun/lecture_sure.h"
@@ -154,6 +156,49 @@ int Types() {
     return SortieSucces;
 }
 
+// The machine's I2C buses, and where writing is refused.
+int ListerBus(const Options& o) {
+    if (o.simulation) {
+        const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
+        std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+        std::printf("%-12s %-8s %s\n", ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
+                    "allowed", "simulated I2C adapter (--simulation)");
+        return SortieSucces;
+    }
+    const auto adaptateurs = AdaptateursI2c("/sys");
+    if (adaptateurs.empty()) {
+        Erreur(
+            "no I2C bus found: plug the adapter in, or load the i2c-dev module (sudo modprobe "
+            "i2c-dev)");
+        return SortieSucces;
+    }
+    std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+    for (const auto& a : adaptateurs) {
+        const bool hote = EstHoteSmbusPc(a.Nom);
+        std::string note;
+        if (hote) {
+            note = " (a PC's SMBus host: the memory modules' SPD EEPROMs)";
+        } else {
+            for (const auto& [adresse, pilote] : PilotesDesMemoires("/sys", a.Numero)) {
+                char texte[64];
+                std::snprintf(texte, sizeof texte, "%s0x%02X: %s", note.empty() ? "" : ", ",
+                              adresse, pilote.c_str());
+                note += texte;
+            }
+            if (!note.empty()) {
+                note = " (not at " + note + ")";
+            }
+        }
+        if (!a.Peripherique) {
+            note += " (no device node: sudo modprobe i2c-dev)";
+        }
+        std::printf("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
+                    hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(),
+                    note.c_str());
+    }
+    return SortieSucces;
+}
+
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
     Image image;
     if (!Charger(entree, o, image)) {
@@ -191,6 +236,9 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     if (commande == "convert") {
         return attendre(2) ? Convertir(arguments[0], arguments[1], o) : SortieUsage;
     }
+    if (commande == "buses") {
+        return attendre(0) ? ListerBus(o) : SortieUsage;
+    }
     const bool sansFichier = commande == "detect" || commande == "identify";
     if (!sansFichier && commande != "read" && commande != "write" && commande != "verify") {
         Erreur("unknown command '" + commande + "' (see 'valdorne-cli --help')");
@@ -202,6 +250,27 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
     const int type = TypeChoisi(o);
     if (type < 0) {
         return SortieUsage;
+    }
+    const bool busI2c = !CheminBusI2c(o.port).empty();
+    if (!busI2c && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3" &&
+        o.port.rfind("/dev/", 0) != 0) {
+        Erreur("--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" +
+               o.port + "'");
+        return SortieUsage;
+    }
+    if (o.adressePuce >= 0) {
+        if (!busI2c) {
+            Erreur(
+                "--address goes with an I2C bus (-p i2c-N): the parallel adapter grounds the "
+                "chip's A0 to A2");
+            return SortieUsage;
+        }
+        const auto bits = BitsBlocControle(CatalogueMemoires[static_cast<std::size_t>(type)]);
+        if (!AdressePuceCompatible(o.adressePuce, bits)) {
+            Erreur(o.type + ": " +
+                   TexteAdressePuceIncompatible(o.adressePuce, bits, Langue::Anglais));
+            return SortieUsage;
+        }
     }
     auto etat = std::make_unique<EtatProgramme>();
     etat->TypeMemoire = type;

@@ -16,7 +16,8 @@ inline constexpr int SortieUsage = 2;  // bad usage or a file error
 struct Options {
     std::string type = "24C16";
     bool typeDonne = false;
-    std::string port = "lpt1";
+    std::string port = "lpt1";  // or an I2C bus: i2c-N, /dev/i2c-N
+    int adressePuce = -1;       // --address 0x50..0x57 on an I2C bus; -1: not given
     bool direct = false;
     bool modePage = true;
     std::optional<FormatImage> format;  // -f: every file's; else content in, name out

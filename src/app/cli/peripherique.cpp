@@ -6,6 +6,7 @@
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
+#include "bus/bus_noyau.h"
 #include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
@@ -44,7 +45,8 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
     } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
-        Erreur("--port takes lpt1, lpt2, lpt3 or a /dev/parportN, not '" + options.port + "'");
+        Erreur("--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" +
+               options.port + "'");
         return nullptr;
     }
     return CreerPorts(choix);
@@ -52,7 +54,59 @@ std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
 
 }  // namespace
 
+void Peripherique::MonterBusI2c(const std::string& chemin) {
+    OptionsBusNoyau o;
+    o.Peripherique = chemin;
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    o.ForcerPiloteMemoire = options_.force;
+    o.Textes = Langue::Anglais;
+    AppelsSysteme* systeme = &AppelsSystemeReels();
+    if (options_.simulation) {
+        const std::string type = options_.typeSimule.empty() ? options_.type : options_.typeSimule;
+        MontageSimule montage;
+        montage.Puce = TrouverModeleEeprom(type);
+        if (montage.Puce == nullptr) {
+            Erreur("unknown memory type '" + type + "' for --simulation");
+            return;
+        }
+        montage.BusI2c = NumeroDuBusI2c(chemin);
+        if (montage.BusI2c < 0) {
+            Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" + options_.port +
+                   "'");
+            return;
+        }
+        montage.AdressePuce = o.AdressePuce;
+        montage.Image = options_.image;
+        montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+        std::string erreur;
+        simulation_ = MonterSimulation(montage, erreur);
+        if (!simulation_) {
+            Erreur(erreur);
+            return;
+        }
+        if (const std::string avis = simulation_->AvisImage();
+            !avis.empty() && !options_.silencieux) {
+            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());
+        }
+        o.RacineSys.clear();  // nothing of the machine's is asked
+        systeme = simulation_->NoyauI2c();
+    }
+    auto bus = std::make_unique<BusNoyau>(o, *systeme);
+    // Held until the end: the commands' own takings nest inside it.
+    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
+        Erreur("cannot use the bus: " + probleme);
+        codeEchec_ = SortieEchec;
+        return;
+    }
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options, bool portExige) : options_(options) {
+    if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
+        MonterBusI2c(i2c);
+        return;
+    }
     if (options.port == "lpt2") {
         adresse_ = AdresseLPT2;
     } else if (options.port == "lpt3") {
@@ -98,11 +152,26 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
         }
         port_ = ports_.get();
     }
+    bus_ = std::make_unique<LienParallele>(*port_, adresse_);
 }
 
 Peripherique::~Peripherique() = default;
 
+bool Peripherique::PanneDite() {
+    const PanneAcces panne = bus_->Panne();
+    if (panne) {
+        Erreur(TextePanne(panne, Langue::Anglais));
+    }
+    return static_cast<bool>(panne);
+}
+
 int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
+    if (busNoyau_) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
+            "to look for ('buses' lists the buses, 'identify' tells the chip)");
+        return SortieUsage;
+    }
     etat.AdressePort = adresse_;
     const int trouve = AutodetectionClick(*port_, etat, ecran);
     if (trouve == 0) {
@@ -113,22 +182,12 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
     return SortieSucces;
 }
 
-bool Peripherique::PortEnPanne() {
-    const PanneAcces panne = port_->Panne(adresse_);
-    if (panne) {
-        Erreur("the port failed: " + panne.Peripherique + ": " + std::strerror(panne.Erreur) +
-               "; the command was stopped");
-    }
-    return static_cast<bool>(panne);
-}
-
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                           const peripherique::CadreCommande& cadre,
                           const std::function<void(BusI2c&)>& sonde) {
     const int avant = ecran.messages;
     bool faite = false;
-    LienParallele bus(*port_, etat.AdressePort);
-    peripherique::ExecuterCommande(bus, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
+    peripherique::ExecuterCommande(*bus_, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
         sonde(d.Bus);
         faite = true;
         return peripherique::Conclusion{};
@@ -136,12 +195,15 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
     if (interruption::Demandee()) {
         return false;  // whatever the probe found is not to be judged; the caller says so
     }
+    if (faite && PanneDite()) {
+        return false;
+    }
     if (!faite) {  // the frame refused the port, and said why in its box
         std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
         std::replace(raison.begin(), raison.end(), '\n', ' ');
-        Erreur("cannot use the port: " + raison);
+        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") + raison);
     }
-    return faite && !PortEnPanne();
+    return faite;
 }
 
 int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
@@ -152,7 +214,8 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
         return SortieEchec;
     }
     if (id.Raison == Indecision::PasDeReponse) {
-        Erreur("no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted");
+        Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
+               ": it is missing, faulty or badly inserted");
         return SortieEchec;
     }
     std::fputs(RapportIdentification(id).c_str(), stdout);
@@ -161,11 +224,11 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
 
 int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
     etat.AdressePort = adresse_;
-    const bool lue = LectureMemoire(etat, *port_, ecran);
+    const bool lue = LectureMemoire(etat, *bus_, ecran);
     if (!lue && interruption::Demandee()) {
         return CodeInterruption();
     }
-    if (PortEnPanne()) {
+    if (PanneDite()) {
         return SortieEchec;
     }
     if (!lue) {  // the read speaks only when it fails
@@ -182,6 +245,11 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     const bool parPages = etat.ModePage || memoire.PageForcee;
     const int unite = parPages ? memoire.TaillePage : 1;
 
+    // Where writing may do harm, nothing goes out, not even the type check.
+    if (const auto refus = bus_->RefusCommande(BitsBlocControle(memoire), true); !refus.empty()) {
+        Erreur(refus);
+        return SortieUsage;
+    }
     // Before the first data byte: a chip of another type would be garbled.
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
@@ -243,7 +311,7 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     }
     BilanPlages bilan;
     if (!plages.empty()) {
-        bilan = ProgrammerPlagesMemoire(etat, *port_, ecran, plages);
+        bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, plages);
     }
     if (interruption::Demandee()) {
         std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
@@ -265,7 +333,7 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
         Erreur(texte + ouEstLAncien());
         return CodeInterruption();
     }
-    if (PortEnPanne()) {
+    if (PanneDite()) {
         return SortieEchec;
     }
     if (!options_.silencieux && bilan.Resultat == ResultatEcriture::Reussie) {

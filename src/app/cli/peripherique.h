@@ -27,7 +27,7 @@ class Peripherique {
     Peripherique(const Options& options, bool portExige);
     ~Peripherique();
 
-    bool Pret() const { return port_ != nullptr; }
+    bool Pret() const { return bus_ != nullptr; }
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
     int Detecter(EtatProgramme& etat, EcranConsole& ecran);
@@ -42,18 +42,23 @@ class Peripherique {
     bool Terminer();
 
   private:
-    bool PortEnPanne();  // says so when an access to the port failed during the command
     // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
     bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
                 const peripherique::CadreCommande& cadre,
                 const std::function<void(BusI2c&)>& sonde);
 
+    // The bus failed during the last command: said, true.
+    bool PanneDite();
+    void MonterBusI2c(const std::string& chemin);
+
     const Options& options_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
-    InterfacePort* port_ = nullptr;           // whichever of the two
+    InterfacePort* port_ = nullptr;           // whichever of the two, on a parallel port
     std::uint16_t adresse_ = AdresseLPT1;
+    std::unique_ptr<BusI2c> bus_;  // the adapter on port_, or a kernel I2C bus; held throughout
+    bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
 };
 

@@ -560,3 +560,62 @@ TEST_F(Cli, LectureAvertitQuandLesDonneesSeRepetent) {
 }
 
 }  // namespace
+
+// ---- A kernel I2C bus (-p i2c-N), simulated ----
+
+TEST_F(Cli, SurUnBusI2cEcrireLireEtVerifierFontLAllerRetour) {
+    struct Cas {
+        std::string type;
+        std::size_t taille;
+        std::string adresse;  // --address, or nothing
+    };
+    for (const Cas& c : {Cas{"24C256", 32768, ""}, Cas{"24C04", 512, " --address 0x56"}}) {
+        SCOPED_TRACE(c.type);
+        const auto donnees = Motif(c.taille, 3);
+        Ecrire(dossier / "d.bin", donnees);
+        fs::remove(dossier / "puce.bin");
+        const std::string commun = "-q -t " + c.type + " --simulation -p /dev/i2c-1" + c.adresse +
+                                   " --image " + P("puce.bin");
+        auto r = Lancer(commun + " write " + P("d.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), donnees);
+        r = Lancer(commun + " read " + P("lu.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_EQ(Lire(dossier / "lu.bin"), donnees);
+        EXPECT_EQ(Lancer(commun + " verify " + P("d.bin")).code, 0);
+
+        auto change = donnees;
+        change[0x1FF] ^= 0x01;
+        Ecrire(dossier / "autre.bin", change);
+        r = Lancer(commun + " verify " + P("autre.bin"));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.texte.find("0x01FF"), std::string::npos) << r.texte;
+    }
+}
+
+TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
+    struct Cas {
+        std::string arguments;
+        int code;
+        std::string extrait;
+    };
+    const std::string x = P("x.bin");
+    const std::vector<Cas> cas = {
+        {"--simulation -p i2c-1 detect", 2, "on an I2C bus there is none to look for"},
+        {"--simulation --address 0x52 read " + x, 2, "--address goes with an I2C bus"},
+        {"--simulation -p i2c-1 --address 0x58 read " + x, 2, "0x50 to 0x57"},
+        {"--simulation -p i2c-1 --address 0x52 -t 24C16 read " + x, 2,
+         "24C16: this memory type uses address bits A0, A1, A2"},
+        {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)"},
+        {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed"},
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 1, "does not answer"},
+        // Its second block is not there: refused, not read round as on the parallel port.
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 1, "does not answer"},
+    };
+    Ecrire(dossier / "d.bin", Motif(2048, 1));
+    for (const auto& c : cas) {
+        const auto r = Lancer(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
+    }
+}

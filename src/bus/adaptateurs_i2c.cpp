@@ -1,0 +1,142 @@
+#include "bus/adaptateurs_i2c.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace valdorne {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Dispositifs(const std::string& racineSys) {
+    return fs::path(racineSys) / "bus" / "i2c" / "devices";
+}
+
+// N of "i2c-N", or -1.
+int NumeroDeNom(const std::string& nom) {
+    const std::string prefixe = "i2c-";
+    if (nom.size() <= prefixe.size() || nom.size() > prefixe.size() + 4 ||
+        nom.compare(0, prefixe.size(), prefixe) != 0) {
+        return -1;
+    }
+    int n = 0;
+    for (std::size_t i = prefixe.size(); i < nom.size(); ++i) {
+        if (nom[i] < '0' || nom[i] > '9') {
+            return -1;
+        }
+        n = n * 10 + (nom[i] - '0');
+    }
+    return n;
+}
+
+std::string PremiereLigne(const fs::path& fichier) {
+    std::ifstream entree(fichier);
+    std::string ligne;
+    if (!entree || !std::getline(entree, ligne)) {
+        return {};
+    }
+    while (!ligne.empty() && std::isspace(static_cast<unsigned char>(ligne.back()))) {
+        ligne.pop_back();
+    }
+    return ligne;
+}
+
+// The words of a name, lower case: "SMBus I801 adapter" gives smbus, i801, adapter.
+std::vector<std::string> Mots(std::string_view nom) {
+    std::vector<std::string> mots;
+    std::string mot;
+    for (const char c : nom) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            mot += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!mot.empty()) {
+            mots.push_back(std::move(mot));
+            mot.clear();
+        }
+    }
+    if (!mot.empty()) {
+        mots.push_back(std::move(mot));
+    }
+    return mots;
+}
+
+bool CommencePar(const std::string& mot, std::string_view debut) {
+    return mot.compare(0, debut.size(), debut) == 0;
+}
+
+// The chipset families whose SMBus host drivers name their adapter after them
+// ("SMBus PIIX4 adapter port 0 at 0b00", "SiS96x SMBus adapter at 0x0c00").
+constexpr std::array<std::string_view, 10> FamillesHotes{
+    "i801", "piix4", "nforce", "amd", "via", "sis", "ali", "ismt", "sch", "cmi",
+};
+
+}  // namespace
+
+std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {
+    std::vector<AdaptateurI2c> adaptateurs;
+    std::error_code erreur;
+    fs::directory_iterator it(Dispositifs(racineSys), erreur);
+    for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
+        const int numero = NumeroDeNom(it->path().filename().string());
+        if (numero < 0) {
+            continue;  // the chips, "0-0050" and the like
+        }
+        AdaptateurI2c a;
+        a.Numero = numero;
+        a.Nom = PremiereLigne(it->path() / "name");
+        a.Peripherique = fs::exists(
+            fs::path(racineSys) / "class" / "i2c-dev" / ("i2c-" + std::to_string(numero)), erreur);
+        adaptateurs.push_back(std::move(a));
+    }
+    std::sort(adaptateurs.begin(), adaptateurs.end(),
+              [](const AdaptateurI2c& a, const AdaptateurI2c& b) { return a.Numero < b.Numero; });
+    return adaptateurs;
+}
+
+std::string NomAdaptateurI2c(const std::string& racineSys, int numero) {
+    return PremiereLigne(Dispositifs(racineSys) / ("i2c-" + std::to_string(numero)) / "name");
+}
+
+bool EstHoteSmbusPc(std::string_view nom) {
+    const auto mots = Mots(nom);
+    const bool smbus = std::any_of(mots.begin(), mots.end(),
+                                   [](const std::string& m) { return CommencePar(m, "smbus"); });
+    return smbus && std::any_of(mots.begin(), mots.end(), [](const std::string& m) {
+               return std::any_of(FamillesHotes.begin(), FamillesHotes.end(),
+                                  [&](std::string_view f) { return CommencePar(m, f); });
+           });
+}
+
+std::string DossierClientI2c(const std::string& racineSys, int numero, int adresse) {
+    char nom[24];
+    std::snprintf(nom, sizeof nom, "%d-%04x", numero, adresse);
+    return (Dispositifs(racineSys) / nom).string();
+}
+
+std::string PiloteLie(const std::string& racineSys, int numero, int adresse) {
+    std::error_code erreur;
+    const fs::path lien = fs::path(DossierClientI2c(racineSys, numero, adresse)) / "driver";
+    const fs::path cible = fs::read_symlink(lien, erreur);
+    return erreur ? std::string() : cible.filename().string();
+}
+
+std::vector<PiloteAdresse> PilotesDesMemoires(const std::string& racineSys, int numero) {
+    std::vector<PiloteAdresse> pilotes;
+    for (int adresse = 0x50; adresse <= 0x57; ++adresse) {
+        if (auto pilote = PiloteLie(racineSys, numero, adresse); !pilote.empty()) {
+            pilotes.push_back({adresse, std::move(pilote)});
+        }
+    }
+    return pilotes;
+}
+
+bool EstPiloteSpd(std::string_view pilote) {
+    return pilote == "ee1004" || pilote == "spd5118";
+}
+
+}  // namespace valdorne

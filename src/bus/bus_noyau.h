@@ -1,0 +1,121 @@
+#pragma once
+// The kernel's own I2C buses through i2c-dev (/dev/i2c-N): a USB-I2C bridge, a
+// board's I2C pins, a spare bus of a PC. The adapter runs each transaction
+// itself; the program hands it whole messages with I2C_RDWR:
+//  - a write: one message, the control byte's address, then the address and
+//    data bytes;
+//  - a read: a write message with the address bytes and a read message, under
+//    one repeated START; past its first part a long read goes on in further
+//    read messages, each from the chip's address counter;
+//  - a polling probe: a message of no byte (START, control byte, STOP) where
+//    the adapter can send one (it offers I2C_FUNC_SMBUS_QUICK), otherwise a
+//    one-byte read (START, control byte | 1, one byte not acknowledged, STOP).
+// The adapter says only that a byte was not acknowledged (ENXIO, EREMOTEIO or
+// EIO), not which: the stage is then found by looking again, the control byte
+// alone first, then the address bytes in writes without data, which change
+// nothing in the chip. A chip gone mute since is reported at its control byte,
+// and the place of a refused data byte stays unknown (-1).
+//
+// The chip answers at 0x50 to 0x57 (7-bit) after its A2..A0 pins; the adapter
+// on a parallel port grounds them, here they are the user's choice.
+// Writes are refused on a PC's SMBus host controller (the memory modules' SPD
+// EEPROMs sit there) and at any address a kernel driver holds.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bus/appels_systeme.h"
+#include "bus/bus_i2c.h"
+#include "commun/langue.h"
+
+struct i2c_msg;
+
+namespace valdorne {
+
+inline constexpr int AdressePuceParDefaut = 0x50;     // A2 = A1 = A0 = 0
+inline constexpr int LongueurMessageMaximale = 8192;  // i2c-dev's cap on one message
+
+struct OptionsBusNoyau {
+    std::string Peripherique = "/dev/i2c-1";
+    std::string RacineSys = "/sys";          // empty: no sysfs to ask (the simulated kernel)
+    int AdressePuce = AdressePuceParDefaut;  // 0x50..0x57
+    bool ForcerPiloteMemoire = false;        // write past the generic EEPROM driver (at24)
+    Langue Textes = Langue::Francais;        // the window's, or the command line's
+};
+
+// "/dev/i2c-3" for "i2c-3" or "/dev/i2c-3" (or another device whose name
+// starts with i2c, a link of the user's); empty when the name is none of those.
+std::string CheminBusI2c(std::string_view nom);
+
+// N of a path ".../i2c-N", or -1.
+int NumeroDuBusI2c(std::string_view chemin);
+
+// False when a chip with these block bits (the control byte's bits that carry
+// address bits) cannot sit at adressePuce: its blocks need the address pins
+// that adressePuce wires high.
+bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
+// Why, in words for the user, with the addresses such a chip may have.
+std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc, Langue langue);
+
+class BusNoyau : public BusI2c {
+  public:
+    explicit BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme = AppelsSystemeReels());
+    ~BusNoyau() override;
+    BusNoyau(const BusNoyau&) = delete;
+    BusNoyau& operator=(const BusNoyau&) = delete;
+
+    const OptionsBusNoyau& Options() const { return options_; }
+    int Numero() const { return numero_; }                     // N of the open bus; -1
+    const std::string& NomAdaptateur() const { return nom_; }  // as sysfs names it
+
+    // Opens the device (once per taking that finds it closed or failed) and
+    // checks with I2C_FUNCS that the adapter does plain I2C.
+    std::string ProblemeAcces() override;
+    // Closes the device once every taking is given back.
+    void Liberer() override;
+    std::string RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
+    PanneAcces Panne() override { return panne_; }
+
+    // The adapter powers the chip and the wiring sets pin 7: nothing to do.
+    void Alimenter() override {}
+    void Couper() override {}
+    void NiveauBroche7(bool /*haute*/) override {}
+
+    ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
+                               std::span<const std::uint8_t> donnees) override;
+    ResultatTransaction LireSequentiel(std::uint8_t controle, std::span<const std::uint8_t> adresse,
+                                       std::span<std::uint8_t> destination,
+                                       const SuiviLecture& suivi) override;
+    bool Sonder(std::uint8_t controle) override;
+
+  private:
+    std::string Ouvrir();
+    void Fermer();
+    bool Pret() const { return descripteur_ >= 0 && !panne_; }
+    std::uint16_t Adresse7(std::uint8_t controle) const;
+    // 0, or minus errno; another failure than a refused byte becomes the Panne.
+    int Transferer(i2c_msg* messages, int nombre);
+    static bool EstRefus(int resultat);
+    static bool EstLimiteAdaptateur(int resultat);
+    void NoterPanne(int resultat, std::size_t longueur);
+    bool SondeBrute(std::uint8_t controle);
+    ResultatTransaction Diagnostiquer(std::uint8_t controle, std::span<const std::uint8_t> adresse,
+                                      EtapeI2c sinon);
+    // Why a write at this 7-bit address is refused; empty when it is allowed.
+    std::string RefusEcriture(std::uint16_t adresse) const;
+    std::string T(std::string_view francais, std::string_view anglais) const;
+
+    OptionsBusNoyau options_;
+    AppelsSysteme& systeme_;
+    int descripteur_ = -1;
+    int prises_ = 0;
+    int numero_ = -1;
+    std::string nom_;
+    bool hoteSmbus_ = false;
+    bool sondeVide_ = true;  // probes as messages of no byte
+    std::size_t limiteLecture_ = LongueurMessageMaximale;
+    PanneAcces panne_;  // with the bus's own account, in its language
+};
+
+}  // namespace valdorne

@@ -1,0 +1,418 @@
+// The kernel I2C bus on a kernel played by the tests: what it asks of i2c-dev,
+// what it says when it cannot, and where it refuses to write.
+
+#include "bus/bus_noyau.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/noyau_i2c_factice.h"
+
+namespace valdorne {
+namespace {
+
+using test::BancNoyau;
+
+std::vector<std::uint8_t> Motif(std::size_t n) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        v[i] = static_cast<std::uint8_t>(i * 7 + (i >> 8));
+    }
+    return v;
+}
+
+void ContientTout(const std::string& texte, const std::vector<std::string>& morceaux) {
+    for (const auto& m : morceaux) {
+        EXPECT_NE(texte.find(m), std::string::npos) << "« " << m << " » missing from:\n" << texte;
+    }
+}
+
+TEST(BusNoyau, ExpliqueCeQuiEmpecheDOuvrirLeBus) {
+    struct Cas {
+        const char* nom;
+        std::function<void(BancNoyau&)> monter;
+        std::vector<std::string> morceaux;
+    };
+    const std::vector<Cas> cas = {
+        {"permission denied",
+         [](BancNoyau& b) { b.noyau.erreurOuverture = EACCES; },
+         {"Accès refusé au bus I2C /dev/i2c-1", "groupe i2c", "sudo usermod -aG i2c $USER",
+          "reconnectez-vous"}},
+        {"an adapter without its device: i2c-dev not loaded",
+         [](BancNoyau& b) {
+             b.sys.Adaptateur(4, "USB-I2C bridge", false);
+             b.options.Peripherique = "/dev/i2c-4";
+         },
+         {"/dev/i2c-4", "i2c-dev", "sudo modprobe i2c-dev"}},
+        {"no such bus: the machine's are listed",
+         [](BancNoyau& b) {
+             b.sys.Adaptateur(0, "SMBus I801 adapter at efa0");
+             b.options.Peripherique = "/dev/i2c-9";
+         },
+         {"/dev/i2c-9 n'existe pas", "/dev/i2c-0 (« SMBus I801 adapter at efa0 »)",
+          "/dev/i2c-1 (« USB-I2C bridge on bus 1 »)"}},
+        {"not an i2c-dev device",
+         [](BancNoyau& b) { b.noyau.pasUnBusI2c = true; },
+         {"/dev/i2c-1 n'est pas un bus I2C"}},
+        {"I2C_FUNCS refused",
+         [](BancNoyau& b) { b.noyau.erreurFonctions = ENOTTY; },
+         {"I2C_FUNCS", "ioctl"}},
+        {"an adapter that does SMBus only",
+         [](BancNoyau& b) { b.simulation->NoyauI2c()->adaptateur.Fonctions = I2C_FUNC_SMBUS_EMUL; },
+         {"(« USB-I2C bridge on bus 1 »)", "ne fait que des transferts SMBus",
+          "un adaptateur qui fait de l'I2C"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancNoyau b;
+        c.monter(b);
+        ContientTout(b.Bus().ProblemeAcces(), c.morceaux);
+        EXPECT_TRUE(b.noyau.transferts.empty());
+        EXPECT_EQ(b.simulation->NoyauI2c()->Ouverts(), 0u) << "nothing left open";
+        EXPECT_EQ(b.Bus().Ecrire(0xA0, std::vector<std::uint8_t>{0}, {}).Refus, EtapeI2c::Controle);
+        EXPECT_TRUE(b.noyau.transferts.empty()) << "no traffic on a bus that could not be taken";
+    }
+}
+
+TEST(BusNoyau, LesTextesDeLaLigneDeCommandeSontEnAnglais) {
+    BancNoyau b;
+    b.noyau.erreurOuverture = EACCES;
+    b.options.Textes = Langue::Anglais;
+    EXPECT_EQ(b.Bus().ProblemeAcces(),
+              "access to the I2C bus /dev/i2c-1 denied: join group i2c (sudo usermod -aG i2c "
+              "$USER), then log out and in again");
+}
+
+TEST(BusNoyau, OuvertPourLaPremierePriseFermeApresLaDerniere) {
+    BancNoyau b;
+    BusNoyau& bus = b.Bus();
+    EXPECT_EQ(bus.ProblemeAcces(), "");
+    EXPECT_EQ(bus.ProblemeAcces(), "");  // a command within a held bus
+    EXPECT_EQ(b.noyau.ouvertures, 1);
+    EXPECT_EQ(bus.Numero(), 1);
+    EXPECT_EQ(bus.NomAdaptateur(), "USB-I2C bridge on bus 1");
+    bus.Liberer();
+    EXPECT_EQ(b.noyau.fermetures, 0);
+    bus.Liberer();
+    EXPECT_EQ(b.noyau.fermetures, 1);
+    EXPECT_FALSE(bus.Sonder(0xA0)) << "a bus given back sends nothing";
+    EXPECT_TRUE(b.noyau.transferts.empty());
+}
+
+TEST(BusNoyau, UneEcritureEstUnMessageEtUneLectureUneEcriturePuisUneLecture) {
+    BancNoyau b("24C64");
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    const std::vector<std::uint8_t> adresse{0x01, 0x20}, donnees{9, 8, 7};
+    ASSERT_TRUE(bus.Ecrire(0xA0, adresse, donnees).Acquittee());
+    b.Puce()->pannes.PremiereSondeAcquittee = 1;  // done writing at once
+    b.noyau.transferts.clear();
+    b.Trace().Effacer();
+
+    std::vector<std::uint8_t> lu(3);
+    ASSERT_TRUE(bus.LireSequentiel(0xA0, adresse, lu, {}).Acquittee());
+    EXPECT_EQ(lu, donnees);
+    ASSERT_EQ(b.noyau.transferts.size(), 1u);
+    const auto& t = b.noyau.transferts[0];
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].adresse, 0x50);
+    EXPECT_FALSE(t[0].lecture);
+    EXPECT_EQ(t[0].longueur, 2);
+    EXPECT_TRUE(t[1].lecture);
+    EXPECT_EQ(t[1].longueur, 3);
+    // On the wire: one START, the dummy write, a repeated START, 0xA1, the bytes, one STOP.
+    const auto& ev = b.Trace().Evenements();
+    EXPECT_EQ(
+        std::count_if(ev.begin(), ev.end(),
+                      [](const EvenementBus& e) { return e.sorte == EvenementBus::Sorte::Start; }),
+        1);
+    EXPECT_EQ(b.Trace().Octets(), (std::vector<std::uint8_t>{0xA0, 0x01, 0x20, 0xA1, 9, 8, 7}));
+}
+
+TEST(BusNoyau, LaSondeEstUnMessageSansOctetOuLaLectureDUnOctet) {
+    struct Cas {
+        const char* nom;
+        bool quick;                          // the adapter offers I2C_FUNC_SMBUS_QUICK
+        bool messagesVides;                  // and can send a message of no byte
+        std::vector<std::uint8_t> surLeBus;  // what each probe puts on the wire
+    };
+    const Cas cas[] = {
+        {"quick offered", true, true, {0xA0}},
+        {"no quick: a one-byte read", false, false, {0xA1, 0xFF}},
+        {"quick offered, no message of no byte: learnt at the first probe",
+         true,
+         false,
+         {0xA1, 0xFF}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        AdaptateurI2cSimule a;
+        a.Fonctions = I2C_FUNC_I2C |
+                      (c.quick ? I2C_FUNC_SMBUS_EMUL : I2C_FUNC_SMBUS_EMUL & ~I2C_FUNC_SMBUS_QUICK);
+        a.MessagesSansOctet = c.messagesVides;
+        BancNoyau b("24C02", {}, a);
+        BusNoyau& bus = b.Bus();
+        ASSERT_EQ(bus.ProblemeAcces(), "");
+        b.Trace().Effacer();
+        EXPECT_TRUE(bus.Sonder(0xA0));
+        EXPECT_TRUE(bus.Sonder(0xA0));
+        std::vector<std::uint8_t> deux = c.surLeBus;
+        deux.insert(deux.end(), c.surLeBus.begin(), c.surLeBus.end());
+        EXPECT_EQ(b.Trace().Octets(), deux);
+        EXPECT_FALSE(bus.Panne());
+    }
+}
+
+TEST(BusNoyau, UneLongueLectureSeFaitEnPartiesQueLAdaptateurAccepte) {
+    struct Cas {
+        const char* type;
+        std::size_t longueurMaximale;  // the adapter's own limit
+        int pas;                       // progress step: 0 reports nothing
+    };
+    for (const Cas& c :
+         {Cas{"24C512", 8192, 0}, Cas{"24C16", 100, 64}, Cas{"24C512", 8192, 2048}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.longueurMaximale));
+        AdaptateurI2cSimule a;
+        a.LongueurMaximale = c.longueurMaximale;
+        BancNoyau b(c.type, {}, a);
+        const auto contenu = Motif(b.Puce()->Contenu().size());
+        b.Puce()->Contenu() = contenu;
+        BusNoyau& bus = b.Bus();
+        ASSERT_EQ(bus.ProblemeAcces(), "");
+
+        std::vector<std::uint8_t> lu(contenu.size());
+        std::vector<int> avances;
+        const SuiviLecture suivi{c.pas, [&](int i) { avances.push_back(i); }};
+        const std::vector<std::uint8_t> zero(b.Puce()->Modele().OctetsAdresse, 0);
+        ASSERT_TRUE(bus.LireSequentiel(0xA0, zero, lu, suivi).Acquittee());
+        EXPECT_EQ(lu, contenu);
+        std::size_t lus = 0;
+        int refus = 0;  // the adapter's limit is learnt once, at the first part
+        for (std::size_t k = 0; k < b.noyau.transferts.size(); ++k) {
+            if (b.noyau.resultats[k] < 0) {
+                ++refus;
+                continue;
+            }
+            for (const auto& m : b.noyau.transferts[k]) {
+                if (m.lecture) {
+                    EXPECT_LE(static_cast<std::size_t>(m.longueur),
+                              std::min<std::size_t>(c.longueurMaximale, 8192));
+                    lus += static_cast<std::size_t>(m.longueur);
+                }
+            }
+        }
+        EXPECT_EQ(lus, contenu.size()) << "every byte read once";
+        EXPECT_LE(refus, c.longueurMaximale < 256 ? 2 : 0);
+        if (c.pas > 0) {
+            std::vector<int> attendu;
+            for (int i = c.pas - 1; i + 1 < static_cast<int>(contenu.size()); i += c.pas) {
+                attendu.push_back(i);
+            }
+            EXPECT_EQ(avances, attendu);
+        }
+    }
+}
+
+TEST(BusNoyau, UnRefusEstDitASonEtapeQuelleQueSoitLErreurDuPilote) {
+    struct Cas {
+        const char* nom;
+        const char* type;
+        PannesEeprom pannes;
+        EtapeI2c etape;
+        int indice;
+    };
+    const Cas cas[] = {
+        {"empty socket", "", {}, EtapeI2c::Controle, 0},
+        {"high address byte", "24C64", {.NackOctetTransaction = 1}, EtapeI2c::Adresse, 0},
+        {"low address byte", "24C64", {.NackOctetTransaction = 2}, EtapeI2c::Adresse, 1},
+        {"a data byte", "24C64", {.NackOctetTransaction = 4}, EtapeI2c::Donnee, -1},
+    };
+    for (const int erreur : {ENXIO, EREMOTEIO, EIO}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + " / errno " + std::to_string(erreur));
+            AdaptateurI2cSimule a;
+            a.ErreurRefus = erreur;
+            BancNoyau b(c.type, c.pannes, a);
+            ASSERT_EQ(b.Bus().ProblemeAcces(), "");
+            const std::vector<std::uint8_t> adresse{0x00, 0x10}, donnees{1, 2, 3};
+            const auto r = b.Bus().Ecrire(0xA0, adresse, donnees);
+            EXPECT_EQ(r.Refus, c.etape);
+            EXPECT_EQ(r.Indice, c.indice);
+            EXPECT_FALSE(b.Bus().Panne()) << "a refused byte is not a failed bus";
+            if (b.Puce() != nullptr) {
+                EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0) << "looking again wrote nothing";
+            }
+        }
+    }
+}
+
+TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
+    BancNoyau b("24C16");
+    b.noyau.panneDesLe = 1;  // the second transfer: the bridge was pulled out
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    const std::vector<std::uint8_t> adresse{0x00};
+    EXPECT_TRUE(bus.Ecrire(0xA0, adresse, {}).Acquittee());
+    EXPECT_FALSE(bus.Sonder(0xA0));
+    ContientTout(bus.Panne().Texte, {"/dev/i2c-1 a cessé de répondre", "No such device",
+                                     "La commande a été arrêtée", "branché"});
+    const auto transferts = b.noyau.transferts.size();
+    std::vector<std::uint8_t> lu(4, 0x55);
+    EXPECT_FALSE(bus.LireSequentiel(0xA0, adresse, lu, {}).Acquittee());
+    EXPECT_FALSE(bus.Sonder(0xA0));
+    EXPECT_EQ(b.noyau.transferts.size(), transferts) << "nothing more asked of a failed bus";
+    EXPECT_EQ(lu, std::vector<std::uint8_t>(4, 0x55));
+
+    // Taken again, it is opened afresh: the bridge may be back.
+    b.noyau.panneDesLe = -1;
+    bus.Liberer();
+    EXPECT_EQ(bus.ProblemeAcces(), "");
+    EXPECT_FALSE(bus.Panne());
+    EXPECT_EQ(b.noyau.ouvertures, 2);
+    EXPECT_EQ(b.noyau.fermetures, 1);
+    EXPECT_TRUE(bus.Sonder(0xA0));
+}
+
+TEST(BusNoyau, UnAdaptateurQuiNePrendPasUnePageLeDit) {
+    AdaptateurI2cSimule a;
+    a.LongueurMaximale = 64;  // less than a 24C512's page and its two address bytes
+    BancNoyau b("24C512", {}, a);
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    const std::vector<std::uint8_t> adresse{0, 0}, page(128, 0x42);
+    EXPECT_EQ(bus.Ecrire(0xA0, adresse, page).Refus, EtapeI2c::Controle);
+    ContientTout(bus.Panne().Texte,
+                 {"refuse ce transfert (130 octets", "La commande a été arrêtée"});
+    EXPECT_EQ(b.Puce()->Stats().OctetsEcrits, 0);
+}
+
+TEST(BusNoyau, UneLectureInterrompueNeChangeRienALaDestination) {
+    BancNoyau b("24C512");
+    b.noyau.panneDesLe = 3;  // within a long read, after three of its parts
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    std::vector<std::uint8_t> lu(65536, 0x55);
+    const std::vector<std::uint8_t> zero{0, 0};
+    EXPECT_FALSE(bus.LireSequentiel(0xA0, zero, lu, {2048, [](int) {}}).Acquittee());
+    EXPECT_EQ(b.noyau.transferts.size(), 4u);
+    EXPECT_EQ(lu, std::vector<std::uint8_t>(65536, 0x55));
+    EXPECT_TRUE(bus.Panne());
+}
+
+TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
+    // A 24C04 with A1 tied high: block 0 at 0x52, block 1 at 0x53.
+    BancNoyau b("24C04", {}, {}, 0x52);
+    ASSERT_EQ(b.Puce()->BrochesAdresse, 2);
+    BusNoyau& bus = b.Bus();
+    ASSERT_EQ(bus.ProblemeAcces(), "");
+    EXPECT_EQ(bus.RefusCommande(0x02, true), "");
+    const std::vector<std::uint8_t> adresse{0x34}, donnees{0x42};
+    ASSERT_TRUE(bus.Ecrire(0xA2, adresse, donnees).Acquittee());  // address 0x134
+    EXPECT_EQ(b.noyau.transferts.back()[0].adresse, 0x53);
+    // The chip stores the byte at the end of its write cycle: poll for it.
+    int sondes = 0;
+    while (sondes < 2500 && !bus.Sonder(0xA2)) {
+        ++sondes;
+    }
+    EXPECT_EQ(b.Puce()->Contenu()[0x134], 0x42);
+
+    // Where the blocks need the pins, the type cannot be there.
+    struct Cas {
+        int adresse;
+        std::uint8_t bitsBloc;
+        bool possible;
+    };
+    for (const Cas& c : {Cas{0x52, 0x0E, false}, Cas{0x51, 0x02, false}, Cas{0x52, 0x06, false},
+                         Cas{0x54, 0x06, true}, Cas{0x56, 0x02, true}, Cas{0x57, 0x00, true},
+                         Cas{0x50, 0x0E, true}}) {
+        EXPECT_EQ(AdressePuceCompatible(c.adresse, c.bitsBloc), c.possible) << c.adresse;
+    }
+    BancNoyau seize("24C16", {}, {}, 0x52);
+    ASSERT_EQ(seize.Bus().ProblemeAcces(), "");
+    ContientTout(seize.Bus().RefusCommande(0x0E, false),
+                 {"A0, A1, A2", "0x52", "Adresses possibles pour ce type : 0x50."});
+}
+
+TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
+    struct Cas {
+        const char* nom;
+        std::function<void(BancNoyau&)> monter;
+        std::uint8_t bitsBloc;
+        std::vector<std::string> morceaux;  // empty: writing allowed
+    };
+    const std::vector<Cas> cas = {
+        {"a PC's SMBus host, even forced",
+         [](BancNoyau& b) {
+             b.sys.Adaptateur(1, "SMBus I801 adapter at efa0");
+             b.options.ForcerPiloteMemoire = true;
+         },
+         0x00,
+         {"(« SMBus I801 adapter at efa0 »)", "SPD", "inutilisable", "lecture reste permise"}},
+        {"an EEPROM driver on the chip",
+         [](BancNoyau& b) { b.sys.Client(1, 0x50, "at24"); },
+         0x00,
+         {"0x50", "« at24 »", "/bus/i2c/devices/1-0050/eeprom"}},
+        {"an EEPROM driver on another block of the chip",
+         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); },
+         0x0E,
+         {"0x57", "« at24 »"}},
+        {"the same driver past the chip's blocks",
+         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); },
+         0x02,
+         {}},
+        {"an EEPROM driver, forced",
+         [](BancNoyau& b) {
+             b.sys.Client(1, 0x50, "at24");
+             b.options.ForcerPiloteMemoire = true;
+         },
+         0x00,
+         {}},
+        {"a memory module's SPD, even forced",
+         [](BancNoyau& b) {
+             b.sys.Client(1, 0x50, "ee1004");
+             b.options.ForcerPiloteMemoire = true;
+         },
+         0x00,
+         {"« ee1004 »", "barrette de mémoire"}},
+        {"a chip the kernel knows, without a driver",
+         [](BancNoyau& b) { b.sys.Client(1, 0x50, ""); },
+         0x00,
+         {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancNoyau b("24C16");
+        c.monter(b);
+        BusNoyau& bus = b.Bus();
+        ASSERT_EQ(bus.ProblemeAcces(), "");
+        EXPECT_EQ(bus.RefusCommande(c.bitsBloc, false), "") << "reading stays allowed";
+        const std::string refus = bus.RefusCommande(c.bitsBloc, true);
+        if (c.morceaux.empty()) {
+            EXPECT_EQ(refus, "");
+            continue;
+        }
+        ContientTout(refus, c.morceaux);
+        // Asked all the same, the bus itself sends no data there.
+        const std::vector<std::uint8_t> adresse{0x00}, donnee{0x42};
+        b.noyau.transferts.clear();
+        const std::uint8_t controle = c.bitsBloc == 0x0E ? 0xAE : 0xA0;
+        EXPECT_EQ(bus.Ecrire(controle, adresse, donnee).Refus, EtapeI2c::Controle);
+        EXPECT_TRUE(b.noyau.transferts.empty());
+        EXPECT_EQ(bus.Panne().Texte, refus);
+    }
+}
+
+TEST(BusNoyau, NomsDuBusAcceptes) {
+    EXPECT_EQ(CheminBusI2c("i2c-3"), "/dev/i2c-3");
+    EXPECT_EQ(CheminBusI2c("/dev/i2c-12"), "/dev/i2c-12");
+    EXPECT_EQ(CheminBusI2c("/dev/i2c-bridge"), "/dev/i2c-bridge");  // a link of the user's
+    for (const char* faux : {"i2c-", "i2c-x", "lpt1", "/dev/parport0", "/tmp/i2c-1", ""}) {
+        EXPECT_EQ(CheminBusI2c(faux), "") << faux;
+    }
+}
+
+}  // namespace
+}  // namespace valdorne
