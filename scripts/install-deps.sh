@@ -9,6 +9,7 @@ paquets=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation qt6-translations-l10n imagemagick xdotool openbox
     srecord binutils sigrok-cli
+    python3 libarchive-zip-perl
     desktop-file-utils appstream dpkg-dev lintian
     clang-14 libclang-rt-14-dev
 )

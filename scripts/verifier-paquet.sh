@@ -27,7 +27,8 @@ for f in /usr/bin/valdorne /usr/bin/valdorne-cli \
     /usr/share/metainfo/org.valdorne.Valdorne.metainfo.xml \
     /usr/share/mime/packages/org.valdorne.Valdorne.xml \
     /usr/share/icons/hicolor/scalable/apps/valdorne.svg \
-    /usr/lib/udev/rules.d/60-valdorne-parport.rules; do
+    /usr/lib/udev/rules.d/60-valdorne-parport.rules \
+    /usr/share/bash-completion/completions/valdorne-cli; do
     if ! grep -qxF "$f" "$dossier/contenu"; then
         echo "missing from the package: $f"
         echec=1

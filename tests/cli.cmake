@@ -5,6 +5,7 @@ if(sources_cli_tests AND TARGET valdorne-cli)
     target_link_libraries(test_cli PRIVATE valdorne_files valdorne_bus GTest::gtest_main)
     target_compile_definitions(test_cli PRIVATE
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
+        VALDORNE_COMPLETION="${CMAKE_SOURCE_DIR}/packaging/valdorne-cli.bash"
         VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}")
     add_dependencies(test_cli valdorne-cli)
     valdorne_tests_gtest(test_cli ${etiquette})
@@ -23,4 +24,19 @@ if(TARGET valdorne AND ENV_PROGRAMME)
                 $<TARGET_FILE:valdorne> ${option})
         set_tests_properties(Valdorne.${nom}SansAffichage PROPERTIES PASS_REGULAR_EXPRESSION "${attendu}")
     endforeach()
+endif()
+
+# The same program on a kernel played by the tests (essai/ports_factices.cpp),
+# for the port problems a real machine gives; it never opens a real port.
+if(TARGET valdorne_cli)
+    add_executable(valdorne-cli-essai ${CMAKE_SOURCE_DIR}/src/app/cli/main.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/app/cli/essai/ports_factices.cpp)
+    target_include_directories(valdorne-cli-essai PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(valdorne-cli-essai PRIVATE valdorne_cli)
+    target_compile_definitions(valdorne-cli-essai PRIVATE VALDORNE_VERSION="${PROJECT_VERSION}")
+    if(TARGET test_cli)
+        target_compile_definitions(test_cli PRIVATE
+            VALDORNE_CLI_ESSAI="$<TARGET_FILE:valdorne-cli-essai>")
+        add_dependencies(test_cli valdorne-cli-essai)
+    endif()
 endif()

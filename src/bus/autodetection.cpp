@@ -49,7 +49,7 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
     return r;
 }
 
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
+Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
     std::array<std::string, 3> problemes;
@@ -67,31 +67,38 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
     }
     etat.AdressePort = sauvee;
 
-    int trouve = 0;
+    Autodetection d;
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
         if (resultats[i].Repond()) {
-            etat.AdressePort = AdressesLPT[i];
-            trouve = static_cast<int>(i) + 1;
+            d.Trouve = static_cast<int>(i) + 1;
         }
     }
-
-    if (trouve == 0) {
+    if (d.Trouve == 0) {
         // On real ports "not connected" would mislead when a port exists but
         // cannot be opened, or when the machine has no port at all: say why.
-        std::string texte;
         bool aucunPresent = true;
-        for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
+        for (std::size_t i = 0; i < AdressesLPT.size() && d.Probleme.empty(); ++i) {
             if (port.PortPresent(AdressesLPT[i])) {
                 aucunPresent = false;
-                texte = problemes[i];
-                if (!texte.empty()) {
-                    break;
-                }
+                d.Probleme = problemes[i];
             }
         }
         if (aucunPresent) {
-            texte = problemes[0];
+            d.Probleme = problemes[0];
         }
+    }
+    return d;
+}
+
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran) {
+    const Autodetection d = DetecterProgrammateur(port, etat);
+    const int trouve = d.Trouve;
+    if (trouve != 0) {
+        etat.AdressePort = AdresseDuLPT(trouve);
+    }
+
+    if (trouve == 0) {
+        std::string texte = d.Probleme;
         if (texte.empty()) {
             texte = "Erreur : le programmateur n'est pas connecté...";
         }

@@ -3,6 +3,7 @@
 // by probing each port for the adapter's answer on pin 10.
 
 #include <cstdint>
+#include <string>
 
 #include "bus/port.h"
 #include "commun/ecran.h"
@@ -30,8 +31,18 @@ struct ResultatSonde {
 // off then on, powers it down. Leaves AdressePort at `adresse`.
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse);
 
-// Probes LPT1, LPT2 and LPT3, each that can be taken, each taken for its probe
-// only; the last one answering wins. When none answers, the box says why the
+// What the probes of LPT1 to LPT3 found: each port that can be taken is
+// probed, taken for its probe only; the last one answering wins (Trouve, 1 to
+// 3). When none answers (0), Probleme says why the first port that exists
+// could not be used, or LPT1 when none exists; empty when each could be.
+// AdressePort is left as it was.
+struct Autodetection {
+    int Trouve = 0;
+    std::string Probleme;
+};
+Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat);
+
+// Probes as DetecterProgrammateur does. When none answers, the box says why the
 // first port that exists could not be used, if one could not.
 // Shows the result box, then gives the grid the focus. Returns the number of
 // the port found (1..3), whose menu item the window marks now that the box is

@@ -1,6 +1,6 @@
 #include "bus/panne_acces.h"
 
-#include <cstring>
+#include "bus/explications_ports.h"
 
 namespace valdorne {
 
@@ -8,14 +8,11 @@ std::string TextePanne(const PanneAcces& panne, Langue langue) {
     if (!panne.Texte.empty()) {
         return panne.Texte;
     }
-    const std::string raison = std::strerror(panne.Erreur);
-    if (langue == Langue::Anglais) {
-        return "the port failed: " + panne.Peripherique + ": " + raison +
-               "; the command was stopped";
-    }
-    return "Le port " + panne.Peripherique + " a cessé de répondre : " + raison +
-           ".\nLa commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
-           "puis recommencez.";
+    ProblemePort probleme;
+    probleme.Cause = CauseProbleme::PortEnPanne;
+    probleme.Peripherique = panne.Peripherique;
+    probleme.Erreur = panne.Erreur;
+    return Expliquer(probleme, langue);
 }
 
 }  // namespace valdorne

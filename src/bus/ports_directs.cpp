@@ -1,8 +1,11 @@
 #include "bus/ports_directs.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -24,11 +27,48 @@ int IndiceDe(std::uint16_t adresse) {
     return -1;
 }
 
+// CAP_SYS_RAWIO (bit 17) in the "CapEff:" line, in hexadecimal.
+bool CapaciteRawioEffective() {
+    std::ifstream statut("/proc/self/status");
+    for (std::string ligne; std::getline(statut, ligne);) {
+        if (ligne.rfind("CapEff:", 0) == 0) {
+            return (std::stoull(ligne.substr(7), nullptr, 16) >> 17) & 1U;
+        }
+    }
+    return false;
+}
+
+// "none [integrity] confidentiality": the mode between brackets, unless none.
+std::string ModeVerrouillage() {
+    std::ifstream fichier("/sys/kernel/security/lockdown");
+    std::string ligne;
+    std::getline(fichier, ligne);
+    const auto debut = ligne.find('[');
+    const auto fin = ligne.find(']', debut);
+    if (debut == std::string::npos || fin == std::string::npos) {
+        return {};
+    }
+    const std::string mode = ligne.substr(debut + 1, fin - debut - 1);
+    return mode == "none" ? std::string() : mode;
+}
+
 }  // namespace
 
 InstructionsPorts InstructionsReelles() {
     InstructionsPorts r;
+    r.Etat = [] {
+        EtatAccesDirect e;
+        e.Root = ::geteuid() == 0;
+        try {
+            e.CapaciteRawio = CapaciteRawioEffective();
+        } catch (const std::exception&) {
+            e.CapaciteRawio = false;  // a line the parser did not expect: not known to be there
+        }
+        e.Verrouillage = ModeVerrouillage();
+        return e;
+    };
 #ifdef VALDORNE_ES_X86
+    r.ProcesseurX86 = true;
     r.Autoriser = [](std::uint16_t debut, int nombre) {
         return ::ioperm(debut, static_cast<unsigned long>(nombre), 1) == 0 ? 0 : errno;
     };
@@ -42,8 +82,8 @@ InstructionsPorts InstructionsReelles() {
     return r;
 }
 
-PortsDirects::PortsDirects(InstructionsPorts instructions)
-    : instructions_(std::move(instructions)) {}
+PortsDirects::PortsDirects(InstructionsPorts instructions, Langue textes)
+    : instructions_(std::move(instructions)), textes_(textes) {}
 
 bool PortsDirects::Autorise(std::size_t indice) {
     Etat& e = etats_[indice];
@@ -80,8 +120,8 @@ void PortsDirects::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
 }
 
 std::string PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
-    char adresse[8];
-    std::snprintf(adresse, sizeof adresse, "$%03X", adresseBase);
+    ProblemePort p;
+    p.Base = adresseBase;
     std::size_t indice = Bases.size();
     for (std::size_t i = 0; i < Bases.size(); ++i) {
         if (Bases[i] == adresseBase) {
@@ -89,24 +129,33 @@ std::string PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
         }
     }
     if (indice == Bases.size()) {
-        return std::string("Aucun port parallèle n'est prévu à l'adresse ") + adresse + ".";
+        p.Cause = CauseProbleme::AdresseNonPrevue;
+        return Expliquer(p, textes_);
     }
     if (Autorise(indice)) {
         return {};
     }
-    const std::string port = "LPT" + std::to_string(indice + 1) + " (" + adresse + ")";
-    const int erreur = etats_[indice].erreur;
-    const std::string conseil =
-        "\nUtilisez plutôt l'accès par ppdev (/dev/parport), qui ne demande que le groupe lp.";
-    if (erreur == EPERM || erreur == EACCES) {
-        return "L'accès direct au port " + port +
-               " est refusé : il demande les droits root ou la capacité CAP_SYS_RAWIO." + conseil;
+    p.Lpt = static_cast<int>(indice) + 1;
+    p.Erreur = etats_[indice].erreur;
+    const EtatAccesDirect machine = instructions_.Etat ? instructions_.Etat() : EtatAccesDirect{};
+    if (p.Erreur == EPERM || p.Erreur == EACCES) {
+        // Root is not enough under a locked-down kernel, nor without the capability.
+        if (!machine.Verrouillage.empty()) {
+            p.Cause = CauseProbleme::DirectVerrouille;
+            p.Verrouillage = machine.Verrouillage;
+        } else if (!machine.CapaciteRawio) {
+            p.Cause =
+                machine.Root ? CauseProbleme::DirectSansCapacite : CauseProbleme::DirectRefuse;
+        } else {
+            p.Cause = CauseProbleme::DirectRefuseNoyau;
+        }
+    } else if (p.Erreur == ENOSYS) {
+        p.Cause = instructions_.ProcesseurX86 ? CauseProbleme::DirectSansNoyau
+                                              : CauseProbleme::DirectSansProcesseur;
+    } else {
+        p.Cause = CauseProbleme::DirectImpossible;
     }
-    if (erreur == ENOSYS) {
-        return "L'accès direct aux ports n'existe pas sur ce processeur." + conseil;
-    }
-    return "L'accès direct au port " + port + " est impossible : " + std::strerror(erreur) + "." +
-           conseil;
+    return Expliquer(p, textes_);
 }
 
 }  // namespace valdorne

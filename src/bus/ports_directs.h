@@ -8,22 +8,38 @@
 #include <functional>
 #include <string>
 
+#include "bus/explications_ports.h"
 #include "bus/port.h"
+#include "commun/langue.h"
 
 namespace valdorne {
 
-// The three machine operations, replaceable so that tests never touch a port.
+// What the machine says about raw port I/O, so that a refusal is explained in
+// words true of it.
+struct EtatAccesDirect {
+    bool Root = false;           // the effective user is root
+    bool CapaciteRawio = false;  // CAP_SYS_RAWIO is in the effective set
+    std::string Verrouillage;    // the kernel's lockdown mode; empty: none
+};
+
+// The three machine operations, replaceable so that tests never touch a port,
+// and what the machine is.
 struct InstructionsPorts {
     // Grants access to `nombre` addresses from `debut`: 0, or the errno.
     std::function<int(std::uint16_t debut, int nombre)> Autoriser;
     std::function<std::uint8_t(std::uint16_t)> Entree;
     std::function<void(std::uint16_t, std::uint8_t)> Sortie;
+    bool ProcesseurX86 = false;             // a processor with I/O ports
+    std::function<EtatAccesDirect()> Etat;  // asked after a refusal; empty: nothing known
 };
-InstructionsPorts InstructionsReelles();  // ioperm, inb, outb (x86 only)
+// ioperm, inb, outb (x86 only); the state from /proc/self/status and
+// /sys/kernel/security/lockdown.
+InstructionsPorts InstructionsReelles();
 
 class PortsDirects : public InterfacePort {
   public:
-    explicit PortsDirects(InstructionsPorts instructions = InstructionsReelles());
+    explicit PortsDirects(InstructionsPorts instructions = InstructionsReelles(),
+                          Langue textes = Langue::Francais);
 
     // Only the three ports' registers are reached; every other address, and
     // every port the system refused, reads 0xFF and ignores writes.
@@ -36,6 +52,7 @@ class PortsDirects : public InterfacePort {
     bool Autorise(std::size_t indice);
 
     InstructionsPorts instructions_;
+    Langue textes_;
     struct Etat {
         bool essaye = false;
         int erreur = 0;

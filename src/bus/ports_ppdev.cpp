@@ -54,12 +54,6 @@ std::string PremiereLigne(const std::filesystem::path& fichier) {
     return ligne;
 }
 
-std::string Hexa3(std::uint16_t valeur) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%03X", valeur);
-    return texte;
-}
-
 std::string NomLpt(int indice, const std::string& chemin) {
     return "LPT" + std::to_string(indice + 1) + " (" + chemin + ")";
 }
@@ -162,27 +156,18 @@ void PortsPpdev::Ouvrir(int indice) {
     }
     lpt.essaye = true;
     lpt.chemin = CorrespondancePpdev(options_)[static_cast<std::size_t>(indice)];
-    const bool present = !lpt.chemin.empty();
-    const std::string adresse =
-        "LPT" + std::to_string(indice + 1) + " ($" + Hexa3(BasesLegacy[indice]) + ")";
+    ProblemePort& probleme = lpt.probleme;
+    probleme = {};
+    probleme.Lpt = indice + 1;
+    probleme.Base = BasesLegacy[static_cast<std::size_t>(indice)];
+    probleme.Peripherique = lpt.chemin;
 
-    if (!present) {
-        if (PortsDuNoyau(options_.RacineProc).empty()) {
-            lpt.probleme =
-                "Aucun port parallèle n'a été trouvé sur cette machine.\n"
-                "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev";
-        } else {
-            lpt.probleme = "Le port " + adresse +
-                           " n'existe pas sur cette machine.\n"
-                           "Choisissez un autre port dans le menu Configuration, "
-                           "ou lancez l'autodétection.";
-        }
+    if (lpt.chemin.empty()) {
+        probleme.Cause = PortsDuNoyau(options_.RacineProc).empty() ? CauseProbleme::AucunPortMachine
+                                                                   : CauseProbleme::PortInexistant;
         return;
     }
 
-    const std::string nom = NomLpt(indice, lpt.chemin);
-    const std::string occupe =
-        "\nLibérez-le : sudo rmmod lp, ou fermez le programme qui l'utilise.";
     const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
 
     const int fd = systeme_.Ouvrir(lpt.chemin);
@@ -190,9 +175,7 @@ void PortsPpdev::Ouvrir(int indice) {
         switch (-fd) {
             case EACCES:
             case EPERM:
-                lpt.probleme = "Accès refusé au port " + nom +
-                               ".\nAjoutez votre compte au groupe lp : sudo usermod -aG lp $USER\n"
-                               "puis fermez la session et reconnectez-vous.";
+                probleme.Cause = CauseProbleme::AccesRefuse;
                 break;
             case ENOENT:
             case ENODEV:
@@ -206,29 +189,23 @@ void PortsPpdev::Ouvrir(int indice) {
                     return p.Numero == numeroNom;
                 });
                 if (nomme && !noyau.empty() && !connu) {
-                    std::string liste;
                     for (const auto& p : noyau) {
-                        liste += (liste.empty() ? "" : ", ") + options_.RacineDev + "/parport" +
-                                 std::to_string(p.Numero);
+                        probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
+                                          options_.RacineDev + "/parport" +
+                                          std::to_string(p.Numero);
                     }
-                    lpt.probleme =
-                        "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
-                        ") n'existe pas.\nLes ports parallèles de cette machine sont : " + liste +
-                        ".";
+                    probleme.Cause = CauseProbleme::PeripheriqueInconnu;
                 } else {
-                    lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" +
-                                   std::to_string(indice + 1) +
-                                   ") n'existe pas : le module ppdev n'est sans doute pas "
-                                   "chargé.\nChargez-le : sudo modprobe ppdev";
+                    probleme.Cause = CauseProbleme::PpdevAbsent;
                 }
                 break;
             }
             case EBUSY:
-                lpt.probleme = "Le port " + nom + " est occupé." + occupe;
+                probleme.Cause = CauseProbleme::PortOccupe;
                 break;
             default:
-                lpt.probleme =
-                    "Impossible d'ouvrir le port " + nom + " : " + std::strerror(-fd) + ".";
+                probleme.Cause = CauseProbleme::OuvertureImpossible;
+                probleme.Erreur = -fd;
         }
         return;
     }
@@ -238,8 +215,7 @@ void PortsPpdev::Ouvrir(int indice) {
     const int numero = systeme_.NumeroParport(fd);
     if (numero < 0) {
         systeme_.Fermer(fd);
-        lpt.probleme = "Le périphérique " + lpt.chemin + " (LPT" + std::to_string(indice + 1) +
-                       ") n'est pas un port parallèle.\nNommez un /dev/parportN.";
+        probleme.Cause = CauseProbleme::PasUnPort;
         return;
     }
     const std::filesystem::path dossierNoyau =
@@ -254,7 +230,8 @@ void PortsPpdev::Ouvrir(int indice) {
     const std::string actif = PremiereLigne(dossierNoyau / "devices" / "active");
     if (!actif.empty() && actif != "none") {
         systeme_.Fermer(fd);
-        lpt.probleme = "Le port " + nom + " est occupé par « " + actif + " »." + occupe;
+        probleme.Cause = CauseProbleme::PortOccupePar;
+        probleme.Occupant = actif;
         return;
     }
 
@@ -262,18 +239,18 @@ void PortsPpdev::Ouvrir(int indice) {
     if (r < 0) {
         systeme_.Fermer(fd);
         if (sansPort) {
-            lpt.probleme = "Aucun port parallèle ne se trouve derrière " + lpt.chemin + " (LPT" +
-                           std::to_string(indice + 1) + ").";
+            probleme.Cause = CauseProbleme::AucunPortDerriere;
         } else if (r == -ENXIO || r == -EBUSY) {
             // ppdev answers ENXIO when another driver holds the port for itself.
-            lpt.probleme = "Le port " + nom + " est tenu par un autre pilote." + occupe;
+            probleme.Cause = CauseProbleme::PortTenuParPilote;
         } else {
-            lpt.probleme = "Impossible de prendre le port " + nom + " : " + std::strerror(-r) + ".";
+            probleme.Cause = CauseProbleme::ReclamationImpossible;
+            probleme.Erreur = -r;
         }
         return;
     }
     lpt.descripteur = fd;
-    lpt.probleme.clear();
+    probleme = {};
 }
 
 PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
@@ -333,10 +310,13 @@ std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
                 lpt.panne = {};
             }
             Ouvrir(static_cast<int>(i));
-            return lpt.probleme;
+            return Expliquer(lpt.probleme, options_.Textes);
         }
     }
-    return "Aucun port parallèle n'est prévu à l'adresse $" + Hexa3(adresseBase) + ".";
+    ProblemePort probleme;
+    probleme.Cause = CauseProbleme::AdresseNonPrevue;
+    probleme.Base = adresseBase;
+    return Expliquer(probleme, options_.Textes);
 }
 
 PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "bus/appels_systeme.h"
+#include "bus/explications_ports.h"
 #include "bus/port.h"
+#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -25,6 +27,7 @@ struct OptionsPpdev {
     // Device of LPT1..LPT3 named by the user: a path, or a name under RacineDev
     // ("parport1"). Empty: chosen from what the kernel reports.
     std::array<std::string, 3> Peripheriques;
+    Langue Textes = Langue::Francais;  // of ProblemeAcces: the window's or the command line's
 };
 
 // The kernel's ports in its own order (by number); none when the tree is missing.
@@ -71,7 +74,7 @@ class PortsPpdev : public InterfacePort {
         bool essaye = false;
         int descripteur = -1;
         std::string chemin;
-        std::string probleme;
+        ProblemePort probleme;
         PanneAcces panne;
         int prises = 0;  // takings not given back yet: a command within a command
     };

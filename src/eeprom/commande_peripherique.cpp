@@ -104,11 +104,18 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
 
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran) {
-    constexpr std::uint8_t Zero[2] = {0x00, 0x00};
-    const std::span<const std::uint8_t> adresse(Zero,
-                                                static_cast<std::size_t>(memoire.OctetsAdresse));
+    return LireDepuis(bus, memoire, 0, destination, pas, ecran);
+}
+
+bool LireDepuis(BusI2c& bus, const EntreeMemoire& memoire, int debut,
+                std::span<std::uint8_t> destination, int pas, Ecran& ecran) {
+    const std::uint8_t octets[2] = {static_cast<std::uint8_t>((debut >> 8) & 0xFF),
+                                    static_cast<std::uint8_t>(debut & 0xFF)};
+    const auto adresse =
+        std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
     const SuiviLecture suivi{pas, [&ecran](int i) { ecran.ProgressionPosition(i); }};
-    return bus.LireSequentiel(0xA0, adresse, destination, suivi).Acquittee();
+    return bus.LireSequentiel(OctetControleEcriture(memoire, debut), adresse, destination, suivi)
+        .Acquittee();
 }
 
 }  // namespace valdorne::peripherique

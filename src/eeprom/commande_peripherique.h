@@ -11,6 +11,7 @@
 #include "bus/bus_i2c.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/langue.h"
 #include "eeprom/catalogue.h"
 
 namespace valdorne::peripherique {
@@ -20,8 +21,8 @@ struct CadreCommande {
     std::string_view Titre;          // caption of its box, and of a port problem
     std::string_view StatutEnCours;  // the status line, on black, while it runs
     std::size_t ZoneTemporaire = 0;  // bytes of scratch area for the body
-    bool Ecriture = false;           // the body writes into the chip
     int MaximumProgression = 0;      // the bar's full scale; 0: TailleMemoire
+    bool Ecriture = false;           // the body writes into the chip
 };
 
 // What the body hands back, for once the adapter is off.
@@ -73,5 +74,11 @@ constexpr int PasProgression(int taille, int pas) {
 // read, when any addressing byte was refused.
 bool LireDepuisZero(BusI2c& bus, const EntreeMemoire& memoire, std::span<std::uint8_t> destination,
                     int pas, Ecran& ecran);
+
+// The same read from address debut (inside the memory): the control byte
+// carries debut's block bits for the one-address-byte types, the address bytes
+// the rest, and the chip's counter runs on across its blocks.
+bool LireDepuis(BusI2c& bus, const EntreeMemoire& memoire, int debut,
+                std::span<std::uint8_t> destination, int pas, Ecran& ecran);
 
 }  // namespace valdorne::peripherique

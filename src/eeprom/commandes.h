@@ -20,6 +20,12 @@ namespace valdorne {
 bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
+// Only the bytes of plage (inside the memory) into the same places of Buffer,
+// in one sequential read from its first address, with the read's frame and
+// box; the bar counts the range's bytes. The grid is not redrawn.
+bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage);
+bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage);
+
 // Which control raised the programming command.
 enum class CibleProgrammation {
     OctetSelectionne,  // BoutonProgOctet, OptionProgramOctet

@@ -6,31 +6,54 @@ namespace valdorne {
 
 using namespace peripherique;
 
-bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+namespace {
+
+// One sequential read of plage into the same places of Buffer, in the read's
+// frame; the bar counts the range's bytes.
+bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage, bool redessiner) {
+    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
+        return false;
+    }
     bool lue = false;
-    const CadreCommande cadre{"Attention, erreur de lecture !", "Lecture de la mémoire..."};
+    CadreCommande cadre{"Attention, erreur de lecture !", "Lecture de la mémoire..."};
+    cadre.MaximumProgression = plage.Longueur();
     ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
         // Every addressing byte, 0xA1 included, must be acknowledged before a
         // single data byte is read: a chip that refuses 0xA1 sends nothing, and
         // the released line would fill the Buffer with 0xFF.
-        const int taille = etat.TailleMemoire;
-        if (!LireDepuisZero(d.Bus, MemoireChoisie(etat),
-                            {etat.Buffer.data(), static_cast<std::size_t>(taille)},
-                            PasProgression(taille, 32), ecran)) {
+        const int taille = plage.Longueur();
+        if (!LireDepuis(d.Bus, MemoireChoisie(etat), plage.Debut,
+                        {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
+                        PasProgression(taille, 32), ecran)) {
             return Conclusion{.Texte =
                                   "Lecture impossible :\nVérifiez que l'insertion de la "
                                   "mémoire est correcte.\n"};
         }
         ecran.ProgressionPosition(taille);
         lue = true;
-        return Conclusion{.Redessiner = true};
+        return Conclusion{.Redessiner = redessiner};
     });
     return lue;
+}
+
+}  // namespace
+
+bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    return Lire(etat, bus, ecran, {0, etat.TailleMemoire}, true);
 }
 
 bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
     LienParallele lien(port, etat.AdressePort);
     return LectureMemoire(etat, lien, ecran);
+}
+
+bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage) {
+    return Lire(etat, bus, ecran, plage, false);
+}
+
+bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage) {
+    LienParallele lien(port, etat.AdressePort);
+    return LecturePlage(etat, lien, ecran, plage);
 }
 
 }  // namespace valdorne

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
@@ -11,14 +12,52 @@ namespace valdorne {
 
 namespace {
 
-constexpr char MessageFormat[] = "Erreur : le fichier n'est pas au format HEXA de chez Intel !";
-constexpr char MessageNombre[] = "Erreur : nombre d'octets de l'échantillon inconnu !";
-constexpr char MessageTropLong[] = "Erreur : trop de données sur une même ligne (maxi : 32o) !";
-constexpr char MessageAdresse[] = "Erreur : adresse de l'échantillon incorrecte !";
-constexpr char MessageCapacite[] = "Erreur : le nombre de données dépasse la capacité du Buffer !";
-constexpr char MessageSommeAbsente[] = "Erreur : absence de la somme de controle !";
-constexpr char MessageDonnees[] = "Erreur : certaines données sont invalides (non HEXA) !";
-constexpr char MessageSomme[] = "Erreur : mauvaise valeur de la somme de contrôle !";
+// The eight checks' messages: the window's box texts, and the command line's
+// words (which follow "line N: ").
+enum class RefusHexa { Format, Nombre, TropLong, Adresse, Capacite, SommeAbsente, Donnees, Somme };
+
+struct TexteRefus {
+    RefusHexa Refus;
+    const char* Francais;
+    const char* Anglais;
+};
+
+// clang-format off
+constexpr TexteRefus TextesRefus[] = {
+    {RefusHexa::Format, "Erreur : le fichier n'est pas au format HEXA de chez Intel !",
+     "not an Intel HEX record"},
+    {RefusHexa::Nombre, "Erreur : nombre d'octets de l'échantillon inconnu !",
+     "the byte count is not two hexadecimal digits"},
+    {RefusHexa::TropLong, "Erreur : trop de données sur une même ligne (maxi : 32o) !",
+     "more than 32 data bytes in one record"},
+    {RefusHexa::Adresse, "Erreur : adresse de l'échantillon incorrecte !",
+     "the address is not four hexadecimal digits"},
+    {RefusHexa::Capacite, "Erreur : le nombre de données dépasse la capacité du Buffer !",
+     "the data goes past address 0xFFFF, the end of the largest memory"},
+    {RefusHexa::SommeAbsente, "Erreur : absence de la somme de controle !",
+     "no checksum at the end of the record"},
+    {RefusHexa::Donnees, "Erreur : certaines données sont invalides (non HEXA) !",
+     "a data byte is not two hexadecimal digits"},
+    {RefusHexa::Somme, "Erreur : mauvaise valeur de la somme de contrôle !",
+     "wrong checksum"},
+};
+// clang-format on
+
+constexpr bool RefusDansLOrdre() {
+    for (int i = 0; i < static_cast<int>(std::size(TextesRefus)); ++i) {
+        if (static_cast<int>(TextesRefus[i].Refus) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RefusDansLOrdre(), "one text per refusal, in the order of the refusals");
+
+const char* TexteDuRefus(RefusHexa refus, Langue langue) {
+    const TexteRefus& t = TextesRefus[static_cast<int>(refus)];
+    return langue == Langue::Francais ? t.Francais : t.Anglais;
+}
+
 constexpr char MessageTropGrand[] =
     "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
 
@@ -126,7 +165,7 @@ enum class IssueLecture { Reussie, Refusee, ErreurLecture };
 // end of the source. ligne receives the number of the failing text line.
 template <class Source>
 IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, std::string& message,
-                      int& OctetsLus, int* finDonnees, int* ligneEchec) {
+                      int& OctetsLus, int* finDonnees, int* ligneEchec, Langue langue) {
     OctetsLus = 0;
     if (finDonnees) {
         *finDonnees = 0;
@@ -135,8 +174,8 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
         *ligneEchec = 0;
     }
     Ligne ligne;
-    const auto echec = [&](const char* texte) {
-        message = texte;
+    const auto echec = [&](RefusHexa refus) {
+        message = TexteDuRefus(refus, langue);
         if (ligneEchec) {
             *ligneEchec = ligne.numero;
         }
@@ -148,20 +187,20 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
     std::uint8_t donnees[MaxDonneesEnregistrement];
     while (ligne.Lire(source)) {
         if (ligne.texte[0] != ':') {
-            return echec(MessageFormat);
+            return echec(RefusHexa::Format);
         }
         const auto nombre = ligne.Octet(1);
         if (!nombre) {
-            return echec(MessageNombre);
+            return echec(RefusHexa::Nombre);
         }
         const int n = *nombre;
         if (n > MaxDonneesEnregistrement) {
-            return echec(MessageTropLong);
+            return echec(RefusHexa::TropLong);
         }
         const auto fort = ligne.Octet(3);
         const auto faible = ligne.Octet(5);
         if (!fort || !faible) {
-            return echec(MessageAdresse);
+            return echec(RefusHexa::Adresse);
         }
         const int adresse = *fort * 256 + *faible;
         // A type that is not two digits is taken for a data record; its sum
@@ -170,11 +209,11 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
         const bool estDonnees = !type || *type == Donnees;
         const std::int64_t debut = estDonnees ? base + adresse : adresse;
         if (debut + n > capacite) {
-            return echec(MessageCapacite);
+            return echec(RefusHexa::Capacite);
         }
         const auto somme = ligne.Octet(9 + 2 * n);
         if (!somme) {
-            return echec(MessageSommeAbsente);
+            return echec(RefusHexa::SommeAbsente);
         }
 
         unsigned total = static_cast<unsigned>(n + *fort + *faible + *somme) + (type ? *type : 0U);
@@ -194,12 +233,12 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
         const bool donneesExigees =
             estDonnees || (*type >= AdresseSegment && *type <= DemarrageLineaire);
         if (donneesExigees && illisibles) {
-            return echec(MessageDonnees);
+            return echec(RefusHexa::Donnees);
         }
         // A type this reader does not know fails as an unreadable one does:
         // ending the file there would drop every record after it unseen.
         if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
-            return echec(MessageSomme);
+            return echec(RefusHexa::Somme);
         }
 
         if (estDonnees) {
@@ -215,7 +254,7 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
             case AdresseSegment:
             case AdresseLineaire: {
                 if (n != 2) {
-                    return echec(MessageFormat);
+                    return echec(RefusHexa::Format);
                 }
                 const std::int64_t valeur = donnees[0] * 256 + donnees[1];
                 base = *type == AdresseSegment ? valeur * 16 : valeur * 65536;
@@ -265,51 +304,64 @@ bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int c
 }
 
 bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
-                   std::string& message, int& OctetsLus, int* finDonnees, int* ligne) {
+                   std::string& message, int& OctetsLus, int* finDonnees, int* ligne,
+                   Langue langue) {
     SourceMemoire source{texte.data(), texte.data() + texte.size()};
-    return LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, ligne) ==
+    return LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, ligne, langue) ==
            IssueLecture::Reussie;
+}
+
+namespace {
+
+// No extended address records are written, so every address must fit 16 bits;
+// a longer record than the reader takes would make a file it refuses.
+bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+           longueurEnregistrement <= MaxDonneesEnregistrement && (nombre == 0 || source != nullptr);
+}
+
+}  // namespace
+
+bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
+        return false;
+    }
+    char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
+    for (int a = 0; a < nombre; a += longueurEnregistrement) {
+        const int k = std::min(longueurEnregistrement, nombre - a);
+        unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+        char* p = ligne;
+        *p++ = ':';
+        p = AjouterHexa(p, static_cast<unsigned>(k));
+        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+        p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+        p = AjouterHexa(p, Donnees);
+        for (int i = 0; i < k; ++i) {
+            p = AjouterHexa(p, source[a + i]);
+            somme += source[a + i];
+        }
+        p = AjouterHexa(p, (256 - somme % 256) % 256);
+        *p++ = '\r';
+        *p++ = '\n';
+        const auto taille = static_cast<std::size_t>(p - ligne);
+        if (std::fwrite(ligne, 1, taille, f) != taille) {
+            return false;
+        }
+    }
+    static constexpr char fin[] = ":00000001FF\r\n";
+    return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
 }
 
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source, std::string* raison) {
-    // No extended address records are written, so every address must fit 16 bits;
-    // a longer record than the reader takes would make a file it refuses.
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesEnregistrement || (nombre > 0 && source == nullptr)) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         if (raison) {
             *raison = "nothing that 16-bit records can hold";
         }
-        return false;
+        return false;  // before any file is made
     }
     return EcrireFichierEntier(
-        chemin,
-        [&](std::FILE* f) {
-            char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
-            for (int a = 0; a < nombre; a += longueurEnregistrement) {
-                const int k = std::min(longueurEnregistrement, nombre - a);
-                unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
-                char* p = ligne;
-                *p++ = ':';
-                p = AjouterHexa(p, static_cast<unsigned>(k));
-                p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-                p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
-                p = AjouterHexa(p, Donnees);
-                for (int i = 0; i < k; ++i) {
-                    p = AjouterHexa(p, source[a + i]);
-                    somme += source[a + i];
-                }
-                p = AjouterHexa(p, (256 - somme % 256) % 256);
-                *p++ = '\r';
-                *p++ = '\n';
-                const auto taille = static_cast<std::size_t>(p - ligne);
-                if (std::fwrite(ligne, 1, taille, f) != taille) {
-                    return false;
-                }
-            }
-            static constexpr char fin[] = ":00000001FF\r\n";
-            return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
-        },
+        chemin, [&](std::FILE* f) { return EcrireHexa(f, nombre, longueurEnregistrement, source); },
         raison);
 }
 

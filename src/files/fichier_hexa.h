@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -34,12 +37,13 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible);
 bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
                      std::string& message, int& OctetsLus, int* finDonnees = nullptr);
 
-// The same reader on a text already in memory, through the same checks.
+// The same reader on a text already in memory, through the same checks, its
+// messages in the window's French or the command line's English.
 // ligne, when given, receives the number (from 1) of the text line that failed,
 // 0 on success; a cut long line keeps the number of the line it was cut from.
 bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
                    std::string& message, int& OctetsLus, int* finDonnees = nullptr,
-                   int* ligne = nullptr);
+                   int* ligne = nullptr, Langue langue = Langue::Francais);
 
 // Far beyond any file that fills 64 KiB, even in one-byte records.
 inline constexpr std::size_t PlafondFichierHexa = 64U << 20;
@@ -52,5 +56,9 @@ inline constexpr std::size_t PlafondFichierHexa = 64U << 20;
 // as it was and says why in raison (see EcrireFichierEntier).
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source, std::string* raison = nullptr);
+
+// The same records on a stream already open (standard output): false as soon
+// as one write fails; flushing and closing are the caller's.
+bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source);
 
 }  // namespace valdorne

@@ -197,49 +197,60 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
     return true;
 }
 
+namespace {
+
+bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+           longueurEnregistrement <= MaxDonneesS1 && (nombre == 0 || source != nullptr);
+}
+
+}  // namespace
+
+bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
+        return false;
+    }
+    static constexpr char entete[] = "S0030000FC\r\n";
+    if (std::fwrite(entete, 1, sizeof entete - 1, f) != sizeof entete - 1) {
+        return false;
+    }
+    char ligne[2 + 2 + 4 + 2 * MaxDonneesS1 + 2 + 2];
+    for (int a = 0; a < nombre; a += longueurEnregistrement) {
+        const int k = std::min(longueurEnregistrement, nombre - a);
+        const unsigned compte = static_cast<unsigned>(k + 3);
+        unsigned somme = compte + static_cast<unsigned>(a >> 8) + static_cast<unsigned>(a & 0xFF);
+        char* p = ligne;
+        *p++ = 'S';
+        *p++ = '1';
+        p = AjouterHexa(p, compte);
+        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+        p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+        for (int i = 0; i < k; ++i) {
+            p = AjouterHexa(p, source[a + i]);
+            somme += source[a + i];
+        }
+        p = AjouterHexa(p, ~somme & 0xFFU);
+        *p++ = '\r';
+        *p++ = '\n';
+        const auto taille = static_cast<std::size_t>(p - ligne);
+        if (std::fwrite(ligne, 1, taille, f) != taille) {
+            return false;
+        }
+    }
+    static constexpr char fin[] = "S9030000FC\r\n";
+    return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+}
+
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source, std::string* raison) {
-    if (nombre < 0 || nombre > 65536 || longueurEnregistrement < 1 ||
-        longueurEnregistrement > MaxDonneesS1 || (nombre > 0 && source == nullptr)) {
+    if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         if (raison) {
             *raison = "nothing that S1 records can hold";
         }
-        return false;
+        return false;  // before any file is made
     }
     return EcrireFichierEntier(
-        chemin,
-        [&](std::FILE* f) {
-            static constexpr char entete[] = "S0030000FC\r\n";
-            if (std::fwrite(entete, 1, sizeof entete - 1, f) != sizeof entete - 1) {
-                return false;
-            }
-            char ligne[2 + 2 + 4 + 2 * MaxDonneesS1 + 2 + 2];
-            for (int a = 0; a < nombre; a += longueurEnregistrement) {
-                const int k = std::min(longueurEnregistrement, nombre - a);
-                const unsigned compte = static_cast<unsigned>(k + 3);
-                unsigned somme =
-                    compte + static_cast<unsigned>(a >> 8) + static_cast<unsigned>(a & 0xFF);
-                char* p = ligne;
-                *p++ = 'S';
-                *p++ = '1';
-                p = AjouterHexa(p, compte);
-                p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-                p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
-                for (int i = 0; i < k; ++i) {
-                    p = AjouterHexa(p, source[a + i]);
-                    somme += source[a + i];
-                }
-                p = AjouterHexa(p, ~somme & 0xFFU);
-                *p++ = '\r';
-                *p++ = '\n';
-                const auto taille = static_cast<std::size_t>(p - ligne);
-                if (std::fwrite(ligne, 1, taille, f) != taille) {
-                    return false;
-                }
-            }
-            static constexpr char fin[] = "S9030000FC\r\n";
-            return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
-        },
+        chemin, [&](std::FILE* f) { return EcrireSrec(f, nombre, longueurEnregistrement, source); },
         raison);
 }
 

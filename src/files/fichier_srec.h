@@ -5,6 +5,7 @@
 // reads: an S0 header, S1 data records, an S9 end.
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -33,5 +34,9 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
 // EcrireFichierEntier).
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source, std::string* raison = nullptr);
+
+// The same records on a stream already open (standard output): false as soon
+// as one write fails; flushing and closing are the caller's.
+bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std::uint8_t* source);
 
 }  // namespace valdorne

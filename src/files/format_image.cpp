@@ -228,7 +228,8 @@ bool DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format, Ima
     std::string message;
     int lus = 0;
     int ligne = 0;
-    if (!LireTexteHexa(texte, image.data(), capacite, message, lus, &etendue, &ligne)) {
+    if (!LireTexteHexa(texte, image.data(), capacite, message, lus, &etendue, &ligne,
+                       Langue::Anglais)) {
         erreur = "line " + std::to_string(ligne + debut.lignesSautees) + ": " + message;
         return false;
     }

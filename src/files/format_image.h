@@ -37,7 +37,8 @@ FormatImage FormatSelonNom(std::string_view chemin);
 // address 0, at most 65,536 bytes). etendue receives one past the highest
 // address that holds data: 0 when the file holds none. A text format starts
 // at its first non-blank line (a UTF-8 byte order mark is skipped too). On
-// failure erreur says why in one line, with the line number for a text format.
+// failure erreur says why in one line, in English, with the line number for a
+// text format.
 bool DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format, ImageMemoire& image,
                   int& etendue, std::string& erreur);
 

@@ -58,6 +58,39 @@ TEST(PortsDirects, AccesRefuseLitFFIgnoreLesEcrituresEtDitCeQuIlFaut) {
     EXPECT_THAT(ports.ProblemeAcces(0x3BC), HasSubstr("LPT3 ($3BC) est impossible"));
 }
 
+// A refusal is explained by what the machine is: who runs the program, with
+// which capability, under which kernel, on which processor.
+TEST(PortsDirects, UnRefusDitCeQuiEstVraiDeLaMachine) {
+    struct Cas {
+        int erreur;
+        bool x86;
+        EtatAccesDirect etat;
+        const char* francais;
+    };
+    const Cas cas[] = {
+        {EPERM, true, {}, "il demande les droits root ou la capacité CAP_SYS_RAWIO"},
+        {EPERM, true, {true, false, ""}, "tourne en root, mais sans la capacité CAP_SYS_RAWIO"},
+        {EPERM, true, {true, true, ""}, "bien que le programme ait la capacité CAP_SYS_RAWIO"},
+        {EPERM, true, {false, false, "integrity"}, "le noyau est verrouillé (mode « integrity »"},
+        {ENOSYS, true, {true, true, ""}, "Ce noyau n'offre pas l'accès direct aux ports"},
+        {ENOSYS, false, {true, true, ""}, "n'existe pas sur ce processeur"},
+    };
+    for (const Cas& c : cas) {
+        InstructionsRefusees machine;
+        machine.erreur = c.erreur;
+        InstructionsPorts instructions = machine.Instructions();
+        instructions.ProcesseurX86 = c.x86;
+        instructions.Etat = [e = c.etat] { return e; };
+        PortsDirects ports(instructions);
+        const std::string texte = ports.ProblemeAcces(0x378);
+        EXPECT_THAT(texte, HasSubstr(c.francais));
+        EXPECT_THAT(texte, HasSubstr("ppdev"));
+        if (c.x86) {
+            EXPECT_THAT(texte, ::testing::Not(HasSubstr("processeur"))) << "x86 has port I/O";
+        }
+    }
+}
+
 TEST(PortsDirects, SeulsLesTroisPortsSontDemandes) {
     InstructionsRefusees machine;
     PortsDirects ports(machine.Instructions());

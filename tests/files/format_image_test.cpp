@@ -93,11 +93,11 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
     // Line numbers count from the top of the file, blank lines included.
     EXPECT_FALSE(DecoderImage(Octets("\n\n:0400100001020304E2\n:0400100001020304E3\n"),
                               FormatImage::Hexa, image, etendue, erreur));
-    EXPECT_EQ(erreur, "line 4: Erreur : mauvaise valeur de la somme de contrôle !");
+    EXPECT_EQ(erreur, "line 4: wrong checksum");
     // A line cut at 79 characters keeps its number.
     EXPECT_FALSE(DecoderImage(Octets(":00000000" + std::string(80, '0') + "\n"), FormatImage::Hexa,
                               image, etendue, erreur));
-    EXPECT_EQ(erreur, "line 1: Erreur : le fichier n'est pas au format HEXA de chez Intel !");
+    EXPECT_EQ(erreur, "line 1: not an Intel HEX record");
     EXPECT_FALSE(
         DecoderImage(Octets("\xEF\xBB\xBF\nS1FFF\n"), FormatImage::Srec, image, etendue, erreur));
     EXPECT_EQ(erreur, "line 2: odd number of hexadecimal digits");

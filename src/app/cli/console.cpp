@@ -7,16 +7,11 @@
 
 namespace valdorne::cli {
 
-EcranConsole::EcranConsole(bool silencieux, bool bavard)
-    : silencieux_(silencieux), bavard_(bavard), terminal_(isatty(STDERR_FILENO) == 1) {}
+EcranConsole::EcranConsole(bool silencieux)
+    : silencieux_(silencieux), terminal_(isatty(STDERR_FILENO) == 1) {}
 
-void EcranConsole::Statut(std::string_view texte, FondStatut fond) {
-    if (fond == FondStatut::Operation && !texte.empty()) {
-        operation_ = std::string(texte);
-        if (bavard_) {
-            std::fprintf(stderr, "%s\n", operation_.c_str());
-        }
-    } else if (fond == FondStatut::Repos) {
+void EcranConsole::Statut(std::string_view, FondStatut fond) {
+    if (fond == FondStatut::Repos) {
         Effacer();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The command-line tool's screen: messages go to standard error, the progress
-// bar too when it is a terminal, nothing else.
+// The command-line tool's screen: the progress bar, on standard error when it
+// is a terminal, and nothing else. The window's status texts and boxes are in
+// French: the box is kept for the caller to judge, never shown, and the tool
+// says each step in its own words (messages.h).
 
 #include <string>
 
@@ -10,7 +12,7 @@ namespace valdorne::cli {
 
 class EcranConsole : public Ecran {
   public:
-    explicit EcranConsole(bool silencieux, bool bavard);
+    explicit EcranConsole(bool silencieux);
 
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
@@ -31,9 +33,8 @@ class EcranConsole : public Ecran {
   private:
     void Effacer();
 
-    bool silencieux_, bavard_, terminal_;
+    bool silencieux_, terminal_;
     int maximum_ = 0;
-    std::string operation_;
     int largeurAffichee_ = 0;
 };
 

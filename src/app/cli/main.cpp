@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/cli/console.h"
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
 #include "commun/interruption.h"
@@ -33,14 +33,20 @@ constexpr const char* Usage =
     "                        writing is allowed there\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
-    "  read FILE             read the whole memory into FILE; warn when the data repeats\n"
+    "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
+    "                        when the data repeats\n"
     "  write FILE            check that the chip answers as the type, back the memory up,\n"
     "                        program the pages that differ from FILE, then compare\n"
-    "  verify FILE           compare the memory with FILE; print the differing addresses\n"
+    "  verify FILE           compare the memory with FILE: \"identical\", or the differing\n"
+    "                        addresses; print the memory's CRC-32 and SHA-256\n"
     "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
+    "A FILE, IN or OUT of '-' is standard input or output: the data is told by its content\n"
+    "coming in and is binary going out, unless -f names the format; when standard output\n"
+    "carries the data, every message goes to standard error.\n"
     "\n"
     "Options:\n"
-    "  -t, --type TYPE       memory type as `types` lists it (default 24C16)\n"
+    "  -t, --type TYPE       memory type as `types` lists it (default 24C16, or the\n"
+    "                        --simulation's)\n"
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
     "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
     "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
@@ -54,7 +60,12 @@ constexpr const char* Usage =
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
     "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
     "                        S-record, anything else binary\n"
-    "      --force           accept a file holding data beyond the selected memory, write\n"
+    "      --offset ADDR     read, write or verify from ADDR on only (default 0)\n"
+    "      --length N        read, write or verify N bytes only (default: to the end of the\n"
+    "                        memory, or as many as FILE holds when --offset is given); the\n"
+    "                        file holds just that range. ADDR and N are decimal, or\n"
+    "                        hexadecimal after 0x, with K for 1024 bytes: 256, 0x100, 2K\n"
+    "      --force           accept a file holding data beyond the memory or the range, write\n"
     "                        to a chip that does not answer as the selected type, and on an\n"
     "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
     "      --no-verify       write without comparing afterwards\n"
@@ -62,20 +73,24 @@ constexpr const char* Usage =
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
-    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE\n"
-    "                        (default: the --type); with -p i2c-N, a simulated I2C bus\n"
+    "      --json            print one JSON document on standard output (types, detect,\n"
+    "                        identify, verify: verify lists every differing address)\n"
+    "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
+    "                        with -p i2c-N, a simulated I2C bus\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read)\n"
     "      --real-time       the simulated adapter at the pace of a real one (1 us an access)\n"
     "      --trace FILE      write the bus trace as VCD\n"
-    "  -q, --quiet           print nothing but errors\n"
-    "  -v, --verbose         say what is being done\n"
+    "  -q, --quiet           print no summary: only what the command is for, and errors\n"
+    "  -v, --verbose         say each step on standard error\n"
     "  -h, --help            this text\n"
     "      --version         the version\n"
     "\n"
-    "Exit status: 0 done, 1 the device failed or the memory differs, 2 bad usage or a file "
-    "error,\n"
-    "130 interrupted by SIGINT (Ctrl+C), 143 by SIGTERM, 129 by SIGHUP.\n";
+    "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
+    "a file error or a chip that answers as another type than the selected one (nothing\n"
+    "was written), 3 the adapter, the port or the chip failed; 130, 143 or 129 stopped by\n"
+    "SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -94,13 +109,16 @@ int main(int argc, char** argv) {
         OptMode,
         OptForce,
         OptNoVerify,
+        OptOffset,
+        OptLength,
+        OptJson,
+        OptSimulation,
+        OptImage,
+        OptTrace,
         OptAll,
         OptNoBackup,
         OptBackupLimit,
-        OptSimulation,
-        OptImage,
         OptTempsReel,
-        OptTrace,
         OptVersion,
         OptAdresse
     };
@@ -112,13 +130,16 @@ int main(int argc, char** argv) {
         {"format", required_argument, nullptr, 'f'},
         {"force", no_argument, nullptr, OptForce},
         {"no-verify", no_argument, nullptr, OptNoVerify},
+        {"offset", required_argument, nullptr, OptOffset},
+        {"length", required_argument, nullptr, OptLength},
+        {"json", no_argument, nullptr, OptJson},
+        {"simulation", optional_argument, nullptr, OptSimulation},
+        {"image", required_argument, nullptr, OptImage},
+        {"trace", required_argument, nullptr, OptTrace},
         {"all", no_argument, nullptr, OptAll},
         {"no-backup", no_argument, nullptr, OptNoBackup},
         {"backup-limit", required_argument, nullptr, OptBackupLimit},
-        {"simulation", optional_argument, nullptr, OptSimulation},
-        {"image", required_argument, nullptr, OptImage},
         {"real-time", no_argument, nullptr, OptTempsReel},
-        {"trace", required_argument, nullptr, OptTrace},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
@@ -180,6 +201,33 @@ int main(int argc, char** argv) {
             case OptNoVerify:
                 o.verifier = false;
                 break;
+            case OptOffset:
+            case OptLength: {
+                const auto valeur = LireNombreOctets(optarg);
+                if (!valeur) {
+                    return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
+                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        "K for 1024), not '" +
+                                        optarg + "'");
+                }
+                (c == OptOffset ? o.debut : o.longueur) = *valeur;
+                break;
+            }
+            case OptJson:
+                o.json = true;
+                break;
+            case OptSimulation:
+                o.simulation = true;
+                if (optarg) {
+                    o.typeSimule = optarg;
+                }
+                break;
+            case OptImage:
+                o.image = optarg;
+                break;
+            case OptTrace:
+                o.trace = optarg;
+                break;
             case OptAll:
                 o.tout = true;
                 break;
@@ -194,20 +242,8 @@ int main(int argc, char** argv) {
                         "'");
                 }
                 break;
-            case OptSimulation:
-                o.simulation = true;
-                if (optarg) {
-                    o.typeSimule = optarg;
-                }
-                break;
-            case OptImage:
-                o.image = optarg;
-                break;
             case OptTempsReel:
                 o.tempsReel = true;
-                break;
-            case OptTrace:
-                o.trace = optarg;
                 break;
             case 'q':
                 o.silencieux = true;
@@ -253,9 +289,26 @@ int main(int argc, char** argv) {
     if (o.tempsReel && !o.simulation) {
         return MauvaisUsage("--real-time paces the simulated adapter: it goes with --simulation");
     }
-    if (o.tempsReel && !CheminBusI2c(o.port).empty()) {
+    if (o.tempsReel && busI2c) {
         return MauvaisUsage(
             "--real-time paces the simulated parallel adapter; it does not go with an I2C bus");
+    }
+    if (o.silencieux && o.bavard) {
+        return MauvaisUsage("-q and -v ask for opposite things: give one of them");
+    }
+    for (const auto& [option, fichier] : {std::pair{"--image", o.image}, {"--trace", o.trace}}) {
+        if (fichier == "-") {
+            return MauvaisUsage(std::string(option) +
+                                " takes a file name: '-' is for the command's data");
+        }
+    }
+    // One chip named, one type: --simulation=24C256 alone selects the 24C256.
+    if (o.simulation) {
+        if (o.typeSimule.empty()) {
+            o.typeSimule = o.type;
+        } else if (!o.typeDonne && o.typeSimule != "none") {
+            o.type = o.typeSimule;
+        }
     }
     std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {

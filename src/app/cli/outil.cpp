@@ -1,142 +1,69 @@
 #include "app/cli/outil.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/cli/console.h"
+#include "app/cli/images.h"
+#include "app/cli/json.h"
+#include "app/cli/messages.h"
 #include "app/cli/peripherique.h"
 #include "app/cli/rapport_puce.h"
 #include "bus/adaptateurs_i2c.h"
+#include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
-#include "commun/lecture_sure.h"
 #include "eeprom/catalogue.h"
-#include "files/fichier_hexa.h"
-#include "files/fichier_srec.h"
-#include "files/format_image.h"
-#include "files/image_binaire.h"
+#include "eeprom/plages.h"
+#include "files/empreintes.h"
 #include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
 namespace {
 
-void Erreur(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
-}
-
-// No image file comes near this; a larger file is not one, whatever it holds.
-constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
-
-// Step 1 of every input: the file's bytes, whole. The format is decided on
-// them afterwards, never on the name. A FIFO, a device or a folder is refused
-// for what it is, without being waited on or read.
-bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
-    Entree entree = LireEntree(chemin, TailleEntreeMaximum);
-    if (!entree.Lue()) {
-        Erreur(chemin + ": " + RaisonEntree(entree, Langue::Anglais));
-        return false;
-    }
-    if (entree.Tronquee) {
-        Erreur(chemin + ": larger than any memory image file (16 MiB)");
-        return false;
-    }
-    octets = std::move(entree.Octets);
-    return true;
-}
-
-const char* NomFormat(FormatImage format) {
-    switch (format) {
-        case FormatImage::Hexa:
-            return "Intel HEX";
-        case FormatImage::Srec:
-            return "S-record";
-        case FormatImage::Binaire:
-            break;
-    }
-    return "binary";
-}
-
-// A file as the window loads it, into a buffer of 0xFF; etendue is one past the
-// highest address the file holds.
-struct Image {
-    ImageMemoire octets;
-    int etendue = 0;
-    FormatImage format = FormatImage::Binaire;
+// What each command takes and allows.
+struct Commande {
+    std::string_view Nom;
+    std::size_t Arguments;
+    bool Json;   // --json
+    bool Plage;  // --offset and --length
 };
 
-// Reads the file, tells its format (-f, else its content), decodes it. A text
-// that is no image and a file without data are refused: neither may reach a chip.
-bool Charger(const std::string& chemin, const Options& o, Image& image) {
-    std::vector<std::uint8_t> octets;
-    if (!LireFichierEntree(chemin, octets)) {
-        return false;
-    }
-    if (octets.empty()) {
-        Erreur(chemin + ": the file is empty: no data to use");
-        return false;
-    }
-    if (o.format) {
-        image.format = *o.format;
-    } else {
-        const NatureContenu nature = ReconnaitreContenu(octets);
-        if (nature.texte) {
-            Erreur(chemin + ": not a memory image: " + nature.apparence +
-                   " (-f bin takes its characters as the bytes)");
-            return false;
-        }
-        // The name promises text the content does not hold (a file saved wrongly, or
-        // the wrong file): binary taken for granted would be programmed as garbage.
-        const FormatImage nom = FormatSelonNom(chemin);
-        if (nature.format == FormatImage::Binaire && nom != FormatImage::Binaire) {
-            Erreur(chemin + ": named as " + NomFormat(nom) +
-                   " but holds binary data, no text record (-f bin takes it as raw bytes)");
-            return false;
-        }
-        image.format = nature.format;
-    }
-    image.octets.fill(0xFF);
-    std::string erreur;
-    if (!DecoderImage(octets, image.format, image.octets, image.etendue, erreur)) {
-        Erreur(chemin + ": " + erreur);
-        return false;
-    }
-    if (image.etendue == 0) {
-        Erreur(chemin + ": this " + std::string(NomFormat(image.format)) +
-               " file holds no data: nothing to use");
-        return false;
-    }
-    return true;
+constexpr Commande Commandes[] = {
+    {"types", 0, true, false},    {"detect", 0, true, false},   {"buses", 0, false, false},
+    {"identify", 0, true, false}, {"read", 1, false, true},     {"write", 1, false, true},
+    {"verify", 1, true, true},    {"convert", 2, false, false},
+};
+
+// The differing addresses verify prints as text; --json lists them all.
+constexpr int DifferencesMontrees = 16;
+
+std::string Hexa(int valeur, int chiffres) {
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "0x%0*X", chiffres, static_cast<unsigned>(valeur));
+    return texte;
 }
 
-FormatImage FormatSortie(const std::string& chemin, const Options& o) {
-    return o.format ? *o.format : FormatSelonNom(chemin);
+std::string Octets(int nombre) {
+    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
 }
 
-bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* octets, int nombre) {
-    bool ok = false;
-    std::string raison;
-    switch (format) {
-        case FormatImage::Hexa:
-            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &raison);
-            break;
-        case FormatImage::Srec:
-            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &raison);
-            break;
-        case FormatImage::Binaire:
-            ok = SauverImageBinaire(chemin, octets, nombre, &raison);
-            break;
+bool PlageEntiere(Plage plage, const EntreeMemoire& type) {
+    return plage.Debut == 0 && plage.Fin == type.Taille;
+}
+
+// "the 2048 bytes of a 24C16", "the 256 bytes from 0x0100 to 0x01FF of a 24C16".
+std::string DescriptionZone(Plage plage, const EntreeMemoire& type) {
+    std::string texte = "the " + Octets(plage.Longueur());
+    if (!PlageEntiere(plage, type)) {
+        texte += " from " + Hexa(plage.Debut, 4) + " to " + Hexa(plage.Fin - 1, 4);
     }
-    if (!ok) {
-        Erreur(chemin + ": cannot be written: " + raison);
-    }
-    return ok;
+    return texte + " of a " + std::string(type.Type);
 }
 
 int TypeChoisi(const Options& o) {
@@ -147,7 +74,139 @@ int TypeChoisi(const Options& o) {
     return index;
 }
 
-int Types() {
+// The range the options name: inside the memory and one byte at least, else
+// said. Without --length, a file to write or compare (etendue > 0) gives it
+// from --offset on; a read goes to the end of the memory.
+bool ChoisirPlage(const Options& o, const EntreeMemoire& type, int etendue, Plage& plage) {
+    const int taille = type.Taille;
+    const std::string fin = "the end of the " + Octets(taille) + " of a " + std::string(type.Type) +
+                            " (its last address is " + Hexa(taille - 1, 4) + ")";
+    const int debut = o.debut.value_or(0);
+    if (debut >= taille) {
+        Erreur("--offset " + Hexa(debut, 4) + " is past " + fin);
+        return false;
+    }
+    int longueur = taille - debut;
+    if (o.longueur) {
+        longueur = *o.longueur;
+        if (longueur == 0) {
+            Erreur("--length 0: no byte to work on");
+            return false;
+        }
+        if (debut + longueur > taille) {
+            Erreur((o.debut ? "--offset " + Hexa(debut, 4) + " and --length " : "--length ") +
+                   std::to_string(longueur) + " go past " + fin);
+            return false;
+        }
+    } else if (o.debut && etendue > 0) {
+        longueur = std::min(etendue, taille - debut);  // a file too long is judged by the caller
+    }
+    plage = {debut, debut + longueur};
+    return true;
+}
+
+// The file's data against the range it goes to: data beyond it refused
+// unless --force, a shorter file padded with 0xFF, and both said.
+bool AccorderFichier(const std::string& fichier, const Image& image, const Options& o,
+                     const EntreeMemoire& type, Plage plage) {
+    const std::string nom = NomEntree(fichier);
+    const std::string zone = DescriptionZone(plage, type);
+    const int longueur = plage.Longueur();
+    if (image.etendue > longueur && !o.force) {
+        if (o.debut && !o.longueur) {
+            Erreur(nom + ": holds " + Octets(image.etendue) + ", which from " +
+                   Hexa(plage.Debut, 4) + " go past the end of the " + Octets(type.Taille) +
+                   " of a " + std::string(type.Type) + " (--force to cut them off)");
+        } else {
+            Erreur(nom + ": holds data up to " + Hexa(image.etendue - 1, 4) + ", beyond " + zone +
+                   " (--force to ignore it)");
+        }
+        return false;
+    }
+    if (image.etendue < longueur && !o.silencieux) {
+        const std::string donnees = image.format == FormatImage::Binaire
+                                        ? Octets(image.etendue)
+                                        : "data up to " + Hexa(image.etendue - 1, 4);
+        Erreur(nom + ": " + donnees + ", padded with 0xFF to " + zone);
+    }
+    return true;
+}
+
+void Empreintes(const Canal& canal, std::span<const std::uint8_t> octets) {
+    canal.Bilan("CRC-32  " + Crc32Hexa(octets));
+    canal.Bilan("SHA-256 " + Sha256Hexa(octets));
+}
+
+// The memory's bytes read back (lu) against what the buffer holds over the
+// range: every difference said, in words or as the --json document.
+int Comparer(const Canal& canal, const Options& o, const EtatProgramme& etat, Plage plage,
+             const std::vector<std::uint8_t>& lu) {
+    std::vector<int> differences;
+    for (int a = plage.Debut; a < plage.Fin; ++a) {
+        if (etat.Buffer[static_cast<std::size_t>(a)] !=
+            lu[static_cast<std::size_t>(a - plage.Debut)]) {
+            differences.push_back(a);
+        }
+    }
+    const auto attendu = [&](int a) { return etat.Buffer[static_cast<std::size_t>(a)]; };
+    const auto obtenu = [&](int a) { return lu[static_cast<std::size_t>(a - plage.Debut)]; };
+    if (o.json) {
+        Json j;
+        j.Objet()
+            .Cle("type")
+            .Valeur(MemoireChoisie(etat).Type)
+            .Cle("offset")
+            .Valeur(plage.Debut)
+            .Cle("length")
+            .Valeur(plage.Longueur())
+            .Cle("identical")
+            .Valeur(differences.empty())
+            .Cle("count")
+            .Valeur(static_cast<long long>(differences.size()))
+            .Cle("differences")
+            .Tableau();
+        for (const int a : differences) {
+            j.Objet().Cle("address").Valeur(a).Cle("expected").Valeur(attendu(a));
+            j.Cle("read").Valeur(obtenu(a)).FinObjet();
+        }
+        j.FinTableau().Cle("crc32").Valeur(Crc32Hexa(lu)).Cle("sha256").Valeur(Sha256Hexa(lu));
+        canal.Rapport(j.FinObjet().Texte());
+        return differences.empty() ? SortieSucces : SortieDifference;
+    }
+    if (differences.empty()) {
+        canal.Bilan("verify: identical (" + Octets(plage.Longueur()) + ")");
+    } else {
+        std::string texte;
+        const auto montrees = std::min<std::size_t>(differences.size(), DifferencesMontrees);
+        for (std::size_t i = 0; i < montrees; ++i) {
+            const int a = differences[i];
+            texte += Hexa(a, 4) + ": expected " + Hexa(attendu(a), 2) + ", read " +
+                     Hexa(obtenu(a), 2) + "\n";
+        }
+        if (differences.size() > montrees) {
+            texte += "... and " + std::to_string(differences.size() - montrees) +
+                     " more (--json lists them all)\n";
+        }
+        texte += std::to_string(differences.size()) + " byte(s) differ out of " +
+                 std::to_string(plage.Longueur()) + "\n";
+        canal.Rapport(texte);
+    }
+    Empreintes(canal, lu);
+    return differences.empty() ? SortieSucces : SortieDifference;
+}
+
+int Types(const Options& o) {
+    if (o.json) {
+        Json j;
+        j.Objet().Cle("types").Tableau();
+        for (const auto& m : CatalogueMemoires) {
+            j.Objet().Cle("type").Valeur(m.Type).Cle("size").Valeur(m.Taille);
+            j.Cle("address_bytes").Valeur(m.OctetsAdresse).Cle("page_size").Valeur(m.TaillePage);
+            j.FinObjet();
+        }
+        std::fputs(j.FinTableau().FinObjet().Texte().c_str(), stdout);
+        return SortieSucces;
+    }
     std::printf("%-8s %6s %14s %5s\n", "TYPE", "SIZE", "ADDRESS-BYTES", "PAGE");
     for (const auto& m : CatalogueMemoires) {
         std::printf("%-8s %6d %14d %5d\n", std::string(m.Type).c_str(), m.Taille, m.OctetsAdresse,
@@ -200,72 +259,193 @@ int ListerBus(const Options& o) {
 }
 
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
+    const FormatImage format = FormatSortie(sortie, o.format);
+    if (!SortiePossible(sortie, format)) {
+        return SortieUsage;
+    }
     Image image;
-    if (!Charger(entree, o, image)) {
+    if (!Charger(entree, o.format, image)) {
         return SortieUsage;
     }
     int nombre = image.etendue;
     if (o.typeDonne) {
-        const int type = TypeChoisi(o);
-        if (type < 0) {
+        const int index = TypeChoisi(o);
+        if (index < 0) {
             return SortieUsage;
         }
-        nombre = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
-    }
-    const FormatImage format = FormatSortie(sortie, o);
-    if (format == FormatImage::Hexa && !o.typeDonne) {
+        const EntreeMemoire& type = CatalogueMemoires[static_cast<std::size_t>(index)];
+        if (!AccorderFichier(entree, image, o, type, {0, type.Taille})) {
+            return SortieUsage;
+        }
+        nombre = type.Taille;
+    } else if (format == FormatImage::Hexa) {
         nombre = (nombre + 15) / 16 * 16;  // whole records, padded with 0xFF
     }
     return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }
 
+// What a device command works on, and where it says what it found.
+struct Execution {
+    const Options& o;
+    const Canal& canal;
+    EtatProgramme& etat;
+    const EntreeMemoire& type;
+    Plage plage;
+    const std::string& fichier;
+    FormatImage formatLu;  // read: the file's format
+    Peripherique& peripherique;
+    EcranConsole& ecran;
+};
+
+int Detecter(Execution& d) {
+    int lpt = 0;
+    std::string raison;
+    const int sortie = d.peripherique.Detecter(d.etat, lpt, raison);
+    const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
+    if (d.o.json) {
+        Json j;
+        j.Objet().Cle("adapter");
+        lpt > 0 ? j.Valeur("LPT" + std::to_string(lpt)) : j.Nul();
+        j.Cle("address");
+        lpt > 0 ? j.Valeur(static_cast<int>(adresse)) : j.Nul();
+        j.Cle("reason");
+        raison.empty() ? j.Nul() : j.Valeur(raison);
+        d.canal.Rapport(j.FinObjet().Texte());
+    } else if (lpt > 0) {
+        d.canal.Rapport("adapter found on LPT" + std::to_string(lpt) + " (" + Hexa(adresse, 3) +
+                        ")\n");
+    }
+    if (lpt == 0) {
+        Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
+                                "plugged in and that its cable is sound"
+                              : "no adapter found: cannot use the port: " + raison);
+    }
+    return sortie;
+}
+
+int Identifier(Execution& d) {
+    std::optional<Identification> id;
+    const int sortie = d.peripherique.Identifier(d.etat, d.ecran, id);
+    if (id && d.o.json) {
+        d.canal.Rapport(JsonIdentification(*id));
+    } else if (id && id->Raison != Indecision::PasDeReponse) {
+        d.canal.Rapport(RapportIdentification(*id));
+    }
+    return sortie;
+}
+
+int Lire(Execution& d) {
+    const int sortie = d.peripherique.Lire(d.etat, d.ecran, d.plage);
+    if (sortie != SortieSucces) {
+        return sortie;
+    }
+    if (PlageEntiere(d.plage, d.type)) {
+        // A smaller chip than the type wraps round: said, but the read stands.
+        const std::string repetition = AvertissementRepetition(d.etat.Buffer.data(), d.type);
+        if (!repetition.empty()) {
+            Avertissement(repetition);
+        }
+    }
+    const std::span<const std::uint8_t> lu(d.etat.Buffer.data() + d.plage.Debut,
+                                           static_cast<std::size_t>(d.plage.Longueur()));
+    if (!Sauver(d.fichier, d.formatLu, lu.data(), d.plage.Longueur())) {
+        return SortieUsage;
+    }
+    d.canal.Bilan("read: " + DescriptionZone(d.plage, d.type) + " into " + NomSortie(d.fichier));
+    Empreintes(d.canal, lu);
+    return SortieSucces;
+}
+
+int Verifier(Execution& d) {
+    std::vector<std::uint8_t> lu;
+    const int sortie = d.peripherique.Relire(d.etat, d.plage, lu);
+    return sortie == SortieSucces ? Comparer(d.canal, d.o, d.etat, d.plage, lu) : sortie;
+}
+
+int Ecrire(Execution& d) {
+    const int sortie = d.peripherique.Programmer(d.etat, d.ecran, d.plage);
+    if (sortie != SortieSucces) {
+        return sortie;
+    }
+    d.canal.Bilan("write: " + DescriptionZone(d.plage, d.type) + " programmed");
+    if (!d.o.verifier) {
+        return SortieSucces;
+    }
+    const int verification = Verifier(d);
+    if (verification != SortieSucces && interruption::Demandee()) {
+        Erreur("write: interrupted during the verify; the chip is written" +
+               d.peripherique.OuEstLAncien());
+        return CodeInterruption();
+    }
+    return verification;
+}
+
 }  // namespace
 
-int Executer(const std::string& commande, const std::vector<std::string>& arguments, Options o) {
-    auto attendre = [&](std::size_t n) {
-        if (arguments.size() != n) {
-            Erreur("'" + commande + "' takes " + std::to_string(n) + " argument" +
-                   (n == 1 ? "" : "s"));
-            return false;
-        }
-        return true;
-    };
-    if (commande == "types") {
-        return attendre(0) ? Types() : SortieUsage;
+std::optional<int> LireNombreOctets(std::string_view texte) {
+    int base = 10;
+    if (texte.size() > 2 && texte[0] == '0' && (texte[1] == 'x' || texte[1] == 'X')) {
+        base = 16;
+        texte.remove_prefix(2);
     }
-    if (commande == "convert") {
-        return attendre(2) ? Convertir(arguments[0], arguments[1], o) : SortieUsage;
+    long long facteur = 1;
+    if (!texte.empty() && (texte.back() == 'K' || texte.back() == 'k')) {
+        facteur = 1024;
+        texte.remove_suffix(1);
     }
-    if (commande == "buses") {
-        return attendre(0) ? ListerBus(o) : SortieUsage;
+    long long valeur = -1;
+    const char* fin = texte.data() + texte.size();
+    const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur, base);
+    if (texte.empty() || erreur != std::errc() || p != fin || valeur < 0 ||
+        valeur > 65536 / facteur) {
+        return std::nullopt;
     }
-    const bool sansFichier = commande == "detect" || commande == "identify";
-    if (!sansFichier && commande != "read" && commande != "write" && commande != "verify") {
-        Erreur("unknown command '" + commande + "' (see 'valdorne-cli --help')");
+    return static_cast<int>(valeur * facteur);
+}
+
+int Executer(const std::string& nom, const std::vector<std::string>& arguments, Options o) {
+    const auto* commande = std::find_if(std::begin(Commandes), std::end(Commandes),
+                                        [&](const Commande& c) { return c.Nom == nom; });
+    if (commande == std::end(Commandes)) {
+        Erreur("unknown command '" + nom + "' (see 'valdorne-cli --help')");
         return SortieUsage;
     }
-    if (!attendre(sansFichier ? 0 : 1)) {
+    if (arguments.size() != commande->Arguments) {
+        const auto n = commande->Arguments;
+        Erreur("'" + nom + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
         return SortieUsage;
     }
-    const int type = TypeChoisi(o);
-    if (type < 0) {
+    if (o.json && !commande->Json) {
+        Erreur("--json goes with types, detect, identify and verify, not with '" + nom + "'");
         return SortieUsage;
     }
-    const bool busI2c = !CheminBusI2c(o.port).empty();
-    if (!busI2c && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3" &&
-        o.port.rfind("/dev/", 0) != 0) {
-        Erreur("--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" +
-               o.port + "'");
+    if ((o.debut || o.longueur) && !commande->Plage) {
+        Erreur("--offset and --length go with read, write and verify, not with '" + nom + "'");
         return SortieUsage;
     }
+    if (nom == "types") {
+        return Types(o);
+    }
+    if (nom == "convert") {
+        return Convertir(arguments[0], arguments[1], o);
+    }
+    if (nom == "buses") {
+        return ListerBus(o);
+    }
+
+    const int index = TypeChoisi(o);
+    if (index < 0) {
+        return SortieUsage;
+    }
+    const EntreeMemoire& type = CatalogueMemoires[static_cast<std::size_t>(index)];
     if (o.adressePuce >= 0) {
-        if (!busI2c) {
+        if (CheminBusI2c(o.port).empty()) {
             Erreur(
                 "--address goes with an I2C bus (-p i2c-N): the parallel adapter grounds the "
                 "chip's A0 to A2");
             return SortieUsage;
         }
-        const auto bits = BitsBlocControle(CatalogueMemoires[static_cast<std::size_t>(type)]);
+        const auto bits = BitsBlocControle(type);
         if (!AdressePuceCompatible(o.adressePuce, bits)) {
             Erreur(o.type + ": " +
                    TexteAdressePuceIncompatible(o.adressePuce, bits, Langue::Anglais));
@@ -273,102 +453,86 @@ int Executer(const std::string& commande, const std::vector<std::string>& argume
         }
     }
     auto etat = std::make_unique<EtatProgramme>();
-    etat->TypeMemoire = type;
-    etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
+    etat->TypeMemoire = index;
+    etat->TailleMemoire = type.Taille;
     etat->ModePage = o.modePage;
 
-    // The file is read, checked and decoded before the device is even opened.
-    Image image;
+    // When standard output carries the data, every word goes to standard error.
     const std::string fichier = arguments.empty() ? std::string() : arguments[0];
-    if (commande == "write" || commande == "verify") {
-        if (!Charger(fichier, o, image)) {
-            return SortieUsage;
-        }
-        const int taille = etat->TailleMemoire;
-        const std::string memoire = std::to_string(taille) + " bytes of a " + o.type;
-        char fin[16];
-        std::snprintf(fin, sizeof fin, "0x%04X", image.etendue - 1);
-        if (image.etendue > taille && !o.force) {
-            Erreur(fichier + ": holds data up to " + fin + ", beyond the " + memoire +
-                   " (--force to ignore it)");
-            return SortieUsage;
-        }
-        if (image.etendue < taille && !o.silencieux) {
-            const std::string donnees = image.format == FormatImage::Binaire
-                                            ? std::to_string(image.etendue) + " bytes"
-                                            : std::string("data up to ") + fin;
-            Erreur(fichier + ": " + donnees + ", padded with 0xFF to the " + memoire);
-        }
-        std::copy(image.octets.begin(), image.octets.end(), etat->Buffer.begin());
+    Canal canal;
+    canal.silencieux = o.silencieux;
+    canal.bavard = o.bavard;
+    if (nom == "read" && EstFlux(fichier)) {
+        canal.resultats = stderr;
     }
 
-    long long limiteSauvegardes = LimiteSauvegardesParDefaut;
-    if (commande == "write" && o.sauvegarde) {
-        const auto limite =
-            o.limiteSauvegardes ? o.limiteSauvegardes : LimiteSauvegardesEnvironnement();
-        if (!limite) {
+    // The file is read, checked and decoded, and the range chosen, before the
+    // device is even opened.
+    Image image;
+    Plage plage{0, type.Taille};
+    const bool versPuce = nom == "write" || nom == "verify";
+    if (versPuce && !Charger(fichier, o.format, image)) {
+        return SortieUsage;
+    }
+    if (commande->Plage && !ChoisirPlage(o, type, versPuce ? image.etendue : 0, plage)) {
+        return SortieUsage;
+    }
+    if (versPuce) {
+        if (!AccorderFichier(fichier, image, o, type, plage)) {
+            return SortieUsage;
+        }
+        std::copy_n(image.octets.begin(), plage.Longueur(), etat->Buffer.begin() + plage.Debut);
+    }
+    const FormatImage formatLu = FormatSortie(fichier, o.format);
+    if (nom == "read" && !SortiePossible(fichier, formatLu)) {
+        return SortieUsage;
+    }
+
+    if (nom == "write" && o.sauvegarde && !o.limiteSauvegardes) {
+        o.limiteSauvegardes = LimiteSauvegardesEnvironnement();
+        if (!o.limiteSauvegardes) {
             Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
             return SortieUsage;
         }
-        limiteSauvegardes = *limite;
     }
-
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
-        Erreur(commande + ": interrupted; nothing was done");
-        return interruption::CodeSortie(interruption::Signal());
+        Erreur(nom + ": interrupted; nothing was done");
+        return CodeInterruption();
     }
-    Peripherique peripherique(o, commande != "detect");
+    Peripherique peripherique(o, canal, nom != "detect");
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
     }
-    EcranConsole ecran(o.silencieux, o.bavard);
+    EcranConsole ecran(o.silencieux);
+    Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, ecran};
     int sortie = SortieSucces;
-    if (commande == "detect") {
-        sortie = peripherique.Detecter(*etat, ecran);
-    } else if (commande == "identify") {
-        sortie = peripherique.Identifier(*etat, ecran);
-        if (interruption::Demandee()) {
-            Erreur("identify: interrupted");
-        }
-    } else if (commande == "read") {
-        sortie = peripherique.Lire(*etat, ecran);
-        if (sortie == SortieSucces) {
-            // A smaller chip than the type wraps round: said, but the read stands.
-            const std::string repetition =
-                AvertissementRepetition(etat->Buffer.data(), MemoireChoisie(*etat));
-            if (!repetition.empty()) {
-                Erreur("warning: " + repetition);
-            }
-            if (!Sauver(fichier, FormatSortie(fichier, o), etat->Buffer.data(),
-                        etat->TailleMemoire)) {
-                sortie = SortieUsage;
-            }
-        }
-        if (sortie != SortieSucces && interruption::Demandee()) {
-            Erreur("read: interrupted; " + fichier + " was not written");
-        }
-    } else if (commande == "write") {
-        sortie = peripherique.Ecrire(*etat, ecran, limiteSauvegardes);
+    if (nom == "detect") {
+        sortie = Detecter(d);
+    } else if (nom == "identify") {
+        sortie = Identifier(d);
+    } else if (nom == "read") {
+        sortie = Lire(d);
+    } else if (nom == "write") {
+        sortie = Ecrire(d);
     } else {
-        sortie = peripherique.Verifier(*etat, ecran);
-        if (interruption::Demandee()) {
-            Erreur("verify: interrupted");
-        }
+        sortie = Verifier(d);
+    }
+    const bool interrompue = interruption::Demandee();
+    if (interrompue && sortie != SortieSucces && nom != "write") {
+        Erreur(nom + ": interrupted" +
+               (nom == "read" ? "; " + NomSortie(fichier) + " was not written" : ""));
     }
     // The simulated chip's image and the trace are kept whatever happened,
     // an interrupted command's too.
-    if (!peripherique.Terminer()) {
-        sortie = sortie == SortieSucces ? SortieUsage : sortie;
+    if (!peripherique.Terminer() && sortie == SortieSucces) {
+        sortie = SortieUsage;
     }
-    if (interruption::Demandee()) {
+    if (interrompue || interruption::Demandee()) {
         if (sortie == SortieSucces) {  // the signal came once the work was done
-            Erreur(commande + ": done, then interrupted");
+            Erreur(nom + ": done, then interrupted");
         }
-        return interruption::CodeSortie(interruption::Signal());
-    }
-    if (sortie == SortieSucces && !o.silencieux && !sansFichier) {
-        std::printf("%s: done\n", commande.c_str());
+        return CodeInterruption();
     }
     return sortie;
 }

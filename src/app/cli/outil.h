@@ -3,15 +3,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/format_image.h"
 
 namespace valdorne::cli {
 
-inline constexpr int SortieSucces = 0;
-inline constexpr int SortieEchec = 1;  // the device failed or the memory differs
-inline constexpr int SortieUsage = 2;  // bad usage or a file error
+// The exit status tells the cases apart, as the file comparison tools do.
+inline constexpr int SortieSucces = 0;        // done, or identical
+inline constexpr int SortieDifference = 1;    // the memory differs from the file
+inline constexpr int SortieUsage = 2;         // bad usage or a file error; nothing was done
+inline constexpr int SortiePeripherique = 3;  // the adapter, the port or the chip failed
 
 struct Options {
     std::string type = "24C16";
@@ -26,14 +29,21 @@ struct Options {
     bool sauvegarde = true;                      // write: back the chip up first
     bool tout = false;                           // write: every page, not only those that differ
     std::optional<long long> limiteSauvegardes;  // --backup-limit; else the environment's
+    std::optional<int> debut;                    // --offset
+    std::optional<int> longueur;                 // --length
+    bool json = false;
     bool simulation = false;
-    std::string typeSimule;  // empty: the --type
+    std::string typeSimule;  // the simulated chip's; the --type unless named
     bool tempsReel = false;  // --real-time: each simulated access lasts its time
     std::string image;
     std::string trace;
     bool silencieux = false;
     bool bavard = false;
 };
+
+// A count of bytes or an address as --offset and --length take it: decimal,
+// or hexadecimal after 0x, with an optional K (times 1,024); 0 to 65,536.
+std::optional<int> LireNombreOctets(std::string_view texte);
 
 int Executer(const std::string& commande, const std::vector<std::string>& arguments,
              Options options);

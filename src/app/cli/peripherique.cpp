@@ -2,54 +2,70 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
-#include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
-#include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
-#include "eeprom/identification.h"
-#include "eeprom/plages.h"
 #include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
 namespace {
 
-void Erreur(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+std::string Hexa4(int valeur) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(valeur));
+    return texte;
 }
 
-int CodeInterruption() {
-    return interruption::CodeSortie(interruption::Signal());
+std::string Octets(int nombre) {
+    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
 }
 
 // 8192 -> "8,192", as the messages write counts.
 std::string Milliers(int n) {
-    std::string chiffres = std::to_string(n);
-    for (int i = static_cast<int>(chiffres.size()) - 3; i > 0; i -= 3) {
-        chiffres.insert(static_cast<std::size_t>(i), ",");
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) {
+            texte += ',';
+        }
+        texte += chiffres[i];
     }
-    return chiffres;
+    return texte;
+}
+
+std::string DescriptionPlage(Plage plage) {
+    return Octets(plage.Longueur()) + " from " + Hexa4(plage.Debut) + " to " + Hexa4(plage.Fin - 1);
 }
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     ChoixPorts choix;
     choix.Acces = options.direct ? AccesPorts::Direct : AccesPorts::Ppdev;
+    choix.Textes = Langue::Anglais;
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
-    } else if (options.port != "lpt1" && options.port != "lpt2" && options.port != "lpt3") {
-        Erreur("--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" +
-               options.port + "'");
-        return nullptr;
     }
-    return CreerPorts(choix);
+    return PortsDeLaMachine(choix);
+}
+
+// A type check that could not conclude for want of a chip, or of a steady
+// one, is the device's failure; a chip that answers plainly as another type
+// is the command's: its -t does not fit what is in the socket.
+int CodeDiscordance(const Concordance& c) {
+    switch (c.Vu.Raison) {
+        case Indecision::PasDeReponse:
+        case Indecision::LectureRefusee:
+        case Indecision::ReponsesInattendues:
+            return SortiePeripherique;
+        default:
+            return SortieUsage;
+    }
 }
 
 }  // namespace
@@ -62,11 +78,11 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     o.Textes = Langue::Anglais;
     AppelsSysteme* systeme = &AppelsSystemeReels();
     if (options_.simulation) {
-        const std::string type = options_.typeSimule.empty() ? options_.type : options_.typeSimule;
         MontageSimule montage;
-        montage.Puce = TrouverModeleEeprom(type);
-        if (montage.Puce == nullptr) {
-            Erreur("unknown memory type '" + type + "' for --simulation");
+        const bool vide = options_.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options_.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
             return;
         }
         montage.BusI2c = NumeroDuBusI2c(chemin);
@@ -86,7 +102,7 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
         }
         if (const std::string avis = simulation_->AvisImage();
             !avis.empty() && !options_.silencieux) {
-            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());
+            Erreur(avis);
         }
         o.RacineSys.clear();  // nothing of the machine's is asked
         systeme = simulation_->NoyauI2c();
@@ -95,14 +111,15 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     // Held until the end: the commands' own takings nest inside it.
     if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
         Erreur("cannot use the bus: " + probleme);
-        codeEchec_ = SortieEchec;
+        codeEchec_ = SortiePeripherique;
         return;
     }
     bus_ = std::move(bus);
     busNoyau_ = true;
 }
 
-Peripherique::Peripherique(const Options& options, bool portExige) : options_(options) {
+Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
+    : options_(options), canal_(canal) {
     if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
         MonterBusI2c(i2c);
         return;
@@ -113,11 +130,12 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
         adresse_ = AdresseLPT3;
     }
     if (options.simulation) {
-        const std::string type = options.typeSimule.empty() ? options.type : options.typeSimule;
         MontageSimule montage;
-        montage.Puce = TrouverModeleEeprom(type);
-        if (montage.Puce == nullptr) {
-            Erreur("unknown memory type '" + type + "' for --simulation");
+        // "none": an empty socket, to see what a missing chip looks like.
+        const bool vide = options.typeSimule == "none";
+        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options.typeSimule);
+        if (montage.Puce == nullptr && !vide) {
+            Erreur("unknown memory type '" + options.typeSimule + "' for --simulation");
             return;
         }
         montage.Image = options.image;
@@ -131,23 +149,20 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
         }
         if (const std::string avis = simulation_->AvisImage();
             !avis.empty() && !options.silencieux) {
-            std::fprintf(stderr, "valdorne-cli: %s\n", avis.c_str());  // once, before anything runs
+            Erreur(avis);  // once, before anything runs
         }
         port_ = &simulation_->Port();
         adresse_ = montage.Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
-        if (!ports_) {
-            return;
-        }
-        // Taken to see whether it can be, then given back: each command takes it again.
-        if (auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : std::string();
+        // The port exists in the options, but this machine will not let us use
+        // it. Taken to see whether it can be, then given back: each command
+        // takes it again.
+        if (const auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : "";
             !probleme.empty()) {
-            // The explanation is the window's (in French): keep it on one line.
-            std::replace(probleme.begin(), probleme.end(), '\n', ' ');
             Erreur("cannot use the port: " + probleme);
             ports_.reset();
-            codeEchec_ = SortieEchec;  // the port exists in the options, not on this machine
+            codeEchec_ = SortiePeripherique;
             return;
         }
         port_ = ports_.get();
@@ -157,15 +172,7 @@ Peripherique::Peripherique(const Options& options, bool portExige) : options_(op
 
 Peripherique::~Peripherique() = default;
 
-bool Peripherique::PanneDite() {
-    const PanneAcces panne = bus_->Panne();
-    if (panne) {
-        Erreur(TextePanne(panne, Langue::Anglais));
-    }
-    return static_cast<bool>(panne);
-}
-
-int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
     if (busNoyau_) {
         Erreur(
             "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
@@ -173,13 +180,11 @@ int Peripherique::Detecter(EtatProgramme& etat, EcranConsole& ecran) {
         return SortieUsage;
     }
     etat.AdressePort = adresse_;
-    const int trouve = AutodetectionClick(*port_, etat, ecran);
-    if (trouve == 0) {
-        Erreur("no adapter found on LPT1, LPT2 or LPT3");
-        return SortieEchec;
-    }
-    std::printf("adapter found on LPT%d (0x%03X)\n", trouve, AdresseDuLPT(trouve));
-    return SortieSucces;
+    canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
+    const Autodetection d = DetecterProgrammateur(*port_, etat);
+    lpt = d.Trouve;
+    raison = d.Probleme;
+    return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
@@ -195,120 +200,146 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
     if (interruption::Demandee()) {
         return false;  // whatever the probe found is not to be judged; the caller says so
     }
-    if (faite && PanneDite()) {
-        return false;
-    }
     if (!faite) {  // the frame refused the port, and said why in its box
-        std::string raison = ecran.messages > avant ? ecran.dernierMessage : "no port";
-        std::replace(raison.begin(), raison.end(), '\n', ' ');
-        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") + raison);
+        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
+               (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
-    return faite;
+    return faite && !PanneDite();
 }
 
-int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran) {
+bool Peripherique::PanneDite() {
+    const PanneAcces panne = bus_->Panne();
+    if (panne) {
+        Erreur(TextePanne(panne, Langue::Anglais));
+    }
+    return static_cast<bool>(panne);
+}
+
+bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
+    const std::string refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    if (!refus.empty()) {
+        Erreur(refus);
+    }
+    return !refus.empty();
+}
+
+int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
+                             std::optional<Identification>& id) {
     etat.AdressePort = adresse_;
-    Identification id;
+    canal_.Etape("identifying the chip, writing nothing");
     const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
     if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    if (id.Raison == Indecision::PasDeReponse) {
+    if (id->Raison == Indecision::PasDeReponse) {
         Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
                ": it is missing, faulty or badly inserted");
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    std::fputs(RapportIdentification(id).c_str(), stdout);
-    return id.Raison == Indecision::LectureRefusee ? SortieEchec : SortieSucces;
+    return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
 }
 
-int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran) {
+int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
-    const bool lue = LectureMemoire(etat, *bus_, ecran);
+    if (RefusDit(etat, false)) {
+        return SortieUsage;
+    }
+    canal_.Etape("reading " + DescriptionPlage(plage));
+    const bool lue = LecturePlage(etat, *bus_, ecran, plage);
     if (!lue && interruption::Demandee()) {
         return CodeInterruption();
     }
     if (PanneDite()) {
-        return SortieEchec;
+        return SortiePeripherique;
     }
-    if (!lue) {  // the read speaks only when it fails
-        Erreur("the memory does not answer: check that it is inserted the right way round");
-        return SortieEchec;
+    if (!lue) {
+        Erreur(
+            "the memory does not answer: check that it is inserted the right way round, and "
+            "that the adapter is on this port ('valdorne-cli detect' looks for it)");
+        return SortiePeripherique;
     }
     return SortieSucces;
 }
 
-int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long limiteSauvegardes) {
+int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
-    const int taille = etat.TailleMemoire;
-    const EntreeMemoire& memoire = MemoireChoisie(etat);
-    const bool parPages = etat.ModePage || memoire.PageForcee;
-    const int unite = parPages ? memoire.TaillePage : 1;
-
+    // Before the first data byte: a chip of another type would be garbled.
+    const EntreeMemoire& type = MemoireChoisie(etat);
     // Where writing may do harm, nothing goes out, not even the type check.
-    if (const auto refus = bus_->RefusCommande(BitsBlocControle(memoire), true); !refus.empty()) {
-        Erreur(refus);
+    if (RefusDit(etat, true)) {
         return SortieUsage;
     }
-    // Before the first data byte: a chip of another type would be garbled.
+    canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
+                 ", writing nothing");
     Concordance concordance;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
     if (!Sonder(etat, ecran, cadre,
-                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, memoire); })) {
-        if (interruption::Demandee()) {
-            Erreur("write: interrupted while checking the chip's type; nothing was written");
-            return CodeInterruption();
-        }
-        return SortieEchec;
+                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
+        return SortiePeripherique;
     }
     if (!concordance.Conforme) {
-        if (!options_.force) {
-            Erreur(
-                Discordance(concordance, memoire) +
-                "; nothing was written (see 'valdorne-cli identify', or --force to write anyway)");
-            return SortieEchec;
+        const int code = CodeDiscordance(concordance);
+        if (!options_.force || code == SortiePeripherique) {
+            Erreur(Discordance(concordance, type) + "; nothing was written" +
+                   (code == SortieUsage
+                        ? " (see 'valdorne-cli identify', or --force to write anyway)"
+                        : ""));
+            return code;
         }
-        Erreur("warning: " + Discordance(concordance, memoire) + "; writing anyway (--force)");
+        Avertissement(Discordance(concordance, type) + "; writing anyway (--force)");
     }
+    if (interruption::Demandee()) {
+        Erreur("write: interrupted while checking the chip's type; nothing was written");
+        return CodeInterruption();
+    }
+    const bool parPages = etat.ModePage || type.PageForcee;
+    const int unite = parPages ? type.TaillePage : 1;
 
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.
     std::unique_ptr<EtatProgramme> ancien;
-    std::string sauvegarde;
-    auto ouEstLAncien = [&] {
-        return sauvegarde.empty() ? std::string("; no backup was made")
-                                  : "; its old content is in " + sauvegarde;
-    };
+    sauvegarde_.clear();
     if (options_.sauvegarde) {
+        canal_.Etape("reading the whole chip into the backup folder");
         ancien = std::make_unique<EtatProgramme>(etat);
-        if (Lire(*ancien, ecran) != SortieSucces) {
+        if (const int lecture = Lire(*ancien, ecran, {0, etat.TailleMemoire});
+            lecture != SortieSucces) {
             if (interruption::Demandee()) {
                 Erreur("write: interrupted while reading the backup; nothing was written");
                 return CodeInterruption();
             }
             Erreur("no backup could be read, so nothing was written");
-            return SortieEchec;
+            return lecture;
         }
         const Sauvegarde copie =
-            GarderCopie(ancien->Buffer.data(), taille, memoire.Type, limiteSauvegardes);
+            GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
+                        options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
             Erreur("the backup could not be saved: " + copie.Erreur +
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }
-        sauvegarde = copie.Chemin;
-        if (!options_.silencieux) {
-            std::printf("backup: %s\n", copie.Chemin.c_str());
-            std::fflush(stdout);
-        }
+        sauvegarde_ = copie.Chemin;
+        canal_.Bilan("backup: " + copie.Chemin);
+        std::fflush(canal_.resultats);
     }
 
+    // Only the pages (or bytes) of the range that differ from what the chip
+    // holds; the range's partial pages stay inside it.
     std::vector<Plage> plages;
     if (ancien && !options_.tout) {
-        plages = PlagesModifiees(ancien->Buffer.data(), etat.Buffer.data(), taille, unite);
+        auto voulu = std::make_unique<ImageMemoire>(ancien->Buffer);
+        std::copy(etat.Buffer.begin() + plage.Debut, etat.Buffer.begin() + plage.Fin,
+                  voulu->begin() + plage.Debut);
+        for (Plage p :
+             PlagesModifiees(ancien->Buffer.data(), voulu->data(), etat.TailleMemoire, unite)) {
+            plages.push_back({std::max(p.Debut, plage.Debut), std::min(p.Fin, plage.Fin)});
+        }
     } else {
-        plages.push_back({0, taille});
+        plages.push_back(plage);
     }
+    canal_.Etape("programming " + DescriptionPlage(plage) +
+                 (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
     BilanPlages bilan;
     if (!plages.empty()) {
         bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, plages);
@@ -316,74 +347,53 @@ int Peripherique::Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long lim
     if (interruption::Demandee()) {
         std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
                             " of " + Milliers(bilan.OctetsAProgrammer) + " bytes; ";
-        if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
-            texte += "nothing was written";
-        } else {
-            texte += "the chip is partly written";
-        }
+        texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0
+                     ? "nothing was written"
+                     : "the chip is partly written";
         if (bilan.AdresseEchec >= 0) {
-            char ou[128];
-            std::snprintf(ou, sizeof ou,
-                          " (the %s at 0x%04X was being written and may hold neither its old "
-                          "nor its new %s)",
-                          parPages ? "page" : "byte", bilan.AdresseEchec / unite * unite,
-                          parPages ? "bytes" : "value");
-            texte += ou;
+            texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
+                     Hexa4(bilan.AdresseEchec / unite * unite) +
+                     " was being written and may hold neither its old nor its new " +
+                     (parPages ? "bytes)" : "value)");
         }
-        Erreur(texte + ouEstLAncien());
+        Erreur(texte + OuEstLAncien());
         return CodeInterruption();
     }
-    if (PanneDite()) {
-        return SortieEchec;
+    if (bilan.Resultat == ResultatEcriture::Reussie) {
+        const Plage zone[] = {plage};
+        canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
+                     std::to_string(NombrePages(zone, unite)) + (parPages ? " pages" : " bytes"));
     }
-    if (!options_.silencieux && bilan.Resultat == ResultatEcriture::Reussie) {
-        std::printf("write: programmed %d of %d %s\n", NombrePages(plages, unite), taille / unite,
-                    parPages ? "pages" : "bytes");
+    if (PanneDite()) {
+        return SortiePeripherique;
     }
     switch (bilan.Resultat) {
         case ResultatEcriture::Reussie:
-            break;
+            return SortieSucces;
         case ResultatEcriture::ControleRefuse:
-            Erreur(
-                "the memory does not answer: missing, faulty, badly inserted or of another type");
-            return SortieEchec;
+            if (bilan.OctetsProgrammes == 0) {
+                Erreur(
+                    "the memory does not answer: missing, faulty, badly inserted or of another "
+                    "type; nothing was written");
+                return SortiePeripherique;
+            }
+            break;
         default:
-            Erreur("programming interrupted: the memory stopped answering");
-            return SortieEchec;
+            break;
     }
-    if (!options_.verifier) {
-        return SortieSucces;
-    }
-    const int verification = Verifier(etat, ecran);
-    if (interruption::Demandee()) {
-        Erreur("write: interrupted during the verify; the chip is written" + ouEstLAncien());
-        return CodeInterruption();
-    }
-    return verification;
+    Erreur("programming stopped at " + Hexa4(bilan.AdresseEchec) +
+           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
+           Octets(bilan.OctetsAProgrammer) + " were written");
+    return SortiePeripherique;
 }
 
-int Peripherique::Verifier(const EtatProgramme& etat, EcranConsole& ecran) {
-    auto lu = std::make_unique<EtatProgramme>(etat);
-    EcranConsole silence(true, false);
-    if (const int lecture = Lire(*lu, silence); lecture != SortieSucces) {
-        return lecture;
+int Peripherique::Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu) {
+    auto copie = std::make_unique<EtatProgramme>(etat);
+    EcranConsole silence(true);
+    if (const int code = Lire(*copie, silence, plage); code != SortieSucces) {
+        return code;
     }
-    (void)ecran;
-    int differences = 0;
-    for (int i = 0; i < etat.TailleMemoire; ++i) {
-        const auto attendu = etat.Buffer[static_cast<std::size_t>(i)];
-        const auto obtenu = lu->Buffer[static_cast<std::size_t>(i)];
-        if (attendu != obtenu) {
-            if (differences < 16) {
-                std::printf("0x%04X: expected 0x%02X, read 0x%02X\n", i, attendu, obtenu);
-            }
-            ++differences;
-        }
-    }
-    if (differences > 0) {
-        std::printf("%d byte(s) differ out of %d\n", differences, etat.TailleMemoire);
-        return SortieEchec;
-    }
+    lu.assign(copie->Buffer.begin() + plage.Debut, copie->Buffer.begin() + plage.Fin);
     return SortieSucces;
 }
 
@@ -402,6 +412,15 @@ bool Peripherique::Terminer() {
         ok = false;
     }
     return ok;
+}
+
+std::string Peripherique::OuEstLAncien() const {
+    return sauvegarde_.empty() ? std::string("; no backup was made")
+                               : "; its old content is in " + sauvegarde_;
+}
+
+int CodeInterruption() {
+    return interruption::CodeSortie(interruption::Signal());
 }
 
 }  // namespace valdorne::cli

@@ -1,17 +1,26 @@
 #pragma once
-// The port backend chosen on the command line, and the device commands run on
-// it through the window's own code.
+// The port backend or the I2C bus chosen on the command line, and the device
+// commands run on it through the window's own code. Each command says its own failures (on
+// standard error) and returns the exit status; what it found is the caller's
+// to report.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cli/console.h"
+#include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_i2c.h"
+#include "bus/fabrique_ports.h"
 #include "bus/port.h"
 #include "commun/etat_programme.h"
 #include "eeprom/commande_peripherique.h"
+#include "eeprom/identification.h"
+#include "eeprom/plages.h"
 
 namespace valdorne {
 class Simulation;
@@ -19,27 +28,43 @@ class Simulation;
 
 namespace valdorne::cli {
 
+// The machine's ports as the options choose them (bus/fabrique_ports.h). The
+// tests' build of the program links another definition, which plays the
+// kernel (tests/app/cli/essai/).
+std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix);
+
 class Peripherique {
   public:
     // portExige: the port of -p must be usable before anything runs (every
     // command but detect, which probes all three and says why only if none
     // answers).
-    Peripherique(const Options& options, bool portExige);
+    Peripherique(const Options& options, const Canal& canal, bool portExige);
     ~Peripherique();
 
     bool Pret() const { return bus_ != nullptr; }
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
-    int Detecter(EtatProgramme& etat, EcranConsole& ecran);
-    int Identifier(EtatProgramme& etat, EcranConsole& ecran);
-    int Lire(EtatProgramme& etat, EcranConsole& ecran);
-    // write: checks first, writing nothing, that the chip answers as the
-    // selected type; then the backup, the pages that differ (or all), the verify.
-    int Ecrire(EtatProgramme& etat, EcranConsole& ecran, long long limiteSauvegardes);
-    int Verifier(const EtatProgramme& etat, EcranConsole& ecran);
+    // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
+    // says why when a port could not even be tried.
+    int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
+    // id is set when the probes could run, whatever they found.
+    int Identifier(EtatProgramme& etat, EcranConsole& ecran, std::optional<Identification>& id);
+    // The range of the memory into the same places of etat.Buffer.
+    int Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    // Checks first, writing nothing, that the chip answers as the selected
+    // type; then, unless --no-backup, reads the whole chip into the backup
+    // folder; then programs from etat.Buffer the pages of the range that
+    // differ from it (all of the range with --all or without a backup).
+    int Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    // The range read again into lu, etat.Buffer left as it is.
+    int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
     // Saves the simulated chip's image and the trace; false when one failed.
     bool Terminer();
+
+    // Where the last write's backup went, for a message: "; its old content
+    // is in PATH", or "; no backup was made".
+    std::string OuEstLAncien() const;
 
   private:
     // Runs sonde on the powered bus, in the device commands' frame; false
@@ -50,9 +75,13 @@ class Peripherique {
 
     // The bus failed during the last command: said, true.
     bool PanneDite();
+    // The bus refuses the command (the chip's addresses, a write where writing
+    // is not allowed): said, true.
+    bool RefusDit(const EtatProgramme& etat, bool ecriture);
     void MonterBusI2c(const std::string& chemin);
 
     const Options& options_;
+    const Canal& canal_;
     std::unique_ptr<Simulation> simulation_;  // --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
     InterfacePort* port_ = nullptr;           // whichever of the two, on a parallel port
@@ -60,6 +89,10 @@ class Peripherique {
     std::unique_ptr<BusI2c> bus_;  // the adapter on port_, or a kernel I2C bus; held throughout
     bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
+    std::string sauvegarde_;  // the last write's backup
 };
+
+// The exit status after the signal that stopped the program (128 + its number).
+int CodeInterruption();
 
 }  // namespace valdorne::cli

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdio>
 
+#include "app/cli/json.h"
+
 namespace valdorne::cli {
 
 namespace {
@@ -75,7 +77,7 @@ std::string AdressesControle(std::uint8_t controles) {
     return adresses.empty() ? "none" : Enumerer(adresses, "and");
 }
 
-std::string NomsTypes(std::vector<int> types) {
+std::vector<std::string> TypesTries(std::vector<int> types) {
     std::sort(types.begin(), types.end(), [](int a, int b) {
         return Entree(a).Taille != Entree(b).Taille ? Entree(a).Taille < Entree(b).Taille
                                                     : Entree(a).Type < Entree(b).Type;
@@ -84,7 +86,11 @@ std::string NomsTypes(std::vector<int> types) {
     for (const int t : types) {
         noms.emplace_back(Entree(t).Type);
     }
-    return Enumerer(noms, "or");
+    return noms;
+}
+
+std::string NomsTypes(std::vector<int> types) {
+    return Enumerer(TypesTries(std::move(types)), "or");
 }
 
 std::string RapportIdentification(const Identification& id) {
@@ -120,6 +126,41 @@ std::string RapportIdentification(const Identification& id) {
         r += "it may be a " + NomsTypes(id.Types) + "\n";
     }
     return r;
+}
+
+std::string JsonIdentification(const Identification& id) {
+    Json j;
+    j.Objet().Cle("control_addresses").Tableau();
+    for (int b = 0; b < 8; ++b) {
+        if (id.Controles & (1 << b)) {
+            j.Valeur(0xA0 + 2 * b);
+        }
+    }
+    j.FinTableau().Cle("address_bytes");
+    if (id.Largeur == LargeurAdresse::Inconnue) {
+        j.Nul();
+    } else {
+        j.Valeur(id.Largeur == LargeurAdresse::UnOctet ? 1 : 2);
+    }
+    j.Cle("size");
+    if (id.Taille == 0) {
+        j.Nul();
+    } else {
+        j.Valeur(id.Taille);
+    }
+    j.Cle("size_from_control_addresses").Valeur(id.TailleParBlocs);
+    j.Cle("identified").Valeur(id.Conclue());
+    j.Cle("types").Tableau();
+    for (const auto& nom : TypesTries(id.Types)) {
+        j.Valeur(nom);
+    }
+    j.FinTableau().Cle("reason");
+    if (id.Conclue()) {
+        j.Nul();
+    } else {
+        j.Valeur(Raison(id));
+    }
+    return j.FinObjet().Texte();
 }
 
 std::string Discordance(const Concordance& c, const EntreeMemoire& type) {

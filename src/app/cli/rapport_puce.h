@@ -14,9 +14,15 @@ std::string AdressesControle(std::uint8_t controles);
 
 // Catalogue entries by size, then name: "24C02 or PCF8582", "24C00, 24C01 or 24C02".
 std::string NomsTypes(std::vector<int> types);
+std::vector<std::string> TypesTries(std::vector<int> types);
 
 // The lines identify prints: control addresses, address bytes, size, type.
 std::string RapportIdentification(const Identification& id);
+
+// The same as one JSON document: control_addresses (numbers), address_bytes
+// and size (null when unknown), size_from_control_addresses, identified,
+// types (names: the type, the candidates, or none), reason (null when identified).
+std::string JsonIdentification(const Identification& id);
 
 // Why a chip is refused before a write, in one line (no "nothing written").
 std::string Discordance(const Concordance& c, const EntreeMemoire& type);

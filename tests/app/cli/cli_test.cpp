@@ -3,83 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bus/enregistreur_bus.h"
+#include "lancer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Sortie {
-    int code;
-    std::string texte;  // standard output and error together
-};
-
-// Under a time limit: a run that waits on a FIFO ends with 124 instead of
-// holding the suite.
-Sortie Lancer(const std::string& arguments) {
-    const std::string commande =
-        "timeout -k 2 20 " + std::string(VALDORNE_CLI) + " " + arguments + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> tube(popen(commande.c_str(), "r"), pclose);
-    std::string texte;
-    std::array<char, 512> tampon{};
-    while (tube && std::fgets(tampon.data(), tampon.size(), tube.get())) {
-        texte += tampon.data();
-    }
-    const int statut = pclose(tube.release());
-    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, texte};
-}
-
-std::vector<unsigned char> Lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void Ecrire(const fs::path& chemin, const std::vector<unsigned char>& octets) {
-    std::ofstream f(chemin, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(octets.data()),
-            static_cast<std::streamsize>(octets.size()));
-}
-
-std::vector<unsigned char> Motif(std::size_t n, unsigned graine) {
-    std::vector<unsigned char> v(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        v[i] = static_cast<unsigned char>((i * 31 + graine) ^ (i >> 8));
-    }
-    return v;
-}
-
-class Cli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dossier =
-            fs::path(::testing::TempDir()) /
-            // The process id too: another build's suite may run the same test at once.
-            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "_" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-        // The backups of the runs go here, never into the user's own folder.
-        ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
-    }
-    fs::path Sauvegardes() const { return dossier / "donnees" / "valdorne" / "sauvegardes"; }
-    void TearDown() override { fs::remove_all(dossier); }
-    std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
-    fs::path dossier;
-};
+using namespace valdorne::test;
 
 TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     const std::vector<std::pair<std::string, std::size_t>> types = {
@@ -114,68 +50,6 @@ TEST_F(Cli, VerifyNommeLAdresseChangee) {
     EXPECT_NE(r.texte.find("1 byte(s) differ out of 2048"), std::string::npos) << r.texte;
 }
 
-TEST_F(Cli, EchecsEtLeursCodesDeSortie) {
-    Ecrire(dossier / "petit.bin", Motif(100, 1));
-    Ecrire(dossier / "grand.bin", Motif(4096, 1));
-    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
-    struct Cas {
-        std::string arguments;
-        int code;
-        std::string extrait;
-    };
-    const std::vector<Cas> cas = {
-        {"", 2, "no command"},
-        {"--bogus types", 2, "unknown option"},
-        {"--mode fast types", 2, "--mode"},
-        {"frobnicate", 2, "unknown command"},
-        {"-t 24C99 --simulation read x.bin", 2, "unknown memory type"},
-        {"--simulation write " + P("absent.bin"), 2, "absent.bin: no such file"},
-        // Inputs that are not files, said for what they are, none waited on.
-        {"--simulation write " + P(""), 2, "is a directory, not a file"},
-        {"--simulation write -f hex " + P("tube"), 2, "is a FIFO (named pipe), not a regular file"},
-        {"--simulation verify /dev/zero", 2, "/dev/zero: is a character device, not a regular"},
-        {"convert " + P("tube") + " " + P("b.hex"), 2, "is a FIFO"},
-        // Outputs that cannot be written, with the system's reason.
-        {"--simulation read " + P("absent/x.bin"), 2,
-         "x.bin: cannot be written: No such file or directory"},
-        {"--simulation read " + P("tube"), 2, "cannot be written: no process is reading from it"},
-        {"--simulation write " + P("grand.bin"), 2, "--force"},
-        {"--simulation=24C99 read " + P("sortie.bin"), 2, "unknown memory type"},
-        {"types extra", 2, "takes 0 arguments"},
-        // What the simulation cannot honour is refused, not ignored.
-        {"--simulation -p lpt3 read " + P("x.bin"), 2, "-p lpt3 does not go with it"},
-        {"--simulation -p /dev/parport0 read " + P("x.bin"), 2, "does not go with it"},
-        {"--simulation --direct read " + P("x.bin"), 2, "does not go with --simulation"},
-        {"--simulation -p lpt9 read " + P("x.bin"), 2, "--port takes lpt1, lpt2, lpt3"},
-        {"--image " + P("puce.bin") + " read " + P("x.bin"), 2, "goes with --simulation"},
-        // An image that is not a file: refused before anything runs, never waited on.
-        {"--simulation --image " + P("tube") + " read " + P("x.bin"), 2,
-         "tube: is a FIFO (named pipe), not a regular file"},
-        {"--simulation --image " + P("") + " read " + P("x.bin"), 2, "is a directory"},
-    };
-    for (const auto& c : cas) {
-        const auto r = Lancer(c.arguments);
-        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
-        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
-    }
-    // A short file is padded and said to be.
-    const auto r = Lancer("--simulation --image " + P("puce.bin") + " write " + P("petit.bin"));
-    EXPECT_EQ(r.code, 0) << r.texte;
-    EXPECT_NE(r.texte.find("padded with 0xFF"), std::string::npos) << r.texte;
-}
-
-TEST_F(Cli, EchecsDuPeripheriqueSortentAvecUn) {
-    Ecrire(dossier / "d.bin", Motif(2048, 2));
-    // A 24C04 selected as a 24C16: the check before the write finds 0xA4 to 0xAE silent.
-    auto r = Lancer("-q --simulation=24C04 -t 24C16 write " + P("d.bin"));
-    EXPECT_EQ(r.code, 1) << r.texte;
-    EXPECT_NE(r.texte.find("does not answer"), std::string::npos) << r.texte;
-    // A 24C02 selected as a 24C16 reads (its counter wraps), and verify tells.
-    r = Lancer("-q --simulation=24C02 -t 24C16 verify " + P("d.bin"));
-    EXPECT_EQ(r.code, 1) << r.texte;
-    EXPECT_NE(r.texte.find("differ out of 2048"), std::string::npos) << r.texte;
-}
-
 TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
     const auto donnees = Motif(300, 9);
     Ecrire(dossier / "a.bin", donnees);
@@ -186,9 +60,19 @@ TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
     ASSERT_EQ(relu.size(), 304u);
     EXPECT_TRUE(std::equal(donnees.begin(), donnees.end(), relu.begin()));
     EXPECT_EQ(relu[303], 0xFF);
-    // With a type, the image is exactly that type's size.
-    ASSERT_EQ(Lancer("-q -t 24C02 convert " + P("a.hex") + " " + P("c.bin")).code, 0);
-    EXPECT_EQ(Lire(dossier / "c.bin").size(), 256u);
+    // With a type, the image is exactly that type's size: data beyond it is
+    // refused, as write refuses it, unless --force cuts it off.
+    const auto r = Lancer("-q -t 24C02 convert " + P("a.hex") + " " + P("c.bin"));
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("holds data up to 0x012F, beyond the 256 bytes of a 24C02 (--force"),
+              std::string::npos)
+        << r.texte;
+    EXPECT_FALSE(fs::exists(dossier / "c.bin"));
+    ASSERT_EQ(Lancer("-q -t 24C02 --force convert " + P("a.hex") + " " + P("c.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "c.bin"),
+              std::vector<unsigned char>(donnees.begin(), donnees.begin() + 256));
+    ASSERT_EQ(Lancer("-q -t 24C16 convert " + P("a.hex") + " " + P("d.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "d.bin").size(), 2048u);
 }
 
 TEST_F(Cli, LaTraceCommenceParLaTransactionDeLecture) {
@@ -373,19 +257,6 @@ int CatalogueTaille(const std::string& type) {
     return 0;
 }
 
-std::vector<unsigned char> Hasard(std::size_t n, unsigned graine) {
-    std::mt19937 gen(graine);
-    std::vector<unsigned char> v(n);
-    for (auto& o : v) {
-        o = static_cast<unsigned char>(gen());
-    }
-    return v;
-}
-
-std::vector<unsigned char> Octets(const std::string& texte) {
-    return {texte.begin(), texte.end()};
-}
-
 // The format comes from the content whatever the name, and -f overrides it
 // both ways; a text file is no image, nor a binary named as a text format.
 TEST_F(Cli, LeContenuDitLeFormatEtMoinsFLeNomme) {
@@ -413,7 +284,7 @@ TEST_F(Cli, LeContenuDitLeFormatEtMoinsFLeNomme) {
         {"write " + P("fw.eep"), 0, donnees, ""},
         {"write " + P("notes.bin"), 2, {}, "not a memory image: it is text"},
         {"-f bin write " + P("notes.bin"), 0, texte, "padded with 0xFF"},
-        {"-f hex write " + P("d.srec"), 2, {}, "line 1: Erreur"},
+        {"-f hex write " + P("d.srec"), 2, {}, "line 1: not an Intel HEX record"},
         {"-f srec write " + P("fw.eep"), 2, {}, "line 1: not an S-record"},
         {"write " + P("binaire.hex"), 2, {}, "named as Intel HEX but holds binary data"},
         {"-f bin write " + P("binaire.hex"), 0, donnees, ""},
@@ -485,7 +356,8 @@ TEST_F(Cli, LEcritureRefuseUnePuceDUnAutreType) {
         const std::string commun = std::string("--simulation=") + c.puce + " -t " + c.type +
                                    " --image " + P("puce.bin") + " ";
         auto r = Lancer(commun + "write " + P("d.bin"));
-        EXPECT_EQ(r.code, 1) << c.puce << " as " << c.type << "\n" << r.texte;
+        // The chip answers plainly, as another type: the command needs changing.
+        EXPECT_EQ(r.code, 2) << c.puce << " as " << c.type << "\n" << r.texte;
         EXPECT_NE(r.texte.find("does not answer as a " + std::string(c.type)), std::string::npos)
             << r.texte;
         EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << r.texte;
@@ -608,9 +480,9 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
          "24C16: this memory type uses address bits A0, A1, A2"},
         {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)"},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed"},
-        {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 1, "does not answer"},
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer"},
         // Its second block is not there: refused, not read round as on the parallel port.
-        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 1, "does not answer"},
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 3, "does not answer"},
     };
     Ecrire(dossier / "d.bin", Motif(2048, 1));
     for (const auto& c : cas) {

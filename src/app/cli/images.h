@@ -1,0 +1,48 @@
+#pragma once
+// The image files of valdorne-cli: read whole and decoded by their content,
+// written in the format their name (or -f) asks for. "-" names standard input
+// for a file read and standard output for a file written.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "commun/etat_programme.h"
+#include "files/format_image.h"
+
+namespace valdorne::cli {
+
+inline bool EstFlux(const std::string& chemin) {
+    return chemin == "-";
+}
+
+// How messages name a file: its path, or "standard input" / "standard output".
+std::string NomEntree(const std::string& chemin);
+std::string NomSortie(const std::string& chemin);
+
+const char* NomFormat(FormatImage format);  // "Intel HEX", "S-record", "binary"
+
+// A file as the window loads it, into a buffer of 0xFF; etendue is one past the
+// highest address the file holds.
+struct Image {
+    ImageMemoire octets;
+    int etendue = 0;
+    FormatImage format = FormatImage::Binaire;
+};
+
+// Reads the file, tells its format (format, else its content), decodes it. A
+// text that is no image and a file without data are refused, and said to be:
+// neither may reach a chip.
+bool Charger(const std::string& chemin, const std::optional<FormatImage>& format, Image& image);
+
+// The format a file is written in: format, else the name's (binary for "-").
+FormatImage FormatSortie(const std::string& chemin, const std::optional<FormatImage>& format);
+
+// Whether the output can take the format: binary data is not sent to a
+// terminal. Said when it cannot; checked before the device is touched.
+bool SortiePossible(const std::string& chemin, FormatImage format);
+
+// Writes nombre bytes; false, and said, when they did not all get there.
+bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* octets, int nombre);
+
+}  // namespace valdorne::cli

@@ -1,0 +1,38 @@
+#pragma once
+// The one JSON document of --json: built in order, commas and escapes taken
+// care of, written at the end.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valdorne::cli {
+
+class Json {
+  public:
+    Json& Objet();
+    Json& FinObjet();
+    Json& Tableau();
+    Json& FinTableau();
+    Json& Cle(std::string_view nom);  // in an object, before its value
+
+    Json& Valeur(std::string_view texte);
+    Json& Valeur(const char* texte) { return Valeur(std::string_view(texte)); }
+    Json& Valeur(long long nombre);
+    Json& Valeur(int nombre) { return Valeur(static_cast<long long>(nombre)); }
+    Json& Valeur(bool oui);
+    Json& Nul();
+
+    // The document, on one line, with its line end.
+    std::string Texte() const { return texte_ + "\n"; }
+
+  private:
+    void Avant();  // the comma between two values of one container
+
+    std::string texte_;
+    std::vector<bool> premier_;  // per open container: nothing in it yet
+    bool apresCle_ = false;
+};
+
+}  // namespace valdorne::cli

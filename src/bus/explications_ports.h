@@ -1,0 +1,63 @@
+#pragma once
+// Why a parallel port cannot be used: the backends find the cause and the
+// facts it names, and one table words it, in the window's French and in the
+// command line's English side by side. Each wording's advice names its own
+// side's means: a menu in the window, an option or a command on the command
+// line.
+
+#include <cstdint>
+#include <string>
+
+#include "commun/langue.h"
+
+namespace valdorne {
+
+enum class CauseProbleme {
+    Aucune,
+    AdresseNonPrevue,       // no LPT has that base address
+    AucunPortMachine,       // ppdev: the kernel lists no parallel port at all
+    PortInexistant,         // ppdev: the machine has ports, but not this LPT
+    AccesRefuse,            // ppdev: the device may not be opened (group lp)
+    PeripheriqueInconnu,    // a device named by the user that the kernel does not list
+    PpdevAbsent,            // the device file is missing: ppdev not loaded
+    PortOccupe,             // the device is busy
+    PortOccupePar,          // the kernel names who holds the port
+    PortTenuParPilote,      // another driver holds the port for itself
+    AucunPortDerriere,      // a device file with no port behind it
+    PasUnPort,              // a device file that is not a ppdev device
+    OuvertureImpossible,    // any other error of open()
+    ReclamationImpossible,  // any other error of the claim
+    PortEnPanne,            // an access failed during a command (bus/panne_acces.h)
+    DirectRefuse,           // raw I/O: neither root nor CAP_SYS_RAWIO
+    DirectSansCapacite,     // raw I/O: root, but without CAP_SYS_RAWIO (a container)
+    DirectVerrouille,       // raw I/O: the kernel is locked down, root or not
+    DirectRefuseNoyau,      // raw I/O: refused although CAP_SYS_RAWIO is there
+    DirectSansNoyau,        // raw I/O: an x86 kernel built without ioperm
+    DirectSansProcesseur,   // raw I/O: not an x86 processor, no I/O ports at all
+    DirectImpossible,       // raw I/O: any other error
+};
+
+// One problem and the facts its wording names; only those of its cause are set.
+struct ProblemePort {
+    CauseProbleme Cause = CauseProbleme::Aucune;
+    int Lpt = 0;               // 1 to 3
+    std::uint16_t Base = 0;    // the port's base address
+    std::string Peripherique;  // the device file, "/dev/parport0"; PortEnPanne: the
+                               // port as PanneAcces names it, "LPT1 (/dev/parport0)"
+    std::string Ports;         // the machine's ports, "/dev/parport0, /dev/parport2"
+    std::string Occupant;      // who holds the port, as the kernel names it
+    std::string Verrouillage;  // the kernel's lockdown mode, "integrity"
+    int Erreur = 0;            // errno of the Impossible causes
+
+    bool Existe() const { return Cause != CauseProbleme::Aucune; }
+};
+
+// The problem in one language: empty when there is none. The French is the
+// window's box text, on several lines; the English is one line that starts
+// in lower case, to follow "cannot use the port: ".
+std::string Expliquer(const ProblemePort& probleme, Langue langue);
+
+// Every cause, for the tests that read every wording.
+inline constexpr int NombreCausesProbleme = static_cast<int>(CauseProbleme::DirectImpossible) + 1;
+
+}  // namespace valdorne
