@@ -195,6 +195,35 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
 }
 
+TEST_F(Cli, UneEcritureDePlageNeProgrammeQueSesPagesChangees) {
+    const auto ancien = Motif(2048, 5);
+    const std::string simulation = "--simulation --image " + P("puce.bin") + " ";
+    struct Cas {
+        int debut, longueur, change;  // the range, and the one address that differs in it
+        std::string programme;
+        int ecritures;
+    };
+    // A whole page inside the range; a partial page at the range's start.
+    for (const Cas& c : {Cas{0x100, 256, 0x145, "programmed 1 of 16 pages", 1},
+                         Cas{0x105, 20, 0x10A, "programmed 1 of 2 pages", 1}}) {
+        SCOPED_TRACE(c.programme);
+        Ecrire(dossier / "puce.bin", ancien);
+        std::vector<unsigned char> plage(ancien.begin() + c.debut,
+                                         ancien.begin() + c.debut + c.longueur);
+        plage[static_cast<std::size_t>(c.change - c.debut)] ^= 0xFF;
+        Ecrire(dossier / "plage.bin", plage);
+        const auto r = Lancer(simulation + "--offset " + std::to_string(c.debut) + " --length " +
+                              std::to_string(c.longueur) + " --trace " + P("t.vcd") + " write " +
+                              P("plage.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_NE(r.texte.find(c.programme), std::string::npos) << r.texte;
+        EXPECT_EQ(EcrituresDansLaTrace(dossier / "t.vcd"), c.ecritures);
+        auto attendu = ancien;
+        attendu[static_cast<std::size_t>(c.change)] ^= 0xFF;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    }
+}
+
 TEST_F(Cli, SansSauvegardePasDeLectureEtToutEstProgramme) {
     Ecrire(dossier / "d.bin", Motif(256, 8));
     const auto r = Lancer("-t 24C02 --simulation --image " + P("puce.bin") + " --no-backup write " +
