@@ -7,8 +7,8 @@ _valdorne_cli() {
     local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512"
     local commandes="types detect buses identify read write verify convert"
     local options="-t --type -p --port --address --direct --mode -f --format --offset --length --force
-        --no-verify --json --simulation --simulation= --image --access-time --trace --slow -q
-        --quiet -v --verbose -h --help --version"
+        --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image
+        --access-time --trace --real-time --slow -q --quiet -v --verbose -h --help --version"
     COMPREPLY=()
 
     # "--simulation=24C" comes as three words: the option, "=" and the value.
@@ -53,7 +53,7 @@ _valdorne_cli() {
             COMPREPLY=($(compgen -W "0x50 0x51 0x52 0x53 0x54 0x55 0x56 0x57" -- "$cur"))
             return
             ;;
-        --offset | --length | --access-time | --slow)
+        --offset | --length | --backup-limit | --access-time | --slow)
             return
             ;;
         --image | --trace)
@@ -74,7 +74,7 @@ _valdorne_cli() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
             -t | --type | -p | --port | --address | --mode | -f | --format | --offset | --length | \
-                --image | --trace | --access-time | --slow)
+                --image | --trace | --backup-limit | --access-time | --slow)
                 ((i++))
                 ;;
             = | -*) ;;

@@ -8,14 +8,20 @@
 #include "bus/autodetection.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    if (bus_ != nullptr) {
-        valdorne::LectureMemoire(etat_, *bus_, Rapport());
-    } else {
-        valdorne::LectureMemoire(etat_, port_, Rapport());
+    const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
+                                     : valdorne::LectureMemoire(etat_, port_, Rapport());
+    if (lue) {
+        // A copy of every good read, kept without a word: a failure to keep
+        // it must not stand between the user and the data just read.
+        const long long limite =
+            LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
+        (void)GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire, MemoireChoisie(etat_).Type,
+                          limite);
     }
 }
 

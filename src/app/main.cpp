@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "commun/interruption.h"
 
 using namespace valdorne;
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // From the start: a signal only sets a note, that the event loop hears.
+    interruption::Installer();
     ApplicationValdorne application(argc, argv);  // takes its own options out of argv
     std::vector<std::string> arguments;
     for (const QString& a : application.arguments().mid(1)) {

@@ -161,6 +161,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
                 return lecture;
             }
+        } else if (a == "--real-time") {
+            o.TempsReel = true;
         } else if (valeur("--i2c", i, v)) {
             o.BusI2c = CheminBusI2c(v);
             if (o.BusI2c.empty()) {
@@ -200,6 +202,11 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         lecture.Erreur = "--image goes with --simulation";
     } else if (o.TempsAccesNs != 0 && !o.Simulation) {
         lecture.Erreur = "--access-time sets the simulated port's speed: it goes with --simulation";
+    } else if (o.TempsReel && !o.Simulation) {
+        lecture.Erreur = "--real-time paces the simulated adapter: it goes with --simulation";
+    } else if (o.TempsReel && !o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--real-time paces the simulated parallel adapter; it does not go with --i2c";
     } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
         lecture.Erreur =
             "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
@@ -302,6 +309,10 @@ cannot be used, the command that needs it says why and what to do.
                        selected memory type's timing needs at the speed the
                        port is measured at. Not with --i2c, whose clock the
                        kernel sets.
+  --real-time          Run the simulated adapter at the pace of a real one:
+                       each port access lasts its access time on the clock,
+                       so at 1000 ns a 24C64 is programmed in about 2.4 s and
+                       the progress bar moves as it would on real hardware.
   --data-folder        Work in the user's data folder ($XDG_DATA_HOME/valdorne,
                        ~/.local/share/valdorne by default; made if missing)
                        instead of the current folder: the settings file

@@ -1,10 +1,15 @@
 #include "app/session.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -17,8 +22,30 @@
 #include "bus/fabrique_ports.h"
 #include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
+
+// The signal pipe's reading end, watched by the event loop.
+class ReveilSignal {
+  public:
+    ReveilSignal(int descripteur, std::function<void()> action)
+        : descripteur_(descripteur), notificateur_(descripteur, QSocketNotifier::Read) {
+        QObject::connect(&notificateur_, &QSocketNotifier::activated, [this, action] {
+            char tampon[16];
+            while (::read(descripteur_, tampon, sizeof tampon) > 0) {
+            }
+            if (interruption::Demandee()) {
+                notificateur_.setEnabled(false);
+                action();
+            }
+        });
+    }
+
+  private:
+    int descripteur_;
+    QSocketNotifier notificateur_;
+};
 
 std::string ImageParDefaut(const std::string& type) {
     const std::string nom = "puce-" + type + ".bin";
@@ -80,6 +107,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         // Without --image, a file of the user's that gets a text and a pattern
         // the first time.
         const bool demonstration = options.Image.empty();
+        montage.TempsReel = options.TempsReel;
         montage.Image =
             demonstration ? ImageParDefaut(std::string(montage.Puce->Type)) : options.Image;
         const QString image = QString::fromStdString(montage.Image);
@@ -101,7 +129,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
                 throw std::runtime_error(erreur);
             }
         }
-        port = &simulation_->Ports();
+        port = &simulation_->Port();
     } else if (options.BusI2c.empty()) {
         ports_ = CreerPorts(ChoixDesPorts(options));
         port = ports_.get();
@@ -134,6 +162,21 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
             OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
         });
     }
+
+    port_ = port;
+    if (const int reveil = interruption::DescripteurReveil(); reveil >= 0) {
+        reveil_ = std::make_unique<ReveilSignal>(reveil, [this] { Arreter(); });
+    }
+}
+
+void SessionValdorne::Arreter() {
+    // The port test window may have left its own port's lines set by hand.
+    if (testPort_->isVisible()) {
+        Programmateur(*port_, testPort_->PortTest()).CouperProgrammateur();
+    }
+    principale_->close();  // FormClose: power-down, settings file
+    // The chip's image is saved once the loop has ended (ExecuterSession).
+    QCoreApplication::exit(interruption::CodeSortie(interruption::Signal()));
 }
 
 EtatFichiers& SessionValdorne::Fichiers() {

@@ -21,6 +21,7 @@ class FenetrePrincipale;
 class FenetreSchema;
 class Simulation;
 class FenetreTestPort;
+class ReveilSignal;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
 
@@ -52,10 +53,17 @@ class SessionValdorne {
     // could not be written. Done once: the destructor then leaves it.
     bool SauverPuce(std::string* erreur = nullptr);
 
+    // A signal came (SIGINT, SIGTERM, SIGHUP: commun/interruption.h), heard by
+    // the event loop once any device command has stopped: the adapter powered
+    // down, the settings written, the program ended with 128 + the signal. No
+    // box waits for a user: an open one is closed with the loops.
+    void Arreter();
+
   private:
     EtatProgramme etat_;
     std::unique_ptr<Simulation> simulation_;  // with --simulation
     std::unique_ptr<InterfacePort> ports_;    // the real ports otherwise
+    InterfacePort* port_ = nullptr;           // whichever of the two
     std::unique_ptr<BusI2c> bus_;             // with --i2c
     // Destroyed in reverse: the four others before the main window (which
     // would otherwise take the information windows with it).
@@ -64,6 +72,7 @@ class SessionValdorne {
     std::unique_ptr<FenetreAPropos> apropos_;
     std::unique_ptr<FenetreAide> aide_;
     std::unique_ptr<FenetreTestPort> testPort_;
+    std::unique_ptr<ReveilSignal> reveil_;
     bool puceSauvee_ = false;
 };
 

@@ -210,7 +210,9 @@ barre de progression avance.
   Lit toute la mémoire et la recopie dans le buffer.
   Si la mémoire ne répond pas (absente, mal
   insérée, mauvais port), un message le signale et
-  le buffer n'est pas modifié.
+  le buffer n'est pas modifié. Une copie de chaque
+  lecture réussie est gardée dans le dossier des
+  sauvegardes (voir plus bas).
 
  Programmer l'octet ...................... Ctrl+P
   Écrit dans la mémoire le seul octet sélectionné
@@ -425,6 +427,7 @@ avec un programmateur simulé :
 
   valdorne --simulation
   valdorne --simulation=24C02 --image puce.bin
+  valdorne --simulation=24C64 --real-time
 
 La mémoire simulée (24C16 si aucun type n'est donné)
 se comporte comme une vraie : adressage, pages,
@@ -432,7 +435,10 @@ cycle d'écriture, broche 7. Son contenu est lu dans
 le fichier donné par --image et y est réécrit ; un
 fichier absent donne une mémoire vierge (tout à
 $FF). Sans --image, un fichier du dossier de
-données de l'utilisateur sert de mémoire.
+données de l'utilisateur sert de mémoire. Avec
+--real-time, le programmateur simulé va au rythme
+d'un vrai (une microseconde par accès au port) : la
+barre de progression avance comme avec un montage.
 "valdorne --help" donne la liste des options.
 
 Le programme valdorne-cli fait les mêmes opérations
@@ -450,6 +456,21 @@ avec -t pour le type (-t 24C64), -p pour le port
 l'accès direct aux registres et les mêmes options
 --simulation et --image. "man valdorne-cli" donne
 le détail.
+
+Le dossier des sauvegardes garde une copie de
+chaque lecture réussie, et valdorne-cli write y met
+le contenu de la mémoire avant de la programmer :
+
+  ~/.local/share/valdorne/sauvegardes
+  (ou $XDG_DATA_HOME/valdorne/sauvegardes)
+
+Chaque fichier est nommé par la date, l'heure et le
+type : 2026-12-03_14-05-22_24C16.bin. Pour remettre
+une mémoire dans son état d'avant, ouvrez le fichier
+voulu et programmez la mémoire. Le dossier garde au
+plus 64 Mo (variable VALDORNE_BACKUP_LIMIT) : les
+plus anciens fichiers sont effacés, jamais le plus
+récent.
 
 A la fermeture, le programme enregistre sa
 configuration dans le fichier D2A-DAR.CFG (12

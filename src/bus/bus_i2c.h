@@ -20,11 +20,13 @@ enum class EtapeI2c {
     Adresse,          // an address byte
     ControleLecture,  // the read control byte after the repeated START
     Donnee,           // a data byte being written
+    Interrompue,      // a stop was asked (commun/interruption.h): ended at a byte boundary
 };
 
 struct ResultatTransaction {
     EtapeI2c Refus = EtapeI2c::Aucune;
-    int Indice = 0;  // the refused byte's place within its stage (0 = the first)
+    int Indice = 0;  // the refused byte's place within its stage (0 = the first);
+                     // Interrompue: the data bytes sent or read before the stop
 
     bool Acquittee() const { return Refus == EtapeI2c::Aucune; }
 };
@@ -36,6 +38,10 @@ struct SuiviLecture {
     std::function<void(int)> Avancer;
 };
 
+// Once a stop is asked (interruption::Demandee()), a bus starts no transaction
+// and ends the one under way at its next byte boundary: a read takes one last
+// byte without acknowledge, so that the chip lets go of SDA, then every
+// transaction sends its STOP. The result says Interrompue.
 class BusI2c {
   public:
     virtual ~BusI2c() = default;
@@ -85,7 +91,8 @@ class BusI2c {
                                                const SuiviLecture& suivi) = 0;
 
     // START, the control byte, STOP: true when it was acknowledged (a chip
-    // busy with its write cycle does not answer).
+    // busy with its write cycle does not answer). False, and no traffic, once
+    // a stop is asked.
     virtual bool Sonder(std::uint8_t controle) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bus/adaptateurs_i2c.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
 
@@ -373,6 +374,9 @@ ResultatTransaction BusNoyau::Ecrire(std::uint8_t controle, std::span<const std:
     if (!Pret()) {
         return {EtapeI2c::Controle, 0};  // nothing goes out on a bus not taken or failed
     }
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};  // the adapter sends a message whole: none starts
+    }
     if (!donnees.empty()) {
         // The commands ask RefusCommande first; this keeps any other caller out too.
         if (auto refus = RefusEcriture(Adresse7(controle)); !refus.empty()) {
@@ -405,7 +409,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
         return {EtapeI2c::Controle, 0};
     }
     // All or nothing: the destination (often the Buffer) changes only once the
-    // whole read came back.
+    // whole read came back; a stop asked between two parts leaves it as it was.
     std::vector<std::uint8_t> lu(destination.size());
     std::vector<std::uint8_t> octetsAdresse(adresse.begin(), adresse.end());
     // Parts of a long read end at a progress step, so that the bar moves.
@@ -419,6 +423,11 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
     }
     std::size_t fait = 0;
     while (fait < lu.size()) {
+        if (interruption::Demandee()) {
+            // Each part is a whole transaction of the adapter's, ended with
+            // its STOP: the next one is not started.
+            return {EtapeI2c::Interrompue, 0};
+        }
         const std::size_t n = std::min({lu.size() - fait, partie, limiteLecture_});
         i2c_msg m[2]{};
         int nombre = 0;
@@ -468,7 +477,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
 }
 
 bool BusNoyau::Sonder(std::uint8_t controle) {
-    return Pret() && SondeBrute(controle);
+    return !interruption::Demandee() && Pret() && SondeBrute(controle);
 }
 
 }  // namespace valdorne

@@ -129,6 +129,7 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
     tempsNs_ = tempsNs;
     broche7Haute_ = broche7Haute;
     sdaAdaptateur_ = sdaAdaptateur;
+    FinirCycleEcoule();
     if (alimentee != alimentee_ || !alimentee) {
         Alimentation(alimentee, scl);
         return;
@@ -162,7 +163,11 @@ void EepromSimulee::Alimentation(bool alimentee, bool scl) {
         sda_ = sdaAdaptateur_ && !tireSda_;
         return;
     }
-    // Power cycle: the bus logic starts afresh, the array keeps its content.
+    // Power cycle: the bus logic starts afresh, the array keeps its content
+    // but for a write whose cycle was still running.
+    if (!alimentee) {
+        InterrompreCycle();
+    }
     alimentee_ = alimentee;
     Reinitialiser();
     sda_ = sdaAdaptateur_;
@@ -264,15 +269,7 @@ void EepromSimulee::Stop() {
         std::fill(page_.begin(), page_.end(), -1);
         return;
     }
-    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
-    for (int i = 0; i < modele_.PageDatasheet; ++i) {
-        auto& v = page_[static_cast<std::size_t>(i)];
-        if (v >= 0) {
-            contenu_[static_cast<std::size_t>(base + i)] = static_cast<std::uint8_t>(v);
-            ++stats_.OctetsEcrits;
-            v = -1;
-        }
-    }
+    // The latched bytes stay in page_ until the cycle ends (ValiderCycle).
     ++stats_.CyclesEcriture;
     cycleEnCours_ = true;
     finCycleNs_ = tempsNs_ + DureeCycleEcritureUs * 1000;
@@ -405,7 +402,7 @@ bool EepromSimulee::Occupee() {
     } else if (tempsNs_ < finCycleNs_) {
         return true;
     }
-    cycleEnCours_ = false;
+    ValiderCycle();
     return false;
 }
 
@@ -469,6 +466,52 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
         default:
             return false;
     }
+}
+
+// Write cycle ----------------------------------------------------------------
+
+void EepromSimulee::FinirCycleEcoule() {
+    // Polling-driven faults end the cycle at a probe (Occupee), not by time.
+    if (cycleEnCours_ && !pannes.CycleSansFin && pannes.PremiereSondeAcquittee <= 0 &&
+        tempsNs_ >= finCycleNs_) {
+        ValiderCycle();
+    }
+}
+
+void EepromSimulee::ValiderCycle() {
+    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
+    for (int i = 0; i < modele_.PageDatasheet; ++i) {
+        auto& v = page_[static_cast<std::size_t>(i)];
+        if (v >= 0) {
+            contenu_[static_cast<std::size_t>(base + i)] = static_cast<std::uint8_t>(v);
+            ++stats_.OctetsEcrits;
+            v = -1;
+        }
+    }
+    cycleEnCours_ = false;
+}
+
+void EepromSimulee::InterrompreCycle() {
+    if (!cycleEnCours_) {
+        return;
+    }
+    // The cells being programmed are left half-charged: neither the old value
+    // nor the new one, and not the same from one cell to the next.
+    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
+    for (int i = 0; i < modele_.PageDatasheet; ++i) {
+        auto& v = page_[static_cast<std::size_t>(i)];
+        if (v >= 0) {
+            auto& octet = contenu_[static_cast<std::size_t>(base + i)];
+            auto brouille = static_cast<std::uint8_t>((octet ^ v ^ 0xA5) + 37 * i);
+            while (brouille == octet || brouille == v) {
+                ++brouille;
+            }
+            octet = brouille;
+            v = -1;
+        }
+    }
+    ++stats_.CyclesInterrompus;
+    cycleEnCours_ = false;
 }
 
 }  // namespace valdorne

@@ -1,10 +1,12 @@
 #pragma once
 // A serial EEPROM as its datasheet describes it: an I2C slave fed with the line
 // levels after every port write. It refuses what the real chip refuses, keeps
-// its content across a supply loss and is busy for its write cycle. It lives
-// in time, not in accesses: it puts its data bits out tAA after SCL falls,
-// samples SDA when SCL rises, and checks every limit of its timing class,
-// acting on a broken one as a real chip may.
+// its content across a supply loss and is busy for its write cycle. A write
+// reaches the array only when its cycle ends: a supply lost during the cycle
+// leaves the bytes being written undefined. It lives in time, not in
+// accesses: it puts its data bits out tAA after SCL falls, samples SDA when
+// SCL rises, and checks every limit of its timing class, acting on a broken
+// one as a real chip may.
 
 #include <array>
 #include <cstddef>
@@ -126,8 +128,9 @@ class EepromSimulee {
 
     // What happened, for tests.
     struct Statistiques {
-        long long OctetsEcrits = 0;  // bytes stored into the array
-        long long CyclesEcriture = 0;
+        long long OctetsEcrits = 0;       // bytes stored into the array
+        long long CyclesEcriture = 0;     // started (at STOP)
+        long long CyclesInterrompus = 0;  // cut short by a supply loss
         long long EcrituresRefuseesProtection = 0;
         long long Transactions = 0;  // STARTs seen
     };
@@ -159,6 +162,9 @@ class EepromSimulee {
     bool Occupee();
     bool Muette() const;
     bool EcritureAutorisee() const;
+    void FinirCycleEcoule();
+    void ValiderCycle();
+    void InterrompreCycle();
 
     ModeleEeprom modele_;
     std::vector<std::uint8_t> contenu_;

@@ -5,17 +5,26 @@
 
 namespace valdorne {
 
-void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, long long tempsNs) {
+void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, bool vcc, bool wp,
+                            long long tempsNs) {
     if (GarderAcces) {
         acces_.push_back(acces);
     }
     finNs_ = tempsNs;
+    if (premier_ || vcc != vcc_ || wp != wp_) {
+        vcc_ = vcc;
+        wp_ = wp;
+        if (!premier_ && scl == scl_ && sda == sda_) {
+            niveaux_.push_back({tempsNs, scl, sda, vcc, wp});
+            return;
+        }
+    }
     Lignes(acces.temps, tempsNs, scl, sda);
 }
 
 void EnregistreurBus::Lignes(long long acces, long long tempsNs, bool scl, bool sda) {
     if (premier_ || scl != scl_ || sda != sda_) {
-        niveaux_.push_back({tempsNs, scl, sda});
+        niveaux_.push_back({tempsNs, scl, sda, vcc_, wp_});
         Decoder(acces, scl, sda);
     }
 }
@@ -89,28 +98,39 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
               "$scope module i2c $end\n"
               "$var wire 1 ! SCL $end\n"
               "$var wire 1 \" SDA $end\n"
+              "$var wire 1 # VCC $end\n"
+              "$var wire 1 $ WP $end\n"
               "$upscope $end\n"
               "$enddefinitions $end\n";
     bool premier = true;
-    bool scl = true, sda = true;
+    Niveau avant{};
     long long dernier = 0;
+    auto valeur = [&sortie](bool niveau, char id) { sortie << (niveau ? '1' : '0') << id << "\n"; };
     for (const auto& n : niveaux_) {
         if (premier) {
-            sortie << "#" << n.ns << "\n$dumpvars\n"
-                   << (n.scl ? '1' : '0') << "!\n"
-                   << (n.sda ? '1' : '0') << "\"\n$end\n";
+            sortie << "#" << n.ns << "\n$dumpvars\n";
+            valeur(n.scl, '!');
+            valeur(n.sda, '"');
+            valeur(n.vcc, '#');
+            valeur(n.wp, '$');
+            sortie << "$end\n";
             premier = false;
         } else {
             sortie << "#" << n.ns << "\n";
-            if (n.scl != scl) {
-                sortie << (n.scl ? '1' : '0') << "!\n";
+            if (n.scl != avant.scl) {
+                valeur(n.scl, '!');
             }
-            if (n.sda != sda) {
-                sortie << (n.sda ? '1' : '0') << "\"\n";
+            if (n.sda != avant.sda) {
+                valeur(n.sda, '"');
+            }
+            if (n.vcc != avant.vcc) {
+                valeur(n.vcc, '#');
+            }
+            if (n.wp != avant.wp) {
+                valeur(n.wp, '$');
             }
         }
-        scl = n.scl;
-        sda = n.sda;
+        avant = n;
         dernier = n.ns;
     }
     // Up to the last access, so that a last level shows for some time.

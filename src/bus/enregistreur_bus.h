@@ -1,6 +1,7 @@
 #pragma once
 // Records every port access and the bus events decoded from the line levels,
-// and exports the lines as VCD, in real time (nanoseconds).
+// and exports the lines as VCD, in real time (nanoseconds): SCL and SDA, and
+// beside them the adapter's state, the chip's supply and its pin 7.
 
 #include <cstdint>
 #include <iosfwd>
@@ -28,8 +29,8 @@ struct EvenementBus {
 class EnregistreurBus {
   public:
     // Lines as seen on the bus of one port, after each access made at tempsNs.
-    void Acces(const AccesPort& acces, bool scl, bool sda, long long tempsNs);
-    // The lines changed between two accesses (the chip drives SDA in its own
+    void Acces(const AccesPort& acces, bool scl, bool sda, bool vcc, bool wp, long long tempsNs);
+    // SCL or SDA changed between two accesses (the chip drives SDA in its own
     // time); `acces` is the number of the access that follows.
     void Lignes(long long acces, long long tempsNs, bool scl, bool sda);
 
@@ -52,12 +53,12 @@ class EnregistreurBus {
     std::vector<EvenementBus> evenements_;
     struct Niveau {
         long long ns;
-        bool scl, sda;
+        bool scl, sda, vcc, wp;
     };
     std::vector<Niveau> niveaux_;  // changes only
     long long finNs_ = 0;          // the last access
 
-    bool scl_ = true, sda_ = true, premier_ = true;
+    bool scl_ = true, sda_ = true, vcc_ = false, wp_ = false, premier_ = true;
     bool dansTransaction_ = false;
     int bits_ = 0;
     std::uint8_t octet_ = 0;

@@ -1,5 +1,7 @@
 #include "bus/lien_parallele.h"
 
+#include "commun/interruption.h"
+
 namespace valdorne {
 
 std::string LienParallele::ProblemeAcces() {
@@ -37,6 +39,9 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
         return {EtapeI2c::Controle, 0};
     }
     for (std::size_t i = 0; i < adresse.size() && !lien_.Arrete(); ++i) {
+        if (interruption::Demandee()) {
+            return {EtapeI2c::Interrompue, 0};
+        }
         if (!lien_.I2cEnvoyerOctet(adresse[i])) {
             return {EtapeI2c::Adresse, static_cast<int>(i)};
         }
@@ -47,9 +52,14 @@ ResultatTransaction LienParallele::Adresser(std::uint8_t controle,
 ResultatTransaction LienParallele::Ecrire(std::uint8_t controle,
                                           std::span<const std::uint8_t> adresse,
                                           std::span<const std::uint8_t> donnees) {
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};
+    }
     ResultatTransaction r = Adresser(controle, adresse);
     for (std::size_t i = 0; r.Acquittee() && i < donnees.size() && !lien_.Arrete(); ++i) {
-        if (!lien_.I2cEnvoyerOctet(donnees[i])) {
+        if (interruption::Demandee()) {
+            r = {EtapeI2c::Interrompue, static_cast<int>(i)};
+        } else if (!lien_.I2cEnvoyerOctet(donnees[i])) {
             r = {EtapeI2c::Donnee, static_cast<int>(i)};
         }
     }
@@ -61,8 +71,14 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
                                                   std::span<const std::uint8_t> adresse,
                                                   std::span<std::uint8_t> destination,
                                                   const SuiviLecture& suivi) {
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};
+    }
     // A dummy write sets the chip's address counter; the read runs on from it.
     ResultatTransaction r = Adresser(controle, adresse);
+    if (r.Acquittee() && interruption::Demandee()) {
+        r = {EtapeI2c::Interrompue, 0};
+    }
     if (r.Acquittee()) {
         lien_.I2cStart();
         if (!lien_.I2cEnvoyerOctet(static_cast<std::uint8_t>(controle | 1))) {
@@ -74,16 +90,22 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
     if (r.Acquittee() && !destination.empty()) {
         const std::size_t dernier = destination.size() - 1;
         for (std::size_t i = 0; i <= dernier; ++i) {
-            if (i < dernier && suivi.Pas > 0 &&
+            // A stop asked: this byte, without acknowledge, ends the read, so
+            // that the chip lets go of SDA and STOP can follow.
+            const bool fin = i == dernier || interruption::Demandee();
+            if (!fin && suivi.Pas > 0 &&
                 static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
                 suivi.Avancer(static_cast<int>(i));
             }
-            const std::uint8_t octet =
-                lien_.I2cLireOctet(i < dernier ? 1 : 0);  // the last: no acknowledge
+            const std::uint8_t octet = lien_.I2cLireOctet(fin ? 0 : 1);
             if (lien_.Arrete()) {
                 break;  // that byte came from a port that no longer answers
             }
             destination[i] = octet;
+            if (fin && i < dernier) {
+                r = {EtapeI2c::Interrompue, static_cast<int>(i) + 1};
+                break;
+            }
         }
     }
     lien_.I2cStop();
@@ -91,6 +113,9 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
 }
 
 bool LienParallele::Sonder(std::uint8_t controle) {
+    if (interruption::Demandee()) {
+        return false;
+    }
     lien_.I2cStart();
     const bool acquitte = lien_.I2cEnvoyerOctet(controle);
     lien_.I2cStop();

@@ -72,7 +72,10 @@ void PortsSimules::VerifierCoupure(Emplacement& e) {
 [[gnu::noinline]] void PortsSimules::Noter(const Emplacement* e, std::uint16_t port,
                                            std::uint8_t valeur, bool ecriture) {
     const bool scl = e && (e->donnees & cablage::Scl);
-    enregistreur_->Acces({acces_, port, valeur, ecriture}, scl, e && NiveauSda(*e), TempsNs());
+    const bool vcc = e && e->present && (e->donnees & cablage::Alimentation);
+    const bool wp = vcc && (e->donnees & cablage::Broche7Libre);
+    enregistreur_->Acces({acces_, port, valeur, ecriture}, scl, e && NiveauSda(*e), vcc, wp,
+                         TempsNs());
 }
 
 // The first access at which a chip's supply goes, if any is due.

@@ -18,6 +18,9 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
         trace_->GarderAcces = montage_.Trace == TraceBus::Complete;
         ports_.Enregistrer(&*trace_);
     }
+    if (montage_.TempsReel) {
+        cadence_.emplace(ports_, montage_.TempsAccesNs);
+    }
     if (montage_.BusI2c >= 0) {
         // The adapter's wiring plays the I2C controller of the bus.
         AdaptateurI2cSimule adaptateur;

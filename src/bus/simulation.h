@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bus/cadence.h"
 #include "bus/eeprom_simulee.h"
 #include "bus/enregistreur_bus.h"
 #include "bus/noyau_i2c_simule.h"
@@ -33,6 +34,8 @@ struct MontageSimule {
     // How long one port access lasts on the simulated ports: the simulated
     // clock, that the chip's timing and the trace's timestamps follow.
     long long TempsAccesNs = TempsAccesSimuleParDefautNs;
+    // Each access lasts TempsAccesNs in wall-clock time too (bus/cadence.h).
+    bool TempsReel = false;
     // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
     // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
     int BusI2c = -1;
@@ -47,6 +50,8 @@ class Simulation {
 
     const MontageSimule& Montage() const { return montage_; }
     PortsSimules& Ports() { return ports_; }
+    // The door the program drives: the ports, paced with TempsReel.
+    InterfacePort& Port() { return cadence_ ? static_cast<InterfacePort&>(*cadence_) : ports_; }
     EepromSimulee* Puce() { return ports_.Puce(montage_.Adresse); }  // nullptr: empty socket
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
     // The kernel's side of /dev/i2c-N when the chip sits on an I2C bus; nullptr otherwise.
@@ -65,6 +70,7 @@ class Simulation {
     MontageSimule montage_;
     std::optional<EnregistreurBus> trace_;  // before the ports, which point at it
     PortsSimules ports_;
+    std::optional<PortsCadences> cadence_;
     std::optional<NoyauI2cSimule> noyau_;  // after the ports it drives
 };
 

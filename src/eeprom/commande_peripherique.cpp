@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "commun/interruption.h"
+
 namespace valdorne::peripherique {
 
 namespace {
@@ -34,6 +36,9 @@ class PriseDuBus {
 
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps) {
+    if (interruption::Demandee()) {
+        return;  // nothing starts once the program is asked to stop
+    }
     PriseDuBus prise(bus);
     std::string probleme = prise.Probleme();
     if (probleme.empty()) {
@@ -64,6 +69,14 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     const Conclusion fin = corps(deroulement);
     bus.Couper();  // before anything is shown
     zone.reset();
+    if (interruption::Demandee()) {
+        // The program is going: the port back to the system, and no box that
+        // would wait for a user.
+        prise.Rendre();
+        ecran.ProgressionPosition(0);
+        ecran.Statut("", FondStatut::Repos);
+        return;
+    }
     // A failed bus says so, whatever the body concluded from what came back.
     const PanneAcces panne = bus.Panne();
     prise.Rendre();  // not held while a box waits for the user

@@ -57,6 +57,10 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
 // The body moves the bar itself, and stops between transactions when
 // Bus.Arrete() says so (the transactions themselves stop between bytes).
+// Once a stop is asked (commun/interruption.h) no command starts, and the one
+// under way ends at its next byte (bus/bus_i2c.h); the frame then powers the
+// adapter down, gives the bus back, clears the bar and the status line and
+// shows nothing more: the caller learns it from interruption::Demandee().
 void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
                       const CadreCommande& cadre, const CorpsCommande& corps);
 

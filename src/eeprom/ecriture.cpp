@@ -3,19 +3,24 @@
 #include <array>
 #include <span>
 
+#include "commun/interruption.h"
+
 namespace valdorne {
 
 namespace {
 
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
-bool AttendreFinCycle(BusI2c& bus) {
+ResultatEcriture AttendreFinCycle(BusI2c& bus) {
     for (int sonde = 0; sonde < SondesMaximum && !bus.Arrete(); ++sonde) {
         if (bus.Sonder(0xA0)) {
-            return true;
+            return ResultatEcriture::Reussie;
+        }
+        if (interruption::Demandee()) {
+            return ResultatEcriture::Interrompue;
         }
     }
-    return false;
+    return ResultatEcriture::CycleSansFin;
 }
 
 ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
@@ -30,12 +35,15 @@ ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
                                  : ResultatEcriture::AdresseBasseRefusee;
         case EtapeI2c::Donnee:
             break;
+        case EtapeI2c::Interrompue:
+            return ResultatEcriture::Interrompue;
     }
     return ResultatEcriture::DonneeRefusee;
 }
 
 ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
-                        const std::uint8_t* donnees, std::int32_t nombre) {
+                        const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
+    entamee = false;
     if (adresse < 0 || adresse >= etat.TailleMemoire) {
         return ResultatEcriture::HorsMemoire;
     }
@@ -48,25 +56,36 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
                                              static_cast<std::uint8_t>(adresse & 0xFF)};
     const auto mot =
         std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
-    const auto r =
-        CodeDuRefus(bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
-                               {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)}));
+    const ResultatTransaction t =
+        bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
+                   {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
+    const auto r = CodeDuRefus(t);
     if (r != ResultatEcriture::Reussie) {
+        // A STOP after data bytes starts the chip's write cycle, even short.
+        entamee = r == ResultatEcriture::Interrompue && t.Indice > 0;
         return r;  // no polling after a failure
     }
-    return AttendreFinCycle(bus) ? ResultatEcriture::Reussie : ResultatEcriture::CycleSansFin;
+    entamee = true;
+    return AttendreFinCycle(bus);
 }
 
 }  // namespace
 
 ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                              std::uint8_t valeur) {
-    return Ecrire(bus, etat, adresse, &valeur, 1);
+    bool entamee = false;
+    return Ecrire(bus, etat, adresse, &valeur, 1, entamee);
 }
 
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre) {
-    return Ecrire(bus, etat, adresse, donnees, nombre);
+    bool entamee = false;
+    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
+}
+
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
+                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
+    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
 }
 
 }  // namespace valdorne

@@ -20,6 +20,7 @@ enum class ResultatEcriture : int {
     DonneeRefusee = 4,        // a data byte; none is sent after it
     CycleSansFin = 5,         // no probe acknowledged out of SondesMaximum
     HorsMemoire = 6,          // address outside the memory: no port access at all
+    Interrompue = 7,          // a stop was asked (commun/interruption.h) before the end
 };
 
 inline constexpr int SondesMaximum = 2500;
@@ -31,5 +32,13 @@ ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_
                              std::uint8_t valeur);
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre);
+
+// The same, saying in `entamee` whether the chip may have started to write:
+// it took at least one data byte before a STOP. A write cut short by a stop
+// (Interrompue) that was entamee may leave its bytes undefined, as the
+// power-down that follows ends its cycle; one that was not left the chip as
+// it was.
+ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
+                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee);
 
 }  // namespace valdorne

@@ -1,5 +1,6 @@
 #include "eeprom/plages.h"
 
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commande_peripherique.h"
 
@@ -21,21 +22,26 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             const int finPage = (a / p + 1) * p;
             const int n = (finPage < plage.Fin ? finPage : plage.Fin) - a;
             const int fait = bilan.OctetsProgrammes;
+            if (interruption::Demandee()) {  // between two writes: none cut short
+                bilan.Resultat = ResultatEcriture::Interrompue;
+                return bilan;
+            }
             if (bus.Arrete()) {  // the port failed: the frame says so
                 return bilan;
             }
             if (parPages) {
                 ecran.ProgressionPosition(fait);
-                bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n);
-            } else {
-                if (fait % pas == pas - 1) {
-                    ecran.ProgressionPosition(fait);
-                }
-                bilan.Resultat =
-                    EcrireOctet(bus, etat, a, etat.Buffer[static_cast<std::size_t>(a)]);
+            } else if (fait % pas == pas - 1) {
+                ecran.ProgressionPosition(fait);
             }
+            // A byte write is a page write of one byte: the same transaction.
+            bool entamee = false;
+            bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n, entamee);
             if (bilan.Resultat != ResultatEcriture::Reussie) {
-                bilan.AdresseEchec = a;
+                // A write a stop caught before any data byte left the chip as it was.
+                if (bilan.Resultat != ResultatEcriture::Interrompue || entamee) {
+                    bilan.AdresseEchec = a;
+                }
                 return bilan;
             }
             bilan.OctetsProgrammes += n;

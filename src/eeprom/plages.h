@@ -27,7 +27,9 @@ struct BilanPlages {
     int OctetsAProgrammer = 0;                              // in all the ranges
     int OctetsProgrammes = 0;                               // by the writes that ended well
     int Ecritures = 0;                                      // page or byte writes that ended well
-    // First address of the write that failed, -1 when none did.
+    // First address of the write that failed, or that a stop cut short once
+    // the chip had taken data bytes (its page may then be left undefined by
+    // the power-down); -1 when none.
     int AdresseEchec = -1;
 };
 
@@ -36,10 +38,10 @@ struct BilanPlages {
 // otherwise. In page mode a range is cut at every multiple of TaillePage, so
 // that no write crosses a page of the chip: a partial page at either end is a
 // shorter page write. The ranges must be sorted, apart and inside the memory.
-// Stops at the first write that fails. The bar counts the bytes to program:
-// in page mode it shows, before each write, the bytes already programmed; byte
-// by byte it moves about 64 times per run. Over the whole memory both are the
-// bar of the window's programming command.
+// Stops at the first write that fails, and once a stop is asked. The bar counts the bytes to
+// program: in page mode it shows, before each write, the bytes already programmed; byte by byte it
+// moves about 64 times per run. Over the whole memory both are the bar of the window's programming
+// command.
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
                              Ecran& ecran);
 

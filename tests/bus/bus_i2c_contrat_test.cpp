@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
 namespace {
@@ -193,6 +195,46 @@ TEST_P(ContratBus, UnePuceOccupeeNeRepondPasALaSonde) {
     ASSERT_TRUE(b.bus->Ecrire(0xA0, adresse, donnee).Acquittee());
     EXPECT_FALSE(b.bus->Sonder(0xA0));
     EXPECT_EQ(b.bus->Ecrire(0xA0, adresse, donnee).Refus, EtapeI2c::Controle);
+}
+
+TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) {
+    struct Oubli {  // the note is the process's: leave it clear for the next test
+        ~Oubli() { interruption::Simuler(0); }
+    } oubli;
+    BancBus b = Monter("24C16");
+    for (std::size_t i = 0; i < 2048; ++i) {
+        b.Puce()->Contenu()[i] = static_cast<std::uint8_t>(i ^ 0x5A);
+    }
+    // Long enough to take a bus that reads whole messages more than one.
+    std::vector<std::uint8_t> lu(600, 0x55);
+    const SuiviLecture suivi{8, [](int i) {
+                                 if (i == 15) {
+                                     interruption::Simuler(SIGINT);
+                                 }
+                             }};
+    const std::uint8_t zero[] = {0x00};
+    const auto r = b.bus->LireSequentiel(0xA0, zero, lu, suivi);
+    // The read stops at the next byte (the parallel adapter: byte 16, without
+    // acknowledge, ends it) or the next message (a controller's bus); what it
+    // says it read is stored, nothing else.
+    EXPECT_EQ(r.Refus, EtapeI2c::Interrompue);
+    EXPECT_LE(r.Indice, 17);
+    for (std::size_t i = 0; i < lu.size(); ++i) {
+        EXPECT_EQ(lu[i],
+                  static_cast<int>(i) < r.Indice ? static_cast<std::uint8_t>(i ^ 0x5A) : 0x55)
+            << i;
+    }
+    // Nothing more reaches the chip.
+    const long long transactions = b.Puce()->Stats().Transactions;
+    const std::uint8_t donnee[] = {0x42};
+    EXPECT_EQ(b.bus->Ecrire(0xA0, zero, donnee).Refus, EtapeI2c::Interrompue);
+    EXPECT_EQ(b.bus->LireSequentiel(0xA0, zero, lu, {}).Refus, EtapeI2c::Interrompue);
+    EXPECT_FALSE(b.bus->Sonder(0xA0));
+    EXPECT_EQ(b.Puce()->Stats().Transactions, transactions);
+    EXPECT_EQ(b.Puce()->Contenu()[0], 0x5A);
+    // The read was ended properly: the chip let go of the bus and answers again.
+    interruption::Simuler(0);
+    EXPECT_TRUE(b.bus->Sonder(0xA0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Implementations, ContratBus, ::testing::ValuesIn(Implementations),

@@ -312,6 +312,11 @@ TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
     const std::vector<std::uint8_t> adresse{0x34}, donnees{0x42};
     ASSERT_TRUE(bus.Ecrire(0xA2, adresse, donnees).Acquittee());  // address 0x134
     EXPECT_EQ(b.noyau.transferts.back()[0].adresse, 0x53);
+    // The chip stores the byte at the end of its write cycle: poll for it.
+    int sondes = 0;
+    while (sondes < 2500 && !bus.Sonder(0xA2)) {
+        ++sondes;
+    }
     EXPECT_EQ(b.Puce()->Contenu()[0x134], 0x42);
 
     // Where the blocks need the pins, the type cannot be there.

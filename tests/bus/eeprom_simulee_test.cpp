@@ -168,6 +168,59 @@ TEST_P(ParType, UneCoupureReinitialiseLeBusEtGardeLeContenu) {
     EXPECT_EQ(m.Lire(3, 3), (std::vector<std::uint8_t>{0x77, 0xFF, 0xFF}));
 }
 
+TEST_P(ParType, LaPageNEstEcriteQuALaFinDuCycleEtUneCoupurePendantLaBrouille) {
+    const auto& g = GetParam();
+    const int n = g.page < 4 ? g.page : 4;  // bytes written, at the start of the second page
+    const int debut = g.page < g.taille ? g.page : 0;
+    std::vector<std::uint8_t> neufs(static_cast<std::size_t>(n));
+    std::iota(neufs.begin(), neufs.end(), std::uint8_t{0x40});
+    for (const bool attendre : {false, true}) {
+        SCOPED_TRACE(attendre ? "cut after the cycle" : "cut during the cycle");
+        BancSimule banc(g.type);
+        Maitre m{banc, g};
+        auto& contenu = banc.Puce().Contenu();
+        for (std::size_t i = 0; i < contenu.size(); ++i) {
+            contenu[i] = static_cast<std::uint8_t>(i * 3);
+        }
+        const std::vector<std::uint8_t> anciens = contenu;
+        banc.lien.AlimenterProgrammateur();
+        if (m.PCF()) {
+            banc.lien.Broche7Haute();
+        } else {
+            banc.lien.Broche7Masse();
+        }
+        ASSERT_TRUE(m.Adresser(debut));
+        for (auto o : neufs) {
+            ASSERT_TRUE(banc.lien.I2cEnvoyerOctet(o));
+        }
+        banc.lien.I2cStop();
+        // The write cycle runs: the array does not hold the new bytes yet.
+        EXPECT_TRUE(banc.Puce().EnCycleEcriture());
+        EXPECT_EQ(contenu, anciens);
+        if (attendre) {
+            // 5 ms pass without a probe: the cycle ends all the same.
+            for (int i = 0; i < 5000; ++i) {
+                (void)banc.lien.LireSda();
+            }
+        }
+        banc.lien.CouperProgrammateur();
+        EXPECT_FALSE(banc.Puce().EnCycleEcriture());
+        EXPECT_EQ(banc.Puce().Stats().CyclesInterrompus, attendre ? 0 : 1);
+        for (std::size_t i = 0; i < contenu.size(); ++i) {
+            const auto a = static_cast<int>(i);
+            if (a < debut || a >= debut + n) {
+                ASSERT_EQ(contenu[i], anciens[i]) << "address " << a << " was not written";
+            } else if (attendre) {
+                EXPECT_EQ(contenu[i], neufs[i - static_cast<std::size_t>(debut)]);
+            } else {
+                EXPECT_NE(contenu[i], anciens[i]) << "address " << a;
+                EXPECT_NE(contenu[i], neufs[i - static_cast<std::size_t>(debut)])
+                    << "address " << a;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, ParType, ::testing::ValuesIn(Types),
                          [](const auto& cas) { return std::string(cas.param.type); });
 

@@ -82,6 +82,14 @@ TEST(PuceTemporisee, UnStartRepeteTropTotEstManqueEtLaLectureDevientEcriture) {
     banc.ports.TempsAccesNs = 1000;
     lien.I2cStop();
     EXPECT_EQ(banc.Puce().Stats().CyclesEcriture, 1);
+    // The data is in once the write cycle is over, when the chip answers again.
+    bool acquitte = false;
+    for (int essai = 0; essai < 100 && !acquitte; ++essai) {
+        lien.I2cStart();
+        acquitte = lien.I2cEnvoyerOctet(0xA0);
+    }
+    lien.I2cStop();
+    ASSERT_TRUE(acquitte);
     EXPECT_NE(banc.Puce().Contenu()[5], 0xFF) << "a read that wrote into the chip";
 }
 

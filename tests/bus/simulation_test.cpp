@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +98,31 @@ TEST(Simulation, LHorlogeSimuleeSuitLeTempsDAccesEtNonLHote) {
         }
         EXPECT_EQ(n, sondes) << tempsAcces << " ns per access";
         EXPECT_EQ(ports.HorlogeNs(), ports.NombreAcces() * tempsAcces);
+    }
+}
+
+TEST(Simulation, EnTempsReelLeLienMesureLeTempsDAccesRegle) {
+    // Paced, the accesses run a little ahead of their due time and then wait:
+    // the link's stopwatch must read the simulated clock, not see them as
+    // quicker and hold every phase longer than needed.
+    for (const long long tempsAcces : {1000LL, 400LL}) {
+        MontageSimule m;
+        m.TempsAccesNs = tempsAcces;
+        m.TempsReel = true;
+        std::string erreur;
+        auto simulation = MonterSimulation(m, erreur);
+        ASSERT_NE(&simulation->Port(), &simulation->Ports()) << "the paced door";
+        Programmateur lien(simulation->Port(), AdresseLPT1);
+        const auto debut = std::chrono::steady_clock::now();
+        lien.AlimenterProgrammateur();
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        EXPECT_EQ(lien.TempsBus().TempsAccesNs, tempsAcces);
+        Programmateur horsCadence(simulation->Ports(), AdresseLPT1);
+        horsCadence.AlimenterProgrammateur();
+        EXPECT_EQ(lien.TempsBus().Etire, horsCadence.TempsBus().Etire) << tempsAcces;
+        // 2,000 writes, less the run-ahead allowed before a wait.
+        EXPECT_GE(duree,
+                  std::chrono::nanoseconds(2000 * tempsAcces) - std::chrono::microseconds(500));
     }
 }
 

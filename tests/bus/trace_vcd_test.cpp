@@ -1,11 +1,14 @@
 // The bus trace of a whole 24C16 read, exported as VCD, as a third-party I2C
-// decoder sees it (sigrok-cli, when installed) and as our own decoder sees it.
+// decoder sees it (sigrok-cli, when installed) and as our own decoder sees it;
+// the supply and pin 7 beside the bus.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -62,6 +65,79 @@ TEST_F(TraceLecture24C16, NotreDecodeurVoitLaTransaction) {
         ASSERT_EQ(e.acquitte, i < 2047) << i;
     }
     EXPECT_EQ(ev.back().sorte, S::Stop);
+}
+
+// A VCD's value changes in order, as (time, signal name, level).
+struct Changement {
+    long long temps;
+    std::string signal;
+    bool niveau;
+};
+
+std::vector<Changement> Changements(const std::string& vcd) {
+    std::map<char, std::string> noms;
+    std::vector<Changement> r;
+    std::istringstream entree(vcd);
+    std::string ligne;
+    long long temps = 0;
+    while (std::getline(entree, ligne)) {
+        if (ligne.rfind("$var wire 1 ", 0) == 0) {
+            noms[ligne[12]] = ligne.substr(14, ligne.find(' ', 14) - 14);
+        } else if (!ligne.empty() && ligne[0] == '#') {
+            temps = std::stoll(ligne.substr(1));
+        } else if (ligne.size() == 2 && (ligne[0] == '0' || ligne[0] == '1')) {
+            r.push_back({temps, noms.at(ligne[1]), ligne[0] == '1'});
+        }
+    }
+    return r;
+}
+
+std::vector<std::pair<long long, bool>> Signal(const std::vector<Changement>& changements,
+                                               const std::string& nom) {
+    std::vector<std::pair<long long, bool>> r;
+    for (const auto& c : changements) {
+        if (c.signal == nom) {
+            r.emplace_back(c.temps, c.niveau);
+        }
+    }
+    return r;
+}
+
+TEST_F(TraceLecture24C16, LeVcdMontreLAlimentationEtLaBroche7) {
+    std::ostringstream vcd;
+    banc.trace.ExporterVcd(vcd);
+    const auto changements = Changements(vcd.str());
+    ASSERT_FALSE(changements.empty());
+    const long long fin = changements.back().temps;
+    // Supplied from the first access, pin 7 pulled up with it (a read never
+    // holds it low); both go with the power-down, the trace's last change.
+    EXPECT_EQ(Signal(changements, "VCC"),
+              (std::vector<std::pair<long long, bool>>{{0, true}, {fin, false}}));
+    EXPECT_EQ(Signal(changements, "WP"),
+              (std::vector<std::pair<long long, bool>>{{0, true}, {fin, false}}));
+}
+
+TEST(TraceEcriture, LaBroche7TombeAvantLEcritureDUn24Cxx) {
+    BancSimule banc("24C02");
+    auto& l = banc.lien;
+    l.AlimenterProgrammateur();
+    const long long avant = banc.ports.NombreAcces();
+    l.Broche7Masse();
+    l.I2cStart();
+    l.I2cEnvoyerOctet(0xA0);
+    l.I2cEnvoyerOctet(0x10);
+    l.I2cEnvoyerOctet(0x55);
+    l.I2cStop();
+    l.CouperProgrammateur();
+    std::ostringstream vcd;
+    banc.trace.ExporterVcd(vcd);
+    const auto changements = Changements(vcd.str());
+    // Low from Broche7Masse's write (after its read of the latch) to the end.
+    const long long ns = banc.ports.TempsAccesNs;
+    EXPECT_EQ(Signal(changements, "WP"),
+              (std::vector<std::pair<long long, bool>>{{0, true}, {(avant + 1) * ns, false}}));
+    EXPECT_GT(banc.trace.Evenements().front().temps, avant + 1);
+    EXPECT_FALSE(Signal(changements, "VCC").back().second);
 }
 
 TEST_F(TraceLecture24C16, UnDecodeurExterneLitLeVcd) {

@@ -2,8 +2,9 @@
 // and every device command: at each acknowledge of each transaction the chip
 // falls silent, or loses its supply just before it; its write cycle never ends.
 // After each fault the command reports that failure, with the adapter off and
-// the bus idle before the message; a failed read leaves the Buffer alone; and
-// nothing reaches the chip after the failing page or byte.
+// the bus idle before the message; a failed read leaves the Buffer alone;
+// nothing reaches the chip after the failing page or byte; and a page whose
+// write cycle was still running at the power-down is left scrambled.
 //
 // Positions are drawn from a seeded generator, so every run checks the same
 // cases; VALDORNE_GRAINE_PANNES=<n> draws another set, and a failure names the
@@ -233,6 +234,7 @@ struct Panne {
     std::size_t premierRefuse;  // index of the first acknowledge withheld; size() = none
     int octetsFiables = -1;     // read and comparison: bytes read before the line went high
     int sondesParEcriture = 1;
+    bool cycleInacheve = false;  // the failing write's cycle still runs at the power-down
 };
 
 class InjectionPannes : public ::testing::TestWithParam<Scenario> {
@@ -380,11 +382,11 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
                              [](const Acquittement& a) { return a.sorte == Sorte::Sonde; }) -
                 acquittements.begin());
             r.push_back({"write cycle that never ends",
-                         [](Poste& p) { p.banc.Puce().pannes.CycleSansFin = true; },
-                         premiereSonde});
+                         [](Poste& p) { p.banc.Puce().pannes.CycleSansFin = true; }, premiereSonde,
+                         -1, 1, true});
             r.push_back({"write cycle ending at probe 2501",
                          [](Poste& p) { p.banc.Puce().pannes.PremiereSondeAcquittee = 2501; },
-                         premiereSonde});
+                         premiereSonde, -1, 1, true});
             if (unites == 1 || taille <= 16) {
                 Panne lente{"write cycles ending at probe 2500",
                             [](Poste& p) { p.banc.Puce().pannes.PremiereSondeAcquittee = 2500; },
@@ -478,11 +480,15 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         int unitesEcrites = unites;  // that reached the array
         int ecritures = unites;      // write transactions on the bus
         int derniere = unites - 1;   // the page or byte the run ended on
+        bool cycleCoupe = false;     // the supply went while its write cycle ran
         if (echec) {
             const auto& a = acquittements[panne.premierRefuse];
             texte = a.sorte == Sorte::Controle ? &Absente : &Interrompue;
             derniere = a.unite;
-            unitesEcrites = a.unite + (a.sorte == Sorte::Sonde ? 1 : 0);
+            // A withheld probe acknowledge comes after the cycle ended, unless
+            // the cycle never does.
+            cycleCoupe = panne.cycleInacheve;
+            unitesEcrites = a.unite + (a.sorte == Sorte::Sonde && !cycleCoupe ? 1 : 0);
             ecritures = a.unite + 1;
         }
         const bool pages = GetParam().commande == Commande::ProgrammationPages;
@@ -517,13 +523,23 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         }
 
         // The chip: the pages or bytes before the failing one hold the Buffer,
-        // the rest what they held.
+        // the rest what they held; but a write whose cycle never ended was cut
+        // short by the power-down, and its bytes are neither the old nor the new.
         std::vector<std::uint8_t> attendu = depart.puce;
         const int premier = debut;
         const int fin = premier + unitesEcrites * unite;
         std::copy(depart.buffer.begin() + premier, depart.buffer.begin() + fin,
                   attendu.begin() + premier);
-        EXPECT_TRUE(Pareils(p.banc.Puce().Contenu(), attendu)) << "in the chip";
+        auto contenu = p.banc.Puce().Contenu();
+        if (cycleCoupe) {
+            for (int i = fin; i < fin + unite; ++i) {
+                const auto a = static_cast<std::size_t>(i);
+                EXPECT_NE(contenu[a], depart.puce[a]) << "address " << i << " kept its old byte";
+                EXPECT_NE(contenu[a], depart.buffer[a]) << "address " << i << " got its new byte";
+                contenu[a] = attendu[a];
+            }
+        }
+        EXPECT_TRUE(Pareils(contenu, attendu)) << "in the chip";
     }
 
     unsigned graine = 0;

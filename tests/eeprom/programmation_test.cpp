@@ -41,7 +41,7 @@ const CasPanne CasPannes[] = {
     {"AdresseDixiemePage", "24C16", true,  9 * 19 + 1,      false, &Interrompue, 10, 9,   144},
     {"AdresseBasse",       "24C32", true,  9 * 36 + 2,      false, &Interrompue, 10, 9,   288},
     {"QuatriemeDonnee",    "24C16", true,  9 * 19 + 2 + 3,  false, &Interrompue, 10, 9,   144},
-    {"CycleSansFin",       "24C16", true,  -1,              true,  &Interrompue, 1,  1,   0},
+    {"CycleSansFin",       "24C16", true,  -1,              true,  &Interrompue, 1,  0,   0},
     {"ControleDixiemeOctet", "24C02", false, 9 * 4,         false, &Absente,     10, 9,   7},
 };
 // clang-format on
@@ -79,8 +79,16 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     if (*c.puce) {
         const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
         const auto& contenu = poste.banc.Puce().Contenu();
-        const auto fin = static_cast<std::size_t>(c.unitesEcrites * unite);
+        auto fin = static_cast<std::size_t>(c.unitesEcrites * unite);
         EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + fin, buffer.begin()));
+        if (c.cycleSansFin) {
+            // Powered down with its cycle still running: that page is undefined.
+            for (std::size_t i = fin; i < fin + static_cast<std::size_t>(unite); ++i) {
+                EXPECT_NE(contenu[i], 0xFF) << i;
+                EXPECT_NE(contenu[i], buffer[i]) << i;
+            }
+            fin += static_cast<std::size_t>(unite);
+        }
         EXPECT_TRUE(std::all_of(contenu.begin() + fin, contenu.end(),
                                 [](std::uint8_t o) { return o == 0xFF; }));
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Reads back a two-signal VCD file as a logic-analyser tool would: the
-// timescale and every change of SCL and SDA with its time.
+// Reads back a VCD file as a logic-analyser tool would: the timescale and
+// every change of SCL and SDA with its time (other signals are skipped).
 
 #include <fstream>
 #include <string>
@@ -33,7 +33,11 @@ inline Vcd LireVcd(const std::string& chemin) {
         } else if (mot == "$var") {
             std::string type, taille, code, nom;
             f >> type >> taille >> code >> nom;
-            (nom == "SCL" ? codeScl : codeSda) = code;
+            if (nom == "SCL") {
+                codeScl = code;
+            } else if (nom == "SDA") {
+                codeSda = code;
+            }
         } else if (mot[0] == '#') {
             temps = std::stoll(mot.substr(1));
             vcd.fin = temps;

@@ -15,6 +15,8 @@
 
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
+#include "commun/interruption.h"
+#include "files/sauvegardes.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ constexpr const char* Usage =
     "                        size, type) without writing a byte\n"
     "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
     "                        when the data repeats\n"
-    "  write FILE            check that the chip answers as the type, program the memory\n"
-    "                        from FILE, then compare\n"
+    "  write FILE            check that the chip answers as the type, back the memory up,\n"
+    "                        program the pages that differ from FILE, then compare\n"
     "  verify FILE           compare the memory with FILE: \"identical\", or the differing\n"
     "                        addresses; print the memory's CRC-32 and SHA-256\n"
     "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
@@ -69,6 +71,10 @@ constexpr const char* Usage =
     "                        to a chip that does not answer as the selected type, and on an\n"
     "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
     "      --no-verify       write without comparing afterwards\n"
+    "      --all             write every page, not only those that differ from the chip\n"
+    "      --no-backup       write without reading the chip into the backup folder first\n"
+    "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
+    "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
@@ -78,6 +84,7 @@ constexpr const char* Usage =
     "                        (a read-only FILE is only read)\n"
     "      --access-time NS  how long one access to the simulated port lasts, in ns\n"
     "                        (1 to 1000000, default 1000: an ISA port)\n"
+    "      --real-time       the simulated adapter at the pace of a real one\n"
     "      --trace FILE      write the bus trace as VCD\n"
     "  -q, --quiet           print no summary: only what the command is for, and errors\n"
     "  -v, --verbose         say each step on standard error, with the port's access time\n"
@@ -88,7 +95,8 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
     "a file error or a chip that answers as another type than the selected one (nothing\n"
-    "was written), 3 the adapter, the port or the chip failed.\n";
+    "was written), 3 the adapter, the port or the chip failed; 130, 143 or 129 stopped by\n"
+    "SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -99,6 +107,8 @@ int MauvaisUsage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the start: a signal only ever sets a note that the steps look at.
+    interruption::Installer();
     Options o;
     enum {
         OptDirect = 1000,
@@ -113,6 +123,10 @@ int main(int argc, char** argv) {
         OptTempsAcces,
         OptLent,
         OptTrace,
+        OptAll,
+        OptNoBackup,
+        OptBackupLimit,
+        OptTempsReel,
         OptVersion,
         OptAdresse
     };
@@ -132,6 +146,10 @@ int main(int argc, char** argv) {
         {"access-time", required_argument, nullptr, OptTempsAcces},
         {"slow", required_argument, nullptr, OptLent},
         {"trace", required_argument, nullptr, OptTrace},
+        {"all", no_argument, nullptr, OptAll},
+        {"no-backup", no_argument, nullptr, OptNoBackup},
+        {"backup-limit", required_argument, nullptr, OptBackupLimit},
+        {"real-time", no_argument, nullptr, OptTempsReel},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
@@ -234,6 +252,23 @@ int main(int argc, char** argv) {
             case OptTrace:
                 o.trace = optarg;
                 break;
+            case OptAll:
+                o.tout = true;
+                break;
+            case OptNoBackup:
+                o.sauvegarde = false;
+                break;
+            case OptBackupLimit:
+                o.limiteSauvegardes = LireTaille(optarg);
+                if (!o.limiteSauvegardes) {
+                    return MauvaisUsage(
+                        std::string("--backup-limit takes a size such as 64M, not '") + optarg +
+                        "'");
+                }
+                break;
+            case OptTempsReel:
+                o.tempsReel = true;
+                break;
             case 'q':
                 o.silencieux = true;
                 break;
@@ -274,6 +309,13 @@ int main(int argc, char** argv) {
     }
     if (!o.simulation && !o.trace.empty()) {
         return MauvaisUsage("--trace records the simulated bus; it goes with --simulation");
+    }
+    if (o.tempsReel && !o.simulation) {
+        return MauvaisUsage("--real-time paces the simulated adapter: it goes with --simulation");
+    }
+    if (o.tempsReel && busI2c) {
+        return MauvaisUsage(
+            "--real-time paces the simulated parallel adapter; it does not go with an I2C bus");
     }
     if (o.silencieux && o.bavard) {
         return MauvaisUsage("-q and -v ask for opposite things: give one of them");

@@ -18,9 +18,11 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/plages.h"
 #include "files/empreintes.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
@@ -368,7 +370,16 @@ int Ecrire(Execution& d) {
         return sortie;
     }
     d.canal.Bilan("write: " + DescriptionZone(d.plage, d.type) + " programmed");
-    return d.o.verifier ? Verifier(d) : SortieSucces;
+    if (!d.o.verifier) {
+        return SortieSucces;
+    }
+    const int verification = Verifier(d);
+    if (verification != SortieSucces && interruption::Demandee()) {
+        Erreur("write: interrupted during the verify; the chip is written" +
+               d.peripherique.OuEstLAncien());
+        return CodeInterruption();
+    }
+    return verification;
 }
 
 }  // namespace
@@ -491,6 +502,18 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return SortieUsage;
     }
 
+    if (nom == "write" && o.sauvegarde && !o.limiteSauvegardes) {
+        o.limiteSauvegardes = LimiteSauvegardesEnvironnement();
+        if (!o.limiteSauvegardes) {
+            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
+            return SortieUsage;
+        }
+    }
+    // A stop asked before the device is touched: nothing to undo.
+    if (interruption::Demandee()) {
+        Erreur(nom + ": interrupted; nothing was done");
+        return CodeInterruption();
+    }
     Peripherique peripherique(o, canal, nom != "detect");
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
@@ -509,8 +532,21 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     } else {
         sortie = Verifier(d);
     }
+    const bool interrompue = interruption::Demandee();
+    if (interrompue && sortie != SortieSucces && nom != "write") {
+        Erreur(nom + ": interrupted" +
+               (nom == "read" ? "; " + NomSortie(fichier) + " was not written" : ""));
+    }
+    // The simulated chip's image and the trace are kept whatever happened,
+    // an interrupted command's too.
     if (!peripherique.Terminer() && sortie == SortieSucces) {
         sortie = SortieUsage;
+    }
+    if (interrompue || interruption::Demandee()) {
+        if (sortie == SortieSucces) {  // the signal came once the work was done
+            Erreur(nom + ": done, then interrupted");
+        }
+        return CodeInterruption();
     }
     return sortie;
 }

@@ -26,11 +26,15 @@ struct Options {
     std::optional<FormatImage> format;  // -f: every file's; else content in, name out
     bool force = false;
     bool verifier = true;
-    std::optional<int> debut;     // --offset
-    std::optional<int> longueur;  // --length
+    bool sauvegarde = true;                      // write: back the chip up first
+    bool tout = false;                           // write: every page, not only those that differ
+    std::optional<long long> limiteSauvegardes;  // --backup-limit; else the environment's
+    std::optional<int> debut;                    // --offset
+    std::optional<int> longueur;                 // --length
     bool json = false;
     bool simulation = false;
     std::string typeSimule;  // the simulated chip's; the --type unless named
+    bool tempsReel = false;  // --real-time: each simulated access lasts its time
     std::string image;
     long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long lenteur = 1;       // --slow: every bus phase this many times longer

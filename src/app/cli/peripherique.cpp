@@ -8,8 +8,10 @@
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/simulation.h"
+#include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne::cli {
 
@@ -23,6 +25,19 @@ std::string Hexa4(int valeur) {
 
 std::string Octets(int nombre) {
     return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
+}
+
+// 8192 -> "8,192", as the messages write counts.
+std::string Milliers(int n) {
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) {
+            texte += ',';
+        }
+        texte += chiffres[i];
+    }
+    return texte;
 }
 
 std::string DescriptionPlage(Plage plage) {
@@ -127,6 +142,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
             return;
         }
         montage.Image = options.image;
+        montage.TempsReel = options.tempsReel;
         montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
         if (options.tempsAccesNs != 0) {
             montage.TempsAccesNs = options.tempsAccesNs;
@@ -141,7 +157,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
             !avis.empty() && !options.silencieux) {
             Erreur(avis);  // once, before anything runs
         }
-        port_ = &simulation_->Ports();
+        port_ = &simulation_->Port();
         adresse_ = montage.Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
@@ -193,6 +209,9 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
         return peripherique::Conclusion{};
     });
     DireTemps();
+    if (interruption::Demandee()) {
+        return false;  // whatever the probe found is not to be judged; the caller says so
+    }
     if (!faite) {  // the frame refused the port, and said why in its box
         Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
                (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
@@ -241,6 +260,9 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     Regler(etat, MemoireChoisie(etat).Temps);
     const bool lue = LecturePlage(etat, *bus_, ecran, plage);
     DireTemps();
+    if (!lue && interruption::Demandee()) {
+        return CodeInterruption();
+    }
     if (PanneDite()) {
         return SortiePeripherique;
     }
@@ -280,12 +302,84 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         }
         Avertissement(Discordance(concordance, type) + "; writing anyway (--force)");
     }
+    if (interruption::Demandee()) {
+        Erreur("write: interrupted while checking the chip's type; nothing was written");
+        return CodeInterruption();
+    }
     const bool parPages = etat.ModePage || type.PageForcee;
+    const int unite = parPages ? type.TaillePage : 1;
+
+    // The chip's content before anything is written: kept on disk, and what
+    // the image is compared with to find the pages that change.
+    std::unique_ptr<EtatProgramme> ancien;
+    sauvegarde_.clear();
+    if (options_.sauvegarde) {
+        canal_.Etape("reading the whole chip into the backup folder");
+        ancien = std::make_unique<EtatProgramme>(etat);
+        if (const int lecture = Lire(*ancien, ecran, {0, etat.TailleMemoire});
+            lecture != SortieSucces) {
+            if (interruption::Demandee()) {
+                Erreur("write: interrupted while reading the backup; nothing was written");
+                return CodeInterruption();
+            }
+            Erreur("no backup could be read, so nothing was written");
+            return lecture;
+        }
+        const Sauvegarde copie =
+            GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
+                        options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
+        if (copie.Chemin.empty()) {
+            Erreur("the backup could not be saved: " + copie.Erreur +
+                   "; nothing was written (--no-backup writes without one)");
+            return SortieUsage;
+        }
+        sauvegarde_ = copie.Chemin;
+        canal_.Bilan("backup: " + copie.Chemin);
+        std::fflush(canal_.resultats);
+    }
+
+    // Only the pages (or bytes) of the range that differ from what the chip
+    // holds; the range's partial pages stay inside it.
+    std::vector<Plage> plages;
+    if (ancien && !options_.tout) {
+        auto voulu = std::make_unique<ImageMemoire>(ancien->Buffer);
+        std::copy(etat.Buffer.begin() + plage.Debut, etat.Buffer.begin() + plage.Fin,
+                  voulu->begin() + plage.Debut);
+        for (Plage p :
+             PlagesModifiees(ancien->Buffer.data(), voulu->data(), etat.TailleMemoire, unite)) {
+            plages.push_back({std::max(p.Debut, plage.Debut), std::min(p.Fin, plage.Fin)});
+        }
+    } else {
+        plages.push_back(plage);
+    }
     canal_.Etape("programming " + DescriptionPlage(plage) +
                  (parPages ? ", in pages of " + Octets(type.TaillePage) : ", byte by byte"));
-    Regler(etat, type.Temps);
-    const BilanPlages bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, {&plage, 1});
-    DireTemps();
+    BilanPlages bilan;
+    if (!plages.empty()) {
+        Regler(etat, type.Temps);
+        bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, plages);
+        DireTemps();
+    }
+    if (interruption::Demandee()) {
+        std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
+                            " of " + Milliers(bilan.OctetsAProgrammer) + " bytes; ";
+        texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0
+                     ? "nothing was written"
+                     : "the chip is partly written";
+        if (bilan.AdresseEchec >= 0) {
+            texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
+                     Hexa4(bilan.AdresseEchec / unite * unite) +
+                     " was being written and may hold neither its old nor its new " +
+                     (parPages ? "bytes)" : "value)");
+        }
+        Erreur(texte + OuEstLAncien());
+        return CodeInterruption();
+    }
+    if (bilan.Resultat == ResultatEcriture::Reussie) {
+        const Plage zone[] = {plage};
+        canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
+                     std::to_string(NombrePages(zone, unite)) + (parPages ? " pages" : " bytes"));
+    }
     if (PanneDite()) {
         return SortiePeripherique;
     }
@@ -352,6 +446,15 @@ bool Peripherique::Terminer() {
         ok = false;
     }
     return ok;
+}
+
+std::string Peripherique::OuEstLAncien() const {
+    return sauvegarde_.empty() ? std::string("; no backup was made")
+                               : "; its old content is in " + sauvegarde_;
+}
+
+int CodeInterruption() {
+    return interruption::CodeSortie(interruption::Signal());
 }
 
 }  // namespace valdorne::cli

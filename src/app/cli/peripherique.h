@@ -53,13 +53,19 @@ class Peripherique {
     // The range of the memory into the same places of etat.Buffer.
     int Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
     // Checks first, writing nothing, that the chip answers as the selected
-    // type; then programs the range from etat.Buffer.
+    // type; then, unless --no-backup, reads the whole chip into the backup
+    // folder; then programs from etat.Buffer the pages of the range that
+    // differ from it (all of the range with --all or without a backup).
     int Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
     // The range read again into lu, etat.Buffer left as it is.
     int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
     // Saves the simulated chip's image and the trace; false when one failed.
     bool Terminer();
+
+    // Where the last write's backup went, for a message: "; its old content
+    // is in PATH", or "; no backup was made".
+    std::string OuEstLAncien() const;
 
   private:
     // Runs sonde on the powered bus, in the device commands' frame; false
@@ -89,6 +95,10 @@ class Peripherique {
     LienParallele* lien_ = nullptr;  // bus_ when it is the adapter
     bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
+    std::string sauvegarde_;  // the last write's backup
 };
+
+// The exit status after the signal that stopped the program (128 + its number).
+int CodeInterruption();
 
 }  // namespace valdorne::cli

@@ -2,12 +2,15 @@
 // adapter, with small files made by the tests.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bus/enregistreur_bus.h"
 #include "lancer.h"
 
 namespace {
@@ -125,6 +128,165 @@ TEST_F(Cli, TypesEtDetect) {
     r = Lancer("--simulation detect");
     EXPECT_EQ(r.code, 0) << r.texte;
     EXPECT_NE(r.texte.find("LPT1 (0x378)"), std::string::npos) << r.texte;
+}
+
+// The write transactions in a VCD trace, as our own decoder sees its SCL and
+// SDA: a START, a write control byte and more bytes, without a repeated START
+// (a polling probe has one byte, a read a repeated START).
+int EcrituresDansLaTrace(const fs::path& vcd) {
+    std::ifstream f(vcd);
+    valdorne::EnregistreurBus decodeur;
+    decodeur.GarderAcces = false;
+    std::string ligne;
+    long long temps = 0;
+    bool scl = true, sda = true, changement = false;
+    auto envoyer = [&] {
+        if (changement) {
+            decodeur.Acces({temps, 0, 0, true}, scl, sda, true, true, temps);
+            changement = false;
+        }
+    };
+    while (std::getline(f, ligne)) {
+        if (ligne.size() >= 2 && ligne[0] == '#') {
+            envoyer();
+            temps = std::stoll(ligne.substr(1));
+        } else if (ligne == "0!" || ligne == "1!") {
+            scl = ligne[0] == '1';
+            changement = true;
+        } else if (ligne == "0\"" || ligne == "1\"") {
+            sda = ligne[0] == '1';
+            changement = true;
+        }
+    }
+    envoyer();
+    using S = valdorne::EvenementBus::Sorte;
+    int ecritures = 0, octets = 0;
+    bool repete = false, ecriture = false;
+    auto finir = [&] {
+        ecritures += ecriture && !repete && octets > 2;
+        octets = 0;
+        repete = ecriture = false;
+    };
+    for (const auto& e : decodeur.Evenements()) {
+        if (e.sorte == S::Start) {
+            finir();
+        } else if (e.sorte == S::StartRepete) {
+            repete = true;
+        } else if (e.sorte == S::Octet) {
+            ecriture = octets == 0 ? (e.octet & 1) == 0 : ecriture;
+            ++octets;
+        }
+    }
+    finir();
+    return ecritures;
+}
+
+std::vector<fs::path> Fichiers(const fs::path& dossier) {
+    std::vector<fs::path> r;
+    std::error_code e;
+    for (const auto& f : fs::directory_iterator(dossier, e)) {
+        r.push_back(f.path());
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
+    const auto ancien = Motif(2048, 4);
+    Ecrire(dossier / "puce.bin", ancien);
+    auto nouveau = ancien;
+    nouveau[0x345] ^= 0x5A;  // page 0x340
+    Ecrire(dossier / "nouveau.bin", nouveau);
+    const std::string simulation = "--simulation --image " + P("puce.bin") + " ";
+
+    const auto r = Lancer(simulation + "--trace " + P("une.vcd") + " write " + P("nouveau.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    const auto sauvegardes = Fichiers(Sauvegardes());
+    ASSERT_EQ(sauvegardes.size(), 1u);
+    EXPECT_NE(r.texte.find("backup: " + sauvegardes[0].string() + "\n"), std::string::npos)
+        << r.texte;
+    EXPECT_NE(sauvegardes[0].filename().string().find("_24C16.bin"), std::string::npos);
+    EXPECT_EQ(Lire(sauvegardes[0]), ancien);
+    EXPECT_NE(r.texte.find("programmed 1 of 128 pages"), std::string::npos) << r.texte;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
+    EXPECT_EQ(EcrituresDansLaTrace(dossier / "une.vcd"), 1);
+
+    // --all programs every page; a limit of 0 keeps only the newest backup.
+    Ecrire(dossier / "puce.bin", ancien);
+    const auto tout = Lancer(simulation + "--all --backup-limit 0 --trace " + P("toutes.vcd") +
+                             " write " + P("nouveau.bin"));
+    ASSERT_EQ(tout.code, 0) << tout.texte;
+    EXPECT_NE(tout.texte.find("programmed 128 of 128 pages"), std::string::npos) << tout.texte;
+    EXPECT_EQ(EcrituresDansLaTrace(dossier / "toutes.vcd"), 128);
+    ASSERT_EQ(Fichiers(Sauvegardes()).size(), 1u);
+    EXPECT_NE(Fichiers(Sauvegardes())[0], sauvegardes[0]);
+
+    // Byte by byte, only the byte that differs.
+    Ecrire(dossier / "puce.bin", ancien);
+    const auto octet = Lancer(simulation + "--mode byte write " + P("nouveau.bin"));
+    ASSERT_EQ(octet.code, 0) << octet.texte;
+    EXPECT_NE(octet.texte.find("programmed 1 of 2048 bytes"), std::string::npos) << octet.texte;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
+}
+
+TEST_F(Cli, UneEcritureDePlageNeProgrammeQueSesPagesChangees) {
+    const auto ancien = Motif(2048, 5);
+    const std::string simulation = "--simulation --image " + P("puce.bin") + " ";
+    struct Cas {
+        int debut, longueur, change;  // the range, and the one address that differs in it
+        std::string programme;
+        int ecritures;
+    };
+    // A whole page inside the range; a partial page at the range's start.
+    for (const Cas& c : {Cas{0x100, 256, 0x145, "programmed 1 of 16 pages", 1},
+                         Cas{0x105, 20, 0x10A, "programmed 1 of 2 pages", 1}}) {
+        SCOPED_TRACE(c.programme);
+        Ecrire(dossier / "puce.bin", ancien);
+        std::vector<unsigned char> plage(ancien.begin() + c.debut,
+                                         ancien.begin() + c.debut + c.longueur);
+        plage[static_cast<std::size_t>(c.change - c.debut)] ^= 0xFF;
+        Ecrire(dossier / "plage.bin", plage);
+        const auto r = Lancer(simulation + "--offset " + std::to_string(c.debut) + " --length " +
+                              std::to_string(c.longueur) + " --trace " + P("t.vcd") + " write " +
+                              P("plage.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_NE(r.texte.find(c.programme), std::string::npos) << r.texte;
+        EXPECT_EQ(EcrituresDansLaTrace(dossier / "t.vcd"), c.ecritures);
+        auto attendu = ancien;
+        attendu[static_cast<std::size_t>(c.change)] ^= 0xFF;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    }
+}
+
+TEST_F(Cli, SansSauvegardePasDeLectureEtToutEstProgramme) {
+    Ecrire(dossier / "d.bin", Motif(256, 8));
+    const auto r = Lancer("-t 24C02 --simulation --image " + P("puce.bin") + " --no-backup write " +
+                          P("d.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    EXPECT_EQ(r.texte.find("backup"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("programmed 64 of 64 pages"), std::string::npos) << r.texte;
+    EXPECT_FALSE(fs::exists(dossier / "donnees"));
+}
+
+TEST_F(Cli, UneSauvegardeImpossibleNeLaisseRienEcrire) {
+    const auto ancien = Motif(2048, 6);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "d.bin", Motif(2048, 7));
+    Ecrire(dossier / "fichier", {1});
+    ::setenv("XDG_DATA_HOME", (dossier / "fichier").c_str(), 1);  // not a folder
+    const auto r = Lancer("--simulation --image " + P("puce.bin") + " write " + P("d.bin"));
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("the backup could not be saved"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("nothing was written"), std::string::npos) << r.texte;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), ancien);
+
+    ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
+    ::setenv("VALDORNE_BACKUP_LIMIT", "beaucoup", 1);
+    const auto limite = Lancer("--simulation --image " + P("puce.bin") + " write " + P("d.bin"));
+    ::unsetenv("VALDORNE_BACKUP_LIMIT");
+    EXPECT_EQ(limite.code, 2) << limite.texte;
+    EXPECT_NE(limite.texte.find("VALDORNE_BACKUP_LIMIT"), std::string::npos) << limite.texte;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), ancien);
 }
 
 // The simulated chip's image is the user's file: a 64 KiB image used with a

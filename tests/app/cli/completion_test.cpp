@@ -57,7 +57,7 @@ TEST_F(Completion, CompleteCommandesOptionsTypesPortsEtFichiers) {
         {{"valdorne-cli", "--simulation", "=", "n"}, "none"},
         {{"valdorne-cli", "--mode", ""}, "page byte"},
         {{"valdorne-cli", "-f", "s"}, "srec"},
-        {{"valdorne-cli", "--no"}, "--no-verify"},
+        {{"valdorne-cli", "--no"}, "--no-verify --no-backup"},
         {{"valdorne-cli", "--simulation", "=", "24C02", "wr"}, "write"},
         {{"valdorne-cli", "--offset", "0x10", "--length", "16", "v"}, "verify"},
         {{"valdorne-cli", "types", ""}, ""},

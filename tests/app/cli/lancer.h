@@ -101,8 +101,11 @@ class Cli : public ::testing::Test {
              "_" + std::to_string(::getpid()));
         fs::remove_all(dossier);
         fs::create_directories(dossier);
+        // The backups of the runs go here, never into the user's own folder.
+        ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
     }
     void TearDown() override { fs::remove_all(dossier); }
+    fs::path Sauvegardes() const { return dossier / "donnees" / "valdorne" / "sauvegardes"; }
     std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
 
     // The program (VALDORNE_CLI unless named) run from the folder by the

@@ -2,7 +2,10 @@
 // keys and buttons, what the grid, the status line and the bar show, the boxes.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include "buffer/disposition_grille.h"
 #include "eeprom/catalogue.h"
@@ -85,6 +88,35 @@ TEST_F(CommandesPeripherique, CtrlLLitLaPuceDansLaGrille) {
     ASSERT_GE(positions.size(), attendu.size());
     EXPECT_EQ(std::vector<int>(positions.begin(), positions.begin() + attendu.size()), attendu);
     EXPECT_EQ(Barre()->maximum(), 2048);
+    VerifierFin();
+}
+
+TEST_F(CommandesPeripherique, ChaqueLectureReussieLaisseUneCopieSansRienDire) {
+    QTemporaryDir donnees;
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
+    const QDir sauvegardes(donnees.filePath(QStringLiteral("valdorne/sauvegardes")));
+    RemplirPuce();
+
+    Touche(Qt::Key_L);
+    EXPECT_TRUE(repondeur.boites.empty());
+    auto copies = sauvegardes.entryInfoList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].fileName().endsWith(QStringLiteral("_24C16.bin")));
+    QFile copie(copies[0].filePath());
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+    const QByteArray lu = copie.readAll();
+    EXPECT_TRUE(lu.size() == 2048 && std::equal(lu.begin(), lu.end(), banc.Puce().Contenu().begin(),
+                                                [](char a, std::uint8_t b) {
+                                                    return static_cast<std::uint8_t>(a) == b;
+                                                }));
+
+    // A read that fails keeps nothing.
+    banc.ports.InsererPuce(AdresseLPT1, nullptr);
+    Touche(Qt::Key_L);
+    EXPECT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(sauvegardes.entryInfoList(QDir::Files).size(), 1);
+    qputenv("XDG_DATA_HOME", avant);
     VerifierFin();
 }
 

@@ -149,8 +149,9 @@ struct Dossier : ::testing::Test {
         QApplication::setQuitOnLastWindowClosed(false);
         qputenv("XDG_DATA_HOME", dossier.path().toLocal8Bit());
     }
-    ~Dossier() override { qunsetenv("XDG_DATA_HOME"); }
+    ~Dossier() override { qputenv("XDG_DATA_HOME", avant); }
     std::string Chemin(const char* nom) const { return dossier.filePath(nom).toStdString(); }
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dossier;
     test::DossierTravail travail;  // where the window looks for its settings
 };

@@ -1,0 +1,64 @@
+#include "commun/interruption.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+namespace valdorne::interruption {
+
+namespace {
+
+std::atomic<int> recu{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler writes it");
+int tube[2] = {-1, -1};
+
+extern "C" void Gestionnaire(int signal) {
+    const int erreur = errno;  // write() may change it under the interrupted code
+    int attendu = 0;
+    recu.compare_exchange_strong(attendu, signal);
+    if (tube[1] >= 0) {
+        const char octet = 1;
+        [[maybe_unused]] const auto n = ::write(tube[1], &octet, 1);
+    }
+    errno = erreur;
+}
+
+}  // namespace
+
+void Installer() {
+    if (tube[0] < 0 && ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) {
+        tube[0] = tube[1] = -1;
+    }
+    struct sigaction action {};
+    action.sa_handler = Gestionnaire;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+int Signal() {
+    return recu.load();
+}
+
+int CodeSortie(int signal) {
+    return 128 + signal;
+}
+
+int DescripteurReveil() {
+    return tube[0];
+}
+
+void Simuler(int signal) {
+    recu.store(signal);
+    if (signal != 0 && tube[1] >= 0) {
+        const char octet = 1;
+        [[maybe_unused]] const auto n = ::write(tube[1], &octet, 1);
+    }
+}
+
+}  // namespace valdorne::interruption

@@ -1,0 +1,52 @@
+#pragma once
+// The chip contents kept before every write of the command line and after
+// every read of the window, so that no write destroys the only copy. One
+// folder per user; files named by date, time and type; the oldest removed
+// once the folder outgrows its limit.
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace valdorne {
+
+// $XDG_DATA_HOME/valdorne/sauvegardes, or ~/.local/share/valdorne/sauvegardes
+// when XDG_DATA_HOME is unset or not absolute: the window's data folder
+// (app/options.h) and its sauvegardes. Empty when neither names an absolute folder.
+std::string DossierSauvegardes();
+
+// Total size the folder may keep, set by VALDORNE_BACKUP_LIMIT (or the command
+// line's --backup-limit): a number of bytes, or with K, M or G (KiB, MiB, GiB).
+inline constexpr std::string_view VariableLimiteSauvegardes = "VALDORNE_BACKUP_LIMIT";
+inline constexpr long long LimiteSauvegardesParDefaut = 64LL * 1024 * 1024;
+std::optional<long long> LireTaille(std::string_view texte);
+// The environment's limit; the default when it is unset; nothing when it is
+// set to something that is not a size.
+std::optional<long long> LimiteSauvegardesEnvironnement();
+
+struct Sauvegarde {
+    std::string Chemin;  // the file written; empty on failure
+    std::string Erreur;  // why it failed, for the user; empty on success
+};
+
+// Writes `taille` bytes as a new file of `dossier`, named
+// YYYY-MM-DD_HH-MM-SS_TYPE.bin after the local time `quand` (-2, -3... when
+// that name is taken: no backup ever replaces another), through the safe
+// writer. The folder is made if missing, readable by its owner only.
+Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, int taille,
+                       std::string_view type, std::time_t quand);
+
+// Removes the oldest backups of `dossier` until they hold at most `limite`
+// bytes in all, never the newest one, nor `garder`, nor any file that is not
+// named as a backup. Returns how many it removed.
+int ElaguerSauvegardes(const std::string& dossier, long long limite,
+                       const std::string& garder = {});
+
+// The two together, as both programs do: a backup in DossierSauvegardes(),
+// then the folder brought back under `limite`.
+Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view type,
+                       long long limite);
+
+}  // namespace valdorne
