@@ -51,22 +51,6 @@ bool DemandeVersion(const std::vector<std::string>& arguments) {
     return Demande(arguments, "--version", "--version");
 }
 
-std::string DossierDonneesUtilisateur(const char* xdgDataHome, const char* home) {
-    std::filesystem::path base;
-    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute()) {
-        base = xdgDataHome;
-    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return {};
-    }
-    return (base / "valdorne").string();
-}
-
-std::string DossierDonneesUtilisateur() {
-    return DossierDonneesUtilisateur(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
-
 std::string PreparerDossierTravail(OptionsValdorne& options) {
     std::error_code e;
     if (!options.Fichier.empty()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bus/fabrique_ports.h"
+#include "commun/dossier_donnees.h"
 
 namespace valdorne {
 
@@ -47,11 +48,6 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments);
 bool DemandeAide(const std::vector<std::string>& arguments);
 bool DemandeVersion(const std::vector<std::string>& arguments);
 std::string TexteAide(std::string_view programme);
-
-// The user's data folder: $XDG_DATA_HOME/valdorne, or $HOME/.local/share/valdorne
-// when XDG_DATA_HOME is unset, empty or relative. Empty when HOME is unusable too.
-std::string DossierDonneesUtilisateur(const char* xdgDataHome, const char* home);
-std::string DossierDonneesUtilisateur();  // from the environment
 
 // Before the session is built: makes Fichier absolute (the working folder may
 // change), then with DossierDonnees makes the data folder if missing and works

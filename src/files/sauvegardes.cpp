@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "commun/dossier_donnees.h"
 #include "commun/ecriture_sure.h"
 
 namespace valdorne {
@@ -61,15 +62,8 @@ bool CreerDossier(const std::string& dossier, std::string& erreur) {
 }  // namespace
 
 std::string DossierSauvegardes() {
-    const std::string donnees = Environnement("XDG_DATA_HOME");
-    if (!donnees.empty() && donnees.front() == '/') {
-        return donnees + "/valdorne/sauvegardes";
-    }
-    const std::string maison = Environnement("HOME");
-    if (maison.empty() || maison.front() != '/') {
-        return {};
-    }
-    return maison + "/.local/share/valdorne/sauvegardes";
+    const std::string donnees = DossierDonneesUtilisateur();
+    return donnees.empty() ? donnees : donnees + "/sauvegardes";
 }
 
 std::optional<long long> LireTaille(std::string_view texte) {

@@ -12,9 +12,8 @@
 
 namespace valdorne {
 
-// $XDG_DATA_HOME/valdorne/sauvegardes, or ~/.local/share/valdorne/sauvegardes
-// when XDG_DATA_HOME is unset or not absolute: the window's data folder
-// (app/options.h) and its sauvegardes. Empty when neither names an absolute folder.
+// The user's data folder (commun/dossier_donnees.h) and its sauvegardes; empty
+// when there is none.
 std::string DossierSauvegardes();
 
 // Total size the folder may keep, set by VALDORNE_BACKUP_LIMIT (or the command

@@ -30,8 +30,7 @@ QString GlyphesTexte(std::string_view texte, JeuCarac jeu) {
 // ---- model -------------------------------------------------------------------
 
 ModeleGrille::ModeleGrille(QObject* parent)
-    : QAbstractTableModel(parent),
-      lignes_(D::NombreLignes(TailleMemoireParDefaut)) {}
+    : QAbstractTableModel(parent), lignes_(D::NombreLignes(TailleMemoireParDefaut)) {}
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : lignes_ - 1;
