@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake. `make run` and `make test` install what is missing first.
 # These are the developers' builds: a compiler warning stops them (VALDORNE_WERROR);
 # a plain `cmake` build, as a distribution makes, only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port accesses per second through the whole simulated stack (adapter and
 // chip, recorder off), and a whole-chip sequential read of a 24C512.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli convert of a 64 KiB image, binary to HEX and back, and to
 // S-record and back, as whole processes, beside objcopy and srec_cat doing the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Intel HEX save and load of a whole 64 KiB buffer (a 24C512), through a real
 // file. The save includes the flush to disk that makes it safe, so the folder's
 // file system matters: one run on the temporary folder, one on memory (/dev/shm).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-chip device commands on the simulated adapter: the port accesses each
 // one makes, checked against what the link's primitives cost, the time a user
 // waits for at 1 us per access, and the host time per simulated access.

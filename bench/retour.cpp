@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write costs once the chip's old content is at hand, and how closely
 // the real-time pace follows the wall clock.
 //

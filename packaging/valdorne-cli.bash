@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for valdorne-cli: commands, options, memory types, ports
 # and file names. Needs nothing but bash itself.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (ASan + UBSan) in their own build
 # folder and runs each for a bounded time. New inputs go to <build>/corpus,
 # findings to <build>/trouvailles; the committed seeds in tests/fuzz/*/corpus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, as `make package` does, and
 # fails on any lintian error or warning, or when a file the package must carry
 # is missing. Usage: scripts/verifier-paquet.sh BUILD_FOLDER

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the windows taken on a virtual X server (Xvfb), left in the build
 # folder for anyone to look at (make screenshots copies them into docs/).
 # One Xvfb at a time: xvfb-run -a races for a display when several start together.

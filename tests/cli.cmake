@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # valdorne-cli run as a user runs it, on the simulated adapter.
 file(GLOB sources_cli_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/cli/*.cpp)
 if(sources_cli_tests AND TARGET valdorne-cli)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop files are valid, and the Debian package is clean (the checkers run
 # where they are installed; scripts/install-deps.sh installs them).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

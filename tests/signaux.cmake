@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program stopped by signals, as a user's session or a service
 # manager would stop it: run on a virtual X server (one at a time, as the
 # captures), with xdotool to start a command.

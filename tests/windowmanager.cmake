@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window under a real window manager (openbox on its own Xvfb): where
 # it goes from one run to the next. Leaves a picture in the build folder.
 find_program(OPENBOX openbox)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AfficherBuffer on the largest memory, from the call to the grid repainted.
 #include <benchmark/benchmark.h>
 

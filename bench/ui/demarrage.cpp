@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the start of the process to the main window's first paint, over
 // several fresh processes: this program starts itself again for each run.
 #include <QApplication>

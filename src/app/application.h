@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: an exception that escapes an event handler is shown
 // in the standard box and the loop goes on, as for a handler that failed.

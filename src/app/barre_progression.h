@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress bar, drawn plainly: a sunken groove filled with blocks. It is
 // repainted synchronously dozens of times in a row while a command holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only edit box that still shows its caret while it has the focus, as
 // the system's own read-only boxes do: the byte editor types into Edit1 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's two file dialogs. The window asks a DialoguesFichier for
 // them, so that tests can answer in the user's place.

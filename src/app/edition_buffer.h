@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing the buffer from the main window: the nine fill commands of the
 // "&Buffer" menu, their shortcuts and the eight toolbar buttons, and the byte

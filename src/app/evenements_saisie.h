@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door through which the byte editor receives the key and focus
 // events of the grid and of the two display boxes.

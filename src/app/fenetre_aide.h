@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FenetreAide (TForm4): the help text, shown in place of the main window.
 

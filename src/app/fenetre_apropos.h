@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FenetreAPropos (TForm3): the about box, shown in place of the main window.
 

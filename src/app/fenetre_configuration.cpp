@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the settings file: what FormCreate applies from it
 // and what FormClose puts into it.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's device and port commands. Each runs the window-free
 // command on the window's bus (the adapter on its port, or an I2C bus of the
 // kernel) with the window's screen, then does what only the window can: mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fenetre_principale.h"
 
 #include "app/boite_message.h"

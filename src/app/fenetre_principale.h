@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: toolbar, grid, bottom row and menus, built from the layout
 // below and from the command table, whose rows it connects in one place. It is

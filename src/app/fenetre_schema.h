@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FenetreSchema (TForm2): the adapter's wiring diagram, shown in place of the
 // main window, with a copy to the clipboard.

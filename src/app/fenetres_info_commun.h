@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the schematic, about and help windows have in common: a top-level of
 // their own with a fixed client area, minimise as the only title-bar button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar pictures, drawn at start-up in the sixteen basic colours with a
 // small pixel font of our own, so that they stay sharp at their tiny sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command-line options of the window program: which port backend to use, the
 // working folder, and a file to open at start. None of them changes what the

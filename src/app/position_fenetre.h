@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window goes at start: the frame's top-left corner at the
 // position the settings file holds, the same corner that is saved at exit.

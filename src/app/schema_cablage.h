@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adapter's wiring diagram, drawn in code: one black-and-white picture
 // shared by the schematic window, its copy to the clipboard, the tests and the

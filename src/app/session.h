@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the program: the shared state, the port backend chosen by the
 // options and the five windows, created in their order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every menu item of the main window, in menu order, with the toolbar or
 // window control that runs the same command and the handler that serves both.

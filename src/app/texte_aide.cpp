@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text of the help window. Edit it as plain text between the two markers:
 // French, lines of at most 53 characters (the window shows exactly that
 // many), asterisk lines around the title and the closing note, dash lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each byte of the buffer stands in the grid and what every cell reads.
 // Coordinates are the grid's own, fixed cells included: column 0 holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte editor under the grid: Edit1 takes two hexadecimal digits, Edit2
 // one character; Enter (and Space in Edit1) commits to Buffer[IndexSelection]

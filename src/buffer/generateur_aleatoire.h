@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's only pseudo-random source, used by the random fill. One
 // instance for the run, owned by whoever owns EtatProgramme and passed in.

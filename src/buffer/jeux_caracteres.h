@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two character sets the grid can draw bytes in: ANSI (Windows-1252) and
 // OEM (code page 850, the DOS page of a French system). Bytes are never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine fill and transform commands of the "&Buffer" menu and of the eight
 // buffer buttons of the toolbar. They act on the working range only

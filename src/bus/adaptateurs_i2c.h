@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's I2C adapters as sysfs shows them: their numbers and names,
 // which of them is a PC's own SMBus host, and which chip addresses a kernel

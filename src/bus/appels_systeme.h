@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system calls the kernel backends make (ppdev, i2c-dev), so that tests
 // can play the kernel. Results are 0 or more (a descriptor, an ioctl's answer)

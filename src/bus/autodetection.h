@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing the port the adapter sits on: by hand from the three menu items, or
 // by probing each port for the adapter's answer on pin 10.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bus as the device commands see it: whole I2C transactions, each from its
 // START to its STOP, with the acknowledge outcome of every stage. The adapter

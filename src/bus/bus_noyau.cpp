@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/bus_noyau.h"
 
 #include <linux/i2c-dev.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kernel's own I2C buses through i2c-dev (/dev/i2c-N): a USB-I2C bridge, a
 // board's I2C pins, a spare bus of a PC. The adapter runs each transaction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adapter's bit map: which register bit drives or reads which line.
 // The link and the simulated adapter both read it from here.

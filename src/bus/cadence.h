@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated ports at the pace of real hardware: each access lasts the
 // access time in wall-clock time, so that a command takes as long as it would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial EEPROM as its datasheet describes it: an I2C slave fed with the line
 // levels after every port write. It refuses what the real chip refuses, keeps

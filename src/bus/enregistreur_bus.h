@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records every port access and the bus events decoded from the line levels,
 // and exports the lines as VCD, in real time (nanoseconds): SCL and SDA, and

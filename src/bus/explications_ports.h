@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a parallel port cannot be used: the backends find the cause and the
 // facts it names, and one table words it, in the window's French and in the

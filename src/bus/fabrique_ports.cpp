@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/fabrique_ports.h"
 
 #include "bus/ports_directs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the real port backend the program's options ask for. The window parses
 // its own command line and fills ChoixPorts; nothing here reads options itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adapter on a parallel port as an I2C bus: every transaction clocked bit
 // by bit with the primitives of Programmateur, so its traffic is theirs, port

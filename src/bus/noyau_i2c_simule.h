@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // i2c-dev as the simulated set-up plays it: one bus, /dev/i2c-N, whose adapter
 // clocks every I2C_RDWR message into the simulated chip bit by bit, with the

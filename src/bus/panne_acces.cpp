@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/panne_acces.h"
 
 #include "bus/explications_ports.h"

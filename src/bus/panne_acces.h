@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An access that the system refused on a port or a bus that was working: the
 // device went away, the driver gave up. A device command stops on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only door to the hardware: byte reads and writes of I/O addresses.
 // Backends: the simulated ports (tests, demo), Linux ppdev, raw x86 port I/O.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three legacy ports through the processor's own in/out instructions, as
 // the adapter was first driven. Needs root or CAP_SYS_RAWIO, so it is used only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three ports on Linux through ppdev (/dev/parportN): no root needed, only
 // membership of group lp. LPT1 to LPT3 keep their legacy addresses whatever

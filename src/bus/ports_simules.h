@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Three simulated legacy parallel ports, each optionally carrying the adapter
 // with a chip in its socket. Time is simulated: every port access lasts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adapter as the program drives it: supply, single-bit line operations and
 // the I2C primitives built on them. Every line change reads the data latch and

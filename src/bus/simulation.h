@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated set-up, described by one plain struct and built in one place,
 // for the window, the command line and the tests alike: the three ports, the

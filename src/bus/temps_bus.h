@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bus timing a chip needs, by class, and what it makes of the link's
 // counted accesses: how many each phase of the bus must last at a given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's data folder, where the window keeps its simulated chip and both
 // programs keep their backups.

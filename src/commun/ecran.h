@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the device and file commands may ask of the screen. The main window
 // implements it with widgets; the tests implement it with a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a file so that what the user had survives: the target named through
 // symbolic links, its other hard links, its owner, group and mode, and its old

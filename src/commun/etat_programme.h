@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values every command shares. One instance lives as long as the program
 // and is passed to whoever needs it.

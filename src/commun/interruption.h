@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stopping on SIGINT, SIGTERM and SIGHUP. The handler only notes the signal
 // and writes one byte to a pipe; everything else happens outside it. A device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file the user names as input without ever waiting on it: a FIFO,
 // a device or a folder is refused for what it is before anything is read, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names the user types (memory types, "24c16" for "24C16"), compared the way
 // every table of the program compares them.

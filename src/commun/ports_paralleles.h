@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three legacy parallel ports: data register at the base, status at base + 1.
 

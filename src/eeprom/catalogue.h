@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve supported memories, as the program drives them: geometry and
 // behaviour only (their captions are the window's command table's). Behaviour

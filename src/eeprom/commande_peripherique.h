@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the device commands share: the frame they all run in, the progress
 // step, and the sequential read from address 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device commands of the main window: read, program, compare, and the
 // write-mode choice. Each runs to its end on the caller's thread, on the bus it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte and page writes into the selected memory, each ended by acknowledge
 // polling. They neither power the adapter nor show anything: the caller

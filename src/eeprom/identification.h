@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is in the socket, found without writing a byte: which control addresses
 // answer, how many address bytes the chip takes, and where its addresses wrap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Programming parts of the memory: a set of address ranges written from the
 // Buffer, each split at the chip's page boundaries. The whole-memory command,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's two file commands, Open and Save, and the caption that names the
 // current file. They talk to the user only through Ecran and work on the shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings kept from one run to the next in a 12-byte file, "D2A-DAR.CFG":
 //   byte 0     port: '1' LPT1 (0x378), '2' LPT2 (0x278), '3' LPT3 (0x3BC)

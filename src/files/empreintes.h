@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Digests of an image, so that a user can tell two images apart, or one from
 // what a checksum tool says of a file: the CRC-32 of zip, gzip and PNG, and

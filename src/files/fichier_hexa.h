@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Intel HEX files: the reader takes data records (00), the extended segment
 // (02) and linear (04) address records, skips the start address records (03,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Motorola S-record files, for the command line. The reader takes the header
 // (S0), data with 16-, 24- and 32-bit addresses (S1, S2, S3), the record counts

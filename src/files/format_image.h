@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which format a memory image file is in, decided by what it holds rather than
 // by its name, and its decoding into a buffer. For the command line: the

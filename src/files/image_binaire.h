@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binary images: the buffer byte for byte from address 0, no header, no trailer.
 

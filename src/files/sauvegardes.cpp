@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/sauvegardes.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chip contents kept before every write of the command line and after
 // every read of the window, so that no write destroys the only copy. One

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window under a real window manager (openbox on a private Xvfb):
 # three start/quit runs leave the frame where it was, title bar on the screen,
 # and a stored position off the screen is brought back onto it.

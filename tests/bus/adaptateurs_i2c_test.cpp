@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What sysfs says about the machine's I2C adapters, read from a tree of the test's.
 
 #include "bus/adaptateurs_i2c.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the port by hand and finding the adapter by probing the three ports.
 
 #include "bus/autodetection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every I2C bus promises the device commands, written once and run on each
 // implementation, with a simulated chip behind it: data that goes in comes
 // back, a refusal is reported at its stage, nothing is read after a refusal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel I2C bus on a kernel played by the tests: what it asks of i2c-dev,
 // what it says when it cannot, and where it refuses to write.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated chip against its datasheet, driven through the real link.
 
 #include "bus/eeprom_simulee.h"

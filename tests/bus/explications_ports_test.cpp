@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every port problem has both wordings: the window's French, on its lines,
 // and the command line's English, one line of plain ASCII, every fact named.
 

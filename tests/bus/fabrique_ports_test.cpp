@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backend built from the program's choices.
 
 #include "bus/fabrique_ports.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every port backend promises, checked once against each of them: a data
 // latch that reads back, the status register at base + 1, and an unusable
 // port that reads 0xFF, swallows writes and never crashes.

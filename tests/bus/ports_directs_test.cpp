@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw port I/O, on the path where the system refuses it. The machine's
 // instructions are replaced: no test asks for real port access.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ppdev backend against a kernel played by the test: which device each LPT
 // is, how the device is opened and used, and what the user is told when it
 // cannot be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's supply, single-bit operations and I2C primitives, checked on the
 // recorder: access counts, register values and the bits on the wire.
 

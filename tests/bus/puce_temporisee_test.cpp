@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated chip in time: it puts its bits out tAA after SCL falls,
 // samples when SCL rises, and when the bus breaks its datasheet it fails as a
 // real chip may, and says which limit was broken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated set-up built from its description.
 
 #include "bus/simulation.h"

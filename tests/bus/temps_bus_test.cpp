@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phases the link gives the bus, from a class's datasheet limits and the
 // access time, with its 25 % margin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bus trace of a whole 24C16 read, exported as VCD, as a third-party I2C
 // decoder sees it (sigrok-cli, when installed) and as our own decoder sees it;
 // the supply and pin 7 beside the bus.

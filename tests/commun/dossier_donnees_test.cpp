@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's data folder, from the environment as the XDG rules say.
 
 #include "commun/dossier_donnees.h"

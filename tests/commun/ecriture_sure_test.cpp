@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file: what a save keeps of what the user had (links, owner, mode,
 // the old content when it fails) and what it says when it cannot be done.
 

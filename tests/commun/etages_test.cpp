@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of src/ are floors: a file includes only its own folder and the
 // floors below, the libraries link the same way, and Qt stays in the ui/
 // folders and the window program. Walked from the sources themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal handlers: a note and a byte in the pipe, nothing else.
 
 #include "commun/interruption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening an input: a regular file comes back as its bytes; anything else is
 // named for what it is, at once, without being read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every type, whole chip: program (by pages, and byte by byte where the type
 // allows it), compare, read back, and find the same bytes; with the bus
 // traffic and the progress that each command shows on the way.

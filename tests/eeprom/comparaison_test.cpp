@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison: its counts and a chip that does not answer.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte and page writes on the simulated chip: the bytes on the bus, the result
 // codes, acknowledge polling and pin 7.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling the chip in the socket without writing: on the simulated chip of
 // every type, with random and with blank content, and the check that comes
 // before a write. Every run must leave the chip as it was, and its bus trace

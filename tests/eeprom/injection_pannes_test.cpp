@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults injected wherever the chip can stop answering, for every memory type
 // and every device command: at each acknowledge of each transaction the chip
 // falls silent, or loses its supply just before it; its write cycle never ends.

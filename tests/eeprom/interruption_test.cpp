@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stop asked in the middle of a device command (SIGINT, SIGTERM, SIGHUP):
 // the command ends at the next byte, with STOP, the adapter powered down and
 // the port released before anything else, and shows nothing; the chip keeps

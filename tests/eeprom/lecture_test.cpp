@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read command when the chip does not answer its addressing, and on
 // another port.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's device commands on a kernel I2C bus (/dev/i2c-N), played by the
 // tests with the simulated chip behind it: every type round-trips, a refused
 // byte gives the parallel port's code and box, a bus that goes away stops the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming address ranges: where the writes fall, what reaches the chip,
 // the bar, a failure inside a range; and finding the units that changed.
 

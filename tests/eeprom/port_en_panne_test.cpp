@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port that fails in the middle of a command (the device went away): the
 // command stops at the next byte, keeps only what the chip really sent, says
 // that the port failed, and gives the port back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port the system will not open: every device command says why, once, and
 // leaves the port alone.
 

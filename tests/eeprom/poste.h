@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A workstation for the device commands: the simulated bench, the shared state
 // with a chosen type, a recording screen, and what the world looked like when

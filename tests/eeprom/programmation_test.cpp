@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming command: failures in the middle of a run, the selected
 // byte, pin 7, and a chip smaller than the type selected.
 

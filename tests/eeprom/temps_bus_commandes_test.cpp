@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device commands on ports of every speed. Timed for the selected type's
 // class, read, program and compare keep the chip's datasheet however fast the
 // port; with the stretching forced off, the same runs break it, and the chip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open and Save commands, with the file dialogs answered by a script.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what a file gives at start-up, and the 12 bytes written at exit.
 
 #include <gtest/gtest.h>

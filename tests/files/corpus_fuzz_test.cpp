@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' seed corpora, run through the same property checks in the
 // normal build: every committed input, findings included, is checked on every
 // run without libFuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Intel HEX writer, and files exchanged both ways with two tools nobody here
 // wrote (objcopy from binutils, srec_cat from srecord).
 

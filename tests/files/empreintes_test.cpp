@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digests against published vectors; the block boundaries of SHA-256's
 // padding are checked against sha256sum by the command-line tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format of an input told by its content, the output format by its name,
 // and the decoding of an image from bytes in memory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Intel HEX reader: each case is a file, the outcome, the bytes it leaves in
 // the destination and OctetsLus.
 

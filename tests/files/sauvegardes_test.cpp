@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup folder: where it is, the limit's syntax, names that never
 // collide, and pruning that keeps the newest and touches nothing else.
 

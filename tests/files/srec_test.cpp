@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Motorola S-record: the reader's checks, each case a text, its outcome and the
 // bytes it leaves; the writer; files exchanged both ways with objcopy and
 // srec_cat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target. The settings file reader and decoder.
 
 #include <cstddef>

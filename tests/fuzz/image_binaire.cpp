@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target. The binary image load, and a save of what it loaded.
 
 #include <cstddef>

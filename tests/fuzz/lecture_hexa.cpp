@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target. The Intel HEX reader, and the writer on the same bytes.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target. The S-record reader and the content rule, and the writer on
 // the same bytes.
 

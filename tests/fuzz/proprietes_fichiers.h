@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties of the file readers, checked on any input: the fuzz targets call
 // them on what libFuzzer makes, and a GoogleTest calls them on every file of

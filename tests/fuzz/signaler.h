@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target does with a broken property: say which, then abort so
 // that libFuzzer keeps the input as a finding.

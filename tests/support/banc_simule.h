@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test bench: the simulated set-up with the adapter on one port, a chip of
 // a chosen type in its socket and the whole bus recorded, and the link to

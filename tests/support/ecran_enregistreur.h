@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen that remembers what the commands asked of it, answers the file
 // dialogs from a script, and lets a test look at the world when a message opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the widget test programs: one QApplication for the whole run,
 // on the offscreen platform unless the caller chose one (Xvfb screenshots).
 #include <gtest/gtest.h>

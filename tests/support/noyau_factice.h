@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kernel played by the tests for the ppdev backend: a /proc/sys/dev/parport
 // tree in a temporary folder, and device files that live in memory, with the

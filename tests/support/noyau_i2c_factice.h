@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kernel played by the tests for the I2C bus: a sysfs tree in a temporary
 // folder, and in front of the simulated i2c-dev (whose adapter clocks each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bus phases as the master's writes made them, measured on a recorded
 // trace in port accesses: what a logic analyser would see of the link alone.

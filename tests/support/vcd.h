@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back a VCD file as a logic-analyser tool would: the timescale and
 // every change of SCL and SDA with its time (other signals are skipped).

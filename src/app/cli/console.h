@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command-line tool's screen: the progress bar, on standard error when it
 // is a terminal, and nothing else. The window's status texts and boxes are in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image files of valdorne-cli: read whole and decoded by their content,
 // written in the format their name (or -f) asks for. "-" names standard input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one JSON document of --json: built in order, commas and escapes taken
 // care of, written at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli: the window's engine for scripts, batches and headless machines.
 
 #include <getopt.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where valdorne-cli's words go. Errors and warnings go to standard error. The
 // results (identify's report, "identical", the digests) go to standard output,

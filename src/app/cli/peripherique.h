@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port backend or the I2C bus chosen on the command line, and the device
 // commands run on it through the window's own code. Each command says its own failures (on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real ports. Kept alone in its file: the tests' build of the program
 // links its own kernel in place of this one.
 

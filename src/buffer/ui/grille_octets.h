@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hexadecimal and character grid: a table model that draws every cell on
 // demand from the buffer, and the view with the grid's selection rule.

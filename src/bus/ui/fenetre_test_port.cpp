@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/ui/fenetre_test_port.h"
 
 #include "commun/ui/polices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port test window: the eight data lines of a port as boxes to tick, its
 // five status inputs as texts. It works on a port of its own, PortTest, and

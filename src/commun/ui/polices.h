@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two faces every window asks for by name, "MS Sans Serif" and
 // "Courier New", mapped to the metric-compatible fonts a Linux system has, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli as a user runs it: whole command lines against the simulated
 // adapter, with small files made by the tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bash completion, loaded in bash as bash-completion loads it: a few
 // words completed, and its lists the same as the program's own.
 

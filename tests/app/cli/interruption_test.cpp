@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli stopped by a signal in the middle of a command on the simulated
 // adapter at the pace of a real one: it ends within a second with 128 + the
 // signal, says what was done, leaves no output file and a complete trace, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // valdorne-cli as a user runs it: whole command lines in a folder of the
 // test's own, with small files made by the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli in scripts and pipes: standard input and output, the exit
 // status of every case, English only, ranges, digests and JSON.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program stopped by SIGTERM in the middle of a programming on the
 // simulated adapter at the pace of a real one, and by SIGHUP at rest: it ends
 // within a second with 128 + the signal, its settings file written, the chip's

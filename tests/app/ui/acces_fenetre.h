@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests reach in the main window: a menu item by its
 // objectName, and a recorder put in front of the window's screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text the window shows, compared with the one kept in tests/app/ui/attendus/.
 // On a difference the text obtained is left in the build folder, beside its

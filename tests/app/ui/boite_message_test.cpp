@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes wide enough for their caption under a window manager.
 
 #include "app/boite_message.h"

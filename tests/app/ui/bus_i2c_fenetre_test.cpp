@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a kernel I2C bus (--i2c), here a simulated one: the device
 // commands run there with their usual texts, and what only means something on
 // a parallel port is greyed.

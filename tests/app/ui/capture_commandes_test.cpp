@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window as the X server shows it while the device
 // commands run and when their boxes are open, saved in the build folder.
 // Run through tests/commandes_capture.cmake under Xvfb; skipped elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the byte editor at work, as the X server shows them, in the build
 // folder: a digit typed in Edit1 (edition_hexa.png) and é typed in Edit2 in
 // OEM mode (edition_oem.png). Run by tests/capture.cmake under Xvfb.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the file commands as the X server shows them: Qt's open dialog
 // over the window, then the report of the load in front of the redrawn grid.
 // Saved in the build folder; run under Xvfb by tests/capture.cmake.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window, as the X server shows it, in the build
 // folder. Run through tests/capture.cmake under Xvfb; elsewhere it is skipped.
 #include <gtest/gtest.h>

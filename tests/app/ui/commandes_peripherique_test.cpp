@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device commands run from the real main window on the simulated adapter:
 // keys and buttons, what the grid, the status line and the bar show, the boxes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the program lives with it: read when the main window is
 // created, written when it closes, in the working folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Configuration menu of the real main window on the simulated ports: the
 // three port items, the autodetection and the port test window.
 #include <gtest/gtest.h>

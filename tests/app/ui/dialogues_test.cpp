@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two file dialogs of the screen interface, driven from inside their own
 // modal loop.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's layout as text: every named widget, depth first in the order
 // they were made, with its place, its text and its hint. Compared with a

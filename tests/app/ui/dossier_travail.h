@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh working folder for the life of a test: the main window reads and
 // writes its settings file in the working folder, and no test may leave one

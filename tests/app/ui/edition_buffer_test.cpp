@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the buffer in the real window: the fill commands from their
 // shortcuts, buttons and menu items, and the byte editor driven by key and
 // mouse events sent where the user would send them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window on the simulated adapter, shown and active, as at the end
 // of start-up, in a working folder of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the simulated adapter: start-up state, layout, selection,
 // the refresh sequence, memory types and character sets.
 #include "app/fenetre_principale.h"

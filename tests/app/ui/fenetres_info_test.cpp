@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic, about and help windows: opening in place of the main window,
 // the ways back, the copy to the clipboard, and the help text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save run from the real window (menu, shortcut, toolbar), the file
 // dialogs answered by a script and the message boxes closed as they open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that choose the real port backend, and a whole session on the
 // simulated adapter driven from its window's keys.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the ppdev backend with a kernel played by the test: a
 // port the system refuses is explained once, from every command that needs it,
 // and nothing is written to it. No real device is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window's frame goes at start, for a stored position and the
 // screens of the moment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window on the simulated adapter, with its port test window,
 // a spy on every screen call that also notes what the status line and the bar

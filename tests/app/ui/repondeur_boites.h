@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal windows a command opens, so that a command ending on a
 // message box runs to its end inside a test. Each box is recorded as it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole run of the program on the simulated adapter, in a working folder of
 // its own, with the file dialogs answered from a script and every message box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole session as a user runs it, start to quit, on the simulated adapter:
 // read, fill, program, compare, save, load, quit. The sanitizer build runs it
 // too, so a memory fault or a leak of our own anywhere along the way fails there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus as the user sees them, against a reference text; the rules the
 // command table keeps; and every row's menu item and control running the
 // same command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables that describe the memories, walked against one another: the
 // program's catalogue, the simulated chip's datasheet table (kept apart on
 // purpose: it plays the real chip) and the window's command table.

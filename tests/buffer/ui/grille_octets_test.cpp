@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid widget on its own: the model's contract, its texts in both
 // character sets, and how keys and clicks go through the selection rule.
 #include "buffer/ui/grille_octets.h"

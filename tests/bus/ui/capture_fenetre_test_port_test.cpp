@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the port test window as a real X server draws it, for a human
 // to look at. Registered by tests/ports_capture.cmake to run under Xvfb; on the
 // offscreen platform of the plain widget run it has nothing to show.

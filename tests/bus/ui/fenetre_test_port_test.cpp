@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port test window driven with the mouse and the keyboard on the simulated
 // ports, with the bus recorder watching every access it makes.
 

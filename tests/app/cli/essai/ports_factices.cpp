@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's ports for the tests' build of valdorne-cli: a kernel played
 // as VALDORNE_ESSAI_NOYAU names it, so that every way a real port can be
 // refused is reached by running the program, and no real port is ever opened.
