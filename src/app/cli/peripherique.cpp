@@ -71,6 +71,35 @@ int CodeDiscordance(const Concordance& c) {
 
 }  // namespace
 
+bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>& complement) {
+    MontageSimule montage;
+    // "none": an empty socket, to see what a missing chip looks like.
+    const bool vide = options_.typeSimule == "none";
+    montage.Puce = vide ? nullptr : TrouverModeleEeprom(options_.typeSimule);
+    if (montage.Puce == nullptr && !vide) {
+        Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
+        return false;
+    }
+    montage.Image = options_.image;
+    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+    if (options_.tempsAccesNs != 0) {
+        montage.TempsAccesNs = options_.tempsAccesNs;
+    }
+    if (!complement(montage)) {
+        return false;
+    }
+    std::string erreur;
+    simulation_ = MonterSimulation(montage, erreur);
+    if (!simulation_) {
+        Erreur(erreur);
+        return false;
+    }
+    if (const std::string avis = simulation_->AvisImage(); !avis.empty() && !options_.silencieux) {
+        Erreur(avis);  // once, before anything runs
+    }
+    return true;
+}
+
 void Peripherique::MonterBusI2c(const std::string& chemin) {
     OptionsBusNoyau o;
     o.Peripherique = chemin;
@@ -79,34 +108,18 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     o.Textes = Langue::Anglais;
     AppelsSysteme* systeme = &AppelsSystemeReels();
     if (options_.simulation) {
-        MontageSimule montage;
-        const bool vide = options_.typeSimule == "none";
-        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options_.typeSimule);
-        if (montage.Puce == nullptr && !vide) {
-            Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
+        const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
+            montage.BusI2c = NumeroDuBusI2c(chemin);
+            if (montage.BusI2c < 0) {
+                Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" +
+                       options_.port + "'");
+                return false;
+            }
+            montage.AdressePuce = o.AdressePuce;
+            return true;
+        });
+        if (!monte) {
             return;
-        }
-        montage.BusI2c = NumeroDuBusI2c(chemin);
-        if (montage.BusI2c < 0) {
-            Erreur("with --simulation, name the bus i2c-N or /dev/i2c-N, not '" + options_.port +
-                   "'");
-            return;
-        }
-        montage.AdressePuce = o.AdressePuce;
-        montage.Image = options_.image;
-        if (options_.tempsAccesNs != 0) {
-            montage.TempsAccesNs = options_.tempsAccesNs;
-        }
-        montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
-        std::string erreur;
-        simulation_ = MonterSimulation(montage, erreur);
-        if (!simulation_) {
-            Erreur(erreur);
-            return;
-        }
-        if (const std::string avis = simulation_->AvisImage();
-            !avis.empty() && !options_.silencieux) {
-            Erreur(avis);
         }
         o.RacineSys.clear();  // nothing of the machine's is asked
         systeme = simulation_->NoyauI2c();
@@ -134,32 +147,15 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         adresse_ = AdresseLPT3;
     }
     if (options.simulation) {
-        MontageSimule montage;
-        // "none": an empty socket, to see what a missing chip looks like.
-        const bool vide = options.typeSimule == "none";
-        montage.Puce = vide ? nullptr : TrouverModeleEeprom(options.typeSimule);
-        if (montage.Puce == nullptr && !vide) {
-            Erreur("unknown memory type '" + options.typeSimule + "' for --simulation");
+        const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
+            montage.TempsReel = options.tempsReel;
+            return true;
+        });
+        if (!monte) {
             return;
-        }
-        montage.Image = options.image;
-        montage.TempsReel = options.tempsReel;
-        montage.Trace = options.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
-        if (options.tempsAccesNs != 0) {
-            montage.TempsAccesNs = options.tempsAccesNs;
-        }
-        std::string erreur;
-        simulation_ = MonterSimulation(montage, erreur);
-        if (!simulation_) {
-            Erreur(erreur);
-            return;
-        }
-        if (const std::string avis = simulation_->AvisImage();
-            !avis.empty() && !options.silencieux) {
-            Erreur(avis);  // once, before anything runs
         }
         port_ = &simulation_->Port();
-        adresse_ = montage.Adresse;
+        adresse_ = simulation_->Montage().Adresse;
     } else {
         ports_ = OuvrirPortsReels(options);
         // The port exists in the options, but this machine will not let us use

@@ -26,6 +26,7 @@
 
 namespace valdorne {
 class Simulation;
+struct MontageSimule;
 }
 
 namespace valdorne::cli {
@@ -81,6 +82,10 @@ class Peripherique {
     // is not allowed): said, true.
     bool RefusDit(const EtatProgramme& etat, bool ecriture);
     void MonterBusI2c(const std::string& chemin);
+    // --simulation: the chip of --simulation=TYPE, set up as the options say
+    // (image, trace, access time) with what `complement` adds; false when it
+    // cannot be (said).
+    bool MonterSimulationCli(const std::function<bool(MontageSimule&)>& complement);
     // On the parallel adapter: the timing class the next command keeps to,
     // and, after it, with -v, the access time it measured and its phases.
     void Regler(const EtatProgramme& etat, ClasseTemps classe);
