@@ -238,7 +238,7 @@ std::string TexteAide(std::string_view programme) {
         "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
         "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
         " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-        " --simulation[=TYPE] [--image IMAGE] [--access-time NS]\n" + marge +
+        " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
         " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" + "OPTIONS: --data-folder, --slow N\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
