@@ -352,13 +352,20 @@ ResultatTransaction BusNoyau::Diagnostiquer(std::uint8_t controle,
     if (!SondeBrute(controle)) {
         return {EtapeI2c::Controle, 0};
     }
+    // Each run of address bytes again, closed by a one-byte read after a
+    // repeated START, never by a STOP: to a chip with fewer address bytes
+    // than the type has, the last of them is data, which a STOP would store.
     std::vector<std::uint8_t> octets(adresse.begin(), adresse.end());
+    std::uint8_t lu = 0;
     for (std::size_t k = 1; k <= octets.size(); ++k) {
-        i2c_msg m{};
-        m.addr = Adresse7(controle);
-        m.len = static_cast<__u16>(k);
-        m.buf = octets.data();
-        const int r = Transferer(&m, 1);
+        i2c_msg m[2]{};
+        m[0].addr = m[1].addr = Adresse7(controle);
+        m[0].len = static_cast<__u16>(k);
+        m[0].buf = octets.data();
+        m[1].flags = I2C_M_RD;
+        m[1].len = 1;
+        m[1].buf = &lu;
+        const int r = Transferer(m, 2);
         if (EstRefus(r)) {
             return {EtapeI2c::Adresse, static_cast<int>(k - 1)};
         }

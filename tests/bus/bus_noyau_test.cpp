@@ -250,6 +250,28 @@ TEST(BusNoyau, UnRefusEstDitASonEtapeQuelleQueSoitLErreurDuPilote) {
     }
 }
 
+TEST(BusNoyau, ChercherLOctetRefuseNEcritRienDansUnePuceAUnOctetDAdresse) {
+    // A 24C02 read as a type with two address bytes (identify, the check
+    // before a write) takes the second for data. When the driver reports a
+    // refusal that did not happen (a glitch), looking for the refused byte
+    // sends those bytes again: never closed by a STOP, which would store it.
+    for (const int erreur : {ENXIO, EREMOTEIO, EIO}) {
+        SCOPED_TRACE("errno " + std::to_string(erreur));
+        BancNoyau b("24C02");
+        const auto avant = b.Puce()->Contenu();
+        ASSERT_EQ(b.Bus().ProblemeAcces(), "");
+        b.noyau.erreurPanne = erreur;
+        b.noyau.panneUnique = static_cast<long long>(b.noyau.transferts.size());
+        std::vector<std::uint8_t> lu(16);
+        const std::vector<std::uint8_t> adresse{0x00, 0x10};
+        const auto r = b.Bus().LireSequentiel(0xA0, adresse, lu, {});
+        EXPECT_NE(r.Refus, EtapeI2c::Aucune) << "the glitch is reported";
+        EXPECT_EQ(b.Puce()->Stats().CyclesEcriture, 0);
+        EXPECT_EQ(b.Puce()->Contenu(), avant);
+        EXPECT_FALSE(b.Bus().Panne());
+    }
+}
+
 TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     BancNoyau b("24C16");
     b.noyau.panneDesLe = 1;  // the second transfer: the bridge was pulled out

@@ -85,11 +85,12 @@ class NoyauPiege : public AppelsSysteme {
   public:
     explicit NoyauPiege(AppelsSysteme& dessous) : dessous_(dessous) {}
 
-    int erreurOuverture = 0;    // errno returned by open
-    bool pasUnBusI2c = false;   // the device opened is something else
-    int erreurFonctions = 0;    // errno returned by I2C_FUNCS
-    long long panneDesLe = -1;  // transfers from this one on (0 = the first) fail...
-    int erreurPanne = ENODEV;   // ...with this errno
+    int erreurOuverture = 0;     // errno returned by open
+    bool pasUnBusI2c = false;    // the device opened is something else
+    int erreurFonctions = 0;     // errno returned by I2C_FUNCS
+    long long panneDesLe = -1;   // transfers from this one on (0 = the first) fail...
+    int erreurPanne = ENODEV;    // ...with this errno
+    long long panneUnique = -1;  // only this transfer fails, with erreurPanne
     std::vector<std::vector<MessageI2c>> transferts;  // every I2C_RDWR asked for
     std::vector<int> resultats;                       // and what each one gave
     int ouvertures = 0;
@@ -117,9 +118,9 @@ class NoyauPiege : public AppelsSysteme {
                 t.push_back({d.msgs[i].addr, (d.msgs[i].flags & I2C_M_RD) != 0, d.msgs[i].len});
             }
             transferts.push_back(t);
-            const int r = panneDesLe >= 0 && static_cast<long long>(transferts.size()) > panneDesLe
-                              ? -erreurPanne
-                              : dessous_.Ioctl(descripteur, requete, argument);
+            const auto n = static_cast<long long>(transferts.size()) - 1;
+            const bool panne = (panneDesLe >= 0 && n >= panneDesLe) || n == panneUnique;
+            const int r = panne ? -erreurPanne : dessous_.Ioctl(descripteur, requete, argument);
             resultats.push_back(r);
             return r;
         }
