@@ -41,6 +41,14 @@ lancer() {
         sleep 0.2
     done
     [ -n "$fenetre" ] || echoue "no window ($(cat "$travail/erreurs"))"
+    # Framed once openbox has taken it, which a busy machine delays.
+    local extents= essai
+    for essai in $(seq 50); do
+        extents=$(xprop -id "$fenetre" _NET_FRAME_EXTENTS 2>/dev/null || true)
+        [[ $extents == *=* ]] && break
+        sleep 0.2
+    done
+    [[ $extents == *=* ]] || echoue "no frame around the window: is openbox running?"
     sleep 1  # the window is placed again once framed
     local x y w h l r t b
     x=$(xwininfo -id "$fenetre" | awk '/Absolute upper-left X/ {print $4}')
