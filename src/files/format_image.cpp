@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <vector>
 
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
@@ -136,6 +137,22 @@ bool VidageHexa(std::string_view ligne) {
     return groupes >= 4;
 }
 
+// The text without the blanks that indent its lines (pasted from a document,
+// say): line numbers stay those of the file.
+std::vector<std::uint8_t> SansRetraits(Octets o) {
+    std::vector<std::uint8_t> texte;
+    texte.reserve(o.size());
+    bool debutLigne = true;
+    for (const std::uint8_t c : o) {
+        if (debutLigne && (c == ' ' || c == '\t')) {
+            continue;
+        }
+        debutLigne = c == '\n';
+        texte.push_back(c);
+    }
+    return texte;
+}
+
 std::string Apparence(std::string_view ligne) {
     std::size_t montre = std::min<std::size_t>(ligne.size(), 40);
     while (montre < ligne.size() && (static_cast<unsigned char>(ligne[montre]) & 0xC0) == 0x80) {
@@ -170,9 +187,11 @@ NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu) {
     std::string_view ligne = LigneA(contenu, debut.position);
     // Blanks before the first character on its line.
     const auto premier = ligne.find_first_not_of(" \t");
-    if (EnregistrementHexa(ligne)) {
+    const std::string_view enTete =
+        premier == std::string_view::npos ? std::string_view() : ligne.substr(premier);
+    if (EnregistrementHexa(enTete)) {
         n.format = FormatImage::Hexa;
-    } else if (EnregistrementSrec(ligne)) {
+    } else if (EnregistrementSrec(enTete)) {
         n.format = FormatImage::Srec;
     } else if (TexteUtf16(contenu)) {
         n.texte = true;
@@ -181,8 +200,7 @@ NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu) {
             "or UTF-8)";
     } else if (TexteSeul(contenu)) {
         n.texte = true;
-        n.apparence = Apparence(premier == std::string_view::npos ? std::string_view()
-                                                                  : ligne.substr(premier));
+        n.apparence = Apparence(enTete);
     }
     return n;
 }
@@ -217,6 +235,8 @@ bool DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format, Ima
         return true;
     }
     const int capacite = static_cast<int>(image.size());
+    const std::vector<std::uint8_t> sansRetraits = SansRetraits(contenu);
+    contenu = sansRetraits;
     if (format == FormatImage::Srec) {
         // The reader skips blank lines itself, so its line numbers are the file's.
         int octets = 0;

@@ -27,7 +27,8 @@ struct NatureContenu {
 
 // Intel HEX when the first non-blank character is ':' and its line is a
 // record (':' and hexadecimal digits only); S-record when it is 'S', a digit
-// and hexadecimal digits only; otherwise binary, or text as above.
+// and hexadecimal digits only; otherwise binary, or text as above. Blanks
+// that indent a line are not part of it, here and when decoding.
 NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu);
 
 // The format a file name asks for when written: .hex, .ihx, .ihex are Intel

@@ -33,7 +33,9 @@ const std::vector<CasContenu> Cas{
     {"Hexa", Hexa, FormatImage::Hexa, false, ""},
     {"HexaApresLignesVidesEtMarqueOrdre", "\xEF\xBB\xBF\r\n\n" + Hexa, FormatImage::Hexa, false, ""},
     {"HexaSuiviDeCorruption", ":0400100001020304E2\n\x01\x02\xFF", FormatImage::Hexa, false, ""},
+    {"HexaEnRetrait", "  :0400100001020304E2\n\t:00000001FF\n", FormatImage::Hexa, false, ""},
     {"Srec", Srec, FormatImage::Srec, false, ""},
+    {"SrecEnRetrait", "\t S107001001020304DE\n", FormatImage::Srec, false, ""},
     {"SrecSeulementUneFin", "S9030000FC", FormatImage::Srec, false, ""},
     {"Binaire", std::string("\x00\x01\xFF\x3A", 4), FormatImage::Binaire, false, ""},
     {"BinaireCommencantParDeuxPoints", ":10000000\xFF\xFF", FormatImage::Binaire, false, ""},
@@ -90,6 +92,20 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
     EXPECT_EQ(etendue, 0x14);
     EXPECT_EQ(image[0x10], 1);
     EXPECT_EQ(image[0x13], 4);
+
+    // Indented lines decode as the same records.
+    for (const FormatImage f : {FormatImage::Hexa, FormatImage::Srec}) {
+        const std::string& texte = f == FormatImage::Hexa ? Hexa : Srec;
+        std::string enRetrait = "  " + texte;
+        for (std::size_t i = enRetrait.find('\n'); i + 1 < enRetrait.size();
+             i = enRetrait.find('\n', i + 2)) {
+            enRetrait.insert(i + 1, "\t");
+        }
+        image.fill(0xFF);
+        ASSERT_TRUE(DecoderImage(Octets(enRetrait), f, image, etendue, erreur)) << erreur;
+        EXPECT_EQ(etendue, 0x14);
+        EXPECT_EQ(image[0x13], 4);
+    }
 
     // Line numbers count from the top of the file, blank lines included.
     EXPECT_FALSE(DecoderImage(Octets("\n\n:0400100001020304E2\n:0400100001020304E3\n"),
