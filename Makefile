@@ -32,7 +32,7 @@ run: configure
 	@$(BUILD)/valdorne --simulation
 
 # Every kind of test; `ctest -L LABEL` in $(BUILD) runs one kind: unit, window,
-# capture, cli or packaging.
+# capture, windowmanager, signaux, cli or packaging.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 

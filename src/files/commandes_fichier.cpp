@@ -39,10 +39,11 @@ void ChargerHexa(const std::string& chemin, EtatProgramme& etat, EtatFichiers& f
     }
 }
 
+// nomme: a file named on the command line, that no dialog showed to exist.
 void ChargerBinaire(const std::string& chemin, EtatProgramme& etat, EtatFichiers& fichiers,
-                    Ecran& ecran) {
+                    Ecran& ecran, bool nomme) {
     std::string obstacle;
-    const int n = ChargerImageBinaire(chemin, etat.Buffer, &obstacle);
+    const int n = ChargerImageBinaire(chemin, etat.Buffer, &obstacle, nomme);
     if (!obstacle.empty()) {
         ecran.Message("Erreur : " + chemin + " " + obstacle + " !", "Erreur d'ouverture...",
                       Icone::Aucune);
@@ -88,14 +89,15 @@ void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
 namespace {
 
 // What the open command does once a file and its filter are chosen.
-void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+            bool nomme = false) {
     fichiers.NomFichier = choix.Chemin;
     fichiers.FiltreOuvrir = choix.Filtre;
     fichiers.FiltreSauver = choix.Filtre;
     if (FiltreHexa(choix.Filtre)) {
         ChargerHexa(choix.Chemin, etat, fichiers, ecran);
     } else {
-        ChargerBinaire(choix.Chemin, etat, fichiers, ecran);
+        ChargerBinaire(choix.Chemin, etat, fichiers, ecran, nomme);
     }
 }
 
@@ -124,7 +126,7 @@ void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
 void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
                         const std::string& chemin) {
     ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
-    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran);
+    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran, /*nomme=*/true);
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
 }

@@ -9,14 +9,15 @@
 
 namespace valdorne {
 
-int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer, std::string* obstacle) {
+int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer, std::string* obstacle,
+                        bool toutDire) {
     const Entree entree = LireEntree(chemin, buffer.size());
     if (obstacle) {
         obstacle->clear();
     }
     if (!entree.Lue()) {
-        if (obstacle && entree.Obstacle != ObstacleEntree::Introuvable &&
-            entree.Obstacle != ObstacleEntree::Illisible) {
+        if (obstacle && (toutDire || (entree.Obstacle != ObstacleEntree::Introuvable &&
+                                      entree.Obstacle != ObstacleEntree::Illisible))) {
             *obstacle = RaisonEntree(entree, Langue::Francais);
         }
         return 0;

@@ -15,9 +15,10 @@ namespace valdorne {
 // read. Bytes past that count keep their contents. A folder, a FIFO or a
 // device is not opened: 0, and obstacle (when given) says what it is, in
 // French, after its name ("est un tube nommé (FIFO), ..."); it stays empty
-// for a missing or unreadable file.
+// for a missing or unreadable file unless toutDire asks for those reasons too
+// ("est introuvable"), for a file the user named outside any dialog.
 int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer,
-                        std::string* obstacle = nullptr);
+                        std::string* obstacle = nullptr, bool toutDire = false);
 
 // Writes exactly taille bytes of source. True only when all of them reached the
 // disk; a failed save leaves any previous file as it was and says why in raison

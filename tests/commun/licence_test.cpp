@@ -63,6 +63,17 @@ TEST(Licence, ChaqueSourceNommeLaLicenceDuPaquet) {
     std::getline(licence, version);
     EXPECT_NE(titre.find("GNU GENERAL PUBLIC LICENSE"), std::string::npos);
     EXPECT_NE(version.find("Version 3"), std::string::npos);
+
+    // The Debian copyright file gives the sources that licence (GPL-3+ is
+    // GPL-3.0-or-later in its own notation).
+    std::ifstream copyright(Racine / "packaging" / "copyright");
+    std::string ligne;
+    bool tous = false, gpl = false;
+    while (std::getline(copyright, ligne) && !gpl) {
+        tous = tous || ligne == "Files: *";
+        gpl = tous && ligne == "License: GPL-3+";
+    }
+    EXPECT_TRUE(gpl) << "no \"License: GPL-3+\" for \"Files: *\"";
 }
 
 }  // namespace

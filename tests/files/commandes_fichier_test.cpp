@@ -268,18 +268,20 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     EXPECT_EQ(etat.Buffer[0], ':');
     EXPECT_EQ(etat.Buffer[0x10], 1);
 
-    // Missing: the open command's box; the buffer stays.
+    // Missing: said so, in the form of the open command's other obstacles (no
+    // dialog showed the file to exist); the buffer stays.
     ecran.evenements.clear();
-    OuvrirFichierNomme(etat, fichiers, ecran, dossier / "absent.bin");
+    const std::string absent = dossier / "absent.bin";
+    OuvrirFichierNomme(etat, fichiers, ecran, absent);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "Message:Le fichier ne contient aucun octet ! |Erreur d'ouverture...|0"}));
+              (std::vector<std::string>{"Message:Erreur : " + absent +
+                                        " est introuvable !|Erreur d'ouverture...|0"}));
     EXPECT_EQ(etat.Buffer[0], ':');
 
     ecran.reponsesDialogue = {std::nullopt};
     ecran.evenements.clear();
     OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Journal()[1], "DialogueOuvrir:" + dossier / "absent.bin" + "|1");
+    EXPECT_EQ(Journal()[1], "DialogueOuvrir:" + absent + "|1");
 }
 
 TEST(TitreFichier, NomCourt) {
