@@ -207,7 +207,9 @@ TEST(LectureHexa, CeQuiNEstPasUnFichierEstNomme) {
         {"/dev/zero",
          "Erreur : /dev/zero est un périphérique (mode caractère), pas un fichier ordinaire !"},
     };
-    for (const auto& [chemin, attendu] : cas) {
+    for (const auto& c : cas) {
+        const std::string& chemin = c.first;  // clang 14 lets no lambda take a binding
+        const std::string& attendu = c.second;
         std::uint8_t destination[16] = {};
         std::string message;
         int lus = -1;
