@@ -5,6 +5,7 @@
 #include <linux/i2c.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -71,12 +72,14 @@ std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc,
         }
     }
     const std::string adresse = Hexa2(adressePuce);
+    const bool un = std::has_single_bit(static_cast<unsigned>(broches));
     if (langue == Langue::Anglais) {
-        return "this memory type uses address bits " + bits +
+        return std::string("this memory type uses address ") + (un ? "bit " : "bits ") + bits +
                " for its 256-byte blocks, so it cannot answer at " + adresse +
                "; possible addresses for it: " + possibles;
     }
-    return "Ce type de mémoire se sert des bits d'adresse " + bits +
+    return std::string("Ce type de mémoire se sert ") +
+           (un ? "du bit d'adresse " : "des bits d'adresse ") + bits +
            " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse à cet "
            "endroit, et ne peut donc pas répondre à l'adresse " +
            adresse + ".\nAdresses possibles pour ce type : " + possibles + ".";

@@ -359,6 +359,25 @@ TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
                  {"A0, A1, A2", "0x52", "Adresses possibles pour ce type : 0x50."});
 }
 
+// One block bit is said in the singular, in both languages.
+TEST(BusNoyau, LeRefusDUneAdresseNommeSesBitsAuBonNombre) {
+    struct Cas {
+        int adresse;
+        std::uint8_t bitsBloc;
+        Langue langue;
+        std::string attendu;
+    };
+    for (const Cas& c : {
+             Cas{0x51, 0x02, Langue::Anglais, "uses address bit A0 for its"},
+             Cas{0x51, 0x02, Langue::Francais, "se sert du bit d'adresse A0 pour"},
+             Cas{0x52, 0x06, Langue::Anglais, "uses address bits A0, A1 for its"},
+             Cas{0x52, 0x06, Langue::Francais, "se sert des bits d'adresse A0, A1 pour"},
+         }) {
+        const std::string texte = TexteAdressePuceIncompatible(c.adresse, c.bitsBloc, c.langue);
+        EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
+    }
+}
+
 TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
     struct Cas {
         const char* nom;
