@@ -446,6 +446,14 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (nom == "buses") {
         return ListerBus(o);
     }
+    // Said before the device is opened, as every usage error: nothing else is
+    // printed, not even a --json document.
+    if (nom == "detect" && !CheminBusI2c(o.port).empty()) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
+            "to look for ('buses' lists the buses, 'identify' tells the chip)");
+        return SortieUsage;
+    }
 
     const int index = TypeChoisi(o);
     if (index < 0) {

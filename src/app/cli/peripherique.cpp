@@ -178,12 +178,6 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
 Peripherique::~Peripherique() = default;
 
 int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
-    if (busNoyau_) {
-        Erreur(
-            "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
-            "to look for ('buses' lists the buses, 'identify' tells the chip)");
-        return SortieUsage;
-    }
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
     // The probes keep to the selected type's timing: the chip may be in the socket.

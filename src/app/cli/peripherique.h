@@ -27,7 +27,7 @@
 namespace valdorne {
 class Simulation;
 struct MontageSimule;
-}
+}  // namespace valdorne
 
 namespace valdorne::cli {
 
@@ -48,7 +48,8 @@ class Peripherique {
     int CodeEchec() const { return codeEchec_; }  // when not ready: usage/file error or device
 
     // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
-    // says why when a port could not even be tried.
+    // says why when a port could not even be tried. On a parallel port only:
+    // the caller refuses detect on an I2C bus before the bus is opened.
     int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
     // id is set when the probes could run, whatever they found.
     int Identifier(EtatProgramme& etat, EcranConsole& ecran, std::optional<Identification>& id);

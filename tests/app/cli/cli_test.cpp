@@ -534,24 +534,31 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         std::string arguments;
         int code;
         std::string extrait;
+        std::string absent;  // what must not be said (the parallel port's words); empty: none
     };
     const std::string x = P("x.bin");
     const std::vector<Cas> cas = {
-        {"--simulation -p i2c-1 detect", 2, "on an I2C bus there is none to look for"},
-        {"--simulation --address 0x52 read " + x, 2, "--address goes with an I2C bus"},
-        {"--simulation -p i2c-1 --address 0x58 read " + x, 2, "0x50 to 0x57"},
+        {"--simulation -p i2c-1 detect", 2, "on an I2C bus there is none to look for",
+         "LPT1, LPT2 or LPT3"},
+        // A usage error under --json: words on standard error, no document.
+        {"--json --simulation -p i2c-1 detect", 2, "on an I2C bus there is none to look for", "{"},
+        {"--simulation --address 0x52 read " + x, 2, "--address goes with an I2C bus", ""},
+        {"--simulation -p i2c-1 --address 0x58 read " + x, 2, "0x50 to 0x57", ""},
         {"--simulation -p i2c-1 --address 0x52 -t 24C16 read " + x, 2,
-         "24C16: this memory type uses address bits A0, A1, A2"},
-        {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)"},
-        {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed"},
-        {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer"},
+         "24C16: this memory type uses address bits A0, A1, A2", ""},
+        {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)", ""},
+        {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer", ""},
         // Its second block is not there: refused, not read round as on the parallel port.
-        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 3, "does not answer"},
+        {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 3, "does not answer", ""},
     };
     Ecrire(dossier / "d.bin", Motif(2048, 1));
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
         EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
         EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
+        if (!c.absent.empty()) {
+            EXPECT_EQ(r.texte.find(c.absent), std::string::npos) << c.arguments << "\n" << r.texte;
+        }
     }
 }
