@@ -2,6 +2,7 @@
 #include "app/cli/peripherique.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 #include "app/cli/rapport_puce.h"
@@ -258,12 +259,24 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
         return SortiePeripherique;
     }
     if (!lue) {
-        Erreur(
-            "the memory does not answer: check that it is inserted the right way round, and "
-            "that the adapter is on this port ('valdorne-cli detect' looks for it)");
+        Erreur(busNoyau_ ? PasDeReponseSurLeBus(MemoireChoisie(etat))
+                         : "the memory does not answer: check that it is inserted the right way "
+                           "round, and that the adapter is on this port ('valdorne-cli detect' "
+                           "looks for it)");
         return SortiePeripherique;
     }
     return SortieSucces;
+}
+
+std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const {
+    // The type's 256-byte blocks take the addresses after the chip's own.
+    const int premiere = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
+    // There is no adapter to detect here: the chip, its bus and its address are what to check.
+    return "the memory does not answer: check the chip's wiring and power, and that it is on " +
+           CheminBusI2c(options_.port) + " at " + AdressesBus(premiere, blocs) +
+           " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
+           "buses";
 }
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {

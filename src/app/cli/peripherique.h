@@ -83,6 +83,8 @@ class Peripherique {
     // is not allowed): said, true.
     bool RefusDit(const EtatProgramme& etat, bool ecriture);
     void MonterBusI2c(const std::string& chemin);
+    // Why a read on the I2C bus failed, and what to check there.
+    std::string PasDeReponseSurLeBus(const EntreeMemoire& type) const;
     // --simulation: the chip of --simulation=TYPE, set up as the options say
     // (image, trace, access time) with what `complement` adds; false when it
     // cannot be (said).

@@ -78,6 +78,13 @@ std::string AdressesControle(std::uint8_t controles) {
     return adresses.empty() ? "none" : Enumerer(adresses, "and");
 }
 
+std::string AdressesBus(int premiere, int nombre) {
+    if (nombre <= 1) {
+        return Hexa(premiere, 2);
+    }
+    return Hexa(premiere, 2) + (nombre == 2 ? " and " : " to ") + Hexa(premiere + nombre - 1, 2);
+}
+
 std::vector<std::string> TypesTries(std::vector<int> types) {
     std::sort(types.begin(), types.end(), [](int a, int b) {
         return Entree(a).Taille != Entree(b).Taille ? Entree(a).Taille < Entree(b).Taille

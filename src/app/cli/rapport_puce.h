@@ -14,6 +14,10 @@ namespace valdorne::cli {
 // "0xA0", "0xA0 and 0xA2", "0xA0 to 0xAE", "none".
 std::string AdressesControle(std::uint8_t controles);
 
+// Seven-bit addresses on an I2C bus, from premiere on: "0x54", "0x56 and 0x57",
+// "0x50 to 0x57".
+std::string AdressesBus(int premiere, int nombre);
+
 // Catalogue entries by size, then name: "24C02 or PCF8582", "24C00, 24C01 or 24C02".
 std::string NomsTypes(std::vector<int> types);
 std::vector<std::string> TypesTries(std::vector<int> types);

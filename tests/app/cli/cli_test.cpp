@@ -551,8 +551,16 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer", ""},
         // Its second block is not there: refused, not read round as on the parallel port.
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 read " + x, 3, "does not answer", ""},
+        // No chip: the advice is the bus's, never the parallel adapter's.
+        {"--simulation=none -p i2c-1 -t 24C02 read " + x, 3,
+         "check the chip's wiring and power, and that it is on /dev/i2c-1 at 0x50 (--address); "
+         "'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the buses",
+         "detect"},
+        {"--simulation=none -p i2c-1 --address 0x56 -t 24C04 verify " + P("d256.bin"), 3,
+         "on /dev/i2c-1 at 0x56 and 0x57 (--address)", "detect"},
     };
     Ecrire(dossier / "d.bin", Motif(2048, 1));
+    Ecrire(dossier / "d256.bin", Motif(256, 1));
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
         EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
