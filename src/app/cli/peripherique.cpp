@@ -236,8 +236,7 @@ int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
         return SortiePeripherique;
     }
     if (id->Raison == Indecision::PasDeReponse) {
-        Erreur(std::string("no chip answers at ") + (busNoyau_ ? "0x50 to 0x57" : "0xA0 to 0xAE") +
-               ": it is missing, faulty or badly inserted");
+        Erreur(AucunePuce(busNoyau_));
         return SortiePeripherique;
     }
     return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
@@ -298,13 +297,13 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     if (!concordance.Conforme) {
         const int code = CodeDiscordance(concordance);
         if (!options_.force || code == SortiePeripherique) {
-            Erreur(Discordance(concordance, type) + "; nothing was written" +
+            Erreur(Discordance(concordance, type, busNoyau_) + "; nothing was written" +
                    (code == SortieUsage
                         ? " (see 'valdorne-cli identify', or --force to write anyway)"
                         : ""));
             return code;
         }
-        Avertissement(Discordance(concordance, type) + "; writing anyway (--force)");
+        Avertissement(Discordance(concordance, type, busNoyau_) + "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
         Erreur("write: interrupted while checking the chip's type; nothing was written");

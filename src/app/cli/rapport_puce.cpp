@@ -85,6 +85,11 @@ std::string AdressesBus(int premiere, int nombre) {
     return Hexa(premiere, 2) + (nombre == 2 ? " and " : " to ") + Hexa(premiere + nombre - 1, 2);
 }
 
+std::string AucunePuce(bool busI2c) {
+    return "no chip answers at " + (busI2c ? AdressesBus(0x50, 8) : AdressesControle(0xFF)) +
+           ": it is missing, faulty or badly inserted";
+}
+
 std::vector<std::string> TypesTries(std::vector<int> types) {
     std::sort(types.begin(), types.end(), [](int a, int b) {
         return Entree(a).Taille != Entree(b).Taille ? Entree(a).Taille < Entree(b).Taille
@@ -171,11 +176,11 @@ std::string JsonIdentification(const Identification& id) {
     return j.FinObjet().Texte();
 }
 
-std::string Discordance(const Concordance& c, const EntreeMemoire& type) {
+std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool busI2c) {
     const Identification& vu = c.Vu;
     const std::string nom(type.Type);
     if (vu.Raison == Indecision::PasDeReponse) {
-        return "no chip answers at 0xA0 to 0xAE: it is missing, faulty or badly inserted";
+        return AucunePuce(busI2c);
     }
     std::string texte = "the chip does not answer as a " + nom + ": ";
     if (vu.Controles != ControlesAttendus(type)) {

@@ -18,6 +18,10 @@ std::string AdressesControle(std::uint8_t controles);
 // "0x50 to 0x57".
 std::string AdressesBus(int premiere, int nombre);
 
+// That no chip answers at any address the probes try: the eight control
+// addresses, which on an I2C bus are 0x50 to 0x57 whatever --address says.
+std::string AucunePuce(bool busI2c);
+
 // Catalogue entries by size, then name: "24C02 or PCF8582", "24C00, 24C01 or 24C02".
 std::string NomsTypes(std::vector<int> types);
 std::vector<std::string> TypesTries(std::vector<int> types);
@@ -31,7 +35,7 @@ std::string RapportIdentification(const Identification& id);
 std::string JsonIdentification(const Identification& id);
 
 // Why a chip is refused before a write, in one line (no "nothing written").
-std::string Discordance(const Concordance& c, const EntreeMemoire& type);
+std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool busI2c);
 
 // The warning of a read whose data repeats every periode bytes, or "" when it
 // does not repeat (or repeats so finely that it says nothing, as a blank chip).

@@ -558,6 +558,8 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
          "detect"},
         {"--simulation=none -p i2c-1 --address 0x56 -t 24C04 verify " + P("d256.bin"), 3,
          "on /dev/i2c-1 at 0x56 and 0x57 (--address)", "detect"},
+        {"--simulation=none -p i2c-1 --address 0x54 -t 24C02 --no-backup write " + P("d256.bin"), 3,
+         "no chip answers at 0x50 to 0x57: it is missing", "0xA"},
     };
     Ecrire(dossier / "d.bin", Motif(2048, 1));
     Ecrire(dossier / "d256.bin", Motif(256, 1));
