@@ -55,6 +55,7 @@ Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, Cl
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
     std::array<std::string, 3> problemes;
+    PanneAcces pannes;  // the first port that failed
     // Each port is taken for its own probe and given back at once; one that
     // cannot be taken is not probed, and its reason waits for the verdict.
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
@@ -62,8 +63,11 @@ Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, Cl
         problemes[i] = prise.Probleme();
         if (problemes[i].empty()) {
             resultats[i] = SondePresence(port, etat, AdressesLPT[i], classe);
-            if (port.Panne(AdressesLPT[i])) {
+            if (PanneAcces panne = port.Panne(AdressesLPT[i])) {
                 resultats[i] = {};  // lines read from a port that failed mean nothing
+                if (!pannes) {
+                    pannes = std::move(panne);
+                }
             }
         }
     }
@@ -88,6 +92,7 @@ Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, Cl
         if (aucunPresent) {
             d.Probleme = problemes[0];
         }
+        d.Panne = std::move(pannes);
     }
     return d;
 }
@@ -100,7 +105,7 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, C
     }
 
     if (trouve == 0) {
-        std::string texte = d.Probleme;
+        std::string texte = d.Panne ? TextePanne(d.Panne, Langue::Francais) : d.Probleme;
         if (texte.empty()) {
             texte = "Erreur : le programmateur n'est pas connecté...";
         }

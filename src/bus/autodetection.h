@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bus/panne_acces.h"
 #include "bus/port.h"
 #include "bus/temps_bus.h"
 #include "commun/ecran.h"
@@ -43,6 +44,9 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
 struct Autodetection {
     int Trouve = 0;
     std::string Probleme;
+    // When none answers: the first port that failed during its probe (it was
+    // taken, then stopped answering), which tells more than Probleme.
+    PanneAcces Panne;
 };
 // The probes keep to the timing of `classe`, that of the chip the user selected.
 Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat,

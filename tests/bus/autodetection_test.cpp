@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <map>
 #include <vector>
 
@@ -294,6 +296,28 @@ TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
         EXPECT_EQ(noyau.Compte("release"), 2);
         EXPECT_TRUE(noyau.ouverts.empty());
     }
+}
+
+// A port that was taken, then failed during its probe, is what the box names
+// when no port answers: not a cable to check.
+TEST(Autodetection, UnPortQuiLacheEstNommeQuandRienNeRepond) {
+    test::ArbreProc arbre;
+    test::NoyauFactice noyau;
+    const std::string dev = std::string(test::RacineDevFactice) + "/";
+    for (const auto& [numero, base] : {std::pair{0, 0x378}, {1, 0x278}}) {
+        arbre.Port(numero, static_cast<std::uint32_t>(base));
+        noyau.Peripherique("parport" + std::to_string(numero));
+    }
+    noyau.erreurRegistres[dev + "parport1"] = EIO;
+    PortsPpdev ports(test::OptionsFactices(arbre), noyau);
+    EtatProgramme etat;
+    EcranEnregistreur ecran;
+    EXPECT_EQ(AutodetectionClick(ports, etat, ecran), 0);
+    const auto messages = ecran.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("LPT2"));
+    EXPECT_THAT(messages[0].texte, ::testing::HasSubstr(std::strerror(EIO)));
+    EXPECT_TRUE(noyau.ouverts.empty());
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
     // The probes keep to the selected type's timing: the chip may be in the socket.
     const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
     lpt = d.Trouve;
-    raison = d.Probleme;
+    raison = d.Panne ? TextePanne(d.Panne, Langue::Anglais) : d.Probleme;
     return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
