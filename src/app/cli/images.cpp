@@ -73,6 +73,24 @@ bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& oct
 
 }  // namespace
 
+std::string CheminDEntree(const std::string& chemin) {
+    for (const char* nom : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        if (chemin == nom) {
+            return "-";
+        }
+    }
+    return chemin;
+}
+
+std::string CheminDeSortie(const std::string& chemin) {
+    for (const char* nom : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        if (chemin == nom) {
+            return "-";
+        }
+    }
+    return chemin;
+}
+
 std::string NomEntree(const std::string& chemin) {
     return EstFlux(chemin) ? "standard input" : chemin;
 }

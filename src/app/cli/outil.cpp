@@ -441,7 +441,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return Types(o);
     }
     if (nom == "convert") {
-        return Convertir(arguments[0], arguments[1], o);
+        return Convertir(CheminDEntree(arguments[0]), CheminDeSortie(arguments[1]), o);
     }
     if (nom == "buses") {
         return ListerBus(o);
@@ -473,7 +473,9 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     etat->Bus.Lenteur = static_cast<int>(o.lenteur);
 
     // When standard output carries the data, every word goes to standard error.
-    const std::string fichier = arguments.empty() ? std::string() : arguments[0];
+    const std::string fichier = arguments.empty() ? std::string()
+                                : nom == "read"   ? CheminDeSortie(arguments[0])
+                                                  : CheminDEntree(arguments[0]);
     Canal canal;
     canal.silencieux = o.silencieux;
     canal.bavard = o.bavard;

@@ -96,6 +96,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "verify faux.hex", 2, "line 1: no checksum", ""},
         {sim + "write loin.hex", 2, "line 2: the data goes past address 0xFFFF", ""},
         {sim + "write -", 2, "standard input: the file is empty", ""},
+        {sim + "write /dev/stdin", 2, "standard input: the file is empty", ""},
         {sim + "--offset 0x700 write d.bin", 2, "which from 0x0700 go past the end", ""},
         {sim + "--offset 0x100 --length 16 write petit.bin", 2, "beyond the 16 bytes from 0x0100",
          ""},
@@ -183,6 +184,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-v -p lpt2 detect", 0, "adapter found on LPT1 (0x378)", "adaptateur"},
         {"-v " + sim + "write d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "read x.bin", 0, "read: the 2048 bytes of a 24C16 into x.bin", ""},
+        {sim + "-f hex read /dev/stdout", 0, "read: the 2048 bytes of a 24C16 into standard output",
+         ""},
         {"-v " + sim + "--offset 0x7F0 --length 16 --force verify d.bin", 1,
          "byte(s) differ out of 16", ""},
         {"-v " + sim + "verify d.bin", 0, "verify: identical (2048 bytes)", ""},
@@ -222,6 +225,14 @@ TEST_F(Cli, LireVersUnTubeEtEcrireDepuisUnTube) {
     Ecrire(dossier / "autre", autre);
     EXPECT_EQ(Shell("cat autre | " + cli + " write -"), 0);
     EXPECT_EQ(Lire(dossier / "puce.bin"), autre);
+    // The system's names of the two streams are the streams, as '-' is: a
+    // pipe has no file behind its link.
+    for (const std::string nom : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        EXPECT_EQ(Shell(cli + " read " + nom + " | cmp - autre"), 0) << nom;
+    }
+    for (const std::string nom : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        EXPECT_EQ(Shell("cat image | " + cli + " -q verify " + nom), 1) << nom;
+    }
 
     // Standard output holds the data alone; every word goes to standard error.
     auto r = Executer("--simulation --image puce.bin read -");
