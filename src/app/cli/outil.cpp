@@ -108,28 +108,43 @@ bool ChoisirPlage(const Options& o, const EntreeMemoire& type, int etendue, Plag
     return true;
 }
 
+// "data up to 0x0073": where the file's last byte goes on the chip. Every
+// format's address 0 is the range's first byte; a HEX or S-record file's own
+// address is added when the two differ, to be found in the file.
+std::string DonneesJusquA(const Image& image, Plage plage) {
+    const int derniere = image.etendue - 1;
+    std::string texte = "data up to " + Hexa(plage.Debut + derniere, 4);
+    if (plage.Debut != 0 && image.format != FormatImage::Binaire) {
+        texte += " (address " + Hexa(derniere, 4) + " in the file)";
+    }
+    return texte;
+}
+
 // The file's data against the range it goes to: data beyond it refused
 // unless --force, a shorter file padded with 0xFF, and both said.
 bool AccorderFichier(const std::string& fichier, const Image& image, const Options& o,
                      const EntreeMemoire& type, Plage plage) {
     const std::string nom = NomEntree(fichier);
     const std::string zone = DescriptionZone(plage, type);
+    const bool binaire = image.format == FormatImage::Binaire;
     const int longueur = plage.Longueur();
     if (image.etendue > longueur && !o.force) {
-        if (o.debut && !o.longueur) {
+        const std::string fin =
+            "the end of the " + Octets(type.Taille) + " of a " + std::string(type.Type);
+        if (o.debut && !o.longueur && binaire) {
             Erreur(nom + ": holds " + Octets(image.etendue) + ", which from " +
-                   Hexa(plage.Debut, 4) + " go past the end of the " + Octets(type.Taille) +
-                   " of a " + std::string(type.Type) + " (--force to cut them off)");
+                   Hexa(plage.Debut, 4) + " go past " + fin + " (--force to cut them off)");
+        } else if (o.debut && !o.longueur) {
+            Erreur(nom + ": holds " + DonneesJusquA(image, plage) + ", past " + fin +
+                   " (--force to cut it off)");
         } else {
-            Erreur(nom + ": holds data up to " + Hexa(image.etendue - 1, 4) + ", beyond " + zone +
+            Erreur(nom + ": holds " + DonneesJusquA(image, plage) + ", beyond " + zone +
                    " (--force to ignore it)");
         }
         return false;
     }
     if (image.etendue < longueur && !o.silencieux) {
-        const std::string donnees = image.format == FormatImage::Binaire
-                                        ? Octets(image.etendue)
-                                        : "data up to " + Hexa(image.etendue - 1, 4);
+        const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
         Erreur(nom + ": " + donnees + ", padded with 0xFF to " + zone);
     }
     return true;

@@ -44,6 +44,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     const auto d = Hasard(2048, 1);
     Ecrire(dossier / "d.bin", d);
     Ecrire(dossier / "petit.bin", Hasard(100, 2));
+    Ecrire(dossier / "petit.hex", Octets(":040060000102030492\n:00000001FF\n"));  // 0x60 to 0x63
     Ecrire(dossier / "grand.bin", Hasard(4096, 3));
     Ecrire(dossier / "notes.txt", Octets("Bonjour,\nles reglages du poste.\n"));
     Ecrire(dossier / "vide.bin", {});
@@ -99,6 +100,17 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "write /dev/stdin", 2, "standard input: the file is empty", ""},
         {sim + "--offset 0x700 write d.bin", 2, "which from 0x0700 go past the end", ""},
         {sim + "--offset 0x100 --length 16 write petit.bin", 2, "beyond the 16 bytes from 0x0100",
+         ""},
+        // Chip addresses: a file's address 0 is the range's first byte, in every format.
+        {sim + "--offset 0x10 --length 50 write petit.bin", 2,
+         "petit.bin: holds data up to 0x0073, beyond the 50 bytes from 0x0010 to 0x0041", ""},
+        {sim + "--offset 0x10 --length 50 write petit.hex", 2,
+         "petit.hex: holds data up to 0x0073 (address 0x0063 in the file), beyond the 50 bytes "
+         "from 0x0010 to 0x0041",
+         ""},
+        {sim + "--offset 0x7C0 write petit.hex", 2,
+         "petit.hex: holds data up to 0x0823 (address 0x0063 in the file), past the end of the "
+         "2048 bytes of a 24C16 (--force",
          ""},
         {sim + "read no/such/folder/x.bin", 2,
          "x.bin: cannot be written: No such file or directory", ""},
@@ -193,6 +205,10 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-v --simulation=24C16 -t 24C02 --force write d.bin", 0, "writing anyway (--force)", ""},
         // One chip named, one type: its 32 KiB fit.
         {"--simulation=24C256 --image big-puce.bin write big.bin", 0, "identical (32768 bytes)",
+         ""},
+        {sim + "--offset 0x100 --length 256 write petit.hex", 0,
+         "petit.hex: data up to 0x0163 (address 0x0063 in the file), padded with 0xFF to the 256 "
+         "bytes from 0x0100",
          ""},
     };
     for (const Cas& c : cas) {
