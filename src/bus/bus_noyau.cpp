@@ -72,7 +72,8 @@ std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc,
     }
     const std::string adresse = Hexa2(adressePuce);
     if (langue == Langue::Anglais) {
-        return "this memory type uses address bits " + bits +
+        const bool un = (broches & (broches - 1)) == 0;
+        return std::string("this memory type uses address ") + (un ? "bit " : "bits ") + bits +
                " for its 256-byte blocks, so it cannot answer at " + adresse +
                "; possible addresses for it: " + possibles;
     }
@@ -160,7 +161,10 @@ std::string BusNoyau::Ouvrir() {
                     return T("Le bus I2C " + p +
                                  " n'existe pas.\nLes bus I2C de cette machine sont : " + liste +
                                  ".",
-                             "there is no I2C bus " + p + "; this machine's are: " + liste);
+                             "there is no I2C bus " + p +
+                                 (adaptateurs.size() == 1 ? "; this machine has only "
+                                                          : "; this machine's are: ") +
+                                 liste);
                 }
                 return T("Le bus I2C " + p +
                              " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "

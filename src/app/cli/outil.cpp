@@ -98,7 +98,7 @@ bool ChoisirPlage(const Options& o, const EntreeMemoire& type, int etendue, Plag
         }
         if (debut + longueur > taille) {
             Erreur((o.debut ? "--offset " + Hexa(debut, 4) + " and --length " : "--length ") +
-                   std::to_string(longueur) + " go past " + fin);
+                   std::to_string(longueur) + (o.debut ? " go past " : " goes past ") + fin);
             return false;
         }
     } else if (o.debut && etendue > 0) {

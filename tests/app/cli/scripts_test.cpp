@@ -79,7 +79,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--length 65537 read x.bin", 2, "--length takes a number", ""},
         {sim + "--offset 0x800 read x.bin", 2, "--offset 0x0800 is past the end of the 2048 bytes",
          ""},
-        {sim + "--offset 0x700 --length 0x200 read x.bin", 2, "go past the end of the 2048", ""},
+        {sim + "--offset 0x700 --length 0x200 read x.bin", 2,
+         "--offset 0x0700 and --length 512 go past the end of the 2048", ""},
         {sim + "--length 0 read x.bin", 2, "--length 0: no byte", ""},
         {"-t 24C99 --simulation read x.bin", 2, "unknown memory type '24C99'", ""},
         {"--simulation=24C99 read x.bin", 2, "unknown memory type '24C99'", ""},
@@ -87,7 +88,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --trace - read x.bin", 2, "--trace takes a file name", ""},
         {"--simulation=24C99 -t 24C16 read x.bin", 2,
          "unknown memory type '24C99' for --simulation", ""},
-        {sim + "--length 4096 read x.bin", 2, "--length 4096 go past the end of the 2048", ""},
+        {sim + "--length 4096 read x.bin", 2, "--length 4096 goes past the end of the 2048", ""},
         {"-p lpt9 read x.bin", 2, "--port takes lpt1, lpt2, lpt3", ""},
         // 2: a file error
         {sim + "write absent.bin", 2, "absent.bin: no such file", ""},
@@ -146,7 +147,12 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none verify d.bin", 3, "the memory does not answer", ""},
         {"--simulation=none identify", 3, "no chip answers", ""},
         {"--simulation=24C02 -t 24C16 --force write d.bin", 3,
-         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes", ""},
+         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes were "
+         "written",
+         ""},
+        {"--simulation=24C02 -t 24C16 --force --no-backup --mode byte --offset 0xFF --length 2 "
+         "write d.bin",
+         3, "stopped answering; 1 of 2 bytes was written", ""},
         {"detect", 3, "no adapter found on LPT1, LPT2 or LPT3", "libre"},
         {"read x.bin", 3, "the memory does not answer", "libre"},
         {"read x.bin", 3, "no parallel port was found on this machine", "sans-port"},
@@ -203,6 +209,11 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-v " + sim + "verify d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "identify", 0, "type: 24C16", ""},
         {"-v --simulation=24C16 -t 24C02 --force write d.bin", 0, "writing anyway (--force)", ""},
+        // A count of one names one page or byte.
+        {"--simulation --no-backup --length 16 --force write d.bin", 0, "programmed 1 of 1 page\n",
+         ""},
+        {"--simulation --no-backup --mode byte --length 1 --force write d.bin", 0,
+         "programmed 1 of 1 byte\n", ""},
         // One chip named, one type: its 32 KiB fit.
         {"--simulation=24C256 --image big-puce.bin write big.bin", 0, "identical (32768 bytes)",
          ""},
