@@ -187,11 +187,7 @@ bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* o
                      static_cast<std::size_t>(nombre);
                 break;
         }
-        ok = std::fflush(stdout) == 0 && ok;
-        if (!ok) {
-            Erreur(std::string("standard output: ") + std::strerror(errno));
-        }
-        return ok;
+        return SortieStandardIntacte(ok);
     }
     std::string raison;
     switch (format) {

@@ -213,7 +213,16 @@ int Comparer(const Canal& canal, const Options& o, const EtatProgramme& etat, Pl
     return differences.empty() ? SortieSucces : SortieDifference;
 }
 
-int Types(const Options& o) {
+// One line of a table, as printf makes it, for Canal::Rapport.
+template <typename... Valeurs>
+std::string Ligne(const char* format, Valeurs... valeurs) {
+    const int n = std::snprintf(nullptr, 0, format, valeurs...);
+    std::string texte(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(texte.data(), texte.size() + 1, format, valeurs...);
+    return texte;
+}
+
+int Types(const Canal& canal, const Options& o) {
     if (o.json) {
         Json j;
         j.Objet().Cle("types").Tableau();
@@ -222,24 +231,26 @@ int Types(const Options& o) {
             j.Cle("address_bytes").Valeur(m.OctetsAdresse).Cle("page_size").Valeur(m.TaillePage);
             j.FinObjet();
         }
-        std::fputs(j.FinTableau().FinObjet().Texte().c_str(), stdout);
+        canal.Rapport(j.FinTableau().FinObjet().Texte());
         return SortieSucces;
     }
-    std::printf("%-8s %6s %14s %5s\n", "TYPE", "SIZE", "ADDRESS-BYTES", "PAGE");
+    std::string texte = Ligne("%-8s %6s %14s %5s\n", "TYPE", "SIZE", "ADDRESS-BYTES", "PAGE");
     for (const auto& m : CatalogueMemoires) {
-        std::printf("%-8s %6d %14d %5d\n", std::string(m.Type).c_str(), m.Taille, m.OctetsAdresse,
-                    m.TaillePage);
+        texte += Ligne("%-8s %6d %14d %5d\n", std::string(m.Type).c_str(), m.Taille,
+                       m.OctetsAdresse, m.TaillePage);
     }
+    canal.Rapport(texte);
     return SortieSucces;
 }
 
 // The machine's I2C buses, and where writing is refused.
-int ListerBus(const Options& o) {
+int ListerBus(const Canal& canal, const Options& o) {
+    const std::string entete = Ligne("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
     if (o.simulation) {
         const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
-        std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
-        std::printf("%-12s %-8s %s\n", ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
-                    "allowed", "simulated I2C adapter (--simulation)");
+        canal.Rapport(entete + Ligne("%-12s %-8s %s\n",
+                                     ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
+                                     "allowed", "simulated I2C adapter (--simulation)"));
         return SortieSucces;
     }
     const auto adaptateurs = AdaptateursI2c("/sys");
@@ -249,7 +260,7 @@ int ListerBus(const Options& o) {
             "i2c-dev)");
         return SortieSucces;
     }
-    std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+    std::string liste = entete;
     for (const auto& a : adaptateurs) {
         const bool hote = EstHoteSmbusPc(a.Nom);
         std::string note;
@@ -269,10 +280,11 @@ int ListerBus(const Options& o) {
         if (!a.Peripherique) {
             note += " (no device node: sudo modprobe i2c-dev)";
         }
-        std::printf("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
-                    hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(),
-                    note.c_str());
+        liste +=
+            Ligne("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
+                  hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
     }
+    canal.Rapport(liste);
     return SortieSucces;
 }
 
@@ -452,14 +464,17 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         Erreur("--offset and --length go with read, write and verify, not with '" + nom + "'");
         return SortieUsage;
     }
+    Canal canal;
+    canal.silencieux = o.silencieux;
+    canal.bavard = o.bavard;
     if (nom == "types") {
-        return Types(o);
+        return Types(canal, o);
     }
     if (nom == "convert") {
         return Convertir(CheminDEntree(arguments[0]), CheminDeSortie(arguments[1]), o);
     }
     if (nom == "buses") {
-        return ListerBus(o);
+        return ListerBus(canal, o);
     }
 
     const int index = TypeChoisi(o);
@@ -491,9 +506,6 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     const std::string fichier = arguments.empty() ? std::string()
                                 : nom == "read"   ? CheminDeSortie(arguments[0])
                                                   : CheminDEntree(arguments[0]);
-    Canal canal;
-    canal.silencieux = o.silencieux;
-    canal.bavard = o.bavard;
     if (nom == "read" && EstFlux(fichier)) {
         canal.resultats = stderr;
     }

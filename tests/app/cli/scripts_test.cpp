@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lancer.h"
@@ -57,11 +58,19 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     const std::string sim = "--simulation --image puce.bin ";
     const std::string essai = VALDORNE_CLI_ESSAI;
     struct Cas {
+        Cas(std::string a, int c, std::string e, std::string n, std::string v = "")
+            : arguments(std::move(a)),
+              code(c),
+              extrait(std::move(e)),
+              noyau(std::move(n)),
+              vers(std::move(v)) {}
         std::string arguments;
         int code;
         std::string extrait;
         std::string noyau;  // the kernel the tests' build plays; empty: the real program
+        std::string vers;   // where standard output goes; empty: a file of the test's
     };
+    const std::string plein = "/dev/full";  // every write to it fails with ENOSPC
     const std::vector<Cas> cas = {
         // 2: bad usage
         {"", 2, "no command given", ""},
@@ -90,6 +99,15 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
          "unknown memory type '24C99' for --simulation", ""},
         {sim + "--length 4096 read x.bin", 2, "--length 4096 goes past the end of the 2048", ""},
         {"-p lpt9 read x.bin", 2, "--port takes lpt1, lpt2, lpt3", ""},
+        // 2: standard output did not take what was printed there; a worse status stays.
+        {"--json types", 2, "standard output: No space left on device", "", plein},
+        {"types", 2, "standard output: No space left on device", "", plein},
+        {"--help", 2, "standard output: No space left on device", "", plein},
+        {sim + "verify d.bin", 2, "standard output: No space left on device", "", plein},
+        {"-v --simulation detect", 2, "standard output: No space left on device", "", plein},
+        {sim + "read -", 2, "standard output: No space left on device", "", plein},
+        {"-q " + sim + "read x.bin", 0, "", "", plein},
+        {"--simulation=none identify", 3, "no chip answers", "", plein},
         // 2: a file error
         {sim + "write absent.bin", 2, "absent.bin: no such file", ""},
         {sim + "write grand.bin", 2, "beyond the 2048 bytes of a 24C16 (--force", ""},
@@ -223,13 +241,23 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
          ""},
     };
     for (const Cas& c : cas) {
-        const auto r = c.noyau.empty() ? Executer(c.arguments)
-                                       : Executer(c.arguments, "/dev/null", essai,
-                                                  "VALDORNE_ESSAI_NOYAU=" + c.noyau);
-        const std::string appel = (c.noyau.empty() ? "" : "[" + c.noyau + "] ") + c.arguments;
+        if (!c.vers.empty() && !fs::exists(c.vers)) {
+            continue;
+        }
+        const auto r =
+            c.noyau.empty()
+                ? Executer(c.arguments, "/dev/null", VALDORNE_CLI, "", c.vers)
+                : Executer(c.arguments, "/dev/null", essai, "VALDORNE_ESSAI_NOYAU=" + c.noyau);
+        const std::string appel = (c.noyau.empty() ? "" : "[" + c.noyau + "] ") + c.arguments +
+                                  (c.vers.empty() ? "" : " >" + c.vers);
         EXPECT_EQ(r.code, c.code) << appel << "\n" << r.Tout();
         EXPECT_NE(r.Tout().find(c.extrait), std::string::npos) << appel << "\n" << r.Tout();
         EXPECT_EQ(NonAnglais(r.Tout()), "") << appel << "\n" << r.Tout();
+        if (!c.vers.empty()) {  // said once, and only when something was lost
+            const auto dite = r.erreur.find("standard output:");
+            EXPECT_EQ(dite != std::string::npos, c.extrait.find("standard output") == 0) << appel;
+            EXPECT_EQ(r.erreur.find("standard output:", dite + 1), std::string::npos) << appel;
+        }
     }
 }
 
