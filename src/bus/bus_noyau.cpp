@@ -163,7 +163,10 @@ std::string BusNoyau::Ouvrir() {
                     return T("Le bus I2C " + p +
                                  " n'existe pas.\nLes bus I2C de cette machine sont : " + liste +
                                  ".",
-                             "there is no I2C bus " + p + "; this machine's are: " + liste);
+                             "there is no I2C bus " + p +
+                                 (adaptateurs.size() == 1 ? "; this machine has only "
+                                                          : "; this machine's are: ") +
+                                 liste);
                 }
                 return T("Le bus I2C " + p +
                              " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "

@@ -133,6 +133,11 @@ constexpr std::array<Formulation, NombreCausesProbleme> Formulations{{
 }};
 // clang-format on
 
+// PeripheriqueInconnu when the machine has one port: named as one.
+constexpr std::string_view UnSeulPortAnglais =
+    "{peripherique} ({lpt}) does not exist; the only parallel port of this machine is {ports} "
+    "(-p takes it)";
+
 constexpr bool DansLOrdre() {
     for (std::size_t i = 0; i < Formulations.size(); ++i) {
         if (static_cast<std::size_t>(Formulations[i].Cause) != i) {
@@ -164,7 +169,11 @@ std::string Raison(int erreur, Langue langue) {
 std::string Expliquer(const ProblemePort& p, Langue langue) {
     const Formulation& f = Formulations[static_cast<std::size_t>(p.Cause)];
     const bool francais = langue == Langue::Francais;
-    const std::string_view modele = francais ? f.Francais : f.Anglais;
+    const bool unSeulPort =
+        p.Cause == CauseProbleme::PeripheriqueInconnu && p.Ports.find(", ") == std::string::npos;
+    const std::string_view modele = francais     ? f.Francais
+                                    : unSeulPort ? UnSeulPortAnglais
+                                                 : f.Anglais;
     const FormulationConseil& conseil = Conseils[static_cast<std::size_t>(f.Suite)];
     std::string texte;
     for (std::size_t i = 0; i < modele.size();) {

@@ -46,6 +46,7 @@ struct ProblemePort {
     std::string Peripherique;  // the device file, "/dev/parport0"; PortEnPanne: the
                                // port as PanneAcces names it, "LPT1 (/dev/parport0)"
     std::string Ports;         // the machine's ports, "/dev/parport0, /dev/parport2"
+                               // (one name alone is worded as one port)
     std::string Occupant;      // who holds the port, as the kernel names it
     std::string Verrouillage;  // the kernel's lockdown mode, "integrity"
     int Erreur = 0;            // errno of the Impossible causes

@@ -34,6 +34,11 @@ std::string Hexa(long long valeur, int chiffres) {
     return texte;
 }
 
+// "1 byte", "3 bytes".
+std::string Compte(long long n, const char* nom) {
+    return std::to_string(n) + " " + nom + (n == 1 ? "" : "s");
+}
+
 // A character as the message shows it: itself when printable, else its code.
 std::string Caractere(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -125,14 +130,14 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         const int compte = octet(0);
         const auto presents = chiffres.size() / 2 - 1;
         if (presents != static_cast<std::size_t>(compte)) {
-            return echec("the byte count says " + std::to_string(compte) +
-                         " bytes, the line holds " + std::to_string(presents));
+            return echec("the byte count says " + Compte(compte, "byte") + ", the line holds " +
+                         std::to_string(presents));
         }
         const int largeur = OctetsAdresse(type);
         if (compte < largeur + 1) {
-            return echec(
-                "too short for an S" + std::to_string(type) + " record: " + std::to_string(compte) +
-                " bytes where its address and checksum take " + std::to_string(largeur + 1));
+            return echec("too short for an S" + std::to_string(type) +
+                         " record: " + Compte(compte, "byte") +
+                         " where its address and checksum take " + std::to_string(largeur + 1));
         }
         unsigned somme = 0;
         for (int i = 0; i <= compte; ++i) {
@@ -180,9 +185,9 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
                     return echec("an " + nom + " record holds a count, no data");
                 }
                 if (adresse != enregistrementsDonnees) {
-                    return echec("the " + nom + " record counts " + std::to_string(adresse) +
-                                 " data records, the file holds " +
-                                 std::to_string(enregistrementsDonnees) + " before it");
+                    return echec("the " + nom + " record counts " + Compte(adresse, "data record") +
+                                 ", the file holds " + std::to_string(enregistrementsDonnees) +
+                                 " before it");
                 }
                 continue;
             default:  // 7, 8, 9

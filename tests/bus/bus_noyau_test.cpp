@@ -85,6 +85,21 @@ TEST(BusNoyau, LesTextesDeLaLigneDeCommandeSontEnAnglais) {
     EXPECT_EQ(b.Bus().ProblemeAcces(),
               "access to the I2C bus /dev/i2c-1 denied: join group i2c (sudo usermod -aG i2c "
               "$USER), then log out and in again");
+
+    // The machine's buses, as many as there are.
+    BancNoyau un;
+    un.options.Textes = Langue::Anglais;
+    un.options.Peripherique = "/dev/i2c-9";
+    EXPECT_EQ(un.Bus().ProblemeAcces(),
+              "there is no I2C bus /dev/i2c-9; this machine has only /dev/i2c-1 (USB-I2C bridge "
+              "on bus 1)");
+    BancNoyau deux;
+    deux.options.Textes = Langue::Anglais;
+    deux.options.Peripherique = "/dev/i2c-9";
+    deux.sys.Adaptateur(0, "SMBus I801 adapter at efa0");
+    EXPECT_EQ(deux.Bus().ProblemeAcces(),
+              "there is no I2C bus /dev/i2c-9; this machine's are: /dev/i2c-0 (SMBus I801 adapter "
+              "at efa0), /dev/i2c-1 (USB-I2C bridge on bus 1)");
 }
 
 TEST(BusNoyau, OuvertPourLaPremierePriseFermeApresLaDerniere) {

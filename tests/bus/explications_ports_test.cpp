@@ -40,6 +40,15 @@ TEST(ExplicationsPorts, ChaqueCauseADeuxFormulationsCompletes) {
         }
         EXPECT_EQ(anglais.find("menu"), std::string::npos);
     }
+    // A list of ports as many as it names; one alone as one.
+    p.Cause = CauseProbleme::PeripheriqueInconnu;
+    EXPECT_EQ(Expliquer(p, Langue::Anglais),
+              "/dev/parport1 (LPT2) does not exist; the only parallel port of this machine is "
+              "/dev/parport0 (-p takes it)");
+    p.Ports = "/dev/parport0, /dev/parport2";
+    EXPECT_EQ(Expliquer(p, Langue::Anglais),
+              "/dev/parport1 (LPT2) does not exist; the parallel ports of this machine are "
+              "/dev/parport0, /dev/parport2 (-p takes one of them)");
     // The facts as each side writes them.
     p.Cause = CauseProbleme::DirectImpossible;
     EXPECT_EQ(Expliquer(p, Langue::Anglais),

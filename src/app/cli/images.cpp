@@ -73,6 +73,24 @@ bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& oct
 
 }  // namespace
 
+std::string CheminDEntree(const std::string& chemin) {
+    for (const char* nom : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        if (chemin == nom) {
+            return "-";
+        }
+    }
+    return chemin;
+}
+
+std::string CheminDeSortie(const std::string& chemin) {
+    for (const char* nom : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        if (chemin == nom) {
+            return "-";
+        }
+    }
+    return chemin;
+}
+
 std::string NomEntree(const std::string& chemin) {
     return EstFlux(chemin) ? "standard input" : chemin;
 }
@@ -169,11 +187,7 @@ bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* o
                      static_cast<std::size_t>(nombre);
                 break;
         }
-        ok = std::fflush(stdout) == 0 && ok;
-        if (!ok) {
-            Erreur(std::string("standard output: ") + std::strerror(errno));
-        }
-        return ok;
+        return SortieStandardIntacte(ok);
     }
     std::string raison;
     switch (format) {

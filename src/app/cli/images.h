@@ -17,6 +17,13 @@ inline bool EstFlux(const std::string& chemin) {
     return chemin == "-";
 }
 
+// "-" for the names the system gives standard input (/dev/stdin, /dev/fd/0,
+// /proc/self/fd/0) or output (/dev/stdout, /dev/fd/1, /proc/self/fd/1), else
+// chemin: the stream itself is then read or written, as for "-", not the file
+// its link leads to (a pipe has none).
+std::string CheminDEntree(const std::string& chemin);
+std::string CheminDeSortie(const std::string& chemin);
+
 // How messages name a file: its path, or "standard input" / "standard output".
 std::string NomEntree(const std::string& chemin);
 std::string NomSortie(const std::string& chemin);

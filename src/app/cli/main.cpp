@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
 #include "commun/interruption.h"
@@ -41,9 +42,10 @@ constexpr const char* Usage =
     "  verify FILE           compare the memory with FILE: \"identical\", or the differing\n"
     "                        addresses; print the memory's CRC-32 and SHA-256\n"
     "  convert IN OUT        convert between binary, Intel HEX and S-record\n"
-    "A FILE, IN or OUT of '-' is standard input or output: the data is told by its content\n"
-    "coming in and is binary going out, unless -f names the format; when standard output\n"
-    "carries the data, every message goes to standard error.\n"
+    "A FILE, IN or OUT of '-' is standard input or output, and so are /dev/stdin and\n"
+    "/dev/stdout (/dev/fd/0 and 1): the data is told by its content coming in and is binary\n"
+    "going out, unless -f names the format; when standard output carries the data, every\n"
+    "message goes to standard error.\n"
     "\n"
     "Options:\n"
     "  -t, --type TYPE       memory type as `types` lists it (default 24C16, or the\n"
@@ -95,9 +97,16 @@ constexpr const char* Usage =
     "      --version         the version\n"
     "\n"
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
-    "a file error or a chip that answers as another type than the selected one (nothing\n"
-    "was written), 3 the adapter, the port or the chip failed; 130, 143 or 129 stopped by\n"
-    "SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
+    "a file error (standard output's too, once the command is done) or a chip that answers\n"
+    "as another type than the selected one (nothing was written), 3 the adapter, the port\n"
+    "or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
+
+// What was printed on standard output must have reached it: a cut document
+// with status 0 (or 1) would mislead a script. A worse status stays.
+int Finir(int code) {
+    const bool intacte = SortieStandardIntacte();
+    return intacte || (code != SortieSucces && code != SortieDifference) ? code : SortieUsage;
+}
 
 int MauvaisUsage(const std::string& message) {
     std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
@@ -278,10 +287,10 @@ int main(int argc, char** argv) {
                 break;
             case 'h':
                 std::fputs(Usage, stdout);
-                return SortieSucces;
+                return Finir(SortieSucces);
             case OptVersion:
                 std::printf("valdorne-cli %s\n", VALDORNE_VERSION);
-                return SortieSucces;
+                return Finir(SortieSucces);
             case ':':
                 return MauvaisUsage(std::string("option '") + argv[optind - 1] + "' needs a value");
             default:
@@ -349,5 +358,5 @@ int main(int argc, char** argv) {
     }
     const std::string commande = arguments.front();
     arguments.erase(arguments.begin());
-    return Executer(commande, arguments, o);
+    return Finir(Executer(commande, arguments, o));
 }

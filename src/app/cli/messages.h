@@ -13,6 +13,12 @@ namespace valdorne::cli {
 void Erreur(const std::string& message);         // "valdorne-cli: <message>"
 void Avertissement(const std::string& message);  // "valdorne-cli: warning: <message>"
 
+// Whether everything written to standard output so far reached it: flushed
+// and checked after each write (ecrit: the writer's own result), and at the
+// end of the run. The first failure is kept, with the reason it came with,
+// and said once: "standard output: No space left on device".
+bool SortieStandardIntacte(bool ecrit = true);
+
 struct Canal {
     std::FILE* resultats = stdout;
     bool silencieux = false;  // -q: no summary

@@ -98,7 +98,7 @@ bool ChoisirPlage(const Options& o, const EntreeMemoire& type, int etendue, Plag
         }
         if (debut + longueur > taille) {
             Erreur((o.debut ? "--offset " + Hexa(debut, 4) + " and --length " : "--length ") +
-                   std::to_string(longueur) + " go past " + fin);
+                   std::to_string(longueur) + (o.debut ? " go past " : " goes past ") + fin);
             return false;
         }
     } else if (o.debut && etendue > 0) {
@@ -108,28 +108,43 @@ bool ChoisirPlage(const Options& o, const EntreeMemoire& type, int etendue, Plag
     return true;
 }
 
+// "data up to 0x0073": where the file's last byte goes on the chip. Every
+// format's address 0 is the range's first byte; a HEX or S-record file's own
+// address is added when the two differ, to be found in the file.
+std::string DonneesJusquA(const Image& image, Plage plage) {
+    const int derniere = image.etendue - 1;
+    std::string texte = "data up to " + Hexa(plage.Debut + derniere, 4);
+    if (plage.Debut != 0 && image.format != FormatImage::Binaire) {
+        texte += " (address " + Hexa(derniere, 4) + " in the file)";
+    }
+    return texte;
+}
+
 // The file's data against the range it goes to: data beyond it refused
 // unless --force, a shorter file padded with 0xFF, and both said.
 bool AccorderFichier(const std::string& fichier, const Image& image, const Options& o,
                      const EntreeMemoire& type, Plage plage) {
     const std::string nom = NomEntree(fichier);
     const std::string zone = DescriptionZone(plage, type);
+    const bool binaire = image.format == FormatImage::Binaire;
     const int longueur = plage.Longueur();
     if (image.etendue > longueur && !o.force) {
-        if (o.debut && !o.longueur) {
+        const std::string fin =
+            "the end of the " + Octets(type.Taille) + " of a " + std::string(type.Type);
+        if (o.debut && !o.longueur && binaire) {
             Erreur(nom + ": holds " + Octets(image.etendue) + ", which from " +
-                   Hexa(plage.Debut, 4) + " go past the end of the " + Octets(type.Taille) +
-                   " of a " + std::string(type.Type) + " (--force to cut them off)");
+                   Hexa(plage.Debut, 4) + " go past " + fin + " (--force to cut them off)");
+        } else if (o.debut && !o.longueur) {
+            Erreur(nom + ": holds " + DonneesJusquA(image, plage) + ", past " + fin +
+                   " (--force to cut it off)");
         } else {
-            Erreur(nom + ": holds data up to " + Hexa(image.etendue - 1, 4) + ", beyond " + zone +
+            Erreur(nom + ": holds " + DonneesJusquA(image, plage) + ", beyond " + zone +
                    " (--force to ignore it)");
         }
         return false;
     }
     if (image.etendue < longueur && !o.silencieux) {
-        const std::string donnees = image.format == FormatImage::Binaire
-                                        ? Octets(image.etendue)
-                                        : "data up to " + Hexa(image.etendue - 1, 4);
+        const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
         Erreur(nom + ": " + donnees + ", padded with 0xFF to " + zone);
     }
     return true;
@@ -198,7 +213,16 @@ int Comparer(const Canal& canal, const Options& o, const EtatProgramme& etat, Pl
     return differences.empty() ? SortieSucces : SortieDifference;
 }
 
-int Types(const Options& o) {
+// One line of a table, as printf makes it, for Canal::Rapport.
+template <typename... Valeurs>
+std::string Ligne(const char* format, Valeurs... valeurs) {
+    const int n = std::snprintf(nullptr, 0, format, valeurs...);
+    std::string texte(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(texte.data(), texte.size() + 1, format, valeurs...);
+    return texte;
+}
+
+int Types(const Canal& canal, const Options& o) {
     if (o.json) {
         Json j;
         j.Objet().Cle("types").Tableau();
@@ -207,24 +231,26 @@ int Types(const Options& o) {
             j.Cle("address_bytes").Valeur(m.OctetsAdresse).Cle("page_size").Valeur(m.TaillePage);
             j.FinObjet();
         }
-        std::fputs(j.FinTableau().FinObjet().Texte().c_str(), stdout);
+        canal.Rapport(j.FinTableau().FinObjet().Texte());
         return SortieSucces;
     }
-    std::printf("%-8s %6s %14s %5s\n", "TYPE", "SIZE", "ADDRESS-BYTES", "PAGE");
+    std::string texte = Ligne("%-8s %6s %14s %5s\n", "TYPE", "SIZE", "ADDRESS-BYTES", "PAGE");
     for (const auto& m : CatalogueMemoires) {
-        std::printf("%-8s %6d %14d %5d\n", std::string(m.Type).c_str(), m.Taille, m.OctetsAdresse,
-                    m.TaillePage);
+        texte += Ligne("%-8s %6d %14d %5d\n", std::string(m.Type).c_str(), m.Taille,
+                       m.OctetsAdresse, m.TaillePage);
     }
+    canal.Rapport(texte);
     return SortieSucces;
 }
 
 // The machine's I2C buses, and where writing is refused.
-int ListerBus(const Options& o) {
+int ListerBus(const Canal& canal, const Options& o) {
+    const std::string entete = Ligne("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
     if (o.simulation) {
         const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
-        std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
-        std::printf("%-12s %-8s %s\n", ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
-                    "allowed", "simulated I2C adapter (--simulation)");
+        canal.Rapport(entete + Ligne("%-12s %-8s %s\n",
+                                     ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
+                                     "allowed", "simulated I2C adapter (--simulation)"));
         return SortieSucces;
     }
     const auto adaptateurs = AdaptateursI2c("/sys");
@@ -234,7 +260,7 @@ int ListerBus(const Options& o) {
             "i2c-dev)");
         return SortieSucces;
     }
-    std::printf("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
+    std::string liste = entete;
     for (const auto& a : adaptateurs) {
         const bool hote = EstHoteSmbusPc(a.Nom);
         std::string note;
@@ -254,10 +280,11 @@ int ListerBus(const Options& o) {
         if (!a.Peripherique) {
             note += " (no device node: sudo modprobe i2c-dev)";
         }
-        std::printf("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
-                    hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(),
-                    note.c_str());
+        liste +=
+            Ligne("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
+                  hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
     }
+    canal.Rapport(liste);
     return SortieSucces;
 }
 
@@ -437,14 +464,17 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         Erreur("--offset and --length go with read, write and verify, not with '" + nom + "'");
         return SortieUsage;
     }
+    Canal canal;
+    canal.silencieux = o.silencieux;
+    canal.bavard = o.bavard;
     if (nom == "types") {
-        return Types(o);
+        return Types(canal, o);
     }
     if (nom == "convert") {
-        return Convertir(arguments[0], arguments[1], o);
+        return Convertir(CheminDEntree(arguments[0]), CheminDeSortie(arguments[1]), o);
     }
     if (nom == "buses") {
-        return ListerBus(o);
+        return ListerBus(canal, o);
     }
     // Said before the device is opened, as every usage error: nothing else is
     // printed, not even a --json document.
@@ -481,10 +511,9 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     etat->Bus.Lenteur = static_cast<int>(o.lenteur);
 
     // When standard output carries the data, every word goes to standard error.
-    const std::string fichier = arguments.empty() ? std::string() : arguments[0];
-    Canal canal;
-    canal.silencieux = o.silencieux;
-    canal.bavard = o.bavard;
+    const std::string fichier = arguments.empty() ? std::string()
+                                : nom == "read"   ? CheminDeSortie(arguments[0])
+                                                  : CheminDEntree(arguments[0]);
     if (nom == "read" && EstFlux(fichier)) {
         canal.resultats = stderr;
     }

@@ -365,7 +365,8 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     }
     if (interruption::Demandee()) {
         std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
-                            " of " + Milliers(bilan.OctetsAProgrammer) + " bytes; ";
+                            " of " + Milliers(bilan.OctetsAProgrammer) +
+                            (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
         texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0
                      ? "nothing was written"
                      : "the chip is partly written";
@@ -380,8 +381,10 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     }
     if (bilan.Resultat == ResultatEcriture::Reussie) {
         const Plage zone[] = {plage};
+        const int total = NombrePages(zone, unite);
         canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
-                     std::to_string(NombrePages(zone, unite)) + (parPages ? " pages" : " bytes"));
+                     std::to_string(total) + (parPages ? " page" : " byte") +
+                     (total == 1 ? "" : "s"));
     }
     if (PanneDite()) {
         return SortiePeripherique;
@@ -402,7 +405,8 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     }
     Erreur("programming stopped at " + Hexa4(bilan.AdresseEchec) +
            ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
-           Octets(bilan.OctetsAProgrammer) + " were written");
+           Octets(bilan.OctetsAProgrammer) +
+           (bilan.OctetsProgrammes == 1 ? " was written" : " were written"));
     return SortiePeripherique;
 }
 

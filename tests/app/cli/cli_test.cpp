@@ -546,6 +546,8 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         {"--simulation -p i2c-1 --address 0x58 read " + x, 2, "0x50 to 0x57", ""},
         {"--simulation -p i2c-1 --address 0x52 -t 24C16 read " + x, 2,
          "24C16: this memory type uses address bits A0, A1, A2", ""},
+        {"--simulation -p i2c-1 --address 0x51 -t 24C04 read " + x, 2,
+         "24C04: this memory type uses address bit A0 for its 256-byte blocks", ""},
         {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer", ""},

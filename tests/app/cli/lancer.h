@@ -110,16 +110,18 @@ class Cli : public ::testing::Test {
     std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
 
     // The program (VALDORNE_CLI unless named) run from the folder by the
-    // shell, standard input from entree, after the environment assignments.
+    // shell, standard input from entree, after the environment assignments;
+    // standard output kept, unless vers names where it goes (/dev/full).
     Sorties Executer(const std::string& arguments, const std::string& entree = "/dev/null",
                      const std::string& programme = VALDORNE_CLI,
-                     const std::string& environnement = "") const {
+                     const std::string& environnement = "", const std::string& vers = "") const {
         const std::string commande = "cd " + P("") + " && " + environnement + " " + Limite + "'" +
                                      programme + "' " + arguments + " <" + entree + " >" +
-                                     P("sortie.txt") + " 2>" + P("erreur.txt");
+                                     (vers.empty() ? P("sortie.txt") : vers) + " 2>" +
+                                     P("erreur.txt");
         Sorties s;
         s.code = CodeDe(std::system(commande.c_str()));
-        s.sortie = LireTexte(dossier / "sortie.txt");
+        s.sortie = vers.empty() ? LireTexte(dossier / "sortie.txt") : "";
         s.erreur = LireTexte(dossier / "erreur.txt");
         return s;
     }

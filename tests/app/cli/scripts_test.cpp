@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lancer.h"
@@ -44,6 +45,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     const auto d = Hasard(2048, 1);
     Ecrire(dossier / "d.bin", d);
     Ecrire(dossier / "petit.bin", Hasard(100, 2));
+    Ecrire(dossier / "petit.hex", Octets(":040060000102030492\n:00000001FF\n"));  // 0x60 to 0x63
     Ecrire(dossier / "grand.bin", Hasard(4096, 3));
     Ecrire(dossier / "notes.txt", Octets("Bonjour,\nles reglages du poste.\n"));
     Ecrire(dossier / "vide.bin", {});
@@ -56,11 +58,19 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     const std::string sim = "--simulation --image puce.bin ";
     const std::string essai = VALDORNE_CLI_ESSAI;
     struct Cas {
+        Cas(std::string a, int c, std::string e, std::string n, std::string v = "")
+            : arguments(std::move(a)),
+              code(c),
+              extrait(std::move(e)),
+              noyau(std::move(n)),
+              vers(std::move(v)) {}
         std::string arguments;
         int code;
         std::string extrait;
         std::string noyau;  // the kernel the tests' build plays; empty: the real program
+        std::string vers;   // where standard output goes; empty: a file of the test's
     };
+    const std::string plein = "/dev/full";  // every write to it fails with ENOSPC
     const std::vector<Cas> cas = {
         // 2: bad usage
         {"", 2, "no command given", ""},
@@ -78,7 +88,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--length 65537 read x.bin", 2, "--length takes a number", ""},
         {sim + "--offset 0x800 read x.bin", 2, "--offset 0x0800 is past the end of the 2048 bytes",
          ""},
-        {sim + "--offset 0x700 --length 0x200 read x.bin", 2, "go past the end of the 2048", ""},
+        {sim + "--offset 0x700 --length 0x200 read x.bin", 2,
+         "--offset 0x0700 and --length 512 go past the end of the 2048", ""},
         {sim + "--length 0 read x.bin", 2, "--length 0: no byte", ""},
         {"-t 24C99 --simulation read x.bin", 2, "unknown memory type '24C99'", ""},
         {"--simulation=24C99 read x.bin", 2, "unknown memory type '24C99'", ""},
@@ -86,8 +97,17 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --trace - read x.bin", 2, "--trace takes a file name", ""},
         {"--simulation=24C99 -t 24C16 read x.bin", 2,
          "unknown memory type '24C99' for --simulation", ""},
-        {sim + "--length 4096 read x.bin", 2, "--length 4096 go past the end of the 2048", ""},
+        {sim + "--length 4096 read x.bin", 2, "--length 4096 goes past the end of the 2048", ""},
         {"-p lpt9 read x.bin", 2, "--port takes lpt1, lpt2, lpt3", ""},
+        // 2: standard output did not take what was printed there; a worse status stays.
+        {"--json types", 2, "standard output: No space left on device", "", plein},
+        {"types", 2, "standard output: No space left on device", "", plein},
+        {"--help", 2, "standard output: No space left on device", "", plein},
+        {sim + "verify d.bin", 2, "standard output: No space left on device", "", plein},
+        {"-v --simulation detect", 2, "standard output: No space left on device", "", plein},
+        {sim + "read -", 2, "standard output: No space left on device", "", plein},
+        {"-q " + sim + "read x.bin", 0, "", "", plein},
+        {"--simulation=none identify", 3, "no chip answers", "", plein},
         // 2: a file error
         {sim + "write absent.bin", 2, "absent.bin: no such file", ""},
         {sim + "write grand.bin", 2, "beyond the 2048 bytes of a 24C16 (--force", ""},
@@ -96,8 +116,20 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "verify faux.hex", 2, "line 1: no checksum", ""},
         {sim + "write loin.hex", 2, "line 2: the data goes past address 0xFFFF", ""},
         {sim + "write -", 2, "standard input: the file is empty", ""},
+        {sim + "write /dev/stdin", 2, "standard input: the file is empty", ""},
         {sim + "--offset 0x700 write d.bin", 2, "which from 0x0700 go past the end", ""},
         {sim + "--offset 0x100 --length 16 write petit.bin", 2, "beyond the 16 bytes from 0x0100",
+         ""},
+        // Chip addresses: a file's address 0 is the range's first byte, in every format.
+        {sim + "--offset 0x10 --length 50 write petit.bin", 2,
+         "petit.bin: holds data up to 0x0073, beyond the 50 bytes from 0x0010 to 0x0041", ""},
+        {sim + "--offset 0x10 --length 50 write petit.hex", 2,
+         "petit.hex: holds data up to 0x0073 (address 0x0063 in the file), beyond the 50 bytes "
+         "from 0x0010 to 0x0041",
+         ""},
+        {sim + "--offset 0x7C0 write petit.hex", 2,
+         "petit.hex: holds data up to 0x0823 (address 0x0063 in the file), past the end of the "
+         "2048 bytes of a 24C16 (--force",
          ""},
         {sim + "read no/such/folder/x.bin", 2,
          "x.bin: cannot be written: No such file or directory", ""},
@@ -133,7 +165,12 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none verify d.bin", 3, "the memory does not answer", ""},
         {"--simulation=none identify", 3, "no chip answers", ""},
         {"--simulation=24C02 -t 24C16 --force write d.bin", 3,
-         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes", ""},
+         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes were "
+         "written",
+         ""},
+        {"--simulation=24C02 -t 24C16 --force --no-backup --mode byte --offset 0xFF --length 2 "
+         "write d.bin",
+         3, "stopped answering; 1 of 2 bytes was written", ""},
         {"detect", 3, "no adapter found on LPT1, LPT2 or LPT3", "libre"},
         {"read x.bin", 3, "the memory does not answer", "libre"},
         {"read x.bin", 3, "no parallel port was found on this machine", "sans-port"},
@@ -187,23 +224,44 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"-v -p lpt2 detect", 0, "adapter found on LPT1 (0x378)", "adaptateur"},
         {"-v " + sim + "write d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "read x.bin", 0, "read: the 2048 bytes of a 24C16 into x.bin", ""},
+        {sim + "-f hex read /dev/stdout", 0, "read: the 2048 bytes of a 24C16 into standard output",
+         ""},
         {"-v " + sim + "--offset 0x7F0 --length 16 --force verify d.bin", 1,
          "byte(s) differ out of 16", ""},
         {"-v " + sim + "verify d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "identify", 0, "type: 24C16", ""},
         {"-v --simulation=24C16 -t 24C02 --force write d.bin", 0, "writing anyway (--force)", ""},
+        // A count of one names one page or byte.
+        {"--simulation --no-backup --length 16 --force write d.bin", 0, "programmed 1 of 1 page\n",
+         ""},
+        {"--simulation --no-backup --mode byte --length 1 --force write d.bin", 0,
+         "programmed 1 of 1 byte\n", ""},
         // One chip named, one type: its 32 KiB fit.
         {"--simulation=24C256 --image big-puce.bin write big.bin", 0, "identical (32768 bytes)",
          ""},
+        {sim + "--offset 0x100 --length 256 write petit.hex", 0,
+         "petit.hex: data up to 0x0163 (address 0x0063 in the file), padded with 0xFF to the 256 "
+         "bytes from 0x0100",
+         ""},
     };
     for (const Cas& c : cas) {
-        const auto r = c.noyau.empty() ? Executer(c.arguments)
-                                       : Executer(c.arguments, "/dev/null", essai,
-                                                  "VALDORNE_ESSAI_NOYAU=" + c.noyau);
-        const std::string appel = (c.noyau.empty() ? "" : "[" + c.noyau + "] ") + c.arguments;
+        if (!c.vers.empty() && !fs::exists(c.vers)) {
+            continue;
+        }
+        const auto r =
+            c.noyau.empty()
+                ? Executer(c.arguments, "/dev/null", VALDORNE_CLI, "", c.vers)
+                : Executer(c.arguments, "/dev/null", essai, "VALDORNE_ESSAI_NOYAU=" + c.noyau);
+        const std::string appel = (c.noyau.empty() ? "" : "[" + c.noyau + "] ") + c.arguments +
+                                  (c.vers.empty() ? "" : " >" + c.vers);
         EXPECT_EQ(r.code, c.code) << appel << "\n" << r.Tout();
         EXPECT_NE(r.Tout().find(c.extrait), std::string::npos) << appel << "\n" << r.Tout();
         EXPECT_EQ(NonAnglais(r.Tout()), "") << appel << "\n" << r.Tout();
+        if (!c.vers.empty()) {  // said once, and only when something was lost
+            const auto dite = r.erreur.find("standard output:");
+            EXPECT_EQ(dite != std::string::npos, c.extrait.find("standard output") == 0) << appel;
+            EXPECT_EQ(r.erreur.find("standard output:", dite + 1), std::string::npos) << appel;
+        }
     }
 }
 
@@ -226,6 +284,14 @@ TEST_F(Cli, LireVersUnTubeEtEcrireDepuisUnTube) {
     Ecrire(dossier / "autre", autre);
     EXPECT_EQ(Shell("cat autre | " + cli + " write -"), 0);
     EXPECT_EQ(Lire(dossier / "puce.bin"), autre);
+    // The system's names of the two streams are the streams, as '-' is: a
+    // pipe has no file behind its link.
+    for (const std::string nom : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        EXPECT_EQ(Shell(cli + " read " + nom + " | cmp - autre"), 0) << nom;
+    }
+    for (const std::string nom : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        EXPECT_EQ(Shell("cat image | " + cli + " -q verify " + nom), 1) << nom;
+    }
 
     // Standard output holds the data alone; every word goes to standard error.
     auto r = Executer("--simulation --image puce.bin read -");
