@@ -65,6 +65,8 @@ constexpr const char* Usage =
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
     "                        its name: .hex .ihx .ihex Intel HEX, .srec .s19 .s28 .s37 .mot\n"
     "                        S-record, anything else binary\n"
+    "      --to bin|hex|srec convert's output format, whatever -f and OUT's name say: from\n"
+    "                        binary to HEX on standard output, say\n"
     "      --offset ADDR     read, write or verify from ADDR on only (default 0)\n"
     "      --length N        read, write or verify N bytes only (default: to the end of the\n"
     "                        memory, or as many as FILE holds when --offset is given); the\n"
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
         OptBackupLimit,
         OptTempsReel,
         OptVersion,
-        OptAdresse
+        OptAdresse,
+        OptVers
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
         {"direct", no_argument, nullptr, OptDirect},
         {"mode", required_argument, nullptr, OptMode},
         {"format", required_argument, nullptr, 'f'},
+        {"to", required_argument, nullptr, OptVers},
         {"force", no_argument, nullptr, OptForce},
         {"no-verify", no_argument, nullptr, OptNoVerify},
         {"offset", required_argument, nullptr, OptOffset},
@@ -193,17 +197,21 @@ int main(int argc, char** argv) {
                 }
                 break;
             case 'f':
+            case OptVers: {
+                std::optional<FormatImage> f;
                 if (std::strcmp(optarg, "bin") == 0) {
-                    o.format = FormatImage::Binaire;
+                    f = FormatImage::Binaire;
                 } else if (std::strcmp(optarg, "hex") == 0) {
-                    o.format = FormatImage::Hexa;
+                    f = FormatImage::Hexa;
                 } else if (std::strcmp(optarg, "srec") == 0) {
-                    o.format = FormatImage::Srec;
+                    f = FormatImage::Srec;
                 } else {
-                    return MauvaisUsage(std::string("--format takes bin, hex or srec, not '") +
-                                        optarg + "'");
+                    return MauvaisUsage(std::string(c == 'f' ? "--format" : "--to") +
+                                        " takes bin, hex or srec, not '" + optarg + "'");
                 }
+                (c == 'f' ? o.format : o.formatSortie) = f;
                 break;
+            }
             case OptAdresse: {
                 char* fin = nullptr;
                 const long a = std::strtol(optarg, &fin, 0);

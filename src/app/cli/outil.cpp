@@ -289,7 +289,7 @@ int ListerBus(const Canal& canal, const Options& o) {
 }
 
 int Convertir(const std::string& entree, const std::string& sortie, const Options& o) {
-    const FormatImage format = FormatSortie(sortie, o.format);
+    const FormatImage format = FormatSortie(sortie, o.formatSortie ? o.formatSortie : o.format);
     if (!SortiePossible(sortie, format)) {
         return SortieUsage;
     }
@@ -458,6 +458,11 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     if (o.json && !commande->Json) {
         Erreur("--json goes with types, detect, identify and verify, not with '" + nom + "'");
+        return SortieUsage;
+    }
+    if (o.formatSortie && nom != "convert") {
+        Erreur("--to goes with convert, not with '" + nom + "' (-f names " +
+               (nom == "read" ? "read's output" : "the file's format") + ")");
         return SortieUsage;
     }
     if ((o.debut || o.longueur) && !commande->Plage) {

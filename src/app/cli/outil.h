@@ -24,7 +24,8 @@ struct Options {
     int adressePuce = -1;       // --address 0x50..0x57 on an I2C bus; -1: not given
     bool direct = false;
     bool modePage = true;
-    std::optional<FormatImage> format;  // -f: every file's; else content in, name out
+    std::optional<FormatImage> format;        // -f: every file's; else content in, name out
+    std::optional<FormatImage> formatSortie;  // --to: convert's output, whatever -f says
     bool force = false;
     bool verifier = true;
     bool sauvegarde = true;                      // write: back the chip up first

@@ -138,6 +138,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "write -f hex tube", 2, "tube: is a FIFO (named pipe), not a regular file", ""},
         {sim + "verify /dev/zero", 2, "/dev/zero: is a character device, not a regular", ""},
         {"convert tube b.hex", 2, "is a FIFO", ""},
+        {"--to hex " + sim + "read -", 2, "--to goes with convert, not with 'read'", ""},
+        {"--to ihex convert d.bin -", 2, "--to takes bin, hex or srec, not 'ihex'", ""},
         {sim + "read tube", 2, "tube: cannot be written: no process is reading from it", ""},
         // What the simulation cannot honour is refused, not ignored.
         {"--simulation -p lpt3 read x.bin", 2, "-p lpt3 does not go with it", ""},
@@ -309,6 +311,15 @@ TEST_F(Cli, LireVersUnTubeEtEcrireDepuisUnTube) {
     EXPECT_EQ(r.code, 0) << r.erreur;
     EXPECT_EQ(Octets(r.sortie), autre);
     EXPECT_EQ(r.erreur, "");
+    // --to names convert's output alone: binary in, HEX or S-record out on the pipe.
+    for (const char* vers : {"hex", "srec"}) {
+        r = Executer(std::string("convert --to ") + vers + " autre -");
+        ASSERT_EQ(r.code, 0) << r.erreur;
+        EXPECT_EQ(r.sortie.front(), vers[0] == 'h' ? ':' : 'S') << vers;
+        Ecrire(dossier / "lu.txt", Octets(r.sortie));
+        r = Executer("convert - -", P("lu.txt"));
+        EXPECT_EQ(Octets(r.sortie), autre) << vers;
+    }
     // verify and write take HEX on standard input by its content, too.
     ASSERT_EQ(Executer("-q convert autre autre.hex").code, 0);
     r = Executer("--simulation --image puce.bin verify -", P("autre.hex"));
