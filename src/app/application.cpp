@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/boite_message.h"
 #include "app/session.h"
 
 namespace valdorne {
@@ -36,9 +37,11 @@ bool ApplicationValdorne::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 void ApplicationValdorne::MontrerException(std::string_view message) {
-    QMessageBox::critical(
-        nullptr, QString::fromUtf8(TitreApplication),
-        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    QMessageBox boite(QMessageBox::Critical, QString::fromUtf8(TitreApplication),
+                      QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                      QMessageBox::Ok);
+    ElargirPourLeTitre(boite);
+    boite.exec();
 }
 
 }  // namespace valdorne

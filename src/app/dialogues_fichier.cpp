@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "files/commandes_fichier.h"
 
@@ -75,6 +78,31 @@ class DialogueFichier : public QFileDialog {
     bool sauver_;
 };
 
+// How much of the span [garde, garde + longueurGarde) a span of `longueur`
+// from `debut` covers.
+int Recouvrement(int debut, int longueur, int garde, int longueurGarde) {
+    return std::max(0, std::min(debut + longueur, garde + longueurGarde) - std::max(debut, garde));
+}
+
+// Along one axis, from `premier` to `dernier`: where a span of `longueur`
+// covers least of the guarded span, the nearest to `voulu` of those.
+int MoinsCouvrant(int voulu, int premier, int dernier, int longueur, int garde, int longueurGarde) {
+    int meilleur = std::clamp(voulu, premier, dernier);
+    int moindre = Recouvrement(meilleur, longueur, garde, longueurGarde);
+    for (int p = premier; p <= dernier; ++p) {
+        const int r = Recouvrement(p, longueur, garde, longueurGarde);
+        if (r < moindre || (r == moindre && std::abs(p - voulu) < std::abs(meilleur - voulu))) {
+            meilleur = p;
+            moindre = r;
+        }
+    }
+    return meilleur;
+}
+
+long long Aire(const QRect& r) {
+    return r.isEmpty() ? 0 : 1LL * r.width() * r.height();
+}
+
 }  // namespace
 
 void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre) {
@@ -90,14 +118,24 @@ void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre) {
     const QMargins cadre =
         fenetre->windowHandle() != nullptr ? fenetre->windowHandle()->frameMargins() : QMargins();
     const QPoint centre = fenetre->frameGeometry().center();
+    const auto placer = [&](const QSize& taille, const QRect& c) {
+        // The client area where the frame goes: set so, it is where the
+        // window manager puts it, framed or not yet.
+        dialogue.setGeometry(QRect(c.topLeft() + QPoint(cadre.left(), cadre.top()), taille));
+    };
 
     // Where the dialog's frame may go, in this order: below the status line,
     // above it, right of it, left of it; each as close to the window's centre
     // as the screen allows. At its usual size first, then as small as it goes.
-    const QSize tailles[] = {dialogue.size().expandedTo(dialogue.sizeHint()),
-                             dialogue.minimumSizeHint()};
+    const QSize usuelle = dialogue.size().expandedTo(dialogue.sizeHint());
+    const QSize indice = dialogue.minimumSizeHint();
+    const QSize tailles[] = {
+        usuelle, indice.isValid() ? indice.expandedTo(dialogue.minimumSize()) : usuelle};
     for (const QSize& taille : tailles) {
         const QSize t = taille.grownBy(cadre);
+        if (t.width() > ecran.width() || t.height() > ecran.height()) {
+            continue;
+        }
         const auto borner = [&](int x, int y) {
             return QRect(QPoint(std::clamp(x, ecran.left(), ecran.right() + 1 - t.width()),
                                 std::clamp(y, ecran.top(), ecran.bottom() + 1 - t.height())),
@@ -112,15 +150,36 @@ void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre) {
             borner(garde.left() - t.width(), y),
         };
         for (const QRect& c : candidats) {
-            if (ecran.contains(c) && !c.intersects(garde)) {
-                dialogue.resize(taille);
-                // Before it is shown, a window is placed by its client area.
-                dialogue.move(c.topLeft() + QPoint(cadre.left(), cadre.top()));
+            if (!c.intersects(garde)) {
+                placer(taille, c);
                 return;
             }
         }
     }
-    // No room around it: where Qt puts it, over the window's centre.
+
+    // No side has room: where it covers least of the status line, at the
+    // size that covers least, as near the window's centre as that allows.
+    std::optional<std::pair<QSize, QRect>> choix;
+    for (const QSize& taille : tailles) {
+        const QSize t = taille.grownBy(cadre);
+        if (t.width() > ecran.width() || t.height() > ecran.height()) {
+            continue;
+        }
+        const QRect c(QPoint(MoinsCouvrant(centre.x() - t.width() / 2, ecran.left(),
+                                           ecran.right() + 1 - t.width(), t.width(), garde.left(),
+                                           garde.width()),
+                             MoinsCouvrant(centre.y() - t.height() / 2, ecran.top(),
+                                           ecran.bottom() + 1 - t.height(), t.height(), garde.top(),
+                                           garde.height())),
+                      t);
+        if (!choix || Aire(c.intersected(garde)) < Aire(choix->second.intersected(garde))) {
+            choix.emplace(taille, c);
+        }
+    }
+    if (choix) {
+        placer(choix->first, choix->second);
+    }
+    // A dialog larger than the screen: where Qt puts it.
 }
 
 namespace {

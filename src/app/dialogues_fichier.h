@@ -27,7 +27,9 @@ DialoguesFichier& DialoguesQt();
 
 // Places a dialog about to open over the main window so that the window's
 // status line, which says what the dialog is for, stays in sight: below it,
-// above it, or beside it, whichever the screen has room for first.
+// above it, or beside it, whichever the screen has room for first, at the
+// dialog's usual size or else its smallest. With no room on any side, where
+// it covers least of the line.
 void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre);
 
 // The four filters as the dialogs hold them: each label as shown, followed by

@@ -211,8 +211,18 @@ int ExecuterSession(const OptionsValdorne& options) {
         session = std::make_unique<SessionValdorne>(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "valdorne: %s\n", e.what());
-        ApplicationValdorne::MontrerException(e.what());
-        return 1;
+        // The box waits for a user; a signal ends it as it ends the window, and
+        // one that came during the start-up leaves it unshown.
+        if (!interruption::Demandee()) {
+            std::unique_ptr<ReveilSignal> reveil;
+            if (const int descripteur = interruption::DescripteurReveil(); descripteur >= 0) {
+                reveil = std::make_unique<ReveilSignal>(descripteur, [] {
+                    QCoreApplication::exit(interruption::CodeSortie(interruption::Signal()));
+                });
+            }
+            ApplicationValdorne::MontrerException(e.what());
+        }
+        return interruption::Demandee() ? interruption::CodeSortie(interruption::Signal()) : 1;
     }
     if (Simulation* simulation = session->Simulee()) {
         if (const std::string avis = simulation->AvisImage(); !avis.empty()) {

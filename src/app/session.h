@@ -79,7 +79,8 @@ class SessionValdorne {
 
 // The program on its options, until its main window closes. The exit status:
 // 0, or 1 when it could not start (the reason on stderr and in the standard
-// exception box) or could not save the simulated chip at the end.
+// exception box) or could not save the simulated chip at the end; 128 + the
+// signal when one stopped it, the window or that box.
 int ExecuterSession(const OptionsValdorne& options);
 
 }  // namespace valdorne

@@ -2,7 +2,8 @@
 // The window program stopped by SIGTERM in the middle of a programming on the
 // simulated adapter at the pace of a real one, and by SIGHUP at rest: it ends
 // within a second with 128 + the signal, its settings file written, the chip's
-// image saved with the page it was writing scrambled. No box waits.
+// image saved with the page it was writing scrambled. No box waits, nor the
+// one a failed start-up shows instead of the window.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -73,7 +74,10 @@ class SignauxFenetre : public ::testing::Test {
         fs::remove_all(dossier);
     }
 
-    void Demarrer(const std::vector<std::string>& options) {
+    // Until a window of that title shows: the main window, or the box of a
+    // failed start-up.
+    void Demarrer(const std::vector<std::string>& options,
+                  const std::string& titre = "^ Valdorne$") {
         std::string programme = VALDORNE_FENETRE;
         std::vector<std::string> arguments{programme};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -91,19 +95,26 @@ class SignauxFenetre : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_EQ(posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
-        fenetre = Commande("timeout 20 xdotool search --sync --onlyvisible --name '^ Valdorne$'");
+        fenetre = Commande("timeout 20 xdotool search --sync --onlyvisible --all --pid " +
+                           std::to_string(pid) + " --name '" + titre + "'");
         while (!fenetre.empty() && (fenetre.back() == '\n' || fenetre.back() == '\r')) {
             fenetre.pop_back();
         }
         fenetre = fenetre.substr(0, fenetre.find('\n'));
-        ASSERT_FALSE(fenetre.empty()) << "the main window did not show";
+        ASSERT_FALSE(fenetre.empty()) << titre << " did not show";
     }
 
     std::pair<int, double> Interrompre(int signal) {
         const auto avant = Horloge::now();
         ::kill(pid, signal);
         int statut = 0;
-        ::waitpid(pid, &statut, 0);
+        // A program that does not end is left to TearDown, not waited for.
+        while (::waitpid(pid, &statut, WNOHANG) == 0) {
+            if (Horloge::now() - avant > std::chrono::seconds(10)) {
+                return {-1, std::chrono::duration<double>(Horloge::now() - avant).count()};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         pid = -1;
         return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1,
                 std::chrono::duration<double>(Horloge::now() - avant).count()};
@@ -163,6 +174,22 @@ TEST_F(SignauxFenetre, SighupAuReposFermeProprement) {
     EXPECT_LT(duree, 1.0);
     EXPECT_TRUE(ReglagesEcrits());
     EXPECT_TRUE(fs::exists(dossier / "puce.bin"));
+}
+
+// A start-up that fails shows its reason in a box instead of the window: a
+// signal ends it too, nothing written.
+TEST_F(SignauxFenetre, UnSignalFermeLaBoiteDUnDemarrageManque) {
+    fs::create_directories(dossier / "dossier.bin");
+    for (const auto& [numero, attendu] : {std::pair{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}}) {
+        Demarrer({"--simulation", "--image", (dossier / "dossier.bin").string()},
+                 "^Lecteur / Valdorne\\.\\.\\.$");
+        const auto [code, duree] = Interrompre(numero);
+        ASSERT_EQ(code, attendu) << "signal " << numero << "; "
+                                 << LireTout(dossier / "erreurs.txt");
+        EXPECT_LT(duree, 1.0) << "signal " << numero;
+        EXPECT_NE(LireTout(dossier / "erreurs.txt").find("is a directory"), std::string::npos);
+    }
+    EXPECT_FALSE(ReglagesEcrits());
 }
 
 }  // namespace

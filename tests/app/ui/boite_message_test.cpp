@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 
+#include "app/session.h"
 #include "session_fixture.h"
 
 namespace valdorne::test {
@@ -38,6 +40,24 @@ TEST(BoiteMessage, LesBoitesDesCommandesLeSont) {
     ASSERT_EQ(p.repondeur.boites.size(), 1u);
     EXPECT_EQ(p.repondeur.boites[0].titre, "Comparaison Buffer / Mémoire :");
     EXPECT_GE(largeur, LargeurPourLeTitre(QStringLiteral("Comparaison Buffer / Mémoire :")));
+}
+
+// So is the box of a start-up that fails, over no window.
+TEST(BoiteMessage, LaBoiteDUnDemarrageRateLEst) {
+    DossierTravail travail;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("d")));
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = "d";  // a folder: the start fails, with a short reason
+    RepondeurBoites repondeur;
+    int largeur = 0;
+    repondeur.pendant = [&](const BoiteVue&) {
+        largeur = QApplication::activeModalWidget()->width();
+    };
+    EXPECT_EQ(ExecuterSession(o), 1);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].titre, TitreApplication);
+    EXPECT_GE(largeur, LargeurPourLeTitre(QString::fromUtf8(TitreApplication)));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include "acces_fenetre.h"
+#include "app/dialogues_fichier.h"
 #include "fenetre_fixture.h"
 #include "repondeur_boites.h"
 
@@ -226,27 +229,118 @@ TEST_F(Dialogues, UnNomAJokerFiltreLaListe) {
     EXPECT_FALSE(QFile::exists(dossier.filePath("*.bin")));
 }
 
-// The status line says what the dialog is for: both dialogs leave it in sight.
-TEST_F(Dialogues, LaLigneDEtatResteVisible) {
-    const auto* statut = Controle<QWidget>("StaticTextInfo");
-    const QRect garde(statut->mapToGlobal(QPoint(0, 0)), statut->size());
-    for (const bool sauver : {false, true}) {
-        QRect cadre;
-        Quand([&] {
-            QFileDialog* d = DialogueOuvert();
-            ASSERT_NE(d, nullptr);
-            cadre = d->frameGeometry();
-            d->reject();
-        });
-        if (sauver) {
-            (void)fenetre.DialogueSauver({Chemin("*.bin"), 1});
-        } else {
-            (void)fenetre.DialogueOuvrir({Chemin("*.bin"), 1});
+// The least of `garde` that a frame of size `taille` covers anywhere on `ecran`.
+long long LeMoinsCouvert(const QSize& taille, const QRect& garde, const QRect& ecran) {
+    long long moindre = -1;
+    for (int y = ecran.top(); y + taille.height() <= ecran.bottom() + 1; ++y) {
+        for (int x = ecran.left(); x + taille.width() <= ecran.right() + 1; ++x) {
+            const QRect couvert = QRect(QPoint(x, y), taille).intersected(garde);
+            const long long aire = 1LL * couvert.width() * couvert.height();
+            if (moindre < 0 || aire < moindre) {
+                moindre = aire;
+            }
         }
-        ASSERT_FALSE(cadre.isNull()) << sauver;
-        EXPECT_FALSE(cadre.intersects(garde))
-            << (sauver ? "save" : "open") << " dialog over the status line";
-        EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre));
+    }
+    return moindre;
+}
+
+// The window's frame at `position` from the corner of the test screen of that
+// size (main_qt.cpp); the status line where it then is.
+QRect PlacerLaFenetre(QWidget& fenetre, const QSize& ecran, const QPoint& position) {
+    const QScreen* e = nullptr;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().size() == ecran) {
+            e = s;
+        }
+    }
+    if (e == nullptr) {
+        ADD_FAILURE() << "no test screen of " << ecran.width() << " x " << ecran.height();
+        return {};
+    }
+    fenetre.move(e->geometry().topLeft() + position);
+    QTest::qWait(10);
+    EXPECT_EQ(fenetre.screen(), e);
+    const auto* statut = fenetre.findChild<QWidget*>("StaticTextInfo");
+    return {statut->mapToGlobal(QPoint(0, 0)), statut->size()};
+}
+
+std::string Ou(const QSize& ecran, const QPoint& position) {
+    return "window at " + std::to_string(position.x()) + ", " + std::to_string(position.y()) +
+           " on " + std::to_string(ecran.width()) + " x " + std::to_string(ecran.height());
+}
+
+// The status line says what the dialog is for: both dialogs leave it in sight
+// wherever the window is, on screens of several sizes; at the foot of the
+// screen too, where the program itself puts a window stored off it.
+TEST_F(Dialogues, LaLigneDEtatResteVisible) {
+    struct Cas {
+        QSize ecran;
+        QPoint position;  // the window's frame, from the screen's corner
+    };
+    const Cas cas[] = {
+        {{800, 800}, {5, 5}},      {{800, 800}, {177, 352}},  {{1024, 768}, {5, 5}},
+        {{1024, 768}, {200, 100}}, {{1024, 768}, {300, 300}}, {{1024, 768}, {405, 324}},
+        {{1024, 768}, {300, 5}},   {{1280, 800}, {5, 356}},   {{1280, 800}, {661, 356}},
+        {{1280, 800}, {330, 180}},
+    };
+    for (const Cas& c : cas) {
+        const QRect garde = PlacerLaFenetre(fenetre, c.ecran, c.position);
+        ASSERT_FALSE(garde.isNull());
+        for (const bool sauver : {false, true}) {
+            const std::string ou =
+                std::string(sauver ? "save" : "open") + " dialog, " + Ou(c.ecran, c.position);
+            QRect cadre;
+            Quand([&] {
+                QFileDialog* d = DialogueOuvert();
+                ASSERT_NE(d, nullptr);
+                cadre = d->frameGeometry();
+                d->reject();
+            });
+            if (sauver) {
+                (void)fenetre.DialogueSauver({Chemin("*.bin"), 1});
+            } else {
+                (void)fenetre.DialogueOuvrir({Chemin("*.bin"), 1});
+            }
+            ASSERT_FALSE(cadre.isNull()) << ou;
+            EXPECT_FALSE(cadre.intersects(garde)) << ou << ": over the status line";
+            EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre)) << ou;
+        }
+    }
+}
+
+// A dialog too large to keep clear of the status line anywhere on the screen
+// covers as little of it as it can, and still shows whole.
+TEST_F(Dialogues, SansPlaceAutourLeDialogueCouvreLeMoinsPossibleLaLigneDEtat) {
+    struct Cas {
+        QSize ecran;
+        QPoint position;
+        QSize dialogue;  // its smallest size
+    };
+    const Cas cas[] = {
+        {{1024, 768}, {5, 300}, {1000, 700}},   // its top rows only
+        {{1024, 768}, {200, 100}, {700, 600}},  // its right end only
+        {{800, 800}, {5, 5}, {790, 790}},       // all of it: no choice
+    };
+    for (const Cas& c : cas) {
+        const QRect garde = PlacerLaFenetre(fenetre, c.ecran, c.position);
+        ASSERT_FALSE(garde.isNull());
+        QDialog dialogue(&fenetre);
+        auto* contenu = new QWidget(&dialogue);
+        contenu->setMinimumSize(c.dialogue);
+        auto* disposition = new QVBoxLayout(&dialogue);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->addWidget(contenu);
+        PlacerSansCacherLeStatut(dialogue, &fenetre);
+        dialogue.show();
+        QTest::qWait(10);
+        const QRect cadre = dialogue.frameGeometry();
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        const QRect couvert = cadre.intersected(garde);
+        EXPECT_TRUE(ecran.contains(cadre)) << Ou(c.ecran, c.position);
+        EXPECT_EQ(1LL * couvert.width() * couvert.height(),
+                  LeMoinsCouvert(cadre.size(), garde, ecran))
+            << Ou(c.ecran, c.position) << ": covers " << couvert.width() << " x "
+            << couvert.height() << " of the status line";
     }
 }
 
