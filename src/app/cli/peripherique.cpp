@@ -438,8 +438,9 @@ bool Peripherique::Terminer() {
         Erreur(erreur);
         ok = false;
     }
-    if (!options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace)) {
-        Erreur(options_.trace + ": the trace could not be written");
+    if (std::string raison;
+        !options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace, &raison)) {
+        Erreur(options_.trace + ": the trace could not be written: " + raison);
         ok = false;
     }
     return ok;
