@@ -268,7 +268,7 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
     }
     Image image;
     if (!Charger(entree, o.format, image)) {
-        return SortieUsage;
+        return interruption::Demandee() ? CodeInterruption() : SortieUsage;
     }
     int nombre = image.etendue;
     if (o.typeDonne) {
@@ -487,7 +487,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     Plage plage{0, type.Taille};
     const bool versPuce = nom == "write" || nom == "verify";
     if (versPuce && !Charger(fichier, o.format, image)) {
-        return SortieUsage;
+        return interruption::Demandee() ? CodeInterruption() : SortieUsage;
     }
     if (commande->Plage && !ChoisirPlage(o, type, versPuce ? image.etendue : 0, plage)) {
         return SortieUsage;
