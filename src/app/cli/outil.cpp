@@ -370,7 +370,10 @@ int Ecrire(Execution& d) {
     if (sortie != SortieSucces) {
         return sortie;
     }
-    d.canal.Bilan("write: " + DescriptionZone(d.plage, d.type) + " programmed");
+    d.canal.Bilan(d.peripherique.DejaEnPlace()
+                      ? "write: the chip already held " + DescriptionZone(d.plage, d.type) +
+                            ": verified, nothing programmed"
+                      : "write: " + DescriptionZone(d.plage, d.type) + " programmed");
     if (!d.o.verifier) {
         return SortieSucces;
     }

@@ -274,6 +274,7 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
+    dejaEnPlace_ = false;
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
     // Where writing may do harm, nothing goes out, not even the type check.
@@ -372,7 +373,8 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         Erreur(texte + OuEstLAncien());
         return CodeInterruption();
     }
-    if (bilan.Resultat == ResultatEcriture::Reussie) {
+    dejaEnPlace_ = plages.empty();
+    if (bilan.Resultat == ResultatEcriture::Reussie && !dejaEnPlace_) {
         const Plage zone[] = {plage};
         canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
                      std::to_string(NombrePages(zone, unite)) + (parPages ? " pages" : " bytes"));
