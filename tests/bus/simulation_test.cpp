@@ -159,9 +159,14 @@ TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     m.Image = dossier.Chemin();
     EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
     EXPECT_NE(erreur.find(dossier.Chemin()), std::string::npos) << erreur;
+    // A folder that is missing is refused at start; one gone by the save, then.
     m.Image = dossier / "absent/puce.bin";
+    EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
+    EXPECT_EQ(erreur, m.Image + ": the image's folder " + (dossier / "absent") + " does not exist");
+    fs::create_directory(dossier / "absent");
     simulation = MonterSimulation(m, erreur);
-    ASSERT_NE(simulation, nullptr);
+    ASSERT_NE(simulation, nullptr) << erreur;
+    fs::remove(dossier / "absent");
     EXPECT_FALSE(simulation->SauverImage(&erreur));
     EXPECT_EQ(erreur, m.Image + ": No such file or directory");
 

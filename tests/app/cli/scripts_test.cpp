@@ -115,6 +115,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--trace t.vcd read x.bin", 2, "--trace records the simulated bus", ""},
         {"--simulation --image tube read x.bin", 2, "tube: is a FIFO (named pipe)", ""},
         {"--simulation --image . read x.bin", 2, ".: is a directory", ""},
+        {"--simulation --image no/such/folder/puce.bin read x.bin", 2,
+         "puce.bin: the image's folder no/such/folder does not exist", ""},
         {"--simulation --trace no/such/folder/t.vcd read x.bin", 2,
          "t.vcd: the trace could not be written: No such file or directory", ""},
         // The trace, written as files are saved: refused with its reason, none waited on.
