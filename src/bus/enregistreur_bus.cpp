@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/enregistreur_bus.h"
 
-#include <fstream>
+#include <cstdio>
 #include <ostream>
+#include <sstream>
+
+#include "commun/ecriture_sure.h"
 
 namespace valdorne {
 
@@ -138,11 +141,16 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
     sortie << "#" << (finNs_ > dernier ? finNs_ : dernier + 1) << "\n";
 }
 
-bool EnregistreurBus::ExporterVcd(const std::string& chemin) const {
-    std::ofstream fichier(chemin);
-    ExporterVcd(fichier);
-    fichier.close();
-    return static_cast<bool>(fichier);
+bool EnregistreurBus::ExporterVcd(const std::string& chemin, std::string* raison) const {
+    // Through the safe writer: a FIFO nobody reads fails at once instead of
+    // waiting in open(), and a failure comes with the system's reason.
+    std::ostringstream texte;
+    ExporterVcd(texte);
+    const std::string vcd = std::move(texte).str();
+    return EcrireFichierEntier(
+        chemin,
+        [&vcd](std::FILE* f) { return std::fwrite(vcd.data(), 1, vcd.size(), f) == vcd.size(); },
+        raison);
 }
 
 }  // namespace valdorne

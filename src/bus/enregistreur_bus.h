@@ -43,7 +43,9 @@ class EnregistreurBus {
     std::vector<std::uint8_t> Octets() const;
 
     void ExporterVcd(std::ostream& sortie) const;
-    bool ExporterVcd(const std::string& chemin) const;
+    // Written as the safe writer saves a file (commun/ecriture_sure.h); on
+    // failure, raison (when given) says why.
+    bool ExporterVcd(const std::string& chemin, std::string* raison = nullptr) const;
 
     bool GarderAcces = true;  // false keeps only the events and the line levels
 

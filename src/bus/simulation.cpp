@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/simulation.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace valdorne {
 
 Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
@@ -43,11 +47,37 @@ std::string Simulation::AvisImage() {
     return montage_.Image + ": read-only: the simulated chip starts from it, and nothing is saved";
 }
 
+namespace {
+
+// A missing image is made at the first save, which its folder must allow:
+// refused now rather than after the command. "" when the folder is there.
+std::string DossierAbsent(const std::string& image) {
+    struct stat etat {};
+    if (::stat(image.c_str(), &etat) == 0 || errno != ENOENT) {
+        return {};
+    }
+    const auto barre = image.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? "."
+                                : barre == 0               ? "/"
+                                                           : image.substr(0, barre);
+    return ::stat(dossier.c_str(), &etat) == 0
+               ? std::string()
+               : image + ": the image's folder " + dossier + " does not exist";
+}
+
+}  // namespace
+
 std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur) {
     auto simulation = std::make_unique<Simulation>(montage);
     EepromSimulee* puce = simulation->Puce();
-    if (puce != nullptr && !montage.Image.empty() && !puce->ChargerImage(montage.Image, &erreur)) {
-        return nullptr;
+    if (puce != nullptr && !montage.Image.empty()) {
+        if (!puce->ChargerImage(montage.Image, &erreur)) {
+            return nullptr;
+        }
+        if (std::string absent = DossierAbsent(montage.Image); !absent.empty()) {
+            erreur = std::move(absent);
+            return nullptr;
+        }
     }
     return simulation;
 }

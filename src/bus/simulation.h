@@ -78,7 +78,8 @@ class Simulation {
 // The set-up as described, its chip loaded from its image (a missing file is
 // a blank chip, a short one fills the start, a longer one keeps its tail).
 // Nothing, and erreur set, when the image exists but cannot be read or is not
-// a regular file (a folder, a FIFO, a device).
+// a regular file (a folder, a FIFO, a device), or when it is missing and so is
+// the folder it would be saved in.
 std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur);
 
 }  // namespace valdorne

@@ -128,12 +128,10 @@ TEST(Simulation, EnTempsReelLeLienMesureLeTempsDAccesRegle) {
 }
 
 TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
-    const fs::path dossier = fs::path(::testing::TempDir()) / "simulation_image";
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
+    test::DossierTemporaire dossier;
     MontageSimule m;
     m.Puce = TrouverModeleEeprom("24C02");
-    m.Image = (dossier / "puce.bin").string();
+    m.Image = dossier / "puce.bin";
     std::string erreur;
 
     // Missing: a blank chip; saved, it is the whole chip.
@@ -155,17 +153,20 @@ TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     struct stat etat {};
     ASSERT_EQ(::stat(m.Image.c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 0777, 0640u) << "replaced as every other file: the mode stays";
-    for (const auto& e : fs::directory_iterator(dossier)) {
-        EXPECT_EQ(e.path().filename(), "puce.bin") << "no temporary file left";
-    }
+    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"puce.bin"}) << "no temporary file left";
 
     // An image that cannot be read, or written back, says which file.
-    m.Image = dossier.string();
+    m.Image = dossier.Chemin();
     EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
-    EXPECT_NE(erreur.find(dossier.string()), std::string::npos) << erreur;
-    m.Image = (dossier / "absent" / "puce.bin").string();
+    EXPECT_NE(erreur.find(dossier.Chemin()), std::string::npos) << erreur;
+    // A folder that is missing is refused at start; one gone by the save, then.
+    m.Image = dossier / "absent/puce.bin";
+    EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
+    EXPECT_EQ(erreur, m.Image + ": the image's folder " + (dossier / "absent") + " does not exist");
+    fs::create_directory(dossier / "absent");
     simulation = MonterSimulation(m, erreur);
-    ASSERT_NE(simulation, nullptr);
+    ASSERT_NE(simulation, nullptr) << erreur;
+    fs::remove(dossier / "absent");
     EXPECT_FALSE(simulation->SauverImage(&erreur));
     EXPECT_EQ(erreur, m.Image + ": No such file or directory");
 

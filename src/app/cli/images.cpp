@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/images.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/cli/messages.h"
+#include "commun/interruption.h"
 #include "commun/lecture_sure.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
@@ -21,16 +23,43 @@ namespace {
 // No image file comes near this; a larger file is not one, whatever it holds.
 constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
 
-// Up to TailleEntreeMaximum + 1 bytes of f, so that a larger input shows.
-bool LireFlux(std::FILE* f, std::vector<std::uint8_t>& octets) {
+// Up to TailleEntreeMaximum + 1 bytes of standard input, so that a larger
+// input shows. 0, errno, or -1 when a signal came first: the handlers restart
+// a read, so the wait is made in poll() beside the signals' pipe, and read()
+// only takes what is already there.
+int LireEntreeStandard(std::vector<std::uint8_t>& octets) {
     octets.clear();
+    // Started with standard input closed, the pipe took its number.
+    if (interruption::DescripteurReveil() == STDIN_FILENO) {
+        return EBADF;
+    }
     std::uint8_t bloc[65536];
-    std::size_t lus;
-    while (octets.size() <= TailleEntreeMaximum &&
-           (lus = std::fread(bloc, 1, sizeof bloc, f)) > 0) {
+    while (octets.size() <= TailleEntreeMaximum) {
+        struct pollfd attente[2] = {{STDIN_FILENO, POLLIN, 0},
+                                    {interruption::DescripteurReveil(), POLLIN, 0}};
+        const int n = ::poll(attente, attente[1].fd >= 0 ? 2 : 1, -1);
+        if (interruption::Demandee()) {
+            return -1;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        const ssize_t lus = ::read(STDIN_FILENO, bloc, sizeof bloc);
+        if (lus < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            return errno;
+        }
+        if (lus == 0) {
+            break;
+        }
         octets.insert(octets.end(), bloc, bloc + lus);
     }
-    return std::ferror(f) == 0;
+    return 0;
 }
 
 // Step 1 of every input: the file's bytes, whole. The format is decided on
@@ -60,8 +89,10 @@ bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& oct
             "write -)");
         return false;
     }
-    if (!LireFlux(stdin, octets)) {
-        Erreur(nom + ": " + std::strerror(errno));
+    if (const int erreur = LireEntreeStandard(octets)) {
+        Erreur(nom + ": " +
+               (erreur < 0 ? std::string("interrupted while waiting for data; nothing was written")
+                           : std::strerror(erreur)));
         return false;
     }
     if (octets.size() > TailleEntreeMaximum) {

@@ -295,7 +295,7 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
     }
     Image image;
     if (!Charger(entree, o.format, image)) {
-        return SortieUsage;
+        return interruption::Demandee() ? CodeInterruption() : SortieUsage;
     }
     int nombre = image.etendue;
     if (o.typeDonne) {
@@ -397,7 +397,10 @@ int Ecrire(Execution& d) {
     if (sortie != SortieSucces) {
         return sortie;
     }
-    d.canal.Bilan("write: " + DescriptionZone(d.plage, d.type) + " programmed");
+    d.canal.Bilan(d.peripherique.DejaEnPlace()
+                      ? "write: the chip already held " + DescriptionZone(d.plage, d.type) +
+                            ": verified, nothing programmed"
+                      : "write: " + DescriptionZone(d.plage, d.type) + " programmed");
     if (!d.o.verifier) {
         return SortieSucces;
     }
@@ -529,7 +532,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     Plage plage{0, type.Taille};
     const bool versPuce = nom == "write" || nom == "verify";
     if (versPuce && !Charger(fichier, o.format, image)) {
-        return SortieUsage;
+        return interruption::Demandee() ? CodeInterruption() : SortieUsage;
     }
     if (commande->Plage && !ChoisirPlage(o, type, versPuce ? image.etendue : 0, plage)) {
         return SortieUsage;

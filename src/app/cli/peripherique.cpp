@@ -280,6 +280,7 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
 
 int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
     etat.AdressePort = adresse_;
+    dejaEnPlace_ = false;
     // Before the first data byte: a chip of another type would be garbled.
     const EntreeMemoire& type = MemoireChoisie(etat);
     // Where writing may do harm, nothing goes out, not even the type check.
@@ -379,7 +380,8 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         Erreur(texte + OuEstLAncien());
         return CodeInterruption();
     }
-    if (bilan.Resultat == ResultatEcriture::Reussie) {
+    dejaEnPlace_ = plages.empty();
+    if (bilan.Resultat == ResultatEcriture::Reussie && !dejaEnPlace_) {
         const Plage zone[] = {plage};
         const int total = NombrePages(zone, unite);
         canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
@@ -448,8 +450,9 @@ bool Peripherique::Terminer() {
         Erreur(erreur);
         ok = false;
     }
-    if (!options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace)) {
-        Erreur(options_.trace + ": the trace could not be written");
+    if (std::string raison;
+        !options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace, &raison)) {
+        Erreur(options_.trace + ": the trace could not be written: " + raison);
         ok = false;
     }
     return ok;

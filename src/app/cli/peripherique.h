@@ -60,6 +60,9 @@ class Peripherique {
     // folder; then programs from etat.Buffer the pages of the range that
     // differ from it (all of the range with --all or without a backup).
     int Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    // The last Programmer found the whole range already in the chip, in its
+    // backup read, and programmed nothing.
+    bool DejaEnPlace() const { return dejaEnPlace_; }
     // The range read again into lu, etat.Buffer left as it is.
     int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
@@ -105,6 +108,7 @@ class Peripherique {
     bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
     std::string sauvegarde_;  // the last write's backup
+    bool dejaEnPlace_ = false;
 };
 
 // The exit status after the signal that stopped the program (128 + its number).

@@ -212,6 +212,19 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
     EXPECT_EQ(EcrituresDansLaTrace(dossier / "une.vcd"), 1);
 
+    // Again: the chip already holds it, and the summary says so, not "programmed".
+    const auto encore =
+        Lancer(simulation + "--trace " + P("aucune.vcd") + " write " + P("nouveau.bin"));
+    ASSERT_EQ(encore.code, 0) << encore.texte;
+    EXPECT_NE(encore.texte.find(
+                  "write: the chip already held the 2048 bytes of a 24C16: verified, nothing "
+                  "programmed\nverify: identical (2048 bytes)\n"),
+              std::string::npos)
+        << encore.texte;
+    EXPECT_EQ(encore.texte.find("24C16 programmed"), std::string::npos) << encore.texte;
+    EXPECT_EQ(encore.texte.find("programmed 0"), std::string::npos) << encore.texte;
+    EXPECT_EQ(EcrituresDansLaTrace(dossier / "aucune.vcd"), 0);
+
     // --all programs every page; a limit of 0 keeps only the newest backup.
     Ecrire(dossier / "puce.bin", ancien);
     const auto tout = Lancer(simulation + "--all --backup-limit 0 --trace " + P("toutes.vcd") +

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,12 +44,13 @@ void EcrireTout(const fs::path& chemin, const std::vector<unsigned char>& octets
             static_cast<std::streamsize>(octets.size()));
 }
 
-// The program started with its output (both streams) into a file.
+// The program started with its output (both streams) into a file, and its
+// standard input from the descriptor entree when one is given.
 struct Execution {
     pid_t pid = -1;
     fs::path sortie;
 
-    Execution(const std::vector<std::string>& arguments, fs::path fichier)
+    Execution(const std::vector<std::string>& arguments, fs::path fichier, int entree = -1)
         : sortie(std::move(fichier)) {
         std::vector<char*> argv;
         std::string programme = VALDORNE_CLI;
@@ -63,6 +65,9 @@ struct Execution {
         posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (entree >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, entree, 0);
+        }
         if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
             pid = -1;
         }
@@ -88,13 +93,26 @@ struct Execution {
     }
 
     // Sends the signal; the exit status and how long the program took to end.
-    std::pair<int, double> Interrompre(int signal) {
+    // liberer (the other end of its input), when given, is closed: once the
+    // program ended, or 2 s later to let a deaf one go, which then fails the
+    // test instead of hanging it.
+    std::pair<int, double> Interrompre(int signal, int liberer = -1) {
         const auto avant = Horloge::now();
         ::kill(pid, signal);
         int statut = 0;
-        ::waitpid(pid, &statut, 0);
-        pid = -1;
+        pid_t fini = 0;
+        while (liberer >= 0 && (fini = ::waitpid(pid, &statut, WNOHANG)) == 0 &&
+               Horloge::now() - avant < std::chrono::seconds(2)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (liberer >= 0) {
+            ::close(liberer);
+        }
+        if (fini == 0) {
+            ::waitpid(pid, &statut, 0);
+        }
         const double duree = std::chrono::duration<double>(Horloge::now() - avant).count();
+        pid = -1;
         return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, duree};
     }
 };
@@ -263,6 +281,41 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
     EXPECT_TRUE(vcd.valide) << vcd.erreur;
     EXPECT_EQ(vcd.derniere.at("VCC"), '0');
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
+}
+
+// Waiting for standard input is no shelter from a signal: the program ends at
+// once, with nothing written, whichever of the three comes.
+TEST_F(InterruptionCli, UnSignalArreteLAttenteDeLEntreeStandard) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int tube[2];
+        ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+        const fs::path image = dossier / "puce.bin";
+        Execution ecriture({"--simulation=24C64", "--image", image.string(), "write", "-"},
+                           dossier / "sortie.txt", tube[0]);
+        ::close(tube[0]);
+        ASSERT_GT(ecriture.pid, 0);
+        // Part of an image, then nothing more: once the pipe is empty again the
+        // program has read it, its handlers in place, and waits for the rest.
+        const std::string debut(100, '\x5A');
+        ASSERT_EQ(::write(tube[1], debut.data(), debut.size()), 100);
+        int reste = 1;
+        for (int i = 0; i < 2000 && reste > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_EQ(::ioctl(tube[1], FIONREAD, &reste), 0);
+        }
+        ASSERT_EQ(reste, 0) << "the program never read its input";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto [code, duree] = ecriture.Interrompre(signal, tube[1]);
+
+        const std::string texte = LireTout(ecriture.sortie);
+        EXPECT_EQ(code, 128 + signal) << texte;
+        EXPECT_LT(duree, 1.0) << texte;
+        EXPECT_NE(texte.find("standard input: interrupted while waiting for data; nothing was "
+                             "written"),
+                  std::string::npos)
+            << texte;
+        EXPECT_FALSE(fs::exists(image)) << "the simulated chip was not even made";
+    }
 }
 
 }  // namespace
