@@ -2,6 +2,7 @@
 #include "commun/ecriture_sure.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "commun/interruption.h"
 
 namespace valdorne {
 
@@ -73,6 +76,42 @@ int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* e
         *ecrits = fait;
     }
     return erreur;
+}
+
+// A device or a FIFO, written without blocking: the signal handlers restart
+// a write, so a reader that stops reading would hold the program past Ctrl+C.
+// The wait is made in poll() beside the signals' pipe instead. 0 or errno
+// (EINTR: a signal came while the reader held the bytes back).
+int EcrireSansBloquer(int fd, const std::string& octets) {
+    std::size_t fait = 0;
+    bool reveil = interruption::DescripteurReveil() >= 0;
+    while (fait < octets.size()) {
+        const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+        if (n > 0) {
+            fait += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            return n < 0 ? errno : EIO;
+        }
+        if (interruption::Demandee()) {
+            return EINTR;
+        }
+        pollfd attente[2] = {{fd, POLLOUT, 0}, {interruption::DescripteurReveil(), POLLIN, 0}};
+        if (::poll(attente, reveil ? 2 : 1, -1) < 0 && errno != EINTR) {
+            return errno;
+        }
+        if (interruption::Demandee()) {
+            return EINTR;
+        }
+        if (reveil && (attente[1].revents & POLLIN) != 0) {
+            reveil = false;  // a note the tests forgot: wait on the file alone
+        }
+    }
+    return 0;
 }
 
 int LireTout(int fd, std::string& octets, std::size_t taille) {
@@ -241,18 +280,19 @@ bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::s
         raison = "the file changed while it was being saved";
         return false;
     }
-    const int drapeaux = ::fcntl(fd, F_GETFL);
-    if (drapeaux >= 0) {
-        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
-    }
-
     if (!regulier) {
-        int erreur = EcrireTout(fd, contenu, -1);
+        int erreur = EcrireSansBloquer(fd, contenu);
         if (::close(fd) != 0 && erreur == 0) {
             erreur = errno;
         }
-        raison = erreur != 0 ? std::strerror(erreur) : "";
+        raison = erreur == EINTR ? "interrupted while its reader held the data back"
+                 : erreur != 0   ? std::strerror(erreur)
+                                 : "";
         return erreur == 0;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) {
+        (void)::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
     }
 
     // What the file held, to put back if the new content does not make it.

@@ -3,10 +3,15 @@
 // the old content when it fails) and what it says when it cannot be done.
 
 #include "commun/ecriture_sure.h"
+#include "commun/interruption.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <thread>
 
 #include "files/outils_fichiers.h"
 
@@ -213,6 +218,38 @@ TEST(EcritureSure, FifoSansLecteurRefuseeSansAttendre) {
     EXPECT_STREQ(lu, "neuf");
     ::close(lecteur);
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A reader that stops reading does not hold the save past a signal: the
+// handlers restart writes, so the wait must see the signal itself.
+TEST(EcritureSure, UnLecteurQuiNeLitPlusNeRetientPasLArret) {
+    DossierTemporaire dossier;
+    const std::string fifo = test::CreerFifo(dossier / "tube");
+    const int lecteur = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // and never reads
+    ASSERT_GE(lecteur, 0);
+    interruption::Installer();
+    const std::string beaucoup(1 << 20, 'x');  // more than a pipe holds
+    auto signal = std::async(std::launch::async, [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        interruption::Simuler(SIGINT);
+    });
+    bool ok = true;
+    std::string raison;
+    auto fin = std::async(std::launch::async, [&] { ok = Ecrire(fifo, beaucoup, &raison); });
+    const bool aTemps = fin.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!aTemps) {
+        std::signal(SIGPIPE, SIG_IGN);
+        ::close(lecteur);  // no reader left: the write fails with EPIPE instead of hanging
+    }
+    fin.wait();
+    signal.get();
+    interruption::Simuler(0);
+    EXPECT_TRUE(aTemps) << "the save waited past the signal";
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(raison, "interrupted while its reader held the data back");
+    if (aTemps) {
+        ::close(lecteur);
+    }
 }
 
 TEST(EcritureSure, EchecsEtLeursRaisons) {
