@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "lancer.h"
+
 extern char** environ;
 
 namespace {
@@ -31,18 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-std::string LireTout(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void EcrireTout(const fs::path& chemin, const std::vector<unsigned char>& octets) {
-    std::ofstream f(chemin, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(octets.data()),
-            static_cast<std::streamsize>(octets.size()));
-}
+using valdorne::test::Ecrire;
+using valdorne::test::LireTexte;
 
 // The program started with its output (both streams) into a file, and its
 // standard input from the descriptor entree when one is given.
@@ -84,7 +76,7 @@ struct Execution {
     bool Attendre(const std::string& texte, std::chrono::seconds delai) const {
         const auto limite = Horloge::now() + delai;
         while (Horloge::now() < limite) {
-            if (LireTout(sortie).find(texte) != std::string::npos) {
+            if (LireTexte(sortie).find(texte) != std::string::npos) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -183,8 +175,8 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
         nouveau[i] = static_cast<unsigned char>(i * 7 + (i >> 8));
         ancien[i] = static_cast<unsigned char>(~nouveau[i]);
     }
-    EcrireTout(dossier / "puce.bin", ancien);
-    EcrireTout(dossier / "nouveau.bin", nouveau);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "nouveau.bin", nouveau);
     Execution ecriture(
         {"-t", "24C64", "--simulation", "--real-time", "--image", (dossier / "puce.bin").string(),
          "--trace", (dossier / "bus.vcd").string(), "write", (dossier / "nouveau.bin").string()},
@@ -192,11 +184,11 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     ASSERT_GT(ecriture.pid, 0);
     // The backup read takes half a second, the 256 pages 2.4 s: stop in between.
     ASSERT_TRUE(ecriture.Attendre("backup: ", std::chrono::seconds(20)))
-        << LireTout(ecriture.sortie);
+        << LireTexte(ecriture.sortie);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     const auto [code, duree] = ecriture.Interrompre(SIGINT);
 
-    const std::string texte = LireTout(ecriture.sortie);
+    const std::string texte = LireTexte(ecriture.sortie);
     EXPECT_EQ(code, 130) << texte;
     EXPECT_LT(duree, 1.0) << texte;
     const auto debut = texte.find("write: interrupted after ");
@@ -213,7 +205,7 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     ASSERT_NE(chemin, std::string::npos) << texte;
     const std::string sauvegarde =
         texte.substr(chemin + 22, texte.find('\n', chemin) - chemin - 22);
-    EXPECT_EQ(LireTout(sauvegarde), std::string(ancien.begin(), ancien.end()));
+    EXPECT_EQ(LireTexte(sauvegarde), std::string(ancien.begin(), ancien.end()));
 
     // The image as the message tells it: the bytes programmed hold the new
     // content; the page it names, if the stop caught it with data sent,
@@ -226,7 +218,7 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     }
     EXPECT_GT(faits, 0);
     EXPECT_LT(faits, 8192);
-    const std::string image = LireTout(dossier / "puce.bin");
+    const std::string image = LireTexte(dossier / "puce.bin");
     ASSERT_EQ(image.size(), 8192u);
     int brouilles = 0;
     for (int a = 0; a < 8192; ++a) {
@@ -266,7 +258,7 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
     // 65,536 bytes take 3.7 s at this pace.
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const auto [code, duree] = lecture.Interrompre(SIGTERM);
-    const std::string texte = LireTout(lecture.sortie);
+    const std::string texte = LireTexte(lecture.sortie);
     EXPECT_EQ(code, 143) << texte;
     EXPECT_LT(duree, 1.0);
     EXPECT_NE(texte.find("read: interrupted; "), std::string::npos) << texte;
@@ -307,7 +299,7 @@ TEST_F(InterruptionCli, UnSignalArreteLAttenteDeLEntreeStandard) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto [code, duree] = ecriture.Interrompre(signal, tube[1]);
 
-        const std::string texte = LireTout(ecriture.sortie);
+        const std::string texte = LireTexte(ecriture.sortie);
         EXPECT_EQ(code, 128 + signal) << texte;
         EXPECT_LT(duree, 1.0) << texte;
         EXPECT_NE(texte.find("standard input: interrupted while waiting for data; nothing was "
