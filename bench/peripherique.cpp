@@ -40,6 +40,7 @@
 #include "bus/temps_bus.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "ecran_muet.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/identification.h"
@@ -48,25 +49,7 @@ namespace {
 
 using namespace valdorne;
 
-class EcranMuet : public Ecran {
-  public:
-    void Statut(std::string_view, FondStatut) override {}
-    void ProgressionMaximum(int) override {}
-    void ProgressionPosition(int) override {}
-    void Message(std::string_view texte, std::string_view, Icone) override {
-        message = texte;
-        ++messages;
-    }
-    void Bip() override {}
-    void AfficherBuffer() override {}
-    void FocusGrille() override {}
-    void Titre(std::string_view) override {}
-    std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier&) override { return {}; }
-    std::optional<ChoixFichier> DialogueSauver(const ChoixFichier&) override { return {}; }
-
-    std::string message;
-    int messages = 0;
-};
+using bench::EcranMuet;
 
 enum class Operation { Lecture, Comparaison, ProgrammationPages, ProgrammationOctets };
 

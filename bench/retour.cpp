@@ -23,6 +23,7 @@
 #include "bus/simulation.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "ecran_muet.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/plages.h"
@@ -31,20 +32,7 @@ namespace {
 
 using namespace valdorne;
 
-class EcranMuet : public Ecran {
-  public:
-    void Statut(std::string_view, FondStatut) override {}
-    void ProgressionMaximum(int) override {}
-    void ProgressionPosition(int) override {}
-    void Message(std::string_view, std::string_view, Icone) override { ++messages; }
-    void Bip() override {}
-    void AfficherBuffer() override {}
-    void FocusGrille() override {}
-    void Titre(std::string_view) override {}
-    std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier&) override { return {}; }
-    std::optional<ChoixFichier> DialogueSauver(const ChoixFichier&) override { return {}; }
-    int messages = 0;
-};
+using bench::EcranMuet;
 
 void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
     MontageSimule montage;
