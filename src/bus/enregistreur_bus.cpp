@@ -3,11 +3,35 @@
 
 #include <cstdio>
 #include <ostream>
-#include <sstream>
+#include <streambuf>
 
 #include "commun/ecriture_sure.h"
 
 namespace valdorne {
+
+namespace {
+
+// The trace straight into the safe writer's stream, without a copy of it
+// in memory first (a whole 24C512's is tens of megabytes).
+class FluxFichier : public std::streambuf {
+  public:
+    explicit FluxFichier(std::FILE* f) : f_(f) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        return traits_type::eq_int_type(c, traits_type::eof()) || std::fputc(c, f_) != EOF
+                   ? traits_type::not_eof(c)
+                   : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), f_));
+    }
+
+  private:
+    std::FILE* f_;
+};
+
+}  // namespace
 
 void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, bool vcc, bool wp,
                             long long tempsNs) {
@@ -144,12 +168,14 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
 bool EnregistreurBus::ExporterVcd(const std::string& chemin, std::string* raison) const {
     // Through the safe writer: a FIFO nobody reads fails at once instead of
     // waiting in open(), and a failure comes with the system's reason.
-    std::ostringstream texte;
-    ExporterVcd(texte);
-    const std::string vcd = std::move(texte).str();
     return EcrireFichierEntier(
         chemin,
-        [&vcd](std::FILE* f) { return std::fwrite(vcd.data(), 1, vcd.size(), f) == vcd.size(); },
+        [this](std::FILE* f) {
+            FluxFichier tampon(f);
+            std::ostream sortie(&tampon);
+            ExporterVcd(sortie);
+            return static_cast<bool>(sortie.flush());
+        },
         raison);
 }
 
