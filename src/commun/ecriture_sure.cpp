@@ -53,16 +53,15 @@ bool Produire(const std::function<bool(std::FILE*)>& ecrire, std::string& conten
     return ok;
 }
 
-// Every byte out, from offset `position` (or the descriptor's own position for
-// a device or a FIFO when it is negative). 0 or errno; ecrits, when given,
-// receives how many bytes went out before the end or the failure.
+// Every byte out, from offset `position` of a regular file. 0 or errno;
+// ecrits, when given, receives how many bytes went out before the end or the
+// failure.
 int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* ecrits = nullptr) {
     std::size_t fait = 0;
     int erreur = 0;
     while (fait < octets.size()) {
-        const ssize_t n = position < 0 ? ::write(fd, octets.data() + fait, octets.size() - fait)
-                                       : ::pwrite(fd, octets.data() + fait, octets.size() - fait,
-                                                  position + static_cast<off_t>(fait));
+        const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait,
+                                   position + static_cast<off_t>(fait));
         if (n < 0 && errno == EINTR) {
             continue;
         }
