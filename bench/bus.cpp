@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "bus/programmateur.h"
-#include "bus/simulation.h"
+#include "bus/pilotage_adaptateur.h"
+#include "simulation/simulation.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::unique_ptr<Simulation> Banc(const char* type) {
 void LectureSequentielle(benchmark::State& etat) {
     auto banc = Banc("24C512");
     PortsSimules* ports = &banc->Ports();
-    Programmateur lien(*ports, AdresseLPT1);
+    PilotageAdaptateur lien(*ports, AdresseLPT1);
     long long acces = 0;
     for (auto _ : etat) {
         const long long avant = ports->NombreAcces();
@@ -52,7 +52,7 @@ BENCHMARK(LectureSequentielle)->Unit(benchmark::kMillisecond);
 void OctetsEnvoyes(benchmark::State& etat) {
     auto banc = Banc("24C16");
     PortsSimules* ports = &banc->Ports();
-    Programmateur lien(*ports, AdresseLPT1);
+    PilotageAdaptateur lien(*ports, AdresseLPT1);
     lien.AlimenterProgrammateur();
     long long acces = 0;
     for (auto _ : etat) {

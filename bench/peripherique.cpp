@@ -33,10 +33,7 @@
 #include <string>
 #include <utility>
 
-#include "bus/eeprom_simulee.h"
 #include "bus/lien_parallele.h"
-#include "bus/ports_simules.h"
-#include "bus/simulation.h"
 #include "bus/temps_bus.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
@@ -44,6 +41,9 @@
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/identification.h"
+#include "simulation/eeprom_simulee.h"
+#include "simulation/ports_simules.h"
+#include "simulation/simulation.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "bus/cadence.h"
-#include "bus/simulation.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "ecran_muet.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/plages.h"
+#include "simulation/cadence.h"
+#include "simulation/simulation.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/fenetre_principale.h"
 #include "buffer/ui/grille_octets.h"
-#include "bus/ports_simules.h"
+#include "simulation/ports_simules.h"
 
 namespace valdorne {
 namespace {

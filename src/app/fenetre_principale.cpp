@@ -34,7 +34,7 @@
 #include "app/glyphes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
 
 namespace valdorne {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "bus/bus_noyau.h"
-#include "bus/eeprom_simulee.h"
+#include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
 

@@ -21,9 +21,9 @@
 #include "app/fenetre_schema.h"
 #include "bus/bus_noyau.h"
 #include "bus/fabrique_ports.h"
-#include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
+#include "simulation/simulation.h"
 
 namespace valdorne {
 
@@ -173,7 +173,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
 void SessionValdorne::Arreter() {
     // The port test window may have left its own port's lines set by hand.
     if (testPort_->isVisible()) {
-        Programmateur(*port_, testPort_->PortTest()).CouperProgrammateur();
+        PilotageAdaptateur(*port_, testPort_->PortTest()).CouperProgrammateur();
     }
     principale_->close();  // FormClose: power-down, settings file
     // The chip's image is saved once the loop has ended (ExecuterSession).

@@ -8,8 +8,8 @@
 
 #include "app/options.h"
 #include "bus/bus_i2c.h"
+#include "bus/pilotage_adaptateur.h"
 #include "bus/port.h"
-#include "bus/programmateur.h"
 #include "commun/etat_programme.h"
 #include "files/commandes_fichier.h"
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
 
 namespace valdorne {
 
@@ -38,7 +38,7 @@ void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran) {
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse,
                             ClasseTemps classe) {
     etat.AdressePort = adresse;
-    Programmateur lien(port, etat.AdressePort, classe, etat.Bus);
+    PilotageAdaptateur lien(port, etat.AdressePort, classe, etat.Bus);
     ResultatSonde r;
     lien.AlimenterProgrammateur();
     lien.I2cStop();  // a START then a STOP on the idle bus; leaves it idle

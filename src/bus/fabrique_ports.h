@@ -2,7 +2,7 @@
 #pragma once
 // Builds the real port backend the program's options ask for. The window parses
 // its own command line and fills ChoixPorts; nothing here reads options itself.
-// The simulated set-up has its own builder (bus/simulation.h).
+// The simulated set-up has its own builder (simulation/simulation.h).
 
 #include <array>
 #include <cstdint>

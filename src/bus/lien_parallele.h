@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adapter on a parallel port as an I2C bus: every transaction clocked bit
-// by bit with the primitives of Programmateur, so its traffic is theirs, port
-// access for port access, timed for the chip's class (bus/programmateur.h).
+// by bit with the primitives of PilotageAdaptateur, so its traffic is theirs, port
+// access for port access, timed for the chip's class (bus/pilotage_adaptateur.h).
 
 #include <cstdint>
 
 #include "bus/bus_i2c.h"
+#include "bus/pilotage_adaptateur.h"
 #include "bus/port.h"
-#include "bus/programmateur.h"
 
 namespace valdorne {
 
@@ -18,9 +18,9 @@ class LienParallele : public BusI2c {
                   ClasseTemps classe = ClasseTemps::Rapide, ReglageBus reglage = {})
         : lien_(port, adressePort, classe, reglage) {}
 
-    Programmateur& Lien() { return lien_; }
-    const Programmateur& Lien() const { return lien_; }
-    // The timing of the commands that follow (bus/programmateur.h).
+    PilotageAdaptateur& Lien() { return lien_; }
+    const PilotageAdaptateur& Lien() const { return lien_; }
+    // The timing of the commands that follow (bus/pilotage_adaptateur.h).
     void Regler(ClasseTemps classe, ReglageBus reglage) { lien_.Regler(classe, reglage); }
 
     std::string ProblemeAcces() override;
@@ -40,7 +40,7 @@ class LienParallele : public BusI2c {
     // START, the control byte and the address bytes; the first refusal, if any.
     ResultatTransaction Adresser(std::uint8_t controle, std::span<const std::uint8_t> adresse);
 
-    Programmateur lien_;
+    PilotageAdaptateur lien_;
 };
 
 }  // namespace valdorne

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bus/ports_ppdev.h"
-#include "bus/ports_simules.h"
+#include "simulation/ports_simules.h"
 #include "support/ecran_enregistreur.h"
 #include "support/noyau_factice.h"
 

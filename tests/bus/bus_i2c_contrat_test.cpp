@@ -16,8 +16,8 @@
 
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
-#include "bus/simulation.h"
 #include "commun/interruption.h"
+#include "simulation/simulation.h"
 
 namespace valdorne {
 namespace {

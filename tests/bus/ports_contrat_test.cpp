@@ -11,7 +11,7 @@
 
 #include "bus/ports_directs.h"
 #include "bus/ports_ppdev.h"
-#include "bus/ports_simules.h"
+#include "simulation/ports_simules.h"
 #include "support/noyau_factice.h"
 
 namespace valdorne {

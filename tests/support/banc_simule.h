@@ -9,8 +9,8 @@
 
 #include "bus/cablage.h"
 #include "bus/lien_parallele.h"
-#include "bus/programmateur.h"
-#include "bus/simulation.h"
+#include "bus/pilotage_adaptateur.h"
+#include "simulation/simulation.h"
 
 namespace valdorne::test {
 
@@ -47,8 +47,8 @@ struct BancSimule {
     std::uint16_t base;
     PortsSimules& ports;
     EnregistreurBus& trace;
-    LienParallele bus;    // a transaction at a time
-    Programmateur& lien;  // the same link, bit by bit: one measure of the port for both
+    LienParallele bus;         // a transaction at a time
+    PilotageAdaptateur& lien;  // the same link, bit by bit: one measure of the port for both
 };
 
 }  // namespace valdorne::test

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bus/bus_noyau.h"
-#include "bus/simulation.h"
+#include "simulation/simulation.h"
 
 namespace valdorne::test {
 

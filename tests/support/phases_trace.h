@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bus/cablage.h"
-#include "bus/enregistreur_bus.h"
 #include "bus/temps_bus.h"
+#include "simulation/enregistreur_bus.h"
 
 namespace valdorne::test {
 

@@ -9,11 +9,11 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
-#include "bus/simulation.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
+#include "simulation/simulation.h"
 
 namespace valdorne::cli {
 

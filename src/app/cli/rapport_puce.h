@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bus/eeprom_simulee.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/identification.h"
+#include "simulation/eeprom_simulee.h"
 
 namespace valdorne::cli {
 

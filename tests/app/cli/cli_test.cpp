@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "bus/enregistreur_bus.h"
 #include "lancer.h"
+#include "simulation/enregistreur_bus.h"
 
 namespace {
 

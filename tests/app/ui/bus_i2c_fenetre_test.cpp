@@ -13,10 +13,10 @@
 #include "app/fenetre_principale.h"
 #include "app/options.h"
 #include "app/session.h"
-#include "bus/eeprom_simulee.h"
 #include "dossier_travail.h"
 #include "eeprom/catalogue.h"
 #include "repondeur_boites.h"
+#include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
 namespace {

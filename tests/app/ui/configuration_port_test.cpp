@@ -48,7 +48,7 @@ TEST(ConfigurationPort, MajF1aF3ChoisissentLePortSansToucherAucunPort) {
 TEST(ConfigurationPort, LaFermetureCoupeLAdaptateurSurLePortChoisi) {
     PosteFenetre p(AdresseLPT3);
     p.Touche(Qt::Key_F3, Qt::ShiftModifier);
-    Programmateur(p.banc.ports, AdresseLPT3).AlimenterProgrammateur();  // left on by hand
+    PilotageAdaptateur(p.banc.ports, AdresseLPT3).AlimenterProgrammateur();  // left on by hand
     ASSERT_NE(p.banc.ports.Donnees(AdresseLPT3), 0x06);
     p.fenetre.close();
     EXPECT_EQ(p.banc.ports.Donnees(AdresseLPT3), 0x06);

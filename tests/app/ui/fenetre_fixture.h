@@ -32,7 +32,7 @@ struct FenetreSimulee {
     DossierTravail travail;  // before the window, which reads its settings there
     BancSimule banc;
     EtatProgramme etat;
-    Programmateur lien;
+    PilotageAdaptateur lien;
     FenetrePrincipale fenetre;
 };
 

@@ -17,12 +17,12 @@
 #include "app/session.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
-#include "bus/eeprom_simulee.h"
-#include "bus/simulation.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "dossier_travail.h"
 #include "eeprom/commandes.h"
 #include "repondeur_boites.h"
+#include "simulation/eeprom_simulee.h"
+#include "simulation/simulation.h"
 
 namespace valdorne {
 namespace {

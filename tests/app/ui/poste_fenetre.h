@@ -134,7 +134,7 @@ struct PosteFenetre {
     DossierTravail travail;  // the window reads and writes its settings there
     BancSimule banc;
     EtatProgramme etat;
-    Programmateur lien;
+    PilotageAdaptateur lien;
     EspionFenetre espion;
     FenetrePrincipale fenetre;
     FenetreTestPort testPort;  // after the window: it goes first, out of its parent

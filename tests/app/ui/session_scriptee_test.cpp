@@ -11,9 +11,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "bus/eeprom_simulee.h"
-#include "bus/simulation.h"
 #include "session_fixture.h"
+#include "simulation/eeprom_simulee.h"
+#include "simulation/simulation.h"
 
 namespace valdorne::test {
 namespace {

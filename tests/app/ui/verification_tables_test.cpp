@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/table_commandes.h"
-#include "bus/eeprom_simulee.h"
 #include "bus/temps_bus.h"
 #include "eeprom/catalogue.h"
+#include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
 namespace {

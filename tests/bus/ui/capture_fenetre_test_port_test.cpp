@@ -10,8 +10,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "bus/ports_simules.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "simulation/ports_simules.h"
 
 namespace valdorne {
 namespace {

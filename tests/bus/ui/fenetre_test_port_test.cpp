@@ -17,8 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "bus/enregistreur_bus.h"
-#include "bus/ports_simules.h"
+#include "simulation/enregistreur_bus.h"
+#include "simulation/ports_simules.h"
 
 namespace valdorne {
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "bus/appels_systeme.h"
-#include "bus/ports_simules.h"
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
+#include "simulation/ports_simules.h"
 
 struct i2c_rdwr_ioctl_data;
 
@@ -57,7 +57,7 @@ class NoyauI2cSimule : public AppelsSysteme {
   private:
     int Transferer(const i2c_rdwr_ioctl_data& donnees);
 
-    Programmateur lien_;
+    PilotageAdaptateur lien_;
     std::set<int> ouverts_;
     int suivant_ = 3;
     long long transferts_ = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated chip against its datasheet, driven through the real link.
 
-#include "bus/eeprom_simulee.h"
+#include "simulation/eeprom_simulee.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct Maitre {
     BancSimule& banc;
     const Geometrie& g;
 
-    Programmateur& l() { return banc.lien; }
+    PilotageAdaptateur& l() { return banc.lien; }
     bool PCF() const { return std::string_view(g.type) == "PCF8582"; }
 
     bool Adresser(int adresse) {

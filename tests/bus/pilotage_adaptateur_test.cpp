@@ -2,7 +2,7 @@
 // The link's supply, single-bit operations and I2C primitives, checked on the
 // recorder: access counts, register values and the bits on the wire.
 
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(LireSda, LitLeBitSixDuStatutDuPortChoisi) {
         ports.BloquerBroche10(c.base, (c.statut & 0x40) != 0);
         EnregistreurBus trace;
         ports.Enregistrer(&trace);
-        Programmateur lien(ports, c.base);
+        PilotageAdaptateur lien(ports, c.base);
         EXPECT_EQ(lien.LireSda(), c.attendu) << std::hex << c.statut;
         ASSERT_EQ(trace.Acces().size(), 1u);
         EXPECT_EQ(trace.Acces()[0].adresse, c.base + 1);
@@ -240,7 +240,7 @@ class PortHorloge : public InterfacePort {
 TEST(Mesure, LeTempsDAccesDeLaMiseSousTensionSansAccesDePlus) {
     // A preempted run of writes looks slower; the quickest run is the port's.
     PortHorloge port(137);
-    Programmateur lien(port, 0x378);
+    PilotageAdaptateur lien(port, 0x378);
     EXPECT_EQ(lien.TempsBus().TempsAccesNs, 0) << "nothing measured before the power-up";
     lien.AlimenterProgrammateur();
     EXPECT_EQ(port.acces, 2000);
@@ -252,7 +252,7 @@ TEST(Mesure, LeTempsDAccesDeLaMiseSousTensionSansAccesDePlus) {
     for (long long t : {1000LL, 400LL, 150LL}) {
         BancSimule banc;
         banc.ports.TempsAccesNs = t;
-        Programmateur l(banc.ports, banc.base);
+        PilotageAdaptateur l(banc.ports, banc.base);
         l.AlimenterProgrammateur();
         EXPECT_EQ(l.TempsBus().TempsAccesNs, t);
         EXPECT_EQ(l.TempsBus().Etire, t < 1000) << t;
@@ -261,7 +261,7 @@ TEST(Mesure, LeTempsDAccesDeLaMiseSousTensionSansAccesDePlus) {
 
 // A little of everything the commands do: the autodetection's probe, a page
 // write with its polling, a read from an address with a repeated START.
-std::vector<std::uint8_t> Seance(Programmateur& l, bool pcf) {
+std::vector<std::uint8_t> Seance(PilotageAdaptateur& l, bool pcf) {
     l.AlimenterProgrammateur();
     l.I2cStop();
     l.SdaLiberer();
@@ -332,8 +332,8 @@ TEST(Etirement, LesMemesFrontsDansLeMemeOrdreAvecDesPhasesAssezLongues) {
         compte.ports.TempsAccesNs = 10000;
         etire.ports.TempsAccesNs = c.tempsAccesNs;
         compte.Puce().DureeCycleEcritureUs = etire.Puce().DureeCycleEcritureUs = 0;
-        Programmateur lienCompte(compte.ports, 0x378, classe, {.Etirement = false});
-        Programmateur lienEtire(etire.ports, 0x378, classe, {.Lenteur = c.lenteur});
+        PilotageAdaptateur lienCompte(compte.ports, 0x378, classe, {.Etirement = false});
+        PilotageAdaptateur lienEtire(etire.ports, 0x378, classe, {.Lenteur = c.lenteur});
         ASSERT_EQ(Seance(lienCompte, classe == ClasseTemps::Standard), attendu);
         EXPECT_EQ(Seance(lienEtire, classe == ClasseTemps::Standard), attendu);
 
@@ -363,14 +363,14 @@ TEST(Etirement, LesPhasesDesPrimitivesSontCellesQueLeLienConnait) {
     // The link stretches nothing when every need is within these counts: they
     // must be the shortest phases the primitives really make.
     BancSimule banc("24C16");
-    Programmateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Etirement = false});
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Etirement = false});
     Seance(lien, false);
     EXPECT_EQ(test::PhasesMesurees(banc.trace.Acces(), 0x378), PhasesDesPrimitives);
 }
 
 TEST(Etirement, UnBusLentMultiplieChaqueAcces) {
     BancSimule banc("");
-    Programmateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Lenteur = 3});
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Lenteur = 3});
     lien.AlimenterProgrammateur();
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 3 * 10);
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0xA1); }), 3 * 125);

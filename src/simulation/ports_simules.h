@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "bus/cablage.h"
-#include "bus/eeprom_simulee.h"
-#include "bus/enregistreur_bus.h"
 #include "bus/port.h"
+#include "simulation/eeprom_simulee.h"
+#include "simulation/enregistreur_bus.h"
 
 namespace valdorne {
 

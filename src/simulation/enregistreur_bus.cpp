@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/enregistreur_bus.h"
+#include "simulation/enregistreur_bus.h"
 
 #include <cstdio>
 #include <ostream>

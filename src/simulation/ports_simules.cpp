@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/ports_simules.h"
+#include "simulation/ports_simules.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/eeprom_simulee.h"
+#include "simulation/eeprom_simulee.h"
 
 #include <fcntl.h>
 #include <unistd.h>

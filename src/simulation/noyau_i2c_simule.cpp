@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/noyau_i2c_simule.h"
+#include "simulation/noyau_i2c_simule.h"
 
 #include <linux/i2c-dev.h>
 

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "bus/cadence.h"
-#include "bus/eeprom_simulee.h"
-#include "bus/enregistreur_bus.h"
-#include "bus/noyau_i2c_simule.h"
-#include "bus/ports_simules.h"
 #include "commun/ports_paralleles.h"
+#include "simulation/cadence.h"
+#include "simulation/eeprom_simulee.h"
+#include "simulation/enregistreur_bus.h"
+#include "simulation/noyau_i2c_simule.h"
+#include "simulation/ports_simules.h"
 
 namespace valdorne {
 
@@ -35,7 +35,7 @@ struct MontageSimule {
     // How long one port access lasts on the simulated ports: the simulated
     // clock, that the chip's timing and the trace's timestamps follow.
     long long TempsAccesNs = TempsAccesSimuleParDefautNs;
-    // Each access lasts TempsAccesNs in wall-clock time too (bus/cadence.h).
+    // Each access lasts TempsAccesNs in wall-clock time too (simulation/cadence.h).
     bool TempsReel = false;
     // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
     // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.

@@ -185,8 +185,8 @@ TEST(TraceVcd, LesHorodatagesSontLeTempsReel) {
     m.Trace = TraceBus::Evenements;
     std::string erreur;
     auto simulation = MonterSimulation(m, erreur);
-    Programmateur lien(simulation->Ports(), AdresseLPT1, ClasseTemps::Rapide,
-                       ReglageBus{.Etirement = false});
+    PilotageAdaptateur lien(simulation->Ports(), AdresseLPT1, ClasseTemps::Rapide,
+                            ReglageBus{.Etirement = false});
     lien.AlimenterProgrammateur();
     lien.I2cStart();  // SDA falls at access 2005, SCL at 2007, SDA released at 2009
     lien.I2cStop();   // SDA low at 2011, SCL up at 2013, SDA up at 2015; one access follows

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bus/eeprom_simulee.h"
+#include "simulation/eeprom_simulee.h"
 #include "support/banc_simule.h"
 #include "support/vcd.h"
 
@@ -15,12 +15,12 @@ namespace {
 using test::BancSimule;
 
 // The bus as counted, never stretched, whatever the port's speed.
-Programmateur LienCompte(BancSimule& banc) {
-    return Programmateur(banc.ports, banc.base, banc.Puce().Modele().Temps,
-                         ReglageBus{.Etirement = false});
+PilotageAdaptateur LienCompte(BancSimule& banc) {
+    return PilotageAdaptateur(banc.ports, banc.base, banc.Puce().Modele().Temps,
+                              ReglageBus{.Etirement = false});
 }
 
-void AdresserPuisLire(Programmateur& l, int adresse) {
+void AdresserPuisLire(PilotageAdaptateur& l, int adresse) {
     l.I2cStart();
     l.I2cEnvoyerOctet(0xA0);
     l.I2cEnvoyerOctet(static_cast<std::uint8_t>(adresse));
@@ -32,7 +32,7 @@ TEST(PuceTemporisee, UnBitEnRetardEstLuCommeLAncien) {
     BancSimule banc("24C16");
     banc.Puce().Contenu()[0] = 0xA5;
     banc.Puce().Contenu()[1] = 0x3C;
-    Programmateur lien = LienCompte(banc);
+    PilotageAdaptateur lien = LienCompte(banc);
     lien.AlimenterProgrammateur();
     AdresserPuisLire(lien, 0);
     EXPECT_EQ(banc.Puce().NombreViolations(), 0) << "1 us per access suits a fast-mode chip";
@@ -70,7 +70,7 @@ TEST(PuceTemporisee, UnBitEnRetardEstLuCommeLAncien) {
 
 TEST(PuceTemporisee, UnStartRepeteTropTotEstManqueEtLaLectureDevientEcriture) {
     BancSimule banc("24C16");
-    Programmateur lien = LienCompte(banc);
+    PilotageAdaptateur lien = LienCompte(banc);
     lien.AlimenterProgrammateur();
     lien.Broche7Masse();  // writable, as during a programming command
     // At 150 ns the repeated START comes 300 ns after SCL rose, under the
@@ -96,7 +96,7 @@ TEST(PuceTemporisee, UnStartRepeteTropTotEstManqueEtLaLectureDevientEcriture) {
 
 TEST(PuceTemporisee, UnStopTropTotEstManqueEtLEcritureNAPasLieu) {
     BancSimule banc("24C16");
-    Programmateur lien = LienCompte(banc);
+    PilotageAdaptateur lien = LienCompte(banc);
     lien.AlimenterProgrammateur();
     lien.Broche7Masse();
     lien.I2cStart();
@@ -119,8 +119,8 @@ TEST(PuceTemporisee, UnePuceStandardAUneMicrosecondeParAcces) {
     // its class, does not.
     for (const bool etirer : {false, true}) {
         BancSimule banc("PCF8582");
-        Programmateur lien(banc.ports, banc.base, ClasseTemps::Standard,
-                           ReglageBus{.Etirement = etirer});
+        PilotageAdaptateur lien(banc.ports, banc.base, ClasseTemps::Standard,
+                                ReglageBus{.Etirement = etirer});
         lien.AlimenterProgrammateur();
         AdresserPuisLire(lien, 0);
         lien.I2cLireOctet(0);

@@ -20,10 +20,10 @@ namespace valdorne {
 
 // Built for one command on the port address it is given (the program's own
 // copy is EtatProgramme::AdressePort), and dropped with the command.
-class Programmateur {
+class PilotageAdaptateur {
   public:
-    Programmateur(InterfacePort& port, std::uint16_t adressePort,
-                  ClasseTemps classe = ClasseTemps::Rapide, ReglageBus reglage = {});
+    PilotageAdaptateur(InterfacePort& port, std::uint16_t adressePort,
+                       ClasseTemps classe = ClasseTemps::Rapide, ReglageBus reglage = {});
 
     std::uint16_t AdressePort() const { return adressePort_; }
     InterfacePort& Port() { return port_; }
@@ -98,7 +98,7 @@ class Programmateur {
 };
 
 // The measure, and the phases the class needs, in two lines for -v.
-std::string DecrireTempsBus(const Programmateur& lien);
+std::string DecrireTempsBus(const PilotageAdaptateur& lien);
 
 // Powers the adapter down on a port taken for that alone (at start-up and at
 // exit); nothing when the port cannot be taken.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,20 +8,20 @@
 
 namespace valdorne {
 
-Programmateur::Programmateur(InterfacePort& port, std::uint16_t adressePort, ClasseTemps classe,
-                             ReglageBus reglage)
+PilotageAdaptateur::PilotageAdaptateur(InterfacePort& port, std::uint16_t adressePort,
+                                       ClasseTemps classe, ReglageBus reglage)
     : port_(port), adressePort_(adressePort) {
     Regler(classe, reglage);
 }
 
-void Programmateur::Regler(ClasseTemps classe, ReglageBus reglage) {
+void PilotageAdaptateur::Regler(ClasseTemps classe, ReglageBus reglage) {
     classe_ = &Minimums(classe);
     reglage_ = {std::max(reglage.Lenteur, 1), reglage.Etirement};
 }
 
 // Supply -------------------------------------------------------------------
 
-void Programmateur::AlimenterProgrammateur() {
+void PilotageAdaptateur::AlimenterProgrammateur() {
     // The repetition is the supply's settling time; bus traffic follows at
     // once. It is the link's stopwatch too: the port's clock is read around
     // each run of writes, and the quickest run gives the access time (a
@@ -52,7 +52,7 @@ void Programmateur::AlimenterProgrammateur() {
     descente_ = donnee_ = start_ = Jamais;
 }
 
-void Programmateur::CouperProgrammateur() {
+void PilotageAdaptateur::CouperProgrammateur() {
     port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
     ++acces_;
 }
@@ -61,7 +61,7 @@ void Programmateur::CouperProgrammateur() {
 // No shadow copy: the latch is read back before every write, and that read is
 // part of the bus timing.
 
-void Programmateur::PositionnerBit(std::uint8_t masque) {
+void PilotageAdaptateur::PositionnerBit(std::uint8_t masque) {
     if (temps_.Etire) {
         ChangerBitEtire(masque, true);
         return;
@@ -71,7 +71,7 @@ void Programmateur::PositionnerBit(std::uint8_t masque) {
     port_.EcrirePort(adresse, static_cast<std::uint8_t>(v | masque));
 }
 
-void Programmateur::EffacerBit(std::uint8_t masque) {
+void PilotageAdaptateur::EffacerBit(std::uint8_t masque) {
     if (temps_.Etire) {
         ChangerBitEtire(masque, false);
         return;
@@ -86,12 +86,12 @@ void Programmateur::EffacerBit(std::uint8_t masque) {
 // a phase too early waits behind more reads of the latch, which change no
 // line. Only the time between the edges grows.
 
-std::uint8_t Programmateur::LireEtire(std::uint16_t adresse) {
+std::uint8_t PilotageAdaptateur::LireEtire(std::uint16_t adresse) {
     ++acces_;
     return port_.LirePort(adresse);
 }
 
-void Programmateur::ChangerBitEtire(std::uint8_t masque, bool positionner) {
+void PilotageAdaptateur::ChangerBitEtire(std::uint8_t masque, bool positionner) {
     const std::uint16_t adresse = adressePort_;
     std::uint8_t v = 0;
     for (int i = 0; i < 2 * reglage_.Lenteur - 1; ++i) {
@@ -108,7 +108,7 @@ void Programmateur::ChangerBitEtire(std::uint8_t masque, bool positionner) {
 
 // How many more accesses the write from `avant` to `apres` must wait for, so
 // that the phase it closes lasts what the chip needs.
-long long Programmateur::Attente(std::uint8_t avant, std::uint8_t apres) const {
+long long PilotageAdaptateur::Attente(std::uint8_t avant, std::uint8_t apres) const {
     const PhasesBus& p = temps_.Phases;
     const bool sclAvant = avant & cablage::Scl, sclApres = apres & cablage::Scl;
     const bool sdaBouge = (avant ^ apres) & cablage::SdaTireeBas;
@@ -135,7 +135,7 @@ long long Programmateur::Attente(std::uint8_t avant, std::uint8_t apres) const {
     return permise - acces_;
 }
 
-void Programmateur::Noter(std::uint8_t avant, std::uint8_t apres) {
+void PilotageAdaptateur::Noter(std::uint8_t avant, std::uint8_t apres) {
     const bool sclAvant = avant & cablage::Scl, sclApres = apres & cablage::Scl;
     if (sclAvant != sclApres) {
         (sclApres ? montee_ : descente_) = acces_;
@@ -148,26 +148,26 @@ void Programmateur::Noter(std::uint8_t avant, std::uint8_t apres) {
     }
 }
 
-void Programmateur::SclHaut() {
+void PilotageAdaptateur::SclHaut() {
     PositionnerBit(cablage::Scl);
 }
-void Programmateur::SclBas() {
+void PilotageAdaptateur::SclBas() {
     EffacerBit(cablage::Scl);
 }
-void Programmateur::SdaTirerBas() {
+void PilotageAdaptateur::SdaTirerBas() {
     PositionnerBit(cablage::SdaTireeBas);
 }
-void Programmateur::SdaLiberer() {
+void PilotageAdaptateur::SdaLiberer() {
     EffacerBit(cablage::SdaTireeBas);
 }
-void Programmateur::Broche7Haute() {
+void PilotageAdaptateur::Broche7Haute() {
     PositionnerBit(cablage::Broche7Libre);
 }
-void Programmateur::Broche7Masse() {
+void PilotageAdaptateur::Broche7Masse() {
     EffacerBit(cablage::Broche7Libre);
 }
 
-int Programmateur::LireSda() {
+int PilotageAdaptateur::LireSda() {
     if (temps_.Etire) {
         AvantLectureEtiree();
     }
@@ -175,7 +175,7 @@ int Programmateur::LireSda() {
     return (statut >> cablage::BitSdaStatut) & 1;
 }
 
-void Programmateur::AvantLectureEtiree() {
+void PilotageAdaptateur::AvantLectureEtiree() {
     for (int i = 1; i < reglage_.Lenteur; ++i) {
         LireEtire(adressePort_);
     }
@@ -184,7 +184,7 @@ void Programmateur::AvantLectureEtiree() {
 
 // I2C primitives -------------------------------------------------------------
 
-void Programmateur::I2cStart() {
+void PilotageAdaptateur::I2cStart() {
     // From an idle bus, or from SCL low / SDA released for a repeated START.
     SdaLiberer();
     SclHaut();
@@ -193,14 +193,14 @@ void Programmateur::I2cStart() {
     SdaLiberer();
 }
 
-void Programmateur::I2cStop() {
+void PilotageAdaptateur::I2cStop() {
     // On an idle bus the first step is itself a START.
     SdaTirerBas();
     SclHaut();
     SdaLiberer();  // SDA rises while SCL is high
 }
 
-void Programmateur::I2cImpulsionHorloge() {
+void PilotageAdaptateur::I2cImpulsionHorloge() {
     // SCL held high for three writes: the slave's setup time.
     SclBas();
     SclHaut();
@@ -209,7 +209,7 @@ void Programmateur::I2cImpulsionHorloge() {
     SclBas();
 }
 
-bool Programmateur::I2cLireAcquittement() {
+bool PilotageAdaptateur::I2cLireAcquittement() {
     SclBas();
     SdaLiberer();  // the receiver may now hold SDA low
     SclHaut();
@@ -219,7 +219,7 @@ bool Programmateur::I2cLireAcquittement() {
     return s == 0;
 }
 
-bool Programmateur::I2cEnvoyerOctet(std::uint8_t octet) {
+bool PilotageAdaptateur::I2cEnvoyerOctet(std::uint8_t octet) {
     SclBas();
     for (int i = 7; i >= 0; --i) {
         if ((octet >> i) & 1) {
@@ -233,7 +233,7 @@ bool Programmateur::I2cEnvoyerOctet(std::uint8_t octet) {
     return I2cLireAcquittement();  // the ninth clock, answered or not
 }
 
-std::uint8_t Programmateur::I2cLireOctet(int acquitter) {
+std::uint8_t PilotageAdaptateur::I2cLireOctet(int acquitter) {
     // SCL is low on entry: every primitive but I2cStop leaves it so.
     SdaLiberer();
     int valeur = 0;
@@ -252,8 +252,8 @@ std::uint8_t Programmateur::I2cLireOctet(int acquitter) {
 
 // Description -------------------------------------------------------------------
 
-std::string DecrireTempsBus(const Programmateur& lien) {
-    const Programmateur::Temps& t = lien.TempsBus();
+std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
+    const PilotageAdaptateur::Temps& t = lien.TempsBus();
     if (t.TempsAccesNs == 0) {
         return "bus: not powered up, access time unknown";
     }
@@ -279,7 +279,7 @@ std::string DecrireTempsBus(const Programmateur& lien) {
 void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {
     const PriseDuPort prise(port, adresse);
     if (prise.Probleme().empty()) {
-        Programmateur(port, adresse).CouperProgrammateur();
+        PilotageAdaptateur(port, adresse).CouperProgrammateur();
     }
 }
 

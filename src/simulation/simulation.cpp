@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/simulation.h"
+#include "simulation/simulation.h"
 
 #include <sys/stat.h>
 

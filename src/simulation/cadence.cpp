@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus/cadence.h"
+#include "simulation/cadence.h"
 
 #include <thread>
 

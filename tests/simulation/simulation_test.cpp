@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated set-up built from its description.
 
-#include "bus/simulation.h"
+#include "simulation/simulation.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "bus/autodetection.h"
-#include "bus/programmateur.h"
+#include "bus/pilotage_adaptateur.h"
 #include "files/outils_fichiers.h"
 #include "support/ecran_enregistreur.h"
 
@@ -54,7 +54,7 @@ TEST(Simulation, PannesEtTraceDeLaDescription) {
     std::string erreur;
     auto simulation = MonterSimulation(m, erreur);
     ASSERT_NE(simulation, nullptr);
-    Programmateur lien(simulation->Ports(), AdresseLPT1);
+    PilotageAdaptateur lien(simulation->Ports(), AdresseLPT1);
     lien.AlimenterProgrammateur();
     lien.I2cStart();
     EXPECT_FALSE(lien.I2cEnvoyerOctet(0xA0)) << "the control byte is refused";
@@ -65,7 +65,7 @@ TEST(Simulation, PannesEtTraceDeLaDescription) {
 
     m.Trace = TraceBus::Complete;
     simulation = MonterSimulation(m, erreur);
-    Programmateur(simulation->Ports(), AdresseLPT1).CouperProgrammateur();
+    PilotageAdaptateur(simulation->Ports(), AdresseLPT1).CouperProgrammateur();
     EXPECT_EQ(simulation->Trace()->Acces().size(), 1u);
 }
 
@@ -79,7 +79,7 @@ TEST(Simulation, LHorlogeSimuleeSuitLeTempsDAccesEtNonLHote) {
         auto simulation = MonterSimulation(m, erreur);
         PortsSimules& ports = simulation->Ports();
         EXPECT_EQ(ports.HorlogeNs(), 0);
-        Programmateur lien(ports, AdresseLPT1);
+        PilotageAdaptateur lien(ports, AdresseLPT1);
         lien.AlimenterProgrammateur();
         EXPECT_EQ(ports.HorlogeNs(), 2000 * tempsAcces);
         lien.Broche7Masse();
@@ -113,12 +113,12 @@ TEST(Simulation, EnTempsReelLeLienMesureLeTempsDAccesRegle) {
         std::string erreur;
         auto simulation = MonterSimulation(m, erreur);
         ASSERT_NE(&simulation->Port(), &simulation->Ports()) << "the paced door";
-        Programmateur lien(simulation->Port(), AdresseLPT1);
+        PilotageAdaptateur lien(simulation->Port(), AdresseLPT1);
         const auto debut = std::chrono::steady_clock::now();
         lien.AlimenterProgrammateur();
         const auto duree = std::chrono::steady_clock::now() - debut;
         EXPECT_EQ(lien.TempsBus().TempsAccesNs, tempsAcces);
-        Programmateur horsCadence(simulation->Ports(), AdresseLPT1);
+        PilotageAdaptateur horsCadence(simulation->Ports(), AdresseLPT1);
         horsCadence.AlimenterProgrammateur();
         EXPECT_EQ(lien.TempsBus().Etire, horsCadence.TempsBus().Etire) << tempsAcces;
         // 2,000 writes, less the run-ahead allowed before a wait.
