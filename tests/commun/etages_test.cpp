@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // Folders on one floor may include one another as long as no cycle forms.
 const std::map<std::string, int> Etages = {
     {"commun", 0}, {"bus", 1},   {"simulation", 1}, {"eeprom", 2},
-    {"buffer", 2}, {"files", 2}, {"app", 3},
+    {"buffer", 2}, {"files", 2}, {"textes", 3}, {"app", 4},
 };
 
 const fs::path Sources = fs::path(VALDORNE_DOSSIER_TESTS) / ".." / "src";
@@ -190,7 +190,7 @@ TEST(Etages, LesBibliothequesNeLientQueVersLeBas) {
         }
     }
     EXPECT_EQ(Cycle(liensDe), "");
-    EXPECT_EQ(vues, 6);  // every floor but app, which is built from its own list
+    EXPECT_EQ(vues, 7);  // every floor but app, which is built from its own list
 }
 
 TEST(Etages, QtSeulementDansLesDossiersUiEtLaFenetre) {
