@@ -27,11 +27,11 @@ void ChargerHexa(const std::string& chemin, EtatProgramme& etat, EtatFichiers& f
     int lus = 0;
     const bool ok = LireFichierHexa(chemin, etat.Buffer.data(), TailleBuffer, message, lus);
     AfficherNomFichier(fichiers, ecran);
-    // Records stored before a failing line are shown too.
-    if (lus > 0) {
-        ecran.AfficherBuffer();
-    }
+    // Records stored before a failing line are shown too; only a whole file
+    // is what the buffer now holds.
+    etat.Buffer.Publier();
     if (ok) {
+        etat.Buffer.MarquerReference();
         ecran.Message("L'analyse du fichier s'est terminée avec succés !",
                       "Ouverture du fichier :", Icone::Aucune);
     } else {
@@ -55,7 +55,7 @@ void ChargerBinaire(const std::string& chemin, EtatProgramme& etat, EtatFichiers
         return;
     }
     AfficherNomFichier(fichiers, ecran);
-    ecran.AfficherBuffer();
+    etat.Buffer.MarquerReference();
     ecran.Message(RapportRemplissage(n, etat.TailleMemoire),
                   "Ouverture du fichier :", Icone::Aucune);
 }
@@ -131,7 +131,7 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
     ecran.FocusGrille();
 }
 
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+void SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
     ecran.Statut("Enregistrer le buffer", FondStatut::Operation);
     if (const auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver})) {
         fichiers.NomFichier = choix->Chemin;
@@ -143,6 +143,7 @@ void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecr
                                     etat.Buffer.data())
                 : SauverImageBinaire(choix->Chemin, etat.Buffer.data(), etat.TailleMemoire);
         if (ok) {
+            etat.Buffer.MarquerReference();
             AfficherNomFichier(fichiers, ecran);
         } else {
             ecran.Message("L'enregistrement n'a pas pu être effectué", "Erreur d'enregistrement...",

@@ -78,8 +78,9 @@ int FiltrePourNom(std::string_view chemin);
 void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
                         const std::string& chemin);
 
-// Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+// Saves the first TailleMemoire bytes of the buffer in the format of the filter;
+// once saved, the buffer is no longer modified.
+void SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 
 // Sets the window caption from NomFichier.
 void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);

@@ -29,6 +29,8 @@ std::string Titre(const std::string& court) {
 
 class CommandesFichier : public ::testing::Test {
   protected:
+    CommandesFichier() { ecran.Suivre(etat.Buffer); }
+
     void Repondre(const std::string& chemin, int filtre) {
         ecran.reponsesDialogue.push_back(ChoixFichier{chemin, filtre});
     }
@@ -48,8 +50,8 @@ class CommandesFichier : public ::testing::Test {
                 case S::Titre:
                     lignes.push_back("Titre:" + e.texte);
                     break;
-                case S::AfficherBuffer:
-                    lignes.push_back("AfficherBuffer");
+                case S::BufferModifie:
+                    lignes.push_back("BufferModifie");
                     break;
                 case S::FocusGrille:
                     lignes.push_back("FocusGrille");
@@ -81,10 +83,7 @@ class CommandesFichier : public ::testing::Test {
         return {j.begin() + 1, j.end() - 2};
     }
 
-    void Choisir(int type) {
-        etat.TypeMemoire = type;
-        etat.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
-    }
+    void Choisir(int type) { ChoisirTypeMemoire(etat, type); }
 
     EtatProgramme etat;
     EtatFichiers fichiers;
@@ -156,12 +155,12 @@ TEST_F(CommandesFichier, CentOctetsSurUn24C16) {
     Repondre(dossier / "cent.bin", 1);
     // The grid is already redrawn when the report opens.
     ecran.aLOuvertureMessage = [&](const test::Evenement&) {
-        EXPECT_EQ(ecran.Compte(S::AfficherBuffer), 1);
+        EXPECT_EQ(ecran.Compte(S::BufferModifie), 1);
     };
     OuvrirFichier(etat, fichiers, ecran);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cent.bin"), "AfficherBuffer",
+                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cent.bin"), "BufferModifie",
                   "Message:100 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à "
                   "$0063.\nAvec cette mémoire de 2048 octets, les adresses\naccessibles vont de "
                   "$0000 à $07FF...|Ouverture du fichier :|0"}));
@@ -246,7 +245,7 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     OuvrirFichierNomme(etat, fichiers, ecran, hex);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "Titre:" + Titre("m.HEX"), "AfficherBuffer",
+                  "Titre:" + Titre("m.HEX"), "BufferModifie",
                   "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
                   ":|0"}));
     EXPECT_EQ(etat.Buffer[0x10], 1);
@@ -263,7 +262,7 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     OuvrirFichierNomme(etat, fichiers, ecran, rom);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "Titre:" + Titre("dump.rom"), "AfficherBuffer",
+                  "Titre:" + Titre("dump.rom"), "BufferModifie",
                   "Message:" + RapportRemplissage(5, 2048) + "|Ouverture du fichier :|0"}));
     EXPECT_EQ(etat.Buffer[0], ':');
     EXPECT_EQ(etat.Buffer[0x10], 1);
@@ -313,7 +312,7 @@ TEST_F(CommandesFichier, HexaEchouantALaCinquiemeLigne) {
     EXPECT_EQ(
         Milieu("Ouvrir un fichier"),
         (std::vector<std::string>{
-            "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cinq.hex"), "AfficherBuffer",
+            "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cinq.hex"), "BufferModifie",
             "Message:Erreur : certaines données sont invalides (non HEXA) !|Attention...|2"}));
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(etat.Buffer[static_cast<std::size_t>(i)], i + 1) << i;
@@ -328,7 +327,7 @@ TEST_F(CommandesFichier, HexaReussiOuSansDonnee) {
     OuvrirFichier(etat, fichiers, ecran);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("bon.hex"), "AfficherBuffer",
+                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("bon.hex"), "BufferModifie",
                   "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
                   ":|0"}));
     EXPECT_EQ(etat.Buffer[0x10], 1);
