@@ -2,9 +2,11 @@
 // The Open and Save commands, with the file dialogs answered by a script.
 
 #include <gtest/gtest.h>
+
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
 
 #include "eeprom/catalogue.h"
 #include "files/commandes_fichier.h"
@@ -513,6 +515,59 @@ INSTANTIATE_TEST_SUITE_P(Formats, SauvegardeEchouee, ::testing::Values(1, 3),
                          [](const auto& filtre) {
                              return std::string(filtre.param == 1 ? "Binaire" : "Hexa");
                          });
+
+// A whole file loaded or saved is what the buffer holds; half a file is not.
+TEST_F(CommandesFichier, ChargerOuEnregistrerRendLeBufferNonModifie) {
+    const std::string bin = dossier / "image.bin";
+    const std::string hex = dossier / "image.hex";
+    const std::string abime = dossier / "abime.hex";
+    test::EcrireFichier(bin, OctetsVaries(64, 3));
+    test::EcrireFichier(abime, ":0400000001020304F2\r\n:01000D00GG00\r\n");
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        bool modifieApres;
+    };
+    const Cas cas[] = {
+        {"binary load",
+         [&] {
+             Repondre(bin, 1);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"HEX save",
+         [&] {
+             Repondre(hex, 3);
+             SauverFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"HEX load",
+         [&] {
+             Repondre(hex, 3);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"failing HEX load",
+         [&] {
+             Repondre(abime, 3);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         true},
+        {"cancelled save",
+         [&] {
+             ecran.reponsesDialogue.push_back(std::nullopt);
+             SauverFichier(etat, fichiers, ecran);
+         },
+         true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        etat.Buffer.Ecrire(100, static_cast<std::uint8_t>(etat.Buffer[100] + 1));
+        ASSERT_TRUE(etat.Buffer.Modifie());
+        c.commande();
+        EXPECT_EQ(etat.Buffer.Modifie(), c.modifieApres);
+    }
+}
 
 }  // namespace
 }  // namespace valdorne
