@@ -103,6 +103,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
     if (bus_ != nullptr) {
@@ -118,6 +119,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
 
 FenetrePrincipale::~FenetrePrincipale() {
     etat_.Buffer.Desabonner(abonnement_);
+    grille_->Modele().Suivre(nullptr);
 }
 
 void FenetrePrincipale::ConstruireControles() {
@@ -598,8 +600,8 @@ void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
             if (c.Fin - c.Debut == 1) {
-                // One byte, as the editor commits it: its two cells only.
-                grille_->Modele().OctetChange(c.Debut);
+                // One byte, as the editor commits it: the grid has drawn its
+                // two cells again by itself.
                 if (c.Debut == etat_.IndexSelection) {
                     MontrerOctetSelectionne();
                 }
@@ -637,10 +639,6 @@ void FenetrePrincipale::ActualiserAnnulation() {
 }
 
 void FenetrePrincipale::AfficherBuffer() {
-    AfficherBuffer(etat_.Buffer.data(), etat_.TailleMemoire);
-}
-
-void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     // Nothing else runs meanwhile: the grid shows teal and the status line its
     // text until the end.
     grille_->ChangerFond(CouleurRafraichissement);
@@ -658,7 +656,7 @@ void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) 
         ecran.ProgressionPosition(k);
     }
     // Cells are drawn from the bytes on demand; this is where they change.
-    grille_->Modele().Remplir(donnees, std::min(nombre, taille));
+    grille_->Modele().Montrer(taille);
     ecran.ProgressionPosition(0);
 
     MontrerOctetSelectionne();

@@ -85,7 +85,6 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // status text and progress; the window runs it by itself whenever more
     // than one byte of the buffer or its size changed.
     void AfficherBuffer();
-    void AfficherBuffer(const std::uint8_t* donnees, int nombre);
     bool StringGrid1SelectCell(int colonne, int ligne);
     void CommandeBoutonRadioDosWin(JeuCarac jeu);
     // From a menu item, or from the list (which keeps the focus).

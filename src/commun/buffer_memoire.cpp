@@ -157,13 +157,13 @@ bool BufferMemoire::Retablir() {
     return true;
 }
 
-int BufferMemoire::Abonner(Vue vue) {
+int BufferMemoire::Abonner(Vue vue) const {
     const int numero = prochainAbonnement_++;
     vues_.emplace_back(numero, std::move(vue));
     return numero;
 }
 
-void BufferMemoire::Desabonner(int abonnement) {
+void BufferMemoire::Desabonner(int abonnement) const {
     std::erase_if(vues_, [abonnement](const auto& v) { return v.first == abonnement; });
 }
 

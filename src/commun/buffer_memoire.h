@@ -132,8 +132,9 @@ class BufferMemoire {
     // ---- views ----
     // A view is called after every published change, in the order of
     // subscription; the number given back unsubscribes it.
-    int Abonner(Vue vue);
-    void Desabonner(int abonnement);
+    // Subscribing changes no byte: a read-only buffer may be followed.
+    int Abonner(Vue vue) const;
+    void Desabonner(int abonnement) const;
 
   private:
     static std::size_t Octets(int n) { return static_cast<std::size_t>(n); }
@@ -147,8 +148,8 @@ class BufferMemoire {
     long long versionReference_ = 0;
     long long derniereVersion_ = 0;
     HistoriqueBuffer historique_;
-    std::vector<std::pair<int, Vue>> vues_;
-    int prochainAbonnement_ = 1;
+    mutable std::vector<std::pair<int, Vue>> vues_;
+    mutable int prochainAbonnement_ = 1;
 };
 
 }  // namespace valdorne
