@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -36,6 +38,16 @@ class Variable {
     const char* nom_;
     std::optional<std::string> avant_;
 };
+
+std::vector<std::string> NomsDans(const std::string& dossier) {
+    std::vector<std::string> noms;
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(dossier, e)) {
+        noms.push_back(f.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
 
 TEST(Sauvegardes, LeDossierSuitXdgDataHomePuisHome) {
     struct Cas {
@@ -96,7 +108,7 @@ TEST(Sauvegardes, NommeeParDateHeureEtTypeSansJamaisEnRemplacerUne) {
     ASSERT_EQ(s1.Erreur, "");
     ASSERT_EQ(s2.Erreur, "");
     EXPECT_EQ(s1.Chemin, dossier + "/2027-01-15_08-00-00_24C02.bin");
-    EXPECT_EQ(s2.Chemin, dossier + "/2027-01-15_08-00-00_24C02-2.bin");
+    EXPECT_EQ(s2.Chemin, dossier + "/2027-01-15_08-00-00_24C02_02.bin");
     EXPECT_EQ(test::LireOctets(s1.Chemin), a);
     EXPECT_EQ(test::LireOctets(s2.Chemin), b);
     // Chip contents are the user's own: the folder and the files are private.
@@ -130,7 +142,8 @@ TEST(Sauvegardes, UnDisquePleinNeLaissePasDeFichier) {
     const Sauvegarde s = Sauvegarder(racine / "sauvegardes", gros.data(), 65536, "24C512", 0);
     EXPECT_EQ(s.Chemin, "");
     EXPECT_FALSE(s.Erreur.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(racine / "sauvegardes"));
+    // Nothing but the lock the names are taken under.
+    EXPECT_EQ(NomsDans(racine / "sauvegardes"), std::vector<std::string>{".verrou"});
 }
 
 TEST(Sauvegardes, LElagageRetireLesPlusAnciennesJamaisLaDerniere) {
@@ -148,14 +161,16 @@ TEST(Sauvegardes, LElagageRetireLesPlusAnciennesJamaisLaDerniere) {
     test::EcrireFichier(dossier / "notes.txt", std::vector<std::uint8_t>(5000, 0));
     test::EcrireFichier(dossier / "2026-01-01_10-00-00_.bin", std::vector<std::uint8_t>(5000, 0));
 
-    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 4096), 0);
-    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 2500), 2);
-    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"2026-01-01_10-00-00_.bin", noms[2],
-                                                        noms[3], "notes.txt"}));
+    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 4096).Retirees.size(), 0u);
+    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 2500).Retirees,
+              (std::vector<std::string>{noms[0], noms[1]}));
+    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{".verrou", "2026-01-01_10-00-00_.bin",
+                                                        noms[2], noms[3], "notes.txt"}));
     // Whatever the limit, the newest stays.
-    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 0), 1);
+    EXPECT_EQ(ElaguerSauvegardes(dossier.Chemin(), 0).Retirees, std::vector<std::string>{noms[2]});
     EXPECT_EQ(dossier.Noms(),
-              (std::vector<std::string>{"2026-01-01_10-00-00_.bin", noms[3], "notes.txt"}));
+              (std::vector<std::string>{".verrou", "2026-01-01_10-00-00_.bin", noms[3],
+                                        "notes.txt"}));
 }
 
 }  // namespace
