@@ -90,9 +90,7 @@ void VerifierDossier(const std::string& dossier, Sauvegarde& s) {
     }
     s.Proprietaire = etat.st_uid;
     s.Mode = etat.st_mode & 07777;
-    if (!S_ISDIR(etat.st_mode)) {
-        s.Refus = RefusDossierSauvegardes::PasUnDossier;
-    } else if (etat.st_uid != ::geteuid()) {
+    if (etat.st_uid != ::geteuid()) {
         s.Refus = RefusDossierSauvegardes::AutreProprietaire;
     } else if ((etat.st_mode & 077) != 0) {
         s.Refus = RefusDossierSauvegardes::OuvertAuxAutres;

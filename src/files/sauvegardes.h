@@ -33,7 +33,6 @@ enum class RefusDossierSauvegardes {
     Aucun,
     AutreProprietaire,  // not the user's own (Proprietaire says whose)
     OuvertAuxAutres,    // the user's, but its group or others have rights (Mode)
-    PasUnDossier,       // something else stands at that name
 };
 
 // A lock held on a file as long as this lives: a backup of a command still

@@ -69,9 +69,6 @@ std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
                             "), who could read, replace or remove the backups there: close it "
                             "with 'chmod 700 " +
                             d + "'";
-        case RefusDossierSauvegardes::PasUnDossier:
-            return fr ? d + " n'est pas un dossier : les sauvegardes ne peuvent pas y aller."
-                      : d + " is not a folder, so no backup can go there: move it away";
     }
     return {};
 }
