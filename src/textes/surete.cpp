@@ -100,6 +100,26 @@ std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue la
            " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
 }
 
+std::string TexteStatutCopie(const Sauvegarde& s) {
+    switch (s.Refus) {
+        case RefusDossierSauvegardes::AutreProprietaire:
+            return "Copie de la lecture non gardée : le dossier des sauvegardes est à un autre "
+                   "utilisateur";
+        case RefusDossierSauvegardes::OuvertAuxAutres:
+            return "Copie de la lecture non gardée : dossier des sauvegardes ouvert aux autres "
+                   "(chmod 700)";
+        case RefusDossierSauvegardes::Aucun:
+            break;
+    }
+    const std::size_t n = s.Elague.Retirees.size();
+    if (n == 0) {
+        return {};
+    }
+    return std::to_string(n) +
+           (n == 1 ? " sauvegarde ancienne retirée" : " sauvegardes anciennes retirées") +
+           " (limite " + Taille(s.Elague.Limite, Langue::Francais) + ")";
+}
+
 std::string TexteFichiersConfondus(const FichiersConfondus& c, Langue langue) {
     const bool fr = langue == Langue::Francais;
     const std::string& a = c.Premier.Chemin;

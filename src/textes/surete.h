@@ -19,6 +19,11 @@ std::string TexteRefusDossierSauvegardes(const Sauvegarde& sauvegarde, Langue la
 // when it removed nothing.
 std::string TexteElagage(const Elagage& elagage, const std::string& dossier, Langue langue);
 
+// The window's status line after a read's copy: that it was not kept (the
+// folder refused), or what the pruning removed; empty when there is nothing
+// to say. Short: the line is one of a window's width.
+std::string TexteStatutCopie(const Sauvegarde& sauvegarde);
+
 // Two names of the command that are one file, and what would be lost.
 std::string TexteFichiersConfondus(const FichiersConfondus& confondus, Langue langue);
 
