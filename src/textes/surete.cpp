@@ -103,11 +103,9 @@ std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue la
 std::string TexteStatutCopie(const Sauvegarde& s) {
     switch (s.Refus) {
         case RefusDossierSauvegardes::AutreProprietaire:
-            return "Copie de la lecture non gardée : le dossier des sauvegardes est à un autre "
-                   "utilisateur";
+            return "Copie : dossier d'autrui";
         case RefusDossierSauvegardes::OuvertAuxAutres:
-            return "Copie de la lecture non gardée : dossier des sauvegardes ouvert aux autres "
-                   "(chmod 700)";
+            return "Copie : dossier non privé";
         case RefusDossierSauvegardes::Aucun:
             break;
     }
@@ -115,9 +113,7 @@ std::string TexteStatutCopie(const Sauvegarde& s) {
     if (n == 0) {
         return {};
     }
-    return std::to_string(n) +
-           (n == 1 ? " sauvegarde ancienne retirée" : " sauvegardes anciennes retirées") +
-           " (limite " + Taille(s.Elague.Limite, Langue::Francais) + ")";
+    return std::to_string(n) + (n == 1 ? " sauvegarde retirée" : " sauvegardes retirées");
 }
 
 std::string TexteFichiersConfondus(const FichiersConfondus& c, Langue langue) {

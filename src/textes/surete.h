@@ -20,8 +20,8 @@ std::string TexteRefusDossierSauvegardes(const Sauvegarde& sauvegarde, Langue la
 std::string TexteElagage(const Elagage& elagage, const std::string& dossier, Langue langue);
 
 // The window's status line after a read's copy: that it was not kept (the
-// folder refused), or what the pruning removed; empty when there is nothing
-// to say. Short: the line is one of a window's width.
+// folder refused), or how many the pruning removed; empty when there is
+// nothing to say. A few words: the line holds about twenty characters.
 std::string TexteStatutCopie(const Sauvegarde& sauvegarde);
 
 // Two names of the command that are one file, and what would be lost.

@@ -135,8 +135,7 @@ TEST_F(CommandesPeripherique, LaLigneDEtatDitLElagageEtLeDossierRefuse) {
     EXPECT_EQ(espion.StatutAffiche(), Repos) << "nothing removed, nothing said";
     Touche(Qt::Key_L);
     EXPECT_TRUE(repondeur.boites.empty());
-    EXPECT_EQ(espion.StatutAffiche(),
-              (StatutVu{"1 sauvegarde ancienne retirée (limite 1 octet)", false}));
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"1 sauvegarde retirée", false}));
     EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
 
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -144,10 +143,7 @@ TEST_F(CommandesPeripherique, LaLigneDEtatDitLElagageEtLeDossierRefuse) {
                                        QFileDevice::WriteOther | QFileDevice::ExeOther);
     Touche(Qt::Key_L);
     EXPECT_TRUE(repondeur.boites.empty());
-    EXPECT_EQ(espion.StatutAffiche(),
-              (StatutVu{"Copie de la lecture non gardée : dossier des sauvegardes ouvert aux "
-                        "autres (chmod 700)",
-                        false}));
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"Copie : dossier non privé", false}));
     EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
     qunsetenv("VALDORNE_BACKUP_LIMIT");
     qputenv("XDG_DATA_HOME", avant);
