@@ -142,11 +142,14 @@ TEST_F(Cli, UnLecteurQuiFermeLeTubeNArretePasLaCommande) {
 
 // Stopped once the backup is made and before the first page: no count of
 // "0 of 0 bytes", but that nothing was written, and where the backup is. The
-// backup's line blocks on a full pipe, which holds the command right there.
+// backup's line blocks on a full pipe, which holds the command right there;
+// meanwhile a second write, with a limit that keeps one backup, prunes the
+// folder and leaves the first one's backup alone: that write is still running.
 TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
     const auto ancien = Hasard(2048, 10);
     Ecrire(dossier / "puce.bin", ancien);
     Ecrire(dossier / "neuf.bin", Hasard(2048, 11));
+    Ecrire(dossier / "autre.bin", Hasard(2048, 15));
     int tube[2];
     ASSERT_EQ(::pipe(tube), 0);
     ::fcntl(tube[1], F_SETFL, O_NONBLOCK);
@@ -164,7 +167,14 @@ TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(CopiesDans(Sauvegardes()).size(), 1u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the blocked write
+    const fs::path sauvegarde = CopiesDans(Sauvegardes())[0];
+
+    const auto second = Executer("--simulation --image autre.bin write neuf.bin", "/dev/null",
+                                 VALDORNE_CLI, "VALDORNE_BACKUP_LIMIT=1");
+    EXPECT_EQ(second.code, 0) << second.erreur;
+    EXPECT_EQ(second.erreur.find("removed"), std::string::npos) << second.erreur;
+    EXPECT_EQ(CopiesDans(Sauvegardes()).size(), 2u);
+
     ::kill(pid, SIGINT);
     std::vector<char> tampon(65536);
     while (::read(tube[0], tampon.data(), tampon.size()) > 0) {
@@ -172,10 +182,9 @@ TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
     ::close(tube[0]);
     EXPECT_EQ(Attendre(pid), 130);
     const std::string erreur = LireTexte(dossier / "erreur.txt");
-    const std::string sauvegarde = CopiesDans(Sauvegardes())[0].string();
     EXPECT_NE(erreur.find("write: interrupted before the first page; nothing was written (the "
                           "chip's content is backed up in " +
-                          sauvegarde + ")"),
+                          sauvegarde.string() + ")"),
               std::string::npos)
         << erreur;
     EXPECT_EQ(erreur.find("0 of 0"), std::string::npos) << erreur;
