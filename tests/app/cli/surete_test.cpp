@@ -142,14 +142,11 @@ TEST_F(Cli, UnLecteurQuiFermeLeTubeNArretePasLaCommande) {
 
 // Stopped once the backup is made and before the first page: no count of
 // "0 of 0 bytes", but that nothing was written, and where the backup is. The
-// backup's line blocks on a full pipe, which holds the command right there;
-// meanwhile a second write, with a limit that keeps one backup, prunes the
-// folder and leaves the first one's backup alone: that write is still running.
+// backup's line blocks on a full pipe, which holds the command right there.
 TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
     const auto ancien = Hasard(2048, 10);
     Ecrire(dossier / "puce.bin", ancien);
     Ecrire(dossier / "neuf.bin", Hasard(2048, 11));
-    Ecrire(dossier / "autre.bin", Hasard(2048, 15));
     int tube[2];
     ASSERT_EQ(::pipe(tube), 0);
     ::fcntl(tube[1], F_SETFL, O_NONBLOCK);
@@ -169,12 +166,6 @@ TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
     ASSERT_EQ(CopiesDans(Sauvegardes()).size(), 1u);
     const fs::path sauvegarde = CopiesDans(Sauvegardes())[0];
 
-    const auto second = Executer("--simulation --image autre.bin write neuf.bin", "/dev/null",
-                                 VALDORNE_CLI, "VALDORNE_BACKUP_LIMIT=1");
-    EXPECT_EQ(second.code, 0) << second.erreur;
-    EXPECT_EQ(second.erreur.find("removed"), std::string::npos) << second.erreur;
-    EXPECT_EQ(CopiesDans(Sauvegardes()).size(), 2u);
-
     ::kill(pid, SIGINT);
     std::vector<char> tampon(65536);
     while (::read(tube[0], tampon.data(), tampon.size()) > 0) {
@@ -190,6 +181,44 @@ TEST_F(Cli, UnArretAvantLaPremierePageDitQueRienNEstEcritEtOuEstLaSauvegarde) {
     EXPECT_EQ(erreur.find("0 of 0"), std::string::npos) << erreur;
     EXPECT_EQ(Lire(dossier / "puce.bin"), ancien);
     EXPECT_EQ(Lire(sauvegarde), ancien);
+}
+
+// A write still programming, at a real chip's pace, holds its backup: a
+// second write whose limit keeps one backup prunes the folder and leaves that
+// one alone, which the first write's stop then names.
+TEST_F(Cli, LElagageDUneAutreEcritureLaisseLaSauvegardeDUneEcritureEnCours) {
+    Ecrire(dossier / "puce.bin", Hasard(8192, 16));
+    Ecrire(dossier / "neuf.bin", Hasard(8192, 17));
+    Ecrire(dossier / "autre.bin", Hasard(8192, 18));
+    const int sortie =
+        ::open((dossier / "sortie.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(sortie, 0);
+    const pid_t pid = Demarrer(
+        dossier, {"--simulation=24C64", "--real-time", "--image", "puce.bin", "write", "neuf.bin"},
+        sortie, dossier / "erreur.txt");
+    ::close(sortie);
+    ASSERT_GT(pid, 0);
+    const auto limite = Horloge::now() + std::chrono::seconds(10);
+    while (LireTexte(dossier / "sortie.txt").find("backup: ") == std::string::npos &&
+           Horloge::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(CopiesDans(Sauvegardes()).size(), 1u) << LireTexte(dossier / "erreur.txt");
+    const fs::path sauvegarde = CopiesDans(Sauvegardes())[0];
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the programming
+
+    const auto second = Executer("--simulation=24C64 --image autre-puce.bin write autre.bin",
+                                 "/dev/null", VALDORNE_CLI, "VALDORNE_BACKUP_LIMIT=1");
+    EXPECT_EQ(second.code, 0) << second.erreur;
+    EXPECT_EQ(second.erreur.find("removed"), std::string::npos) << second.erreur;
+    EXPECT_TRUE(fs::exists(sauvegarde));
+
+    ::kill(pid, SIGINT);
+    EXPECT_EQ(Attendre(pid), 130);
+    const std::string erreur = LireTexte(dossier / "erreur.txt");
+    EXPECT_NE(erreur.find("its old content is in " + sauvegarde.string()), std::string::npos)
+        << erreur;
+    EXPECT_TRUE(fs::exists(sauvegarde));
 }
 
 // A text file whose first line would clear the screen or turn the line round
