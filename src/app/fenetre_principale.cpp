@@ -37,6 +37,7 @@
 #include "bus/pilotage_adaptateur.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/surete.h"
 #include "textes/textes_tampon.h"
 
 namespace valdorne {
@@ -367,7 +368,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             }
             break;
         case G::SauverFichier:
-            SauverFichier(etat_, fichiers_, Rapport());
+            Enregistrer();
             break;
         case G::QuitterProgramme:
             QuitterProgramme();
@@ -767,13 +768,20 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
     }
     switch (reponse) {
         case QMessageBox::Yes:
-            SauverFichier(etat_, fichiers_, Rapport());
+            Enregistrer();
             return !etat_.Buffer.Modifie();  // a save given up or failed stops here
         case QMessageBox::No:
             return true;
         default:
             FocusGrille();
             return false;
+    }
+}
+
+void FenetrePrincipale::Enregistrer() {
+    if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+        Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                          "Erreur d'enregistrement...", Icone::Aucune);
     }
 }
 

@@ -97,6 +97,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // Before a command that would drop changes neither saved nor programmed:
     // true to go on (nothing to drop, saved first, or the user lets them go).
     bool ConfirmerPerteModifications();
+    // The save command, and the box when the file chosen is the simulated chip's.
+    void Enregistrer();
     void AnnulerModification();
     void RetablirModification();
     void VoirSchema();

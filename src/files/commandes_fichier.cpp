@@ -131,9 +131,20 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
     ecran.FocusGrille();
 }
 
-void SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+std::optional<FichiersConfondus> SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers,
+                                               Ecran& ecran) {
     ecran.Statut("Enregistrer le buffer", FondStatut::Operation);
-    if (const auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver})) {
+    std::optional<FichiersConfondus> confondus;
+    auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver});
+    if (choix) {
+        const FichierNomme noms[] = {{RoleFichier::Sortie, choix->Chemin},
+                                     {RoleFichier::Image, fichiers.ImageSimulee}};
+        confondus = ChercherFichiersConfondus(noms);
+        if (confondus) {
+            choix.reset();
+        }
+    }
+    if (choix) {
         fichiers.NomFichier = choix->Chemin;
         fichiers.FiltreSauver = choix->Filtre;
         fichiers.FiltreOuvrir = choix->Filtre;
@@ -152,6 +163,7 @@ void SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
     }
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
+    return confondus;
 }
 
 }  // namespace valdorne
