@@ -8,7 +8,8 @@
 // The editor keeps nothing of its own. A value typed and not committed lives
 // only in the window's two boxes and value caption, and the side only in the
 // window's ColonneHexa, so the grid's selection handler and the full refresh,
-// which rewrite them from the buffer, drop the typed value by themselves.
+// which rewrite them from the buffer, drop the typed value by themselves; a
+// click away from the box commits it first (QuitteParClic).
 
 #include <cstdint>
 #include <string>
