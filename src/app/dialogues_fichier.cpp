@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "files/commandes_fichier.h"
+#include "textes/fichiers.h"
 
 namespace valdorne {
 
@@ -209,7 +210,7 @@ std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFi
     const QString choisi = dialogue.selectedNameFilter();
     for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
         if (choisi == filtres[static_cast<qsizetype>(i)] ||
-            choisi == Q(FiltresFichier[i].Libelle)) {
+            choisi == Q(textes::fenetre::LibelleFiltre(i))) {
             choix.Filtre = static_cast<int>(i) + 1;
         }
     }
@@ -230,10 +231,12 @@ class DialoguesQtFichier : public DialoguesFichier {
 
 QStringList FiltresDialogue() {
     QStringList filtres;
-    for (const FiltreFichier& f : FiltresFichier) {
+    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
         // Here "*.*" would only match names that hold a dot: "*" lists every file.
-        const std::string_view motif = f.Motif == "*.*" ? std::string_view("*") : f.Motif;
-        filtres << Q(f.Libelle) + QStringLiteral(" (") + Q(motif) + QStringLiteral(")");
+        const std::string_view m = FiltresFichier[i].Motif;
+        const std::string_view motif = m == "*.*" ? std::string_view("*") : m;
+        filtres << Q(textes::fenetre::LibelleFiltre(i)) + QStringLiteral(" (") + Q(motif) +
+                       QStringLiteral(")");
     }
     return filtres;
 }

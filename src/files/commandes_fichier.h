@@ -1,58 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's two file commands, Open and Save, and the caption that names the
-// current file. They talk to the user only through Ecran and work on the shared
-// EtatProgramme, so the window wires them as:
-//     OuvrirFichier(etat, fichiers, ecran);   // OptionOuvrirFichier, BoutonOuvrir
-//     SauverFichier(etat, fichiers, ecran);   // OptionSauverFichier, BoutonSauver
-// with one EtatFichiers that lives as long as the window.
-//
-// What the window's Ecran must do for them:
-//  - DialogueOuvrir / DialogueSauver show a file dialog with the four filters
-//    below (FiltresFichier, in that order; Filtre is 1-based), no title of their
-//    own and no default suffix, the proposed name in the name box and the
-//    proposed filter selected; they return the chosen path and the filter the
-//    user ended on, or nothing when cancelled. Open accepts only an existing
-//    file. Save asks before overwriting an existing file and refuses a
-//    read-only one.
-//  - Titre sets the main window caption; the caption before any file is
-//    TitreInitial.
+// The window's two file commands, Open and Save, once the dialog has given a
+// path and a filter: they load the buffer or write it and say what they did.
+// The window asks, puts words on the result and shows them.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/lecture_sure.h"
+#include "files/fichier_hexa.h"
+#include "files/format_image.h"
 
 namespace valdorne {
 
-// The filter list of both dialogs, as one text: label|pattern|label|pattern...
-inline constexpr std::string_view ListeFiltresFichier =
-    "fichier binaire BIN (*.bin)|*.bin|tout fichier binaire (*.*)|*.*|"
-    "fichier Intel HEXA (*.hex)|*.hex|tout fichier au format Intel HEXA (*.*)|*.*";
-
+// One filter of both dialogs: its pattern and the format it stands for. On
+// this system "*.*" only matches names that hold a dot.
 struct FiltreFichier {
-    std::string_view Libelle;  // shown in the dialog; holds its pattern in brackets
     std::string_view Motif;
-    bool Hexa;  // the format the filter stands for: Intel HEX, otherwise binary
+    FormatImage Format;
 };
 
-// The same list, one entry per filter; entry i is filter index i + 1. On this
-// system "*.*" only matches names that hold a dot.
+// Entry i is filter index i + 1 (the dialogs' index is 1-based).
 inline constexpr std::array<FiltreFichier, 4> FiltresFichier{{
-    {"fichier binaire BIN (*.bin)", "*.bin", false},
-    {"tout fichier binaire (*.*)", "*.*", false},
-    {"fichier Intel HEXA (*.hex)", "*.hex", true},
-    {"tout fichier au format Intel HEXA (*.*)", "*.*", true},
+    {"*.bin", FormatImage::Binaire},
+    {"*.*", FormatImage::Binaire},
+    {"*.hex", FormatImage::Hexa},
+    {"*.*", FormatImage::Hexa},
 }};
 
-// The format is chosen by the filter, never by the name's extension.
-constexpr bool FiltreHexa(int filtre) {
-    return filtre == 3 || filtre == 4;
+// The format of a filter index; binary for an index out of the list.
+constexpr FormatImage FormatDuFiltre(int filtre) {
+    return filtre >= 1 && filtre <= static_cast<int>(FiltresFichier.size())
+               ? FiltresFichier[static_cast<std::size_t>(filtre - 1)].Format
+               : FormatImage::Binaire;
 }
-
-inline constexpr std::string_view TitreInitial = " Valdorne";
 
 // What the file commands remember during one run (nothing of it is saved).
 struct EtatFichiers {
@@ -60,9 +44,6 @@ struct EtatFichiers {
     int FiltreOuvrir = 1;              // filter index each dialog opens on
     int FiltreSauver = 1;
 };
-
-// Loads the buffer from a binary image (filters 1, 2) or an Intel HEX file (3, 4).
-void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 
 // The filter that stands for a file named without a dialog, on the window's
 // command line: Intel HEX for the names FormatSelonNom gives as such (.hex,
@@ -72,24 +53,49 @@ void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 // neighbours.
 int FiltrePourNom(std::string_view chemin);
 
-// Loads the buffer from `chemin` as the open command does once its dialog is
-// confirmed with FiltrePourNom(chemin): same status line, caption, grid and
-// report box, and the next dialogs propose this file and its filter.
-void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
-                        const std::string& chemin);
+// Why an open loaded nothing, or not all.
+enum class RefusOuverture : std::uint8_t {
+    Aucun,
+    Entree,     // the file could not be read: Obstacle, Erreur
+    TropGrand,  // an Intel HEX file of more than PlafondFichierHexa bytes
+    Vide,       // a binary file without a byte
+    Hexa,       // an Intel HEX refusal: Hexa
+};
 
-// Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+struct ResultatOuverture {
+    std::string Chemin;
+    FormatImage Format = FormatImage::Binaire;
+    RefusOuverture Refus = RefusOuverture::Aucun;
+    ObstacleEntree Obstacle = ObstacleEntree::Aucun;
+    int Erreur = 0;  // errno behind Obstacle
+    // Bytes that landed from address 0 (binary), or data bytes examined (Intel
+    // HEX, see LectureHexa::OctetsLus).
+    int Octets = 0;
+    LectureHexa Hexa;
 
-// Sets the window caption from NomFichier.
-void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);
+    bool Reussie() const { return Refus == RefusOuverture::Aucun; }
+    // Whether the buffer may have changed, so that the grid is redrawn:
+    // records before a refused line are kept.
+    bool BufferTouche() const { return Octets > 0; }
+};
 
-// The caption for a file name: " Valdorne  /  Fichier \"short name\"", where the
-// short name follows the last '\' or '/', unless there is none or the name ends
-// with it, in which case it is the whole name.
-std::string TitreFichier(std::string_view nomFichier);
+// Loads the buffer from chemin in the given format: a binary image from
+// address 0 (at most the whole buffer; bytes past the file keep their
+// contents), or Intel HEX records over what the buffer holds.
+ResultatOuverture ChargerFichier(const std::string& chemin, FormatImage format,
+                                 ImageMemoire& buffer);
 
-// The report shown after a binary load of n bytes (n > 0).
-std::string RapportRemplissage(int n, int tailleMemoire);
+struct ResultatEnregistrement {
+    std::string Chemin;
+    FormatImage Format = FormatImage::Binaire;
+    int Octets = 0;  // asked for; all of them reached the disk when Reussi
+    bool Reussi = false;
+    std::string Raison;  // the safe writer's, when it failed
+};
+
+// Saves the first `taille` bytes of octets in the format: Intel HEX records of
+// 16 bytes, or a binary image. A failed save leaves any earlier file as it was.
+ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage format,
+                                          const std::uint8_t* octets, int taille);
 
 }  // namespace valdorne

@@ -46,7 +46,7 @@ bool NomDeSauvegarde(const std::string& nom) {
     return true;
 }
 
-bool CreerDossier(const std::string& dossier, std::string& erreur) {
+bool CreerDossier(const std::string& dossier, int& erreur) {
     std::error_code e;
     const fs::path chemin(dossier);
     if (fs::is_directory(chemin, e)) {
@@ -54,7 +54,7 @@ bool CreerDossier(const std::string& dossier, std::string& erreur) {
     }
     fs::create_directories(chemin.parent_path(), e);
     if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) {
-        erreur = dossier + ": " + std::strerror(errno);
+        erreur = errno;
         return false;
     }
     return true;
@@ -118,12 +118,17 @@ std::optional<long long> LimiteSauvegardesEnvironnement() {
 Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, int taille,
                        std::string_view type, std::time_t quand) {
     Sauvegarde s;
+    const auto echec = [&](EchecSauvegarde cause, std::string cible, int erreur) {
+        s.Echec = cause;
+        s.Cible = std::move(cible);
+        s.Erreur = erreur;
+        return s;
+    };
     if (dossier.empty()) {
-        s.Erreur = "no folder for the backups (neither XDG_DATA_HOME nor HOME is set)";
-        return s;
+        return echec(EchecSauvegarde::SansDossier, {}, 0);
     }
-    if (!CreerDossier(dossier, s.Erreur)) {
-        return s;
+    if (int erreur = 0; !CreerDossier(dossier, erreur)) {
+        return echec(EchecSauvegarde::Dossier, dossier, erreur);
     }
     std::tm local{};
     localtime_r(&quand, &local);
@@ -141,13 +146,11 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
             ::close(fd);
             chemin = essai;
         } else if (errno != EEXIST) {
-            s.Erreur = essai + ": " + std::strerror(errno);
-            return s;
+            return echec(EchecSauvegarde::Nom, essai, errno);
         }
     }
     if (chemin.empty()) {
-        s.Erreur = base + ".bin: too many backups in the same second";
-        return s;
+        return echec(EchecSauvegarde::TropDeCopies, base + ".bin", 0);
     }
     errno = 0;
     const bool ok = EcrireFichierEntier(chemin, [&](std::FILE* f) {
@@ -155,9 +158,9 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
                static_cast<std::size_t>(taille);
     });
     if (!ok) {
-        s.Erreur = chemin + ": " + (errno != 0 ? std::strerror(errno) : "could not be written");
+        const int erreur = errno;
         ::unlink(chemin.c_str());
-        return s;
+        return echec(EchecSauvegarde::Ecriture, chemin, erreur);
     }
     s.Chemin = chemin;
     return s;

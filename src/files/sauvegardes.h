@@ -26,9 +26,23 @@ std::optional<long long> LireTaille(std::string_view texte);
 // set to something that is not a size.
 std::optional<long long> LimiteSauvegardesEnvironnement();
 
+// Why no backup was kept.
+enum class EchecSauvegarde : std::uint8_t {
+    Aucun,
+    SansDossier,   // neither XDG_DATA_HOME nor HOME is set
+    Dossier,       // the folder (Cible) could not be made: Erreur
+    Nom,           // the file's name (Cible) could not be taken: Erreur
+    TropDeCopies,  // Cible, and the 998 names after it, were taken in the same second
+    Ecriture,      // the file (Cible) could not be written: Erreur, 0 when unknown
+};
+
 struct Sauvegarde {
     std::string Chemin;  // the file written; empty on failure
-    std::string Erreur;  // why it failed, for the user; empty on success
+    EchecSauvegarde Echec = EchecSauvegarde::Aucun;
+    std::string Cible;  // the folder or file the failure names
+    int Erreur = 0;     // errno behind it
+
+    bool Gardee() const { return Echec == EchecSauvegarde::Aucun; }
 };
 
 // Writes `taille` bytes as a new file of `dossier`, named

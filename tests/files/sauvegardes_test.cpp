@@ -5,8 +5,10 @@
 #include "files/sauvegardes.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <utime.h>
+#include <cerrno>
 
 #include <cstdlib>
 #include <ctime>
@@ -93,8 +95,8 @@ TEST(Sauvegardes, NommeeParDateHeureEtTypeSansJamaisEnRemplacerUne) {
 
     const Sauvegarde s1 = Sauvegarder(dossier, a.data(), 256, "24C02", quand);
     const Sauvegarde s2 = Sauvegarder(dossier, b.data(), 256, "24C02", quand);
-    ASSERT_EQ(s1.Erreur, "");
-    ASSERT_EQ(s2.Erreur, "");
+    ASSERT_TRUE(s1.Gardee());
+    ASSERT_TRUE(s2.Gardee());
     EXPECT_EQ(s1.Chemin, dossier + "/2027-01-15_08-00-00_24C02.bin");
     EXPECT_EQ(s2.Chemin, dossier + "/2027-01-15_08-00-00_24C02-2.bin");
     EXPECT_EQ(test::LireOctets(s1.Chemin), a);
@@ -117,7 +119,9 @@ TEST(Sauvegardes, UnDossierEnLectureSeuleLeDit) {
     const std::vector<std::uint8_t> a(16, 0);
     const Sauvegarde s = Sauvegarder(racine / "sauvegardes", a.data(), 16, "24C00", 0);
     EXPECT_EQ(s.Chemin, "");
-    EXPECT_NE(s.Erreur.find("sauvegardes"), std::string::npos) << s.Erreur;
+    EXPECT_EQ(s.Echec, EchecSauvegarde::Dossier);
+    EXPECT_EQ(s.Cible, racine / "sauvegardes");
+    EXPECT_EQ(s.Erreur, EACCES);
 }
 
 TEST(Sauvegardes, UnDisquePleinNeLaissePasDeFichier) {
@@ -129,7 +133,8 @@ TEST(Sauvegardes, UnDisquePleinNeLaissePasDeFichier) {
     const std::vector<std::uint8_t> gros(65536, 0xAB);
     const Sauvegarde s = Sauvegarder(racine / "sauvegardes", gros.data(), 65536, "24C512", 0);
     EXPECT_EQ(s.Chemin, "");
-    EXPECT_FALSE(s.Erreur.empty());
+    EXPECT_EQ(s.Echec, EchecSauvegarde::Ecriture);
+    EXPECT_FALSE(s.Cible.empty());
     EXPECT_TRUE(std::filesystem::is_empty(racine / "sauvegardes"));
 }
 

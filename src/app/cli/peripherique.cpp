@@ -14,6 +14,7 @@
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/fichiers.h"
 
 namespace valdorne::cli {
 
@@ -333,7 +334,7 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
-            Erreur("the backup could not be saved: " + copie.Erreur +
+            Erreur("the backup could not be saved: " + textes::cli::EchecSauvegarde(copie) +
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }

@@ -91,10 +91,7 @@ TEST_F(FichiersFenetre, SauverPuisOuvrirDansLesDeuxFormats) {
                 // 128 records of 16 bytes and the end record, read back whole.
                 EXPECT_EQ(std::filesystem::file_size(chemin), 2048u / 16 * 45 + 13) << cas;
                 std::vector<std::uint8_t> relu(TailleBuffer, 0);
-                std::string message;
-                int lus = 0;
-                EXPECT_TRUE(LireFichierHexa(chemin, relu.data(), TailleBuffer, message, lus))
-                    << cas << ": " << message;
+                EXPECT_TRUE(LireFichierHexa(chemin, relu.data(), TailleBuffer).Reussie()) << cas;
                 EXPECT_TRUE(std::equal(octets.begin(), octets.end(), relu.begin())) << cas;
             }
 

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandes_fichier.h"
+
+#include "textes/fichiers.h"
+
+namespace valdorne {
+
+namespace {
+
+void Montrer(const textes::fenetre::Boite& boite, Ecran& ecran) {
+    ecran.Message(boite.Texte, boite.Titre, boite.Symbole);
+}
+
+// nomme: a file named on the command line, that no dialog showed to exist.
+void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+            bool nomme = false) {
+    fichiers.NomFichier = choix.Chemin;
+    fichiers.FiltreOuvrir = choix.Filtre;
+    fichiers.FiltreSauver = choix.Filtre;
+    ResultatOuverture r = ChargerFichier(choix.Chemin, FormatDuFiltre(choix.Filtre), etat.Buffer);
+    if (r.Format == FormatImage::Binaire) {
+        // A dialog only hands over a file it saw: one gone meanwhile has no byte to give.
+        const bool absent =
+            r.Obstacle == ObstacleEntree::Introuvable || r.Obstacle == ObstacleEntree::Illisible;
+        if (absent && !nomme) {
+            r.Refus = RefusOuverture::Vide;
+        }
+        if (!r.Reussie()) {
+            Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
+            return;
+        }
+    }
+    AfficherNomFichier(fichiers, ecran);
+    if (r.BufferTouche()) {
+        ecran.AfficherBuffer();
+    }
+    Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
+}
+
+}  // namespace
+
+void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
+    ecran.Titre(textes::fenetre::TitreFichier(fichiers.NomFichier));
+}
+
+void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+    ecran.Statut(textes::fenetre::StatutOuvrir, FondStatut::Operation);
+    if (const auto choix = ecran.DialogueOuvrir({fichiers.NomFichier, fichiers.FiltreOuvrir})) {
+        Ouvrir(*choix, etat, fichiers, ecran);
+    }
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
+                        const std::string& chemin) {
+    ecran.Statut(textes::fenetre::StatutOuvrir, FondStatut::Operation);
+    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran, /*nomme=*/true);
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+    ecran.Statut(textes::fenetre::StatutSauver, FondStatut::Operation);
+    if (const auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver})) {
+        fichiers.NomFichier = choix->Chemin;
+        fichiers.FiltreSauver = choix->Filtre;
+        fichiers.FiltreOuvrir = choix->Filtre;
+        const ResultatEnregistrement r = EnregistrerFichier(
+            choix->Chemin, FormatDuFiltre(choix->Filtre), etat.Buffer.data(), etat.TailleMemoire);
+        if (r.Reussi) {
+            AfficherNomFichier(fichiers, ecran);
+        } else {
+            Montrer(textes::fenetre::BoiteEnregistrement(r), ecran);
+        }
+    }
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+}  // namespace valdorne
