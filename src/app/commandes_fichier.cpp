@@ -17,18 +17,24 @@ void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichie
     fichiers.NomFichier = choix.Chemin;
     fichiers.FiltreOuvrir = choix.Filtre;
     fichiers.FiltreSauver = choix.Filtre;
-    ResultatOuverture r = ChargerFichier(choix.Chemin, FormatDuFiltre(choix.Filtre), etat.Buffer);
-    if (r.Format == FormatImage::Binaire) {
-        // A dialog only hands over a file it saw: one gone meanwhile has no byte to give.
-        const bool absent =
-            r.Obstacle == ObstacleEntree::Introuvable || r.Obstacle == ObstacleEntree::Illisible;
-        if (absent && !nomme) {
-            r.Refus = RefusOuverture::Vide;
-        }
-        if (!r.Reussie()) {
-            Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
-            return;
-        }
+    ResultatOuverture r = ChargerFichier(choix.Chemin, etat.Buffer);
+    // A dialog only hands over a file it saw: one gone meanwhile has no byte to give.
+    const bool absent =
+        r.Obstacle == ObstacleEntree::Introuvable || r.Obstacle == ObstacleEntree::Illisible;
+    if (absent && !nomme) {
+        r.Refus = RefusOuverture::Vide;
+    }
+    // Records, even some before a refused line: the file is the buffer's now.
+    const bool enregistrements = r.Refus == RefusOuverture::Aucun ||
+                                 r.Refus == RefusOuverture::Hexa || r.Refus == RefusOuverture::Srec;
+    if (!enregistrements) {
+        Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
+        return;
+    }
+    // The next save writes what was read, whatever the filter it was chosen under.
+    if (Filtre(choix.Filtre).Format != r.Format) {
+        fichiers.FiltreSauver = FiltrePourFormat(choix.Chemin, r.Format);
+        fichiers.FiltreOuvrir = fichiers.FiltreSauver;
     }
     AfficherNomFichier(fichiers, ecran);
     if (r.BufferTouche()) {
@@ -67,7 +73,7 @@ void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecr
         fichiers.FiltreSauver = choix->Filtre;
         fichiers.FiltreOuvrir = choix->Filtre;
         const ResultatEnregistrement r = EnregistrerFichier(
-            choix->Chemin, FormatDuFiltre(choix->Filtre), etat.Buffer.data(), etat.TailleMemoire);
+            choix->Chemin, Filtre(choix->Filtre).Format, etat.Buffer.data(), etat.TailleMemoire);
         if (r.Reussi) {
             AfficherNomFichier(fichiers, ecran);
         } else {

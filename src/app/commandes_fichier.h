@@ -11,11 +11,12 @@
 //
 // What the window's Ecran must do for them:
 //  - DialogueOuvrir / DialogueSauver show a file dialog with the filters of
-//    FiltresFichier (in that order; Filtre is 1-based), no title of their own
-//    and no default suffix, the proposed name in the name box and the proposed
-//    filter selected; they return the chosen path and the filter the user
-//    ended on, or nothing when cancelled. Open accepts only an existing file.
-//    Save asks before overwriting an existing file and refuses a read-only one.
+//    FiltresFichier (in that order; Filtre is 1-based), no title of their own,
+//    the proposed name in the name box and the proposed filter selected; they
+//    return the chosen path and the filter the user ended on, or nothing when
+//    cancelled. Open accepts only an existing file. Save gives a name without
+//    an extension the filter's, asks before overwriting an existing file and
+//    refuses a read-only one.
 //  - Titre sets the main window caption; the caption before any file is
 //    textes::fenetre::TitreInitial.
 
@@ -27,7 +28,8 @@
 
 namespace valdorne {
 
-// Loads the buffer in the format of the filter chosen in the dialog.
+// Loads the buffer from the file chosen in the dialog, in the format its
+// content shows (the filter only lists the files).
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 
 // Loads the buffer from `chemin` as the open command does once its dialog is

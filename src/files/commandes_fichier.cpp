@@ -1,67 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/commandes_fichier.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
+#include "files/fichier_srec.h"
 #include "files/image_binaire.h"
 
 namespace valdorne {
 
 namespace {
 
-constexpr int LongueurEnregistrementHexa = 16;
-
-ResultatOuverture ChargerHexa(const std::string& chemin, ImageMemoire& buffer) {
-    ResultatOuverture r;
-    const LectureFichierHexa lecture = LireFichierHexa(chemin, buffer.data(), TailleBuffer);
-    r.Obstacle = lecture.Obstacle;
-    r.Erreur = lecture.Erreur;
-    r.Hexa = lecture.Texte;
-    r.Octets = lecture.Texte.OctetsLus;
-    if (lecture.Obstacle != ObstacleEntree::Aucun) {
-        r.Refus = RefusOuverture::Entree;
-    } else if (lecture.TropGrand) {
-        r.Refus = RefusOuverture::TropGrand;
-    } else if (!lecture.Texte.Reussie()) {
-        r.Refus = RefusOuverture::Hexa;
-    }
-    return r;
-}
-
-ResultatOuverture ChargerBinaire(const std::string& chemin, ImageMemoire& buffer) {
-    ResultatOuverture r;
-    const ChargementBinaire c = ChargerImageBinaire(chemin, buffer);
-    r.Obstacle = c.Obstacle;
-    r.Erreur = c.Erreur;
-    r.Octets = c.Octets;
-    if (c.Obstacle != ObstacleEntree::Aucun) {
-        r.Refus = RefusOuverture::Entree;
-    } else if (c.Octets == 0) {
-        r.Refus = RefusOuverture::Vide;
-    }
-    return r;
-}
+constexpr int LongueurEnregistrement = 16;
 
 }  // namespace
 
 int FiltrePourNom(std::string_view chemin) {
+    return FiltrePourFormat(chemin, FormatSelonNom(chemin));
+}
+
+int FiltrePourFormat(std::string_view chemin, FormatImage format) {
     std::string extension = std::filesystem::path(chemin).extension().string();
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (FormatSelonNom(chemin) == FormatImage::Hexa) {
-        return extension == ".hex" ? 3 : 4;
+    int parDefaut = 0;
+    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
+        const FiltreFichier& f = FiltresFichier[i];
+        if (f.Format != format) {
+            continue;
+        }
+        if (f.Motif == "*.*") {
+            parDefaut = static_cast<int>(i) + 1;
+        } else if (!extension.empty() &&
+                   (" " + std::string(f.Motif) + " ").find(" *" + extension + " ") !=
+                       std::string::npos) {
+            return static_cast<int>(i) + 1;
+        }
     }
-    return extension == ".bin" ? 1 : 2;
+    return parDefaut;
 }
 
-ResultatOuverture ChargerFichier(const std::string& chemin, FormatImage format,
-                                 ImageMemoire& buffer) {
-    ResultatOuverture r =
-        format == FormatImage::Hexa ? ChargerHexa(chemin, buffer) : ChargerBinaire(chemin, buffer);
+ResultatOuverture ChargerFichier(const std::string& chemin, ImageMemoire& buffer) {
+    ResultatOuverture r;
     r.Chemin = chemin;
-    r.Format = format;
+    // Read whole first: the content decides, and a text format may be long.
+    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    if (!entree.Lue()) {
+        r.Refus = RefusOuverture::Entree;
+        r.Obstacle = entree.Obstacle;
+        r.Erreur = entree.Erreur;
+        return r;
+    }
+    if (entree.Octets.empty()) {
+        r.Refus = RefusOuverture::Vide;
+        return r;
+    }
+    r.Nature = ReconnaitreContenu(entree.Octets);
+    r.Format = r.Nature.format;
+    if (r.Nature.texte) {
+        r.Refus = RefusOuverture::Texte;
+        return r;
+    }
+    if (r.Format == FormatImage::Binaire) {
+        // The name promises text the content does not hold: the wrong file, or one
+        // saved wrongly, that would be programmed as garbage.
+        r.FormatNom = FormatSelonNom(chemin);
+        if (r.FormatNom != FormatImage::Binaire) {
+            r.Refus = RefusOuverture::NommeEnTexte;
+            return r;
+        }
+        const auto n = std::min(entree.Octets.size(), buffer.size());
+        std::copy_n(entree.Octets.begin(), n, buffer.begin());
+        r.Octets = static_cast<int>(n);
+        return r;
+    }
+    if (entree.Tronquee) {
+        r.Refus = RefusOuverture::TropGrand;
+        return r;
+    }
+    const DecodageImage d = DecoderImage(entree.Octets, r.Format, buffer);
+    r.Hexa = d.Hexa;
+    r.Srec = d.Srec;
+    r.Octets = r.Format == FormatImage::Hexa ? d.Hexa.OctetsLus : d.Srec.Octets;
+    if (!d.Reussi()) {
+        r.Refus = r.Format == FormatImage::Hexa ? RefusOuverture::Hexa : RefusOuverture::Srec;
+    }
     return r;
 }
 
@@ -71,9 +96,17 @@ ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage
     r.Chemin = chemin;
     r.Format = format;
     r.Octets = taille;
-    r.Reussi = format == FormatImage::Hexa ? EcrireFichierHexa(taille, LongueurEnregistrementHexa,
-                                                               chemin, octets, &r.Raison)
-                                           : SauverImageBinaire(chemin, octets, taille, &r.Raison);
+    switch (format) {
+        case FormatImage::Hexa:
+            r.Reussi = EcrireFichierHexa(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            break;
+        case FormatImage::Srec:
+            r.Reussi = EcrireFichierSrec(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            break;
+        case FormatImage::Binaire:
+            r.Reussi = SauverImageBinaire(chemin, octets, taille, &r.Raison);
+            break;
+    }
     return r;
 }
 

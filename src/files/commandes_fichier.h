@@ -16,26 +16,31 @@
 
 namespace valdorne {
 
-// One filter of both dialogs: its pattern and the format it stands for. On
-// this system "*.*" only matches names that hold a dot.
+// One filter of both dialogs: its patterns, the format a save under it
+// writes, and the extension a save adds to a name that has none. On this
+// system "*.*" only matches names that hold a dot.
 struct FiltreFichier {
     std::string_view Motif;
     FormatImage Format;
+    std::string_view Extension;  // without its dot
 };
 
-// Entry i is filter index i + 1 (the dialogs' index is 1-based).
-inline constexpr std::array<FiltreFichier, 4> FiltresFichier{{
-    {"*.bin", FormatImage::Binaire},
-    {"*.*", FormatImage::Binaire},
-    {"*.hex", FormatImage::Hexa},
-    {"*.*", FormatImage::Hexa},
+// Entry i is filter index i + 1 (the dialogs' index is 1-based): the four of
+// old, then S-record.
+inline constexpr std::array<FiltreFichier, 6> FiltresFichier{{
+    {"*.bin", FormatImage::Binaire, "bin"},
+    {"*.*", FormatImage::Binaire, "bin"},
+    {"*.hex", FormatImage::Hexa, "hex"},
+    {"*.*", FormatImage::Hexa, "hex"},
+    {"*.srec *.s19 *.s28 *.s37 *.mot", FormatImage::Srec, "srec"},
+    {"*.*", FormatImage::Srec, "srec"},
 }};
 
-// The format of a filter index; binary for an index out of the list.
-constexpr FormatImage FormatDuFiltre(int filtre) {
+// The filter of an index; the first for an index out of the list.
+constexpr const FiltreFichier& Filtre(int filtre) {
     return filtre >= 1 && filtre <= static_cast<int>(FiltresFichier.size())
-               ? FiltresFichier[static_cast<std::size_t>(filtre - 1)].Format
-               : FormatImage::Binaire;
+               ? FiltresFichier[static_cast<std::size_t>(filtre - 1)]
+               : FiltresFichier[0];
 }
 
 // What the file commands remember during one run (nothing of it is saved).
@@ -46,32 +51,41 @@ struct EtatFichiers {
 };
 
 // The filter that stands for a file named without a dialog, on the window's
-// command line: Intel HEX for the names FormatSelonNom gives as such (.hex,
-// .ihx, .ihex, in any case), a binary image otherwise, S-record names included,
-// as the open command's binary filter would; "*.hex" and "*.bin" for those
-// extensions, "*.*" for the others, so that the next dialog lists the file's
-// neighbours.
+// command line, so that the next dialog lists the file's neighbours and saves
+// in its format: the format FormatSelonNom gives the name, with the filter of
+// its own pattern when the extension is one ("*.bin", "*.hex", the S-record
+// ones), else the format's "*.*".
 int FiltrePourNom(std::string_view chemin);
+
+// The same for a file whose format is known: the filter of that format whose
+// pattern the name matches, else the format's "*.*".
+int FiltrePourFormat(std::string_view chemin, FormatImage format);
 
 // Why an open loaded nothing, or not all.
 enum class RefusOuverture : std::uint8_t {
     Aucun,
-    Entree,     // the file could not be read: Obstacle, Erreur
-    TropGrand,  // an Intel HEX file of more than PlafondFichierHexa bytes
-    Vide,       // a binary file without a byte
-    Hexa,       // an Intel HEX refusal: Hexa
+    Entree,        // the file could not be read: Obstacle, Erreur
+    TropGrand,     // a text format file of more than PlafondFichierHexa bytes
+    Vide,          // no byte at all
+    Texte,         // text, neither Intel HEX nor S-record: Nature
+    NommeEnTexte,  // binary data under a name that says FormatNom
+    Hexa,          // an Intel HEX refusal: Hexa
+    Srec,          // an S-record refusal: Srec
 };
 
 struct ResultatOuverture {
     std::string Chemin;
-    FormatImage Format = FormatImage::Binaire;
+    FormatImage Format = FormatImage::Binaire;  // what the content was taken for
     RefusOuverture Refus = RefusOuverture::Aucun;
     ObstacleEntree Obstacle = ObstacleEntree::Aucun;
     int Erreur = 0;  // errno behind Obstacle
-    // Bytes that landed from address 0 (binary), or data bytes examined (Intel
-    // HEX, see LectureHexa::OctetsLus).
+    // Bytes that landed from address 0 (binary), or data bytes examined (a
+    // text format, see LectureHexa::OctetsLus).
     int Octets = 0;
-    LectureHexa Hexa;
+    FormatImage FormatNom = FormatImage::Binaire;  // NommeEnTexte: what the name says
+    NatureContenu Nature;
+    LectureHexa Hexa;  // line numbers counted in the file
+    LectureSrec Srec;
 
     bool Reussie() const { return Refus == RefusOuverture::Aucun; }
     // Whether the buffer may have changed, so that the grid is redrawn:
@@ -79,11 +93,12 @@ struct ResultatOuverture {
     bool BufferTouche() const { return Octets > 0; }
 };
 
-// Loads the buffer from chemin in the given format: a binary image from
-// address 0 (at most the whole buffer; bytes past the file keep their
-// contents), or Intel HEX records over what the buffer holds.
-ResultatOuverture ChargerFichier(const std::string& chemin, FormatImage format,
-                                 ImageMemoire& buffer);
+// Loads the buffer from chemin in the format its content shows, as the
+// command line tells it: Intel HEX or S-record records over what the buffer
+// holds, else a binary image from address 0 (at most the whole buffer; bytes
+// past the file keep their contents). Text that is neither, and binary data
+// under a text format's name, are refused and leave the buffer as it was.
+ResultatOuverture ChargerFichier(const std::string& chemin, ImageMemoire& buffer);
 
 struct ResultatEnregistrement {
     std::string Chemin;
@@ -93,8 +108,8 @@ struct ResultatEnregistrement {
     std::string Raison;  // the safe writer's, when it failed
 };
 
-// Saves the first `taille` bytes of octets in the format: Intel HEX records of
-// 16 bytes, or a binary image. A failed save leaves any earlier file as it was.
+// Saves the first `taille` bytes of octets in the format: Intel HEX or S1
+// records of 16 bytes, or a binary image. A failed save leaves any earlier file as it was.
 ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage format,
                                           const std::uint8_t* octets, int taille);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Motorola S-record files, for the command line. The reader takes the header
+// S-record files, for both programs. The reader takes the header
 // (S0), data with 16-, 24- and 32-bit addresses (S1, S2, S3), the record counts
 // (S5, S6, checked) and the ends (S7, S8, S9). The writer makes what every tool
 // reads: an S0 header, S1 data records, an S9 end.

@@ -121,6 +121,8 @@ constexpr std::array<std::string_view, FiltresFichier.size()> LibellesFiltres{{
     "tout fichier binaire (*.*)",
     "fichier Intel HEXA (*.hex)",
     "tout fichier au format Intel HEXA (*.*)",
+    "fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)",
+    "tout fichier au format S-record (*.*)",
 }};
 
 }  // namespace
@@ -152,6 +154,44 @@ std::string RefusHexa(const LectureHexa& lecture) {
     }
 }
 
+std::string RefusSrec(const LectureSrec& l) {
+    if (!l.Refus) {
+        return {};
+    }
+    switch (*l.Refus) {
+        case valdorne::RefusSrec::ApresFin:
+            return Format(Mots(valdorne::RefusHexa::ApresFin).Francais, l.Ligne, l.LigneFin);
+        case valdorne::RefusSrec::Contradiction:
+            return Format(Mots(valdorne::RefusHexa::Contradiction).Francais, l.Ligne,
+                          static_cast<int>(l.Adresse), l.Apres, l.Avant);
+        case valdorne::RefusSrec::PasEnregistrement:
+        case valdorne::RefusSrec::TypeS4:
+            return Format("Erreur : ligne %d, le fichier n'est pas au format S-record !", l.Ligne);
+        case valdorne::RefusSrec::ChiffreInvalide:
+            return Format("Erreur : ligne %d, certaines données sont invalides (non HEXA) !",
+                          l.Ligne);
+        case valdorne::RefusSrec::SansCompte:
+        case valdorne::RefusSrec::ChiffresImpairs:
+        case valdorne::RefusSrec::CompteFaux:
+        case valdorne::RefusSrec::TropCourt:
+            return Format("Erreur : ligne %d, nombre d'octets de l'enregistrement incorrect !",
+                          l.Ligne);
+        case valdorne::RefusSrec::Somme:
+            return Format("Erreur : ligne %d, mauvaise valeur de la somme de contrôle !", l.Ligne);
+        case valdorne::RefusSrec::HorsCapacite:
+            return Format("Erreur : ligne %d, le nombre de données dépasse la capacité du Buffer !",
+                          l.Ligne);
+        case valdorne::RefusSrec::CompteAvecDonnees:
+        case valdorne::RefusSrec::CompteEnregistrements:
+            return Format("Erreur : ligne %d, le nombre d'enregistrements annoncé est faux !",
+                          l.Ligne);
+        case valdorne::RefusSrec::FinAvecDonnees:
+            return Format("Erreur : ligne %d, l'enregistrement de fin contient des données !",
+                          l.Ligne);
+    }
+    return {};
+}
+
 std::string RapportRemplissage(int n, int tailleMemoire) {
     return std::to_string(n) + " octets lus." +
            Format("\nLe buffer va être actualisé de l'adresse $0000 à $%04X.", n - 1) +
@@ -163,28 +203,32 @@ Boite BoiteOuverture(const ResultatOuverture& r, int tailleMemoire) {
     constexpr std::string_view Ouverture = "Ouverture du fichier :";
     constexpr std::string_view ErreurOuverture = "Erreur d'ouverture...";
     constexpr std::string_view Attention = "Attention...";
-    const bool hexa = r.Format == FormatImage::Hexa;
     switch (r.Refus) {
         case RefusOuverture::Aucun:
-            if (hexa) {
+            if (r.Format != FormatImage::Binaire) {
                 return {"L'analyse du fichier s'est terminée avec succés !", Ouverture};
             }
             return {RapportRemplissage(r.Octets, tailleMemoire), Ouverture};
         case RefusOuverture::Entree:
-            if (hexa && (r.Obstacle == ObstacleEntree::Introuvable ||
-                         r.Obstacle == ObstacleEntree::Illisible)) {
-                return {"Le fichier " + r.Chemin + " est introuvable !", Attention,
-                        Icone::Avertissement};
-            }
             return {"Erreur : " + r.Chemin + " " + RaisonEntree(r.Obstacle, r.Erreur) + " !",
-                    hexa ? Attention : ErreurOuverture,
-                    hexa ? Icone::Avertissement : Icone::Aucune};
+                    ErreurOuverture};
         case RefusOuverture::TropGrand:
             return {HexaTropGrand, Attention, Icone::Avertissement};
         case RefusOuverture::Vide:
             return {"Le fichier ne contient aucun octet ! ", ErreurOuverture};
+        case RefusOuverture::Texte:
+            return {"Erreur : " + r.Chemin +
+                        " est un texte, ni au format HEXA de chez Intel ni au format S-record !",
+                    ErreurOuverture};
+        case RefusOuverture::NommeEnTexte:
+            return {"Erreur : " + r.Chemin + " porte le nom d'un fichier " +
+                        (r.FormatNom == FormatImage::Hexa ? "HEXA" : "S-record") +
+                        " mais contient des données binaires !",
+                    ErreurOuverture};
         case RefusOuverture::Hexa:
             return {RefusHexa(r.Hexa), Attention, Icone::Avertissement};
+        case RefusOuverture::Srec:
+            return {RefusSrec(r.Srec), Attention, Icone::Avertissement};
     }
     return {};
 }

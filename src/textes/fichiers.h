@@ -53,8 +53,9 @@ std::string RapportRemplissage(int n, int tailleMemoire);
 // Why an input was not read, to follow its name: "est un dossier, pas un fichier".
 std::string RaisonEntree(ObstacleEntree obstacle, int erreur);
 
-// One Intel HEX refusal, as the box says it.
+// One Intel HEX or S-record refusal, as the box says it.
 std::string RefusHexa(const LectureHexa& lecture);
+std::string RefusSrec(const LectureSrec& lecture);
 
 }  // namespace fenetre
 

@@ -41,7 +41,24 @@ TEST(MotsFichiers, FenetreEnFrancais) {
     contradiction.Adresse = 0x12;
     contradiction.Avant = 0x03;
     contradiction.Apres = 0xAA;
+    const auto srec = [](valdorne::RefusSrec refus, int ligne, int ligneFin = 0) {
+        LectureSrec l;
+        l.Refus = refus;
+        l.Ligne = ligne;
+        l.LigneFin = ligneFin;
+        return RefusSrec(l);
+    };
     const std::vector<Cas> cas = {
+        {srec(valdorne::RefusSrec::PasEnregistrement, 3),
+         "Erreur : ligne 3, le fichier n'est pas au format S-record !"},
+        {srec(valdorne::RefusSrec::CompteFaux, 1),
+         "Erreur : ligne 1, nombre d'octets de l'enregistrement incorrect !"},
+        {srec(valdorne::RefusSrec::CompteEnregistrements, 8),
+         "Erreur : ligne 8, le nombre d'enregistrements annoncé est faux !"},
+        {srec(valdorne::RefusSrec::FinAvecDonnees, 2),
+         "Erreur : ligne 2, l'enregistrement de fin contient des données !"},
+        {srec(valdorne::RefusSrec::ApresFin, 6, 4),
+         "Erreur : la ligne 6 suit l'enregistrement de fin de la ligne 4 !"},
         {RefusHexa(Hexa(RefusHexa::Format)),
          "Erreur : le fichier n'est pas au format HEXA de chez Intel !"},
         {RefusHexa(Hexa(RefusHexa::Nombre)), "Erreur : nombre d'octets de l'échantillon inconnu !"},
@@ -75,6 +92,8 @@ TEST(MotsFichiers, FenetreEnFrancais) {
         {std::string(TitreInitial), " Valdorne"},
         {std::string(LibelleFiltre(0)), "fichier binaire BIN (*.bin)"},
         {std::string(LibelleFiltre(3)), "tout fichier au format Intel HEXA (*.*)"},
+        {std::string(LibelleFiltre(5)), "tout fichier au format S-record (*.*)"},
+        {std::string(LibelleFiltre(6)), ""},
     };
     for (std::size_t i = 0; i < cas.size(); ++i) {
         EXPECT_EQ(cas[i].obtenu, cas[i].attendu) << "row " << i;
@@ -92,12 +111,17 @@ TEST(MotsFichiers, BoitesDeLaFenetre) {
     };
     ResultatOuverture dossier = Ouverture(FormatImage::Binaire, RefusOuverture::Entree);
     dossier.Obstacle = ObstacleEntree::Dossier;
-    ResultatOuverture hexaAbsent = Ouverture(FormatImage::Hexa, RefusOuverture::Entree);
-    hexaAbsent.Obstacle = ObstacleEntree::Introuvable;
-    ResultatOuverture hexaFifo = Ouverture(FormatImage::Hexa, RefusOuverture::Entree);
-    hexaFifo.Obstacle = ObstacleEntree::Fifo;
+    ResultatOuverture absent = Ouverture(FormatImage::Binaire, RefusOuverture::Entree);
+    absent.Obstacle = ObstacleEntree::Introuvable;
+    ResultatOuverture fifo = Ouverture(FormatImage::Binaire, RefusOuverture::Entree);
+    fifo.Obstacle = ObstacleEntree::Fifo;
     ResultatOuverture hexaRefuse = Ouverture(FormatImage::Hexa, RefusOuverture::Hexa);
     hexaRefuse.Hexa = Hexa(RefusHexa::Somme);
+    ResultatOuverture srecRefuse = Ouverture(FormatImage::Srec, RefusOuverture::Srec);
+    srecRefuse.Srec.Refus = RefusSrec::Somme;
+    srecRefuse.Srec.Ligne = 4;
+    ResultatOuverture nomme = Ouverture(FormatImage::Binaire, RefusOuverture::NommeEnTexte);
+    nomme.FormatNom = FormatImage::Srec;
     const std::vector<Cas> cas = {
         {Ouverture(FormatImage::Binaire, RefusOuverture::Aucun, 5), RapportRemplissage(5, 2048),
          "Ouverture du fichier :", Icone::Aucune},
@@ -108,10 +132,22 @@ TEST(MotsFichiers, BoitesDeLaFenetre) {
         {Ouverture(FormatImage::Hexa, RefusOuverture::Aucun, 4),
          "L'analyse du fichier s'est terminée avec succés !",
          "Ouverture du fichier :", Icone::Aucune},
-        {hexaAbsent, "Le fichier /tmp/x.bin est introuvable !", "Attention...",
+        {absent, "Erreur : /tmp/x.bin est introuvable !", "Erreur d'ouverture...", Icone::Aucune},
+        {fifo, "Erreur : /tmp/x.bin est un tube nommé (FIFO), pas un fichier ordinaire !",
+         "Erreur d'ouverture...", Icone::Aucune},
+        {Ouverture(FormatImage::Srec, RefusOuverture::Aucun, 4),
+         "L'analyse du fichier s'est terminée avec succés !",
+         "Ouverture du fichier :", Icone::Aucune},
+        {srecRefuse, "Erreur : ligne 4, mauvaise valeur de la somme de contrôle !", "Attention...",
          Icone::Avertissement},
-        {hexaFifo, "Erreur : /tmp/x.bin est un tube nommé (FIFO), pas un fichier ordinaire !",
-         "Attention...", Icone::Avertissement},
+        {Ouverture(FormatImage::Binaire, RefusOuverture::Texte),
+         "Erreur : /tmp/x.bin est un texte, ni au format HEXA de chez Intel ni au format "
+         "S-record !",
+         "Erreur d'ouverture...", Icone::Aucune},
+        {nomme,
+         "Erreur : /tmp/x.bin porte le nom d'un fichier S-record mais contient des données "
+         "binaires !",
+         "Erreur d'ouverture...", Icone::Aucune},
         {Ouverture(FormatImage::Hexa, RefusOuverture::TropGrand),
          "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !",
          "Attention...", Icone::Avertissement},

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "app/commandes_fichier.h"
 #include "eeprom/catalogue.h"
 #include "files/fichier_hexa.h"
@@ -221,28 +223,6 @@ TEST_F(CommandesFichier, FiltrePasseDUnDialogueALAutre) {
 
 // ---- A file named on the command line ----
 
-TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
-    const std::pair<const char*, int> cas[] = {
-        {"/tmp/a.hex", 3},
-        {"A.HEX", 3},
-        {"x.ihx", 4},
-        {"x.IHex", 4},
-        {"tv.bin", 1},
-        {"TV.Bin", 1},
-        {"dump.rom", 2},
-        {"image", 2},
-        {"copie.hex.bin", 1},
-        {"copie.bin.hex", 3},
-        {"dossier.hex/image", 2},
-        {"", 2},
-        {"/tmp/.hex", 2},  // a hidden file without an extension
-        {"image.s19", 2},  // the window reads no S-record: as its binary filter would
-    };
-    for (const auto& [nom, filtre] : cas) {
-        EXPECT_EQ(FiltrePourNom(nom), filtre) << nom;
-    }
-}
-
 // The same boxes, caption and grid as the open command, without its dialog;
 // the next dialog proposes the file and its filter.
 TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
@@ -264,12 +244,12 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     // A binary image under any other name; a leading ':' does not make it HEX.
     ecran.evenements.clear();
     const std::string rom = dossier / "dump.rom";
-    test::EcrireFichier(rom, ":0400");
+    test::EcrireFichier(rom, std::string(":0400\x01", 6));
     OuvrirFichierNomme(etat, fichiers, ecran, rom);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
                   "Titre:" + Titre("dump.rom"), "AfficherBuffer",
-                  "Message:" + RapportRemplissage(5, 2048) + "|Ouverture du fichier :|0"}));
+                  "Message:" + RapportRemplissage(6, 2048) + "|Ouverture du fichier :|0"}));
     EXPECT_EQ(etat.Buffer[0], ':');
     EXPECT_EQ(etat.Buffer[0x10], 1);
 
@@ -338,15 +318,137 @@ TEST_F(CommandesFichier, HexaReussiOuSansDonnee) {
                   ":|0"}));
     EXPECT_EQ(etat.Buffer[0x10], 1);
 
-    // Nothing read: the caption changes, the grid is not redrawn.
+    // Gone since the dialog listed it: nothing to read, whatever the filter.
     ecran.evenements.clear();
     const std::string absent = dossier / "absent.hex";
     Repondre(absent, 3);
     OuvrirFichier(etat, fichiers, ecran);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "DialogueOuvrir:" + bon + "|3", "Titre:" + Titre("absent.hex"),
-                  "Message:Le fichier " + absent + " est introuvable !|Attention...|2"}));
+                  "DialogueOuvrir:" + bon + "|3",
+                  "Message:Le fichier ne contient aucun octet ! |Erreur d'ouverture...|0"}));
+}
+
+// The content decides, whatever the filter the file was chosen under; the
+// next save then writes what was read.
+TEST_F(CommandesFichier, LeContenuDitLeFormat) {
+    const std::string srec = dossier / "prog.s19";
+    test::EcrireFichier(srec, "S0030000FC\r\nS107001001020304DE\r\nS9030000FC\r\n");
+    const std::string hex = dossier / "prog.txt";
+    test::EcrireFichier(hex, ":0200200041425B\n:00000001FF\n");
+    const std::string notes = dossier / "notes.bin";
+    test::EcrireFichier(notes, "Bonjour,\nvoici le firmware.\n");
+    const std::string binaire = dossier / "binaire.hex";
+    test::EcrireFichier(binaire, std::string("\x00\x01\x02", 3));
+    const std::string succes =
+        "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier :|0";
+    struct Cas {
+        std::string chemin;
+        int filtre;
+        std::vector<std::string> milieu;
+        int filtreSuivant;
+    };
+    const std::vector<Cas> cas = {
+        {srec, 1, {"Titre:" + Titre("prog.s19"), "AfficherBuffer", succes}, 5},
+        {hex, 2, {"Titre:" + Titre("prog.txt"), "AfficherBuffer", succes}, 4},
+        {srec, 5, {"Titre:" + Titre("prog.s19"), "AfficherBuffer", succes}, 5},
+        {notes,
+         2,
+         {"Message:Erreur : " + notes +
+          " est un texte, ni au format HEXA de chez Intel ni au format S-record !|Erreur "
+          "d'ouverture...|0"},
+         2},
+        {binaire,
+         3,
+         {"Message:Erreur : " + binaire +
+          " porte le nom d'un fichier HEXA mais contient des données binaires !|Erreur "
+          "d'ouverture...|0"},
+         3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        etat.Buffer.fill(0xFF);
+        ecran.evenements.clear();
+        fichiers.FiltreOuvrir = 1;
+        Repondre(c.chemin, c.filtre);
+        OuvrirFichier(etat, fichiers, ecran);
+        auto milieu = Milieu("Ouvrir un fichier");
+        milieu.erase(milieu.begin());  // the dialog
+        EXPECT_EQ(milieu, c.milieu);
+        EXPECT_EQ(fichiers.FiltreSauver, c.filtreSuivant);
+        EXPECT_EQ(fichiers.FiltreOuvrir, c.filtreSuivant);
+    }
+    // Records land at their addresses, nothing else changes; a refused text leaves all.
+    for (const auto& [chemin, adresse, valeurs] :
+         std::vector<std::tuple<std::string, int, std::vector<int>>>{
+             {srec, 0x10, {1, 2, 3, 4}}, {hex, 0x20, {0x41, 0x42}}, {notes, 0, {0xFF}}}) {
+        etat.Buffer.fill(0xFF);
+        Repondre(chemin, 1);
+        OuvrirFichier(etat, fichiers, ecran);
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            EXPECT_EQ(etat.Buffer[static_cast<std::size_t>(adresse) + i], valeurs[i]) << chemin;
+        }
+        EXPECT_EQ(etat.Buffer[static_cast<std::size_t>(adresse) + valeurs.size()], 0xFF) << chemin;
+    }
+}
+
+// Two files joined end to end, or two values for one address: the records
+// before the line stay, and the box names the line.
+TEST_F(CommandesFichier, EnregistrementsApresLaFinOuContradictoires) {
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        std::string message;
+    };
+    const std::vector<Cas> cas = {
+        {"joints.hex", ":0100000001FE\r\n:00000001FF\r\n:0100010002FC\r\n:00000001FF\r\n",
+         "Erreur : la ligne 3 suit l'enregistrement de fin de la ligne 2 !"},
+        {"conflit.hex", ":0100000001FE\n:0100000002FD\n",
+         "Erreur : ligne 2, l'adresse $0000 reçoit $02 après $01 !"},
+        {"joints.srec", "S104000001FA\nS9030000FC\nS104000102F8\nS9030000FC\n",
+         "Erreur : la ligne 3 suit l'enregistrement de fin de la ligne 2 !"},
+        {"conflit.srec", "S104000001FA\nS104000002F9\n",
+         "Erreur : ligne 2, l'adresse $0000 reçoit $02 après $01 !"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        etat.Buffer.fill(0xFF);
+        ecran.evenements.clear();
+        test::EcrireFichier(dossier / c.nom, c.contenu);
+        Repondre(dossier / c.nom, 1);
+        OuvrirFichier(etat, fichiers, ecran);
+        const auto messages = ecran.Messages();
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_EQ(messages[0].texte, c.message);
+        EXPECT_EQ(messages[0].titre, "Attention...");
+        EXPECT_EQ(etat.Buffer[0], 1);
+        EXPECT_EQ(etat.Buffer[1], 0xFF);
+    }
+    // Blank lines and a DOS end-of-file byte after the end record are no second file.
+    test::EcrireFichier(dossier / "dos.hex", ":0100000001FE\r\n:00000001FF\r\n\r\n\x1A");
+    ecran.evenements.clear();
+    Repondre(dossier / "dos.hex", 3);
+    OuvrirFichier(etat, fichiers, ecran);
+    ASSERT_EQ(ecran.Messages().size(), 1U);
+    EXPECT_EQ(ecran.Messages()[0].titre, "Ouverture du fichier :");
+}
+
+TEST_F(CommandesFichier, SauvegardeSRecordPuisRelecture) {
+    const auto v = OctetsVaries(2048, 5);
+    std::copy(v.begin(), v.end(), etat.Buffer.begin());
+    for (const int filtre : {5, 6}) {
+        const std::string chemin = dossier / ("m" + std::to_string(filtre) + ".s19");
+        Repondre(chemin, filtre);
+        SauverFichier(etat, fichiers, ecran);
+        const std::string texte = test::LireTexte(chemin);
+        EXPECT_EQ(texte.rfind("S0030000FC\r\n", 0), 0U) << filtre;
+        // Header, 128 records of 16 bytes, end.
+        EXPECT_EQ(texte.size(), 12U + 2048U / 16 * 44 + 12) << filtre;
+        ImageMemoire relu;
+        relu.fill(0);
+        EXPECT_TRUE(ChargerFichier(chemin, relu).Reussie());
+        EXPECT_TRUE(std::equal(v.begin(), v.end(), relu.begin()));
+    }
 }
 
 TEST_F(CommandesFichier, SauvegardeBinaireDeLaTailleDeLaMemoire) {

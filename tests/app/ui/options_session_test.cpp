@@ -308,7 +308,7 @@ TEST_F(Dossier, DossierDonneesImpossibleLeDossierCourantReste) {
 // valdorne FILE: once the window is up, the open command's load and report box.
 TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     const std::string image = Chemin("tv.bin");
-    std::ofstream(image, std::ios::binary) << "TV";
+    std::ofstream(image, std::ios::binary) << std::string("T\x00", 2);
     OptionsValdorne o;
     o.Simulation = true;
     o.Image = Chemin("puce.bin");
@@ -328,7 +328,7 @@ TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     EXPECT_EQ(repondeur.boites[0].texte.rfind("2 octets lus.", 0), 0u) << repondeur.boites[0].texte;
     EXPECT_TRUE(fenetreVisible);
     EXPECT_EQ(session.Etat().Buffer[0], 'T');
-    EXPECT_EQ(session.Etat().Buffer[1], 'V');
+    EXPECT_EQ(session.Etat().Buffer[1], 0);
     EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 1), "54");
     EXPECT_EQ(session.Principale().windowTitle().toStdString(), " Valdorne  /  Fichier \"tv.bin\"");
     EXPECT_EQ(session.Fichiers().NomFichier, image);
