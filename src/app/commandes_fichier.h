@@ -20,10 +20,12 @@
 //  - Titre sets the main window caption; the caption before any file is
 //    textes::fenetre::TitreInitial.
 
+#include <optional>
 #include <string>
 
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/fichiers_confondus.h"
 #include "files/commandes_fichier.h"
 
 namespace valdorne {
@@ -39,7 +41,10 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
                         const std::string& chemin);
 
 // Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+// A file chosen that is the simulated chip's image is not written: the pair is
+// returned, for the window to say.
+std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers,
+                                               Ecran& ecran);
 
 // Sets the window caption from NomFichier.
 void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);

@@ -48,6 +48,9 @@ struct EtatFichiers {
     std::string NomFichier = "*.bin";  // full path of the last file chosen in a dialog
     int FiltreOuvrir = 1;              // filter index each dialog opens on
     int FiltreSauver = 1;
+    // The simulated chip's file, written back when the program ends: a save
+    // there would be lost, so it is refused.
+    std::string ImageSimulee;
 };
 
 // The filter that stands for a file named without a dialog, on the window's

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "commun/texte_imprimable.h"
+
 namespace valdorne {
 
 namespace {
@@ -155,7 +157,8 @@ void Decrire(std::string_view ligne, NatureContenu& n) {
     while (montre < ligne.size() && (static_cast<unsigned char>(ligne[montre]) & 0xC0) == 0x80) {
         --montre;  // not inside a UTF-8 sequence
     }
-    n.premiereLigne = ligne.substr(0, montre);
+    // Shown as it would print: a crafted file must not drive the user's terminal.
+    n.premiereLigne = TexteImprimable(ligne.substr(0, montre));
     if (ligne.size() > montre) {
         n.premiereLigne += "...";
     }
