@@ -57,20 +57,16 @@ ResultatOuverture ChargerFichier(const std::string& chemin, ImageMemoire& buffer
         r.Refus = RefusOuverture::Vide;
         return r;
     }
-    r.Nature = ReconnaitreContenu(entree.Octets);
-    r.Format = r.Nature.format;
-    if (r.Nature.texte) {
-        r.Refus = RefusOuverture::Texte;
+    const ChoixFormat choix = ChoisirFormat(entree.Octets, chemin);
+    r.Nature = choix.Nature;
+    r.Format = choix.Format;
+    r.FormatNom = choix.FormatNom;
+    if (choix.Cause != ChoixFormat::Refus::Aucun) {
+        r.Refus = choix.Cause == ChoixFormat::Refus::Texte ? RefusOuverture::Texte
+                                                           : RefusOuverture::NommeEnTexte;
         return r;
     }
     if (r.Format == FormatImage::Binaire) {
-        // The name promises text the content does not hold: the wrong file, or one
-        // saved wrongly, that would be programmed as garbage.
-        r.FormatNom = FormatSelonNom(chemin);
-        if (r.FormatNom != FormatImage::Binaire) {
-            r.Refus = RefusOuverture::NommeEnTexte;
-            return r;
-        }
         const auto n = std::min(entree.Octets.size(), buffer.size());
         std::copy_n(entree.Octets.begin(), n, buffer.begin());
         r.Octets = static_cast<int>(n);

@@ -199,6 +199,21 @@ NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu) {
     return n;
 }
 
+ChoixFormat ChoisirFormat(std::span<const std::uint8_t> contenu, std::string_view nom) {
+    ChoixFormat c;
+    c.Nature = ReconnaitreContenu(contenu);
+    c.Format = c.Nature.format;
+    if (c.Nature.texte) {
+        c.Cause = ChoixFormat::Refus::Texte;
+    } else if (c.Format == FormatImage::Binaire && !nom.empty()) {
+        c.FormatNom = FormatSelonNom(nom);
+        if (c.FormatNom != FormatImage::Binaire) {
+            c.Cause = ChoixFormat::Refus::NommeEnTexte;
+        }
+    }
+    return c;
+}
+
 FormatImage FormatSelonNom(std::string_view chemin) {
     std::string extension = std::filesystem::path(chemin).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),

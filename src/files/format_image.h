@@ -47,6 +47,20 @@ struct NatureContenu {
 // that indent a line are not part of it, here and when decoding.
 NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu);
 
+// The rule both programs read an input by: its content's format, unless the
+// content is text that is neither (Texte) or binary data under a name that
+// says a text format (NommeEnTexte, nomFormat then that format): the wrong
+// file, or one saved wrongly, that would reach the chip as garbage. nom is
+// the file's path, empty for a stream (no name to go by).
+struct ChoixFormat {
+    enum class Refus : std::uint8_t { Aucun, Texte, NommeEnTexte };
+    Refus Cause = Refus::Aucun;
+    FormatImage Format = FormatImage::Binaire;
+    FormatImage FormatNom = FormatImage::Binaire;
+    NatureContenu Nature;
+};
+ChoixFormat ChoisirFormat(std::span<const std::uint8_t> contenu, std::string_view nom);
+
 // The format a file name asks for when written: .hex, .ihx, .ihex are Intel
 // HEX; .srec, .s19, .s28, .s37, .mot S-record (any case); anything else binary.
 FormatImage FormatSelonNom(std::string_view chemin);

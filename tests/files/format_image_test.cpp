@@ -73,6 +73,35 @@ TEST_P(Reconnaissance, ParLeContenu) {
 INSTANTIATE_TEST_SUITE_P(Cas, Reconnaissance, ::testing::ValuesIn(Cas),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
+// The rule both programs read an input by: the content first, then the name
+// only to refuse binary data it calls text.
+TEST(ChoisirFormat, LeContenuPuisLeNom) {
+    using R = ChoixFormat::Refus;
+    const std::string binaire("\x00\x01\xFF", 3);
+    struct CasChoix {
+        std::string contenu;
+        std::string nom;
+        R cause;
+        FormatImage format;
+        FormatImage formatNom;
+    };
+    const std::vector<CasChoix> cas = {
+        {Hexa, "a.bin", R::Aucun, FormatImage::Hexa, FormatImage::Binaire},
+        {Srec, "a.hex", R::Aucun, FormatImage::Srec, FormatImage::Binaire},
+        {binaire, "a.bin", R::Aucun, FormatImage::Binaire, FormatImage::Binaire},
+        {binaire, "", R::Aucun, FormatImage::Binaire, FormatImage::Binaire},
+        {binaire, "a.HEX", R::NommeEnTexte, FormatImage::Binaire, FormatImage::Hexa},
+        {binaire, "a.s19", R::NommeEnTexte, FormatImage::Binaire, FormatImage::Srec},
+        {"Bonjour\n", "a.bin", R::Texte, FormatImage::Binaire, FormatImage::Binaire},
+    };
+    for (const CasChoix& c : cas) {
+        const ChoixFormat choix = ChoisirFormat(Octets(c.contenu), c.nom);
+        EXPECT_EQ(choix.Cause, c.cause) << c.nom;
+        EXPECT_EQ(choix.Format, c.format) << c.nom;
+        EXPECT_EQ(choix.FormatNom, c.formatNom) << c.nom;
+    }
+}
+
 TEST(FormatSelonNom, Extensions) {
     for (const char* nom : {"a.hex", "A.HEX", "b.ihx", "c.ihex", "dir.srec/x.hex"}) {
         EXPECT_EQ(FormatSelonNom(nom), FormatImage::Hexa) << nom;

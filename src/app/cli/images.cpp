@@ -128,21 +128,18 @@ ChargementImage ChargerImage(const std::string& chemin, const std::optional<Form
     if (format) {
         image.format = *format;
     } else {
-        c.Nature = ReconnaitreContenu(octets);
-        if (c.Nature.texte) {
+        const ChoixFormat choix = ChoisirFormat(octets, EstFlux(chemin) ? "" : chemin);
+        c.Nature = choix.Nature;
+        if (choix.Cause == ChoixFormat::Refus::Texte) {
             c.Refus = RefusImage::PasUneImage;
             return c;
         }
-        // The name promises text the content does not hold (a file saved wrongly, or
-        // the wrong file): binary taken for granted would be programmed as garbage.
-        const FormatImage selonNom =
-            EstFlux(chemin) ? FormatImage::Binaire : FormatSelonNom(chemin);
-        if (c.Nature.format == FormatImage::Binaire && selonNom != FormatImage::Binaire) {
+        if (choix.Cause == ChoixFormat::Refus::NommeEnTexte) {
             c.Refus = RefusImage::NommeEnTexte;
-            c.Format = selonNom;
+            c.Format = choix.FormatNom;
             return c;
         }
-        image.format = c.Nature.format;
+        image.format = choix.Format;
     }
     c.Format = image.format;
     image.octets.fill(0xFF);
