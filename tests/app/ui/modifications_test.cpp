@@ -133,7 +133,8 @@ TEST_F(Modifications, LaQuestionAvantDePerdreDesModifications) {
             dialogues.reponses.push_back(ChoixFichier{image, 1});
         }
         if (c.touche == Qt::Key_O) {
-            std::ofstream(image, std::ios::binary) << std::string(16, '\x33');
+            // Binary bytes, not text: the content decides the format.
+            std::ofstream(image, std::ios::binary) << std::string("\x01\x02\x00\xFE", 4);
             if (c.continue_) {
                 dialogues.reponses.push_back(ChoixFichier{image, 1});
             }
