@@ -65,27 +65,51 @@ void BufferMemoire::ChangerTaille(int taille) {
     Dire({.Quoi = ChangementBuffer::Sorte::Taille, .Taille = taille_});
 }
 
+namespace {
+
+// Blocks compared whole first (memcmp runs many bytes at a time), then the
+// one that differs byte by byte.
+constexpr int Bloc = 256;
+static_assert(TailleBuffer % Bloc == 0);
+
+bool BlocPareil(const std::uint8_t* a, const std::uint8_t* b, int bloc) {
+    return std::memcmp(a + bloc * Bloc, b + bloc * Bloc, Bloc) == 0;
+}
+
+}  // namespace
+
 void BufferMemoire::Publier() {
-    const auto premier = std::mismatch(octets_.begin(), octets_.end(), publies_.begin()).first;
-    if (premier == octets_.end()) {
+    const std::uint8_t* a = octets_.data();
+    const std::uint8_t* b = publies_.data();
+    constexpr int Blocs = TailleBuffer / Bloc;
+    int premierBloc = 0;
+    while (premierBloc < Blocs && BlocPareil(a, b, premierBloc)) {
+        ++premierBloc;
+    }
+    if (premierBloc == Blocs) {
         return;
     }
-    const auto debut = static_cast<int>(premier - octets_.begin());
-    // The last differing byte, found from the end.
-    int dernier = TailleBuffer - 1;
-    while (octets_[Octets(dernier)] == publies_[Octets(dernier)]) {
+    int dernierBloc = Blocs - 1;
+    while (BlocPareil(a, b, dernierBloc)) {
+        --dernierBloc;
+    }
+    int debut = premierBloc * Bloc;
+    while (a[debut] == b[debut]) {
+        ++debut;
+    }
+    int dernier = dernierBloc * Bloc + Bloc - 1;
+    while (a[dernier] == b[dernier]) {
         --dernier;
     }
-    const auto a = publies_.begin() + debut;
-    const auto b = publies_.begin() + dernier + 1;
+    const auto avant = publies_.begin() + debut;
     HistoriqueBuffer::Etape etape;
     etape.Debut = debut;
-    etape.Avant.assign(a, b);
+    etape.Avant.assign(avant, publies_.begin() + dernier + 1);
     etape.Apres.assign(octets_.begin() + debut, octets_.begin() + dernier + 1);
     etape.VersionAvant = version_;
     etape.VersionApres = version_ = ++derniereVersion_;
     historique_.Ajouter(std::move(etape));
-    std::copy(octets_.begin() + debut, octets_.begin() + dernier + 1, a);
+    std::copy(octets_.begin() + debut, octets_.begin() + dernier + 1, avant);
     Dire({.Debut = debut, .Fin = dernier + 1, .Taille = taille_});
 }
 

@@ -54,6 +54,24 @@ TEST(BufferMemoire, UnePublicationDitLaPlageDesOctetsChanges) {
     }
 }
 
+// The range is found block by block: a byte on either side of a block's edge.
+TEST(BufferMemoire, UnOctetAuBordDUnBlocDonneSaPlage) {
+    BufferMemoire b(TailleBuffer);
+    Vue vue(b);
+    std::vector<std::pair<int, int>> attendu;
+    for (int a :
+         {0, 255, 256, 511, 40000, TailleBuffer - 257, TailleBuffer - 256, TailleBuffer - 1}) {
+        b[static_cast<std::size_t>(a)] = 0x00;
+        b.Publier();
+        attendu.emplace_back(a, a + 1);
+    }
+    b[255] = 0x01;
+    b[256] = 0x01;
+    b.Publier();
+    attendu.emplace_back(255, 257);
+    EXPECT_EQ(vue.Plages(), attendu);
+}
+
 TEST(BufferMemoire, AnnulerEtRetablirParcourentLesEtapes) {
     BufferMemoire b(256);
     EXPECT_FALSE(b.PeutAnnuler());
