@@ -38,7 +38,7 @@
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "textes/surete.h"
-#include "textes/textes_tampon.h"
+#include "textes/modifications.h"
 
 namespace valdorne {
 
