@@ -27,7 +27,8 @@ PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int le
             Acces(c.MaintienStart, tempsAccesNs, lenteur),
             Acces(c.PreparationStop, tempsAccesNs, lenteur),
             Acces(c.BusLibre, tempsAccesNs, lenteur),
-            Acces(c.PreparationDonnee, tempsAccesNs, lenteur)};
+            Acces(c.PreparationDonnee, tempsAccesNs, lenteur),
+            Acces(c.Periode, tempsAccesNs, lenteur)};
 }
 
 long long Limite(const MinimumsBus& c, ExigenceTemps e) {
@@ -48,6 +49,8 @@ long long Limite(const MinimumsBus& c, ExigenceTemps e) {
             return c.PreparationDonnee;
         case ExigenceTemps::SortieValide:
             return c.SortieValide;
+        case ExigenceTemps::Periode:
+            return c.Periode;
     }
     return 0;
 }
@@ -70,6 +73,8 @@ std::string_view NomExigence(ExigenceTemps e) {
             return "tSU:DAT (data setup)";
         case ExigenceTemps::SortieValide:
             return "tAA (chip's data bit out before SCL rises)";
+        case ExigenceTemps::Periode:
+            return "1/fSCL (SCL period: the clock's maximum frequency)";
     }
     return "";
 }
@@ -78,7 +83,8 @@ bool DemandeEtirement(const PhasesBus& p) {
     const PhasesBus& d = PhasesDesPrimitives;
     return p.Bas > d.Bas || p.Haut > d.Haut || p.PreparationStart > d.PreparationStart ||
            p.MaintienStart > d.MaintienStart || p.PreparationStop > d.PreparationStop ||
-           p.BusLibre > d.BusLibre || p.PreparationDonnee > d.PreparationDonnee;
+           p.BusLibre > d.BusLibre || p.PreparationDonnee > d.PreparationDonnee ||
+           p.Periode > d.Periode;
 }
 
 }  // namespace valdorne

@@ -347,8 +347,9 @@ TEST(Etirement, LesMemesFrontsDansLeMemeOrdreAvecDesPhasesAssezLongues) {
         const PhasesBus& d = PhasesDesPrimitives;
         const int n = c.lenteur;
         EXPECT_TRUE(test::AuMoins(
-            mesure, {d.Bas * n, d.Haut * n, d.PreparationStart * n, d.MaintienStart * n,
-                     d.PreparationStop * n, d.BusLibre * n, d.PreparationDonnee * n}));
+            mesure,
+            {d.Bas * n, d.Haut * n, d.PreparationStart * n, d.MaintienStart * n,
+             d.PreparationStop * n, d.BusLibre * n, d.PreparationDonnee * n, d.Periode * n}));
         // The chip, which checks its datasheet in time, saw nothing wrong.
         EXPECT_EQ(etire.Puce().NombreViolations(), 0);
         if (c.tempsAccesNs == 1000 && c.lenteur == 1 && classe == ClasseTemps::Rapide) {
