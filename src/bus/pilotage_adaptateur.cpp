@@ -305,6 +305,7 @@ void PilotageAdaptateur::StartRapide() {
     Vers(cablage::Scl, true);
     Vers(cablage::SdaTireeBas, true);  // SDA falls while SCL is high
     Vers(cablage::Scl, false);
+    Vers(cablage::SdaTireeBas, false);
 }
 
 void PilotageAdaptateur::StopRapide() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "support/banc_simule.h"
 #include "support/phases_trace.h"
@@ -379,6 +380,75 @@ TEST(Etirement, UnBusLentMultiplieChaqueAcces) {
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(0); }), 3 * 54);
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 3 * 6);
     EXPECT_EQ(AccesDe(banc, [&] { lien.CouperProgrammateur(); }), 1);
+}
+
+// The fast bus ---------------------------------------------------------------------
+
+TEST(BusRapide, ComptesDAccesAUneMicroseconde) {
+    // Two accesses a line change, none for a line left as it is: a bit is a
+    // clock (4), with 2 more when SDA changes; a read bit samples in between.
+    BancSimule banc("");
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Rapide = true});
+    lien.AlimenterProgrammateur();
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 4) << "START and STOP on an idle bus";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 6) << "from an idle bus";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0xFF); }), 8 * 4 + 5);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0x00); }), 2 + 8 * 4 + 7);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 8) << "repeated";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(1); }), 8 * 5 + 8);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(0); }), 8 * 5 + 4);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 6);
+    EXPECT_EQ(banc.ports.Donnees(0x378), cablage::ValeurAlimente) << "the bus left idle";
+}
+
+TEST(BusRapide, LesMemesOctetsEtConditionsChaquePhaseTenue) {
+    struct Cas {
+        const char* puce;
+        long long tempsAccesNs;
+        int lenteur;
+    };
+    const std::vector<std::uint8_t> attendu{0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44};
+    using S = EvenementBus::Sorte;
+    for (const Cas& c :
+         {Cas{"24C16", 1000, 1}, Cas{"24C16", 400, 1}, Cas{"24C16", 150, 1}, Cas{"24C16", 50, 1},
+          Cas{"PCF8582", 1000, 1}, Cas{"PCF8582", 150, 1}, Cas{"24C16", 1000, 3}}) {
+        SCOPED_TRACE(std::string(c.puce) + " at " + std::to_string(c.tempsAccesNs) + " ns, x" +
+                     std::to_string(c.lenteur));
+        const ClasseTemps classe = TrouverModeleEeprom(c.puce)->Temps;
+        BancSimule normal(c.puce), rapide(c.puce);
+        normal.ports.TempsAccesNs = rapide.ports.TempsAccesNs = c.tempsAccesNs;
+        normal.Puce().DureeCycleEcritureUs = rapide.Puce().DureeCycleEcritureUs = 0;
+        PilotageAdaptateur lienNormal(normal.ports, 0x378, classe, {.Lenteur = c.lenteur});
+        PilotageAdaptateur lienRapide(rapide.ports, 0x378, classe,
+                                      {.Lenteur = c.lenteur, .Rapide = true});
+        const bool pcf = classe == ClasseTemps::Standard;
+        ASSERT_EQ(Seance(lienNormal, pcf), attendu);
+        EXPECT_EQ(Seance(lienRapide, pcf), attendu);
+
+        // A decoder sees the same conditions and bytes, acknowledged alike.
+        auto evenements = [](const EnregistreurBus& t) {
+            std::vector<std::tuple<S, int, bool>> e;
+            for (const auto& v : t.Evenements()) {
+                e.emplace_back(v.sorte, v.octet, v.acquitte);
+            }
+            return e;
+        };
+        EXPECT_EQ(evenements(rapide.trace), evenements(normal.trace));
+        // Each phase as long as the class asks, the clock's period included,
+        // and the chip, which checks its datasheet in time, saw nothing wrong.
+        const auto& a = rapide.trace.Acces();
+        EXPECT_TRUE(test::AuMoins(test::PhasesMesurees(a, 0x378), lienRapide.TempsBus().Phases));
+        EXPECT_EQ(rapide.Puce().NombreViolations(), 0);
+        // In fewer accesses, each write still after a read of the latch.
+        EXPECT_LT(a.size(), normal.trace.Acces().size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].ecriture && a[i].valeur != cablage::ValeurAlimente &&
+                a[i].valeur != cablage::ValeurCoupe) {
+                ASSERT_GT(i, 0u);
+                EXPECT_TRUE(!a[i - 1].ecriture && a[i - 1].adresse == 0x378) << "write " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST(Options, LignesDeCommande) {
         {{"--slow", "2x"}, -1},
         {{"--slow"}, -1},
         {{"--i2c", "i2c-1", "--slow", "2"}, -1},  // the kernel sets that bus's clock
+        {{"--i2c", "i2c-1", "--fast-bus"}, -1},
     };
     for (const CasNombre& c : nombres) {
         const LectureOptions l = LireOptions(c.arguments);
@@ -106,6 +107,8 @@ TEST(Options, LignesDeCommande) {
         }
     }
 
+    EXPECT_TRUE(LireOptions({"--simulation", "--fast-bus"}).Options.BusRapide);
+    EXPECT_FALSE(LireOptions({"--simulation"}).Options.BusRapide);
     EXPECT_TRUE(LireOptions({"--data-folder"}).Options.DossierDonnees);
     EXPECT_FALSE(LireOptions({}).Options.DossierDonnees);
 
@@ -118,8 +121,8 @@ TEST(Options, LignesDeCommande) {
     EXPECT_FALSE(DemandeVersion({"--", "--version"}));
     const std::string aide = TexteAide("valdorne");
     for (const char* mot :
-         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "24C512", "0xFF",
-          "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
+         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "--fast-bus",
+          "24C512", "0xFF", "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
