@@ -17,6 +17,22 @@ PilotageAdaptateur::PilotageAdaptateur(InterfacePort& port, std::uint16_t adress
 void PilotageAdaptateur::Regler(ClasseTemps classe, ReglageBus reglage) {
     classe_ = &Minimums(classe);
     reglage_ = {std::max(reglage.Lenteur, 1), reglage.Etirement, reglage.Rapide};
+    if (temps_.TempsAccesNs > 0) {
+        Minuter();  // powered: the port as measured, for the new class
+    }
+}
+
+void PilotageAdaptateur::Minuter() {
+    const bool etait = temps_.Etire;
+    temps_.Phases = PhasesNecessaires(*classe_, temps_.TempsAccesNs, reglage_.Lenteur);
+    // The fast bus's phases are shorter than the primitives': each is held.
+    temps_.Etire = reglage_.Etirement &&
+                   (reglage_.Lenteur > 1 || reglage_.Rapide || DemandeEtirement(temps_.Phases));
+    if (temps_.Etire && !etait) {
+        // Nothing was noted while the bus ran as counted: every phase is
+        // taken to start now, the safe side.
+        montee_ = descente_ = donnee_ = start_ = stop_ = acces_;
+    }
 }
 
 // Supply -------------------------------------------------------------------
@@ -43,10 +59,7 @@ void PilotageAdaptateur::AlimenterProgrammateur() {
     }
 
     temps_.TempsAccesNs = std::max<long long>(plusCourte / Tranche, 1);
-    temps_.Phases = PhasesNecessaires(*classe_, temps_.TempsAccesNs, reglage_.Lenteur);
-    // The fast bus's phases are shorter than the primitives': each is held.
-    temps_.Etire = reglage_.Etirement &&
-                   (reglage_.Lenteur > 1 || reglage_.Rapide || DemandeEtirement(temps_.Phases));
+    Minuter();
 
     // The bus came up idle, SCL high, with the first of these writes.
     acces_ = premiere + cablage::EcrituresMiseSousTension;

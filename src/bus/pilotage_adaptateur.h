@@ -64,6 +64,9 @@ class PilotageAdaptateur {
 
     // The class and settings of the commands that follow, for a link kept
     // from one command to the next; each power-up measures the port again.
+    // Powered, the transactions that follow keep to them at once, on the
+    // access time already measured (a check in the slowest class, then a read
+    // in the chip's, in one session).
     void Regler(ClasseTemps classe, ReglageBus reglage);
 
     // What the last power-up measured and what the link made of it.
@@ -77,6 +80,8 @@ class PilotageAdaptateur {
     const ReglageBus& Reglage() const { return reglage_; }
 
   private:
+    // The phases for the class at the access time measured.
+    void Minuter();
     void PositionnerBit(std::uint8_t masque);
     void EffacerBit(std::uint8_t masque);
     // The latch read that precedes a write (repeated with --slow), and the
