@@ -82,7 +82,7 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         return false;
     }
     montage.Image = options_.image;
-    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {
         montage.TempsAccesNs = options_.tempsAccesNs;
     }
