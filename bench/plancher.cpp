@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bus against its floor: how long a 24C512 takes on the simulated adapter
-// at 1 us per access, with the usual traffic and with the fast bus, next to
-// the fastest the chip's class allows, every bit on the wire at 400 kHz.
+// at 1 us per access (an ISA port) and at 150 ns (a PCI Express card), with
+// the usual traffic and with the fast bus, next to the fastest the chip's
+// class allows, every bit on the wire at 400 kHz.
 //
 // The floor of a command: 9 clocks (8 bits and the acknowledge) for each byte
 // of its transactions, 2.5 us each, plus the write cycles, which no bus can
@@ -31,7 +32,6 @@ using namespace valdorne;
 using bench::EcranMuet;
 
 constexpr long long PeriodeRapideNs = 2500;  // 400 kHz
-constexpr long long TempsAccesNs = 1000;
 
 enum class Commande { Lecture, Ecriture };
 
@@ -39,10 +39,10 @@ long long OctetsLecture(const EntreeMemoire& m) {
     return 2 + m.OctetsAdresse + m.Taille;
 }
 
-void Plancher(benchmark::State& etat, Commande commande, bool rapide) {
+void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long tempsAccesNs) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom("24C512");
-    montage.TempsAccesNs = TempsAccesNs;
+    montage.TempsAccesNs = tempsAccesNs;
     std::string erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
@@ -95,22 +95,28 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide) {
             break;
         }
     }
-    const double simuleS = static_cast<double>(acces * TempsAccesNs) * 1e-9;
+    const double simuleS = static_cast<double>(acces * tempsAccesNs) * 1e-9;
     etat.counters["acces"] = static_cast<double>(acces);
     etat.counters["simule_s"] = simuleS;
     etat.counters["plancher_s"] = plancherS;
     etat.counters["plancher"] = simuleS / plancherS;
 }
 
-BENCHMARK_CAPTURE(Plancher, Lecture_24C512, Commande::Lecture, false)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Plancher, Lecture_24C512_BusRapide, Commande::Lecture, true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Plancher, Ecriture_24C512, Commande::Ecriture, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK_CAPTURE(Plancher, Ecriture_24C512_BusRapide, Commande::Ecriture, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+const bool Enregistres = [] {
+    for (const long long t : {1000LL, 150LL}) {
+        for (const bool rapide : {false, true}) {
+            const std::string suite =
+                "_24C512/" + std::to_string(t) + "ns" + (rapide ? "/BusRapide" : "");
+            benchmark::RegisterBenchmark(("Plancher/Lecture" + suite).c_str(), Plancher,
+                                         Commande::Lecture, rapide, t)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Plancher/Ecriture" + suite).c_str(), Plancher,
+                                         Commande::Ecriture, rapide, t)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(2);
+        }
+    }
+    return true;
+}();
 
 }  // namespace

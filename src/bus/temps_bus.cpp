@@ -7,10 +7,10 @@ namespace valdorne {
 
 namespace {
 
-// 1.25 t in whole accesses, rounded up; at least one.
-int Acces(long long tNs, long long tempsAccesNs, int lenteur) {
+// marge x t in whole accesses, rounded up; at least one.
+int Acces(long long tNs, long long tempsAccesNs, int lenteur, long long margePourCent = 125) {
     const long long t = std::max<long long>(tempsAccesNs, 1);
-    const long long n = std::max<long long>((5 * tNs + 4 * t - 1) / (4 * t), 1);
+    const long long n = std::max<long long>((margePourCent * tNs + 100 * t - 1) / (100 * t), 1);
     return static_cast<int>(std::min<long long>(n * lenteur, 1 << 24));
 }
 
@@ -28,7 +28,9 @@ PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int le
             Acces(c.PreparationStop, tempsAccesNs, lenteur),
             Acces(c.BusLibre, tempsAccesNs, lenteur),
             Acces(c.PreparationDonnee, tempsAccesNs, lenteur),
-            Acces(c.Periode, tempsAccesNs, lenteur)};
+            // The clock's maximum frequency is a rating, not a phase: held as
+            // it is, around phases that have their margin already.
+            Acces(c.Periode, tempsAccesNs, lenteur, 100)};
 }
 
 long long Limite(const MinimumsBus& c, ExigenceTemps e) {

@@ -79,7 +79,8 @@ struct PhasesBus {
 inline constexpr PhasesBus PhasesDesPrimitives{2, 3, 2, 2, 2, 5, 2, 5};
 
 // The accesses each phase needs for a class at this access time, with 25 %
-// above the datasheet's figures, times lenteur (1: none).
+// above the datasheet's figures (the period: its figure, the clock's maximum
+// frequency), times lenteur (1: none).
 PhasesBus PhasesNecessaires(const MinimumsBus& classe, long long tempsAccesNs, int lenteur = 1);
 
 // True when one of these phases asks for more than the primitives give.
