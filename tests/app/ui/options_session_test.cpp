@@ -178,12 +178,14 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     o.Image = Chemin("rapide.bin");
     o.TempsAccesNs = 150;
     o.Lenteur = 2;
+    o.BusRapide = true;
     SessionValdorne session(o);
     PortsSimules& ports = session.Simulee()->Ports();
     EXPECT_EQ(ports.TempsAccesNs, 150);
     EXPECT_EQ(session.Etat().Bus.Lenteur, 2);
-    // A read as the window runs it: on a 150 ns port, twice the phases the
-    // 24C16 needs, and the chip sees its datasheet kept.
+    EXPECT_TRUE(session.Etat().Bus.Rapide);
+    // A read as the window runs it: on a 150 ns port, on the fast bus, twice
+    // the phases the 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
     LectureMemoire(session.Etat(), ports, ecran);
