@@ -97,9 +97,9 @@ class Contenu {
         return static_cast<Contenu*>(moi)->Ajouter(octets, n) ? static_cast<ssize_t>(n) : -1;
     }
     bool Ajouter(const char* octets, std::size_t n) {
-        if (fd_ < 0 && memoire_.size() + n > SeuilContenuEnMemoire && !Deborder()) {
-            panne_ = true;
-            return false;
+        if (fd_ < 0 && !essaye_ && memoire_.size() + n > SeuilContenuEnMemoire) {
+            essaye_ = true;
+            Deborder();  // without a temporary file, in memory as a small content
         }
         if (fd_ < 0) {
             memoire_.append(octets, n);
@@ -111,7 +111,8 @@ class Contenu {
         }
         return true;
     }
-    // From memory to the spool, made now.
+    // From memory to the spool, made now; false, and nothing changed, when
+    // it cannot be.
     bool Deborder() {
         const char* dossier = std::getenv("TMPDIR");
         std::string modele =
@@ -122,9 +123,14 @@ class Contenu {
             return false;
         }
         ::unlink(modele.c_str());
-        const bool ok = EcrireSpool(memoire_.data(), memoire_.size());
+        if (!EcrireSpool(memoire_.data(), memoire_.size())) {
+            ::close(fd_);
+            fd_ = -1;
+            taille_ = 0;
+            return false;
+        }
         std::string().swap(memoire_);
-        return ok;
+        return true;
     }
     bool EcrireSpool(const char* octets, std::size_t n) {
         for (std::size_t fait = 0; fait < n;) {
@@ -146,6 +152,7 @@ class Contenu {
     int fd_ = -1;
     std::size_t taille_ = 0;  // in the spool
     bool panne_ = false;
+    bool essaye_ = false;  // the spool was tried
 };
 
 // Every byte out, from offset `position` of a regular file. 0 or errno;

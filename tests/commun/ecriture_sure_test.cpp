@@ -92,6 +92,15 @@ TEST(EcritureSure, UnGrandContenuArriveEntierParChaqueRoute) {
     EXPECT_FALSE(EcrireFichierEntier(a, [&](std::FILE* f) { return produire(f) && false; }));
     EXPECT_EQ(test::LireTexte(b), "ancien");
     EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"a.vcd", "b.vcd"}));
+
+    // No temporary file to be had: made in memory instead, as a small one.
+    const char* avant = std::getenv("TMPDIR");
+    const std::string ancienTmp = avant != nullptr ? avant : "";
+    ::setenv("TMPDIR", (dossier / "absent").c_str(), 1);
+    const bool sauve = EcrireFichierEntier(a, produire);
+    avant != nullptr ? ::setenv("TMPDIR", ancienTmp.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_TRUE(sauve);
+    EXPECT_EQ(test::LireTexte(b), grand);
 }
 
 // The save lands on the file the links end on; every link stays as it was,
