@@ -382,6 +382,37 @@ TEST(Etirement, UnBusLentMultiplieChaqueAcces) {
     EXPECT_EQ(AccesDe(banc, [&] { lien.CouperProgrammateur(); }), 1);
 }
 
+TEST(Etirement, UneNouvelleClasseEnCoursDeSeanceSurLeTempsMesure) {
+    // The type check runs in the slowest class, the backup read that follows
+    // in the chip's, on the same power-up.
+    BancSimule banc("24C16");
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Standard);
+    lien.AlimenterProgrammateur();
+    EXPECT_TRUE(lien.TempsBus().Etire) << "standard mode is stretched even at 1 us";
+    lien.I2cStart();
+    lien.I2cEnvoyerOctet(0xA0);
+    lien.Regler(ClasseTemps::Rapide, {});
+    EXPECT_EQ(lien.TempsBus().TempsAccesNs, 1000) << "not measured again";
+    EXPECT_EQ(lien.TempsBus().Phases, PhasesNecessaires(Minimums(ClasseTemps::Rapide), 1000));
+    EXPECT_FALSE(lien.TempsBus().Etire);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0x00); }), 125) << "the bus as counted";
+
+    // The other way, from the bus as counted to a stretched one, on a fast
+    // port: from then on the slower class's phases, the chip's datasheet kept.
+    BancSimule pcf("PCF8582");
+    pcf.ports.TempsAccesNs = 150;
+    PilotageAdaptateur vite(pcf.ports, 0x378, ClasseTemps::Rapide, {.Etirement = false});
+    vite.AlimenterProgrammateur();
+    vite.Regler(ClasseTemps::Standard, {});
+    EXPECT_TRUE(vite.TempsBus().Etire);
+    vite.I2cStart();
+    EXPECT_TRUE(vite.I2cEnvoyerOctet(0xA0));
+    vite.I2cStop();
+    EXPECT_EQ(pcf.Puce().NombreViolations(), 0);
+    EXPECT_TRUE(test::AuMoins(test::PhasesMesurees(pcf.trace.Acces(), 0x378),
+                              PhasesNecessaires(Minimums(ClasseTemps::Standard), 150)));
+}
+
 // The fast bus ---------------------------------------------------------------------
 
 TEST(BusRapide, ComptesDAccesAUneMicroseconde) {
