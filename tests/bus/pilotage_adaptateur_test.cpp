@@ -470,12 +470,14 @@ TEST(BusRapide, LesMemesOctetsEtConditionsChaquePhaseTenue) {
         const auto& a = rapide.trace.Acces();
         EXPECT_TRUE(test::AuMoins(test::PhasesMesurees(a, 0x378), lienRapide.TempsBus().Phases));
         EXPECT_EQ(rapide.Puce().NombreViolations(), 0);
-        // In fewer accesses, each write still after a read of the latch.
+        // In fewer accesses, each write still after a read of the latch (but
+        // for the power-up's run of writes and the power-down).
         EXPECT_LT(a.size(), normal.trace.Acces().size());
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i].ecriture && a[i].valeur != cablage::ValeurAlimente &&
-                a[i].valeur != cablage::ValeurCoupe) {
-                ASSERT_GT(i, 0u);
+            const bool alimentation =
+                a[i].valeur == cablage::ValeurCoupe ||
+                (a[i].valeur == cablage::ValeurAlimente && (i == 0 || a[i - 1].ecriture));
+            if (a[i].ecriture && !alimentation) {
                 EXPECT_TRUE(!a[i - 1].ecriture && a[i - 1].adresse == 0x378) << "write " << i;
             }
         }
