@@ -5,7 +5,7 @@
 _valdorne_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512"
+    local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512 24CM01 24CM02"
     local commandes="types detect buses identify read write verify convert"
     local options="-t --type -p --port --address --direct --mode -f --format --to --offset --length --force
         --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image

@@ -574,7 +574,8 @@ bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     }
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
-    legendeAdresse_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(
+        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire)))));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!boiteHexa_->text().isEmpty()) {

@@ -10,7 +10,7 @@
 
 namespace valdorne {
 
-inline constexpr int TailleBuffer = 65536;
+inline constexpr int TailleBuffer = 262144;  // the largest memory, a 24CM02
 using ImageMemoire = std::array<std::uint8_t, TailleBuffer>;
 
 // The memory selected at start-up: its index in the catalogue and its size.

@@ -128,13 +128,13 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
     ASSERT_TRUE(DecoderImage({}, FormatImage::Binaire, image, etendue, erreur));
     EXPECT_EQ(etendue, 0);
 
-    std::vector<std::uint8_t> grand(65537, 0x42);
+    std::vector<std::uint8_t> grand(TailleBuffer + 1, 0x42);
     EXPECT_FALSE(DecoderImage(grand, FormatImage::Binaire, image, etendue, erreur));
-    EXPECT_EQ(erreur, "larger than 65536 bytes");
+    EXPECT_EQ(erreur, "larger than 262144 bytes");
     grand.pop_back();
     ASSERT_TRUE(DecoderImage(grand, FormatImage::Binaire, image, etendue, erreur));
-    EXPECT_EQ(etendue, 65536);
-    EXPECT_EQ(image[65535], 0x42);
+    EXPECT_EQ(etendue, TailleBuffer);
+    EXPECT_EQ(image[TailleBuffer - 1], 0x42);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
+#include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
@@ -234,7 +235,8 @@ int main(int argc, char** argv) {
                 const auto valeur = LireNombreOctets(optarg);
                 if (!valeur) {
                     return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
-                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        " takes a number of 0 to " + std::to_string(TailleBuffer) +
+                                        " (decimal, 0x hexadecimal, "
                                         "K for 1024), not '" +
                                         optarg + "'");
                 }

@@ -441,7 +441,7 @@ std::optional<int> LireNombreOctets(std::string_view texte) {
     const char* fin = texte.data() + texte.size();
     const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur, base);
     if (texte.empty() || erreur != std::errc() || p != fin || valeur < 0 ||
-        valeur > 65536 / facteur) {
+        valeur > TailleBuffer / facteur) {
         return std::nullopt;
     }
     return static_cast<int>(valeur * facteur);

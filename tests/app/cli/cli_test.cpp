@@ -468,7 +468,9 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
                                                           {"24C64", 8192},
                                                           {"24C128", 16384},
                                                           {"24C256", 32768},
-                                                          {"24C512", 65536}}) {
+                                                          {"24C512", 65536},
+                                                          {"24CM01", 131072},
+                                                          {"24CM02", 262144}}) {
         const bool paire = type == "24C02" || type == "PCF8582";
         const std::string nom = paire ? "24C02 or PCF8582" : type;
         const auto contenu = Hasard(taille, static_cast<unsigned>(taille));
@@ -481,13 +483,16 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
             << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), contenu) << type;
 
-        // Blank: only the block chips are named, by their control addresses.
+        // Blank: only the block chips are named, by their control addresses,
+        // where no chip of the other width answers at the same ones.
         fs::remove(dossier / "puce.bin");
         r = Lancer("--simulation=" + type + " --image " + P("puce.bin") + " identify");
         EXPECT_EQ(r.code, 0) << type << "\n" << r.texte;
-        const bool blocs = type == "24C04" || type == "24C08" || type == "24C16";
         const std::string attendu =
-            blocs ? "\ntype: " + type + "\n" : "\ntype: cannot tell: every byte read is 0xFF";
+            type == "24C16"                       ? "\ntype: 24C16\n"
+            : type == "24C04" || type == "24CM01" ? "it may be a 24C04 or 24CM01\n"
+            : type == "24C08" || type == "24CM02" ? "it may be a 24C08 or 24CM02\n"
+                                                  : "\ntype: cannot tell: every byte read is 0xFF";
         EXPECT_NE(r.texte.find(attendu), std::string::npos) << type << "\n" << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), std::vector<unsigned char>(taille, 0xFF)) << type;
     }

@@ -85,7 +85,7 @@ TEST_F(Completion, SesListesSontCellesDuProgramme) {
     while (std::getline(lignes, ligne)) {
         types.insert(ligne.substr(0, ligne.find(' ')));
     }
-    ASSERT_EQ(types.size(), 12u);
+    ASSERT_EQ(types.size(), 14u);
     EXPECT_EQ(Mots(Completer({"valdorne-cli", "-t", ""})), types);
 
     const std::string aide = Lancer("--help").texte;
