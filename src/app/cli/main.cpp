@@ -81,6 +81,14 @@ constexpr const char* Usage =
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
+    "      --serial ADDR:LEN:FORMAT  write: put the --serial-counter's value into the\n"
+    "                        image at ADDR over LEN bytes; FORMAT be or le (binary, 1 to 8\n"
+    "                        bytes), dec or hex (ASCII digits, zero-padded to LEN), mac\n"
+    "                        (LEN 6)\n"
+    "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
+    "                        locked while the chip is written, stepped after the verify\n"
+    "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
+    "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
@@ -142,7 +150,10 @@ int main(int argc, char** argv) {
         OptTempsReel,
         OptVersion,
         OptAdresse,
-        OptVers
+        OptVers,
+        OptSerie,
+        OptCompteurSerie,
+        OptJournal
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -165,6 +176,9 @@ int main(int argc, char** argv) {
         {"no-backup", no_argument, nullptr, OptNoBackup},
         {"backup-limit", required_argument, nullptr, OptBackupLimit},
         {"real-time", no_argument, nullptr, OptTempsReel},
+        {"serial", required_argument, nullptr, OptSerie},
+        {"serial-counter", required_argument, nullptr, OptCompteurSerie},
+        {"log", required_argument, nullptr, OptJournal},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
@@ -288,6 +302,15 @@ int main(int argc, char** argv) {
                 break;
             case OptTempsReel:
                 o.tempsReel = true;
+                break;
+            case OptSerie:
+                o.serie = optarg;
+                break;
+            case OptCompteurSerie:
+                o.compteurSerie = optarg;
+                break;
+            case OptJournal:
+                o.journal = optarg;
                 break;
             case 'q':
                 o.silencieux = true;
