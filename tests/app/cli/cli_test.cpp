@@ -20,9 +20,10 @@ using namespace valdorne::test;
 
 TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     const std::vector<std::pair<std::string, std::size_t>> types = {
-        {"PCF8582", 256}, {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
-        {"24C04", 512},   {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
-        {"24C64", 8192},  {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536}};
+        {"PCF8582", 256},   {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
+        {"24C04", 512},     {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
+        {"24C64", 8192},    {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536},
+        {"24CM01", 131072}, {"24CM02", 262144}};
     for (const auto& [type, taille] : types) {
         const auto donnees = Motif(taille, static_cast<unsigned>(taille));
         Ecrire(dossier / "donnees.bin", donnees);
