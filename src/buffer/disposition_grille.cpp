@@ -12,10 +12,15 @@ constexpr char Chiffres[] = "0123456789ABCDEF";
 }  // namespace
 
 int DispositionGrille::LargeurColonne(int colonne, int chiffresAdresse) {
+    // A fifth digit takes its width from the gap after the addresses: the
+    // grid keeps its width.
     if (colonne == 0) {
         return chiffresAdresse > 4 ? 44 : 36;
     }
-    if (colonne == 1 || colonne == 18) {
+    if (colonne == 1) {
+        return chiffresAdresse > 4 ? 4 : 12;
+    }
+    if (colonne == 18) {
         return 12;
     }
     if (colonne >= PremiereCarac) {

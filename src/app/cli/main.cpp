@@ -58,7 +58,7 @@ constexpr const char* Usage =
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
-    "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
     "                        cables, noisy adapters)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"

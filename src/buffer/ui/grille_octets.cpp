@@ -243,8 +243,9 @@ GrilleOctets::GrilleOctets(QWidget* parent) : QTableView(parent) {
 void GrilleOctets::AppliquerLargeurs() {
     horizontalHeader()->setDefaultSectionSize(D::LargeurParDefaut + D::LargeurTrait);
     for (int colonne = 1; colonne < D::NombreColonnes; ++colonne) {
-        horizontalHeader()->resizeSection(colonne - 1,
-                                          D::LargeurColonne(colonne) + D::LargeurTrait);
+        horizontalHeader()->resizeSection(
+            colonne - 1, D::LargeurColonne(colonne, D::ChiffresAdresse(modele_.NombreLignes())) +
+                             D::LargeurTrait);
     }
 }
 
@@ -305,6 +306,7 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
     modele_.ChangerNombreLignes(lignes);
     verticalHeader()->setFixedWidth(D::LargeurColonne(0, D::ChiffresAdresse(lignes)) +
                                     D::LargeurTrait);
+    AppliquerLargeurs();
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
