@@ -593,3 +593,33 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         }
     }
 }
+
+namespace {
+
+using namespace valdorne::test;
+
+// A range across a 64 KiB boundary of a 24CM01: the control byte's block bit
+// changes between its two pages, and only the range changes.
+TEST_F(Cli, PlageQuiTraverseUneFrontiereDe64Kio) {
+    const auto puce = Hasard(131072, 21);
+    Ecrire(dossier / "puce.bin", puce);
+    const auto morceau = Hasard(0x20, 22);
+    Ecrire(dossier / "morceau.bin", morceau);
+    const std::string commun =
+        "-q --simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 --length 0x20 ";
+    auto r = Lancer(commun + "write " + P("morceau.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = puce;
+    std::copy(morceau.begin(), morceau.end(), attendu.begin() + 0xFFF0);
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    r = Lancer(commun + "read " + P("relu.hex"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    ASSERT_EQ(Lancer("-q convert " + P("relu.hex") + " " + P("relu.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "relu.bin"), morceau);
+    r = Lancer("--simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 verify " +
+               P("morceau.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("verify: identical (32 bytes)"), std::string::npos) << r.texte;
+}
+
+}  // namespace
