@@ -2,6 +2,7 @@
 #include "files/production.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <limits>
 
 #include "commun/ecriture_sure.h"
+#include "commun/interruption.h"
 
 namespace valdorne {
 
@@ -81,6 +83,26 @@ std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadec
     char texte[24];
     std::snprintf(texte, sizeof texte, "0x%llX", static_cast<unsigned long long>(valeur));
     return texte;
+}
+
+// The lock, waited for as long as another holds it; the counter's not past a
+// stop asked (the handlers restart a plain blocking flock): EINTR then. The
+// log's line is written whatever: a stopped command is logged too.
+int Verrouiller(int fd, bool interruptible) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return errno;
+        }
+        if (interruptible && interruption::Demandee()) {
+            return EINTR;
+        }
+        // The wake-up pipe ends the wait at once when a signal comes.
+        pollfd reveil{interruptible ? interruption::DescripteurReveil() : -1, POLLIN, 0};
+        ::poll(&reveil, reveil.fd >= 0 ? 1 : 0, 20);
+    }
 }
 
 std::string ChampCsv(std::string_view champ) {
@@ -263,8 +285,7 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie) {
             ::close(fd);
             return {RefusCompteur::Ouverture, S_ISDIR(tenu.st_mode) ? EISDIR : EINVAL, {}};
         }
-        if (::flock(fd, LOCK_EX) != 0) {
-            const int erreur = errno;
+        if (const int erreur = Verrouiller(fd, true); erreur != 0) {
             ::close(fd);
             return {RefusCompteur::Verrou, erreur, {}};
         }
@@ -345,8 +366,8 @@ EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& lign
     }
     EtatJournal e;
     struct stat etat {};
-    if (::flock(fd, LOCK_EX) != 0) {
-        e = {RefusJournal::Verrou, errno};
+    if (const int erreur = Verrouiller(fd, false); erreur != 0) {
+        e = {RefusJournal::Verrou, erreur};
     } else if (::fstat(fd, &etat) != 0) {
         e = {RefusJournal::Ecriture, errno};
     } else {

@@ -670,7 +670,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
             return SortieUsage;
         }
         const auto octets = CoderSerie(serie, compteur.Valeur());  // fits: Prendre checked it
-        std::copy(octets->begin(), octets->end(), etat->Buffer.begin() + serie.Adresse);
+        std::copy(octets->begin(), octets->end(), etat->Buffer.data() + serie.Adresse);
         texteSerie = TexteValeur(serie.Format, compteur.Valeur());
         canal.Etape("serial " + texteSerie + " at " + Hexa(serie.Adresse, 4));
     }

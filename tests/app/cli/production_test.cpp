@@ -207,6 +207,30 @@ TEST_F(Production, LeCompteurTenuFaitAttendre) {
     EXPECT_EQ(LireTexte(dossier / "compteur"), "10\n");
 }
 
+// Ctrl+C while another program holds the counter: the wait ends at once,
+// nothing is written and the counter is as it was.
+TEST_F(Production, InterrompuEnAttendantLeCompteur) {
+    Ecrire(dossier / "image.bin", Hasard(2048, 9));
+    Ecrire(dossier / "compteur", Octets("5\n"));
+    const int fd = ::open((dossier / "compteur").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const auto debut = std::chrono::steady_clock::now();
+    const std::string commande = "cd " + P("") + " && timeout -s INT 0.3 " + VALDORNE_CLI + " " +
+                                 EcrireAvecSerie("0x10:1:be") + " > sortie.txt 2>&1";
+    const int code = CodeDe(std::system(commande.c_str()));
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    ::close(fd);
+    EXPECT_EQ(code, 124) << LireTexte(dossier / "sortie.txt");
+    EXPECT_LT(duree, std::chrono::seconds(2));
+    EXPECT_NE(LireTexte(dossier / "sortie.txt")
+                  .find("interrupted while waiting for the counter; nothing was done"),
+              std::string::npos)
+        << LireTexte(dossier / "sortie.txt");
+    EXPECT_EQ(LireTexte(dossier / "compteur"), "5\n");
+    EXPECT_FALSE(fs::exists(dossier / "puce.bin"));
+}
+
 // Past 64 KiB: the window's largest chip takes an image and a MAC at its top.
 TEST_F(Production, VingtQuatreCM02) {
     const auto image = Hasard(262144, 8);
