@@ -214,6 +214,7 @@ std::string BusNoyau::Ouvrir() {
     numero_ = numero;
     nom_ = nom;
     hoteSmbus_ = EstHoteSmbusPc(nom);
+    busAffichage_ = !options_.RacineSys.empty() && EstBusAffichage(options_.RacineSys, numero, nom);
     sondeVide_ = (fonctions & I2C_FUNC_SMBUS_QUICK) != 0;
     return {};
 }
@@ -253,6 +254,17 @@ std::string BusNoyau::RefusEcriture(std::uint16_t adresse) const {
                  "writing refused: the I2C bus " + p + " (" + nom_ +
                      ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs sit, "
                      "and a write there can make a module unusable; reading stays allowed");
+    }
+    if (busAffichage_ && !options_.ForcerBusAffichage) {
+        const std::string qui = nom_.empty() ? "" : T(" (« " + nom_ + " »)", " (" + nom_ + ")");
+        return T("Écriture refusée : le bus I2C " + p + qui +
+                     " est celui d'une prise d'écran de la carte graphique (DDC) : à l'adresse "
+                     "0x50 se trouve l'EEPROM de l'écran branché (son EDID), et une image "
+                     "erronée peut le laisser sans image.\nLa lecture reste permise.",
+                 "writing refused: the I2C bus " + p + qui +
+                     " is a graphics card's display connector (DDC): at 0x50 sits the EEPROM of "
+                     "the monitor plugged there (its EDID), and a wrong image can leave it "
+                     "without a picture; give --force to write anyway; reading stays allowed");
     }
     const std::string pilote = PiloteLie(options_.RacineSys, numero_, adresse);
     if (pilote.empty() || (pilote == "at24" && options_.ForcerPiloteMemoire)) {

@@ -14,6 +14,7 @@
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/surete.h"
 
 namespace valdorne::cli {
 
@@ -106,6 +107,8 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     o.Peripherique = chemin;
     o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     o.ForcerPiloteMemoire = options_.force;
+    o.ForcerBusAffichage = options_.force;
+    o.RacineSys = RacineSysMachine();
     o.Textes = Langue::Anglais;
     AppelsSysteme* systeme = &AppelsSystemeReels();
     if (options_.simulation) {
@@ -329,15 +332,21 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
             Erreur("no backup could be read, so nothing was written");
             return lecture;
         }
-        const Sauvegarde copie =
+        Sauvegarde copie =
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
-            Erreur("the backup could not be saved: " + copie.Erreur +
+            const std::string refus = TexteRefusDossierSauvegardes(copie, Langue::Anglais);
+            Erreur("the backup could not be saved: " + (refus.empty() ? copie.Erreur : refus) +
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }
         sauvegarde_ = copie.Chemin;
+        verrouSauvegarde_ = std::move(copie.Verrou);
+        if (const std::string elague = TexteElagage(copie.Elague, copie.Dossier, Langue::Anglais);
+            !elague.empty()) {  // even with -q: backups are never removed unsaid
+            Avertissement(elague);
+        }
         canal_.Bilan("backup: " + copie.Chemin);
         std::fflush(canal_.resultats);
     }
@@ -363,6 +372,13 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         Regler(etat, type.Temps);
         bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, plages);
         DireTemps();
+    }
+    if (interruption::Demandee() && bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
+        // Stopped before the first page (after the backup): no count to give.
+        Erreur("write: interrupted before the first page; nothing was written" +
+               (sauvegarde_.empty() ? std::string()
+                                    : " (the chip's content is backed up in " + sauvegarde_ + ")"));
+        return CodeInterruption();
     }
     if (interruption::Demandee()) {
         std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
