@@ -458,6 +458,8 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
         fichiers.push_back({RoleFichier::Image, o.image});
         fichiers.push_back({RoleFichier::Trace, o.trace});
     }
+    fichiers.push_back({RoleFichier::Compteur, o.compteurSerie});
+    fichiers.push_back({RoleFichier::Journal, o.journal});
     auto confondus = ChercherFichiersConfondus(fichiers);
     if (confondus) {  // said by the names the user gave
         for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {

@@ -168,6 +168,12 @@ TEST_F(Production, RefusClairs) {
          "lie outside the range written"},
         {image + " --serial 0x10:4:be --serial-counter " + P("absent"), "7",
          "absent: cannot open the counter file"},
+        {image + " --serial 0x10:4:be --serial-counter " + P("image.bin"), "7",
+         "is both the input and the serial counter (--serial-counter)"},
+        {image + " --serial 0x10:4:be" + compteur + " --log " + P("compteur"), "7",
+         "is both the serial counter (--serial-counter) and the log (--log)"},
+        {image + " --log " + P("puce.bin"), "7",
+         "is both the simulated chip's image (--image) and the log (--log)"},
     };
     Ecrire(dossier / "image.bin", Hasard(2048, 6));
     for (const Cas& c : cas) {
