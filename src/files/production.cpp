@@ -165,6 +165,27 @@ LectureSerie LireSerie(std::string_view texte) {
     return r;
 }
 
+RefusOptionsProduction VerifierOptionsProduction(const OptionsProduction& o, bool lectureOuEcriture,
+                                                 bool ecriture) {
+    if (o.Journal && !lectureOuEcriture) {
+        return RefusOptionsProduction::JournalSansContenu;
+    }
+    if (!o.Serie && !o.Compteur) {
+        return RefusOptionsProduction::Aucun;
+    }
+    if (!ecriture) {
+        return RefusOptionsProduction::SerieSansEcriture;
+    }
+    if (!o.Compteur) {
+        return RefusOptionsProduction::SerieSansCompteur;
+    }
+    if (!o.Serie) {
+        return RefusOptionsProduction::CompteurSansSerie;
+    }
+    return o.Verification ? RefusOptionsProduction::Aucun
+                          : RefusOptionsProduction::SerieSansVerification;
+}
+
 RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, int finPlage) {
     const long long fin = static_cast<long long>(serie.Adresse) + serie.Longueur;
     if (fin > tailleMemoire) {

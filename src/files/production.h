@@ -56,6 +56,26 @@ struct LectureSerie {
 };
 LectureSerie LireSerie(std::string_view texte);
 
+// How the production options go with a command, before anything runs.
+enum class RefusOptionsProduction {
+    Aucun,
+    JournalSansContenu,     // --log with a command that neither reads nor writes the chip
+    SerieSansEcriture,      // --serial or --serial-counter with another command than write
+    SerieSansCompteur,      // --serial without --serial-counter
+    CompteurSansSerie,      // --serial-counter without --serial
+    SerieSansVerification,  // --serial with --no-verify: the counter steps after a verify only
+};
+struct OptionsProduction {
+    bool Journal = false;
+    bool Serie = false;
+    bool Compteur = false;
+    bool Verification = true;
+};
+// lectureOuEcriture: the command reads or writes the chip's content (read,
+// write, verify); ecriture: it writes (write).
+RefusOptionsProduction VerifierOptionsProduction(const OptionsProduction& o, bool lectureOuEcriture,
+                                                 bool ecriture);
+
 // The serial against a memory of tailleMemoire bytes and the range written
 // [debutPlage, finPlage).
 RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, int finPlage);

@@ -109,6 +109,47 @@ std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chem
     return chemin + ": cannot write to the log: " + systeme;
 }
 
+std::string RefusOptionsProductionAnglais(RefusOptionsProduction refus,
+                                          const std::string& commande) {
+    switch (refus) {
+        case RefusOptionsProduction::Aucun:
+            return {};
+        case RefusOptionsProduction::JournalSansContenu:
+            return "--log goes with read, write and verify, not with '" + commande + "'";
+        case RefusOptionsProduction::SerieSansEcriture:
+            return "--serial and --serial-counter go with write, not with '" + commande + "'";
+        case RefusOptionsProduction::SerieSansCompteur:
+            return "--serial needs --serial-counter FILE, the file that holds the next value";
+        case RefusOptionsProduction::CompteurSansSerie:
+            return "--serial-counter needs --serial ADDR:LEN:FORMAT, where the value goes";
+        case RefusOptionsProduction::SerieSansVerification:
+            break;
+    }
+    return "--serial steps its counter only after a verified write: not with --no-verify";
+}
+
+std::string SerieRefuseeAnglais(const std::string& texte, RefusSerie refus, const Serie& serie,
+                                int tailleMemoire) {
+    return "--serial " + texte + ": " + RefusSerieAnglais(refus, serie, tailleMemoire);
+}
+
+std::string EtapeCompteurAnglais(const std::string& chemin) {
+    return "taking the serial counter " + chemin;
+}
+
+std::string EtapeSerieAnglais(const Serie& serie, std::uint64_t valeur) {
+    return "serial " + TexteValeur(serie.Format, valeur) + " at " + Hexa(serie.Adresse);
+}
+
+std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante) {
+    return "serial: " + TexteValeur(serie.Format, valeur) + " written at " + Hexa(serie.Adresse) +
+           "; next " + TexteValeur(serie.Format, suivante);
+}
+
+std::string AttenteCompteurInterrompueAnglais(const std::string& commande) {
+    return commande + ": interrupted while waiting for the counter; nothing was done";
+}
+
 std::string MotIssue(IssueCommande issue) {
     switch (issue) {
         case IssueCommande::Reussie:

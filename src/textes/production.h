@@ -18,6 +18,20 @@ std::string RefusCompteurAnglais(const EtatCompteur& etat, const std::string& ch
 // Why a line could not be added to the log at chemin.
 std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chemin);
 
+// Why the production options do not go with the command `commande`.
+std::string RefusOptionsProductionAnglais(RefusOptionsProduction refus,
+                                          const std::string& commande);
+
+// --serial TEXT refused: "--serial TEXT: " and why.
+std::string SerieRefuseeAnglais(const std::string& texte, RefusSerie refus, const Serie& serie,
+                                int tailleMemoire);
+
+// The steps and the summary of a write with a serial.
+std::string EtapeCompteurAnglais(const std::string& chemin);
+std::string EtapeSerieAnglais(const Serie& serie, std::uint64_t valeur);
+std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante);
+std::string AttenteCompteurInterrompueAnglais(const std::string& commande);
+
 // The log's one-word result.
 std::string MotIssue(IssueCommande issue);
 

@@ -64,6 +64,30 @@ TEST(Serie, LectureDuTexte) {
     EXPECT_EQ(PlacerSerie(s, 2048, 0x7FD, 2048), RefusSerie::HorsPlage);
 }
 
+TEST(Serie, OptionsEtCommande) {
+    using enum RefusOptionsProduction;
+    struct Cas {
+        OptionsProduction o;
+        bool lectureOuEcriture, ecriture;
+        RefusOptionsProduction refus;
+    };
+    const Cas cas[] = {
+        {{false, false, false, true}, false, false, Aucun},  // identify, nothing asked
+        {{true, false, false, true}, true, false, Aucun},    // verify --log
+        {{true, false, false, true}, false, false, JournalSansContenu},
+        {{true, true, true, true}, true, true, Aucun},  // write --serial --serial-counter --log
+        {{false, true, true, true}, true, false, SerieSansEcriture},
+        {{false, false, true, true}, true, false, SerieSansEcriture},
+        {{false, true, false, true}, true, true, SerieSansCompteur},
+        {{false, false, true, true}, true, true, CompteurSansSerie},
+        {{false, true, true, false}, true, true, SerieSansVerification},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(VerifierOptionsProduction(c.o, c.lectureOuEcriture, c.ecriture), c.refus)
+            << &c - cas;
+    }
+}
+
 TEST(Serie, OctetsDeChaqueFormatAuxBornes) {
     struct Cas {
         Serie serie;

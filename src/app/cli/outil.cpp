@@ -489,29 +489,19 @@ IssueCommande IssueDe(int sortie) {
 
 // --serial and --serial-counter go together, with write, verified.
 bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie) {
-    if (!o.journal.empty() && nom != "read" && nom != "write" && nom != "verify") {
-        Erreur("--log goes with read, write and verify, not with '" + nom + "'");
+    const RefusOptionsProduction refus = valdorne::VerifierOptionsProduction(
+        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier},
+        nom == "read" || nom == "write" || nom == "verify", nom == "write");
+    if (refus != RefusOptionsProduction::Aucun) {
+        Erreur(textes::RefusOptionsProductionAnglais(refus, nom));
         return false;
     }
-    if (!o.serie && o.compteurSerie.empty()) {
+    if (!o.serie) {
         return true;
-    }
-    if (nom != "write") {
-        Erreur("--serial and --serial-counter go with write, not with '" + nom + "'");
-        return false;
-    }
-    if (!o.serie || o.compteurSerie.empty()) {
-        Erreur(o.serie ? "--serial needs --serial-counter FILE, the file that holds the next value"
-                       : "--serial-counter needs --serial ADDR:LEN:FORMAT, where the value goes");
-        return false;
-    }
-    if (!o.verifier) {
-        Erreur("--serial steps its counter only after a verified write: not with --no-verify");
-        return false;
     }
     const LectureSerie lue = LireSerie(*o.serie);
     if (lue.Refus != RefusSerie::Aucun) {
-        Erreur("--serial " + *o.serie + ": " + textes::RefusSerieAnglais(lue.Refus, lue.Valeur, 0));
+        Erreur(textes::SerieRefuseeAnglais(*o.serie, lue.Refus, lue.Valeur, 0));
         return false;
     }
     serie = lue.Valeur;
@@ -688,8 +678,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (avecSerie) {
         if (const RefusSerie r = PlacerSerie(serie, type.Taille, plage.Debut, plage.Fin);
             r != RefusSerie::Aucun) {
-            Erreur("--serial " + *o.serie + ": " +
-                   textes::RefusSerieAnglais(r, serie, type.Taille));
+            Erreur(textes::SerieRefuseeAnglais(*o.serie, r, serie, type.Taille));
             return SortieUsage;
         }
     }
@@ -708,13 +697,14 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     // The counter is held from here until the chip is written and verified
     // (or not): another program waits for it, and never takes the same value.
     Compteur compteur;
+    std::uint64_t valeurSerie = 0;
     std::string texteSerie;
     if (avecSerie) {
-        canal.Etape("taking the serial counter " + o.compteurSerie);
+        canal.Etape(textes::EtapeCompteurAnglais(o.compteurSerie));
         const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie);
         if (e.Refus != RefusCompteur::Aucun) {
             if (interruption::Demandee()) {
-                Erreur(nom + ": interrupted while waiting for the counter; nothing was done");
+                Erreur(textes::AttenteCompteurInterrompueAnglais(nom));
                 return CodeInterruption();
             }
             Erreur(textes::RefusCompteurAnglais(e, o.compteurSerie, serie, compteur.Valeur()));
@@ -722,8 +712,9 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
         const auto octets = CoderSerie(serie, compteur.Valeur());  // fits: Prendre checked it
         std::copy(octets->begin(), octets->end(), etat->Buffer.data() + serie.Adresse);
-        texteSerie = TexteValeur(serie.Format, compteur.Valeur());
-        canal.Etape("serial " + texteSerie + " at " + Hexa(serie.Adresse, 4));
+        valeurSerie = compteur.Valeur();
+        texteSerie = TexteValeur(serie.Format, valeurSerie);
+        canal.Etape(textes::EtapeSerieAnglais(serie, compteur.Valeur()));
     }
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
@@ -758,8 +749,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
             sortie = SortieUsage;
             compteurBloque = true;
         } else {
-            canal.Bilan("serial: " + texteSerie + " written at " + Hexa(serie.Adresse, 4) +
-                        "; next " + TexteValeur(serie.Format, compteur.Valeur()));
+            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur()));
         }
     }
     compteur.Rendre();
