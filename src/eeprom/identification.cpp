@@ -147,7 +147,7 @@ bool SonderAdressage(BusI2c& bus, Identification& id, std::uint8_t* sequence, in
                 ++(e.OctetsAdresse == 1 ? un : deux);
             }
         }
-        if (un == 0 || deux == 0) {
+        if ((un == 0) != (deux == 0)) {
             id.Largeur = un > 0 ? LargeurAdresse::UnOctet : LargeurAdresse::DeuxOctets;
         }
     }
