@@ -9,7 +9,7 @@ _valdorne_cli() {
     local commandes="types detect buses identify read write verify convert"
     local options="-t --type -p --port --address --direct --mode -f --format --to --offset --length --force
         --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image
-        --access-time --trace --real-time --slow --serial --serial-counter --log
+        --access-time --trace --real-time --slow --fast-bus --serial --serial-counter --log
         -q --quiet -v --verbose -h --help --version"
     COMPREPLY=()
 

@@ -24,6 +24,7 @@ enum class JeuCarac { Ansi, Oem };  // how the grid draws bytes as characters
 struct ReglageBus {
     int Lenteur = 1;        // --slow N: every phase of the bus N times longer
     bool Etirement = true;  // false in tests only: the bus as counted, whatever the chip needs
+    bool Rapide = false;    // --fast-bus: each bit in the fewest accesses its phases allow
 };
 
 struct EtatProgramme {

@@ -310,6 +310,7 @@ void EepromSimulee::Stop() {
 // and the level the chip samples (the old one, for a bit set too late).
 bool EepromSimulee::MonteeHative() {
     Verifier(ExigenceTemps::Bas, tempsNs_ - tDescenteScl_);
+    Verifier(ExigenceTemps::Periode, tempsNs_ - tMonteeScl_);
     if (tempsNs_ < tValideNs_) {
         // Our next bit is not out yet: the master will read the old one.
         Enfreindre(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
@@ -323,6 +324,7 @@ bool EepromSimulee::MonteeHative() {
 
 void EepromSimulee::DescenteHative() {
     Verifier(ExigenceTemps::Haut, tempsNs_ - tMonteeScl_);
+    Verifier(ExigenceTemps::Periode, tempsNs_ - tDescenteScl_);
     if (tStart_ >= tMonteeScl_) {  // the first clock after a START
         Verifier(ExigenceTemps::MaintienStart, tempsNs_ - tStart_);
     }
@@ -334,7 +336,11 @@ void EepromSimulee::DescenteHative() {
 void EepromSimulee::FrontMontantScl() {
     const bool sda = tempsNs_ < monteePermise_ ? MonteeHative() : sda_;
     tMonteeScl_ = tempsNs_;
-    descentePermise_ = tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)];
+    // High for tHIGH, and a whole period since SCL last fell: the clock's
+    // maximum frequency.
+    descentePermise_ =
+        std::max(tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)],
+                 tDescenteScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -357,8 +363,10 @@ void EepromSimulee::FrontDescendantScl() {
     }
     tDescenteScl_ = tempsNs_;
     // The low phase must last tLOW, and longer than our bit takes to come out.
-    monteePermise_ = tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
-                                         classe_.SortieValide);
+    monteePermise_ =
+        std::max(tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
+                                     classe_.SortieValide),
+                 tMonteeScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }

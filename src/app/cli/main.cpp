@@ -61,6 +61,9 @@ constexpr const char* Usage =
     "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
     "                        cables, noisy adapters)\n"
+    "      --fast-bus        clock each bit in the fewest port accesses that still hold the\n"
+    "                        type's timing (a 24C512 write a third shorter at 1 us per\n"
+    "                        access)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
     "                        default an input's is told by its content (a text file that is\n"
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
         OptVersion,
         OptAdresse,
         OptVers,
+        OptBusRapide,
         OptSerie,
         OptCompteurSerie,
         OptJournal
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
         {"image", required_argument, nullptr, OptImage},
         {"access-time", required_argument, nullptr, OptTempsAcces},
         {"slow", required_argument, nullptr, OptLent},
+        {"fast-bus", no_argument, nullptr, OptBusRapide},
         {"trace", required_argument, nullptr, OptTrace},
         {"all", no_argument, nullptr, OptAll},
         {"no-backup", no_argument, nullptr, OptNoBackup},
@@ -284,6 +289,9 @@ int main(int argc, char** argv) {
                                         optarg + "'");
                 }
                 break;
+            case OptBusRapide:
+                o.busRapide = true;
+                break;
             case OptTrace:
                 o.trace = optarg;
                 break;
@@ -377,6 +385,11 @@ int main(int argc, char** argv) {
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    if (o.busRapide && busI2c) {
+        return MauvaisUsage(
+            "--fast-bus paces the parallel adapter's bus; on an I2C bus the kernel sets the "
+            "clock");
     }
     // One chip named, one type: --simulation=24C256 alone selects the 24C256.
     if (o.simulation) {

@@ -649,6 +649,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     etat->TailleMemoire = type.Taille;
     etat->ModePage = o.modePage;
     etat->Bus.Lenteur = static_cast<int>(o.lenteur);
+    etat->Bus.Rapide = o.busRapide;
 
     // When standard output carries the data, every word goes to standard error.
     const std::string fichier = arguments.empty() ? std::string()

@@ -40,6 +40,7 @@ struct Options {
     std::string image;
     long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long lenteur = 1;       // --slow: every bus phase this many times longer
+    bool busRapide = false;      // --fast-bus: each bit in the fewest accesses its phases allow
     std::string trace;
     bool silencieux = false;
     bool bavard = false;

@@ -183,6 +183,16 @@ int EcrituresDansLaTrace(const fs::path& vcd) {
     return ecritures;
 }
 
+// How many times the adapter powered the chip, in a VCD trace.
+int MisesSousTension(const fs::path& vcd) {
+    std::ifstream f(vcd);
+    int n = 0;
+    for (std::string ligne; std::getline(f, ligne);) {
+        n += ligne == "1#";
+    }
+    return n;
+}
+
 // The folder's files, without the lock file the backups are named under.
 std::vector<fs::path> Fichiers(const fs::path& dossier) {
     std::vector<fs::path> r;
@@ -215,6 +225,8 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     EXPECT_NE(r.texte.find("programmed 1 of 128 pages"), std::string::npos) << r.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
     EXPECT_EQ(EcrituresDansLaTrace(dossier / "une.vcd"), 1);
+    // The type check and the backup read in one session, then the pages, then the verify.
+    EXPECT_EQ(MisesSousTension(dossier / "une.vcd"), 3);
 
     // Again: the chip already holds it, and the summary says so, not "programmed".
     const auto encore =
@@ -245,6 +257,25 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     ASSERT_EQ(octet.code, 0) << octet.texte;
     EXPECT_NE(octet.texte.find("programmed 1 of 2048 bytes"), std::string::npos) << octet.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
+}
+
+TEST_F(Cli, LeBusRapideEcritEtRelitSansEnfreindreLeTempsDeLaPuce) {
+    // A standard-mode chip and a fast-mode one on ports of every speed.
+    for (const char* reglage :
+         {"=PCF8582 --access-time 150", "=24C512 --access-time 50", "=24C512 --access-time 1000"}) {
+        SCOPED_TRACE(reglage);
+        fs::remove(dossier / "puce.bin");
+        const std::string type = std::string(reglage).substr(1, std::string(reglage).find(' ') - 1);
+        const auto donnees = Motif(type == "PCF8582" ? 256 : 65536, 11);
+        Ecrire(dossier / "donnees.bin", donnees);
+        const std::string commun =
+            std::string("-v --fast-bus --simulation") + reglage + " --image " + P("puce.bin");
+        const auto r = Lancer(commun + " write " + P("donnees.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), donnees);
+        EXPECT_NE(r.texte.find("fast bus (--fast-bus)"), std::string::npos) << r.texte;
+        EXPECT_NE(r.texte.find("no timing limit broken"), std::string::npos) << r.texte;
+    }
 }
 
 TEST_F(Cli, UneEcritureDePlageNeProgrammeQueSesPagesChangees) {

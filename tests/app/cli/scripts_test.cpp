@@ -166,6 +166,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --slow 0 read x.bin", 2, "--slow takes a whole number", ""},
         {"--simulation --slow two read x.bin", 2, "--slow takes a whole number", ""},
         {"--slow 2 -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
+        {"--fast-bus -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
         {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
         {"-t 24C02 convert grand.bin x.bin", 2, "beyond the 256 bytes of a 24C02 (--force", ""},
         // 2: a chip that answers as another type than the selected one

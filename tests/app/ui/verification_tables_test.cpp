@@ -74,6 +74,7 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_GE(lien.BusLibre, puce.BusLibre);
         EXPECT_GE(lien.PreparationDonnee, puce.PreparationDonnee);
         EXPECT_GE(lien.SortieValide, puce.SortieValide);
+        EXPECT_GE(lien.Periode, puce.Periode);
         // A fast-mode type is driven at 1 us per access as it always was.
         if (e.Temps == ClasseTemps::Rapide) {
             EXPECT_FALSE(DemandeEtirement(PhasesNecessaires(lien, 1000)));
@@ -106,12 +107,14 @@ TEST(VerificationTables, ClassesDeTemps) {
         SCOPED_TRACE(std::string(c->Nom));
         for (long long t :
              {c->Bas, c->Haut, c->PreparationStart, c->MaintienStart, c->PreparationStop,
-              c->BusLibre, c->PreparationDonnee, c->SortieValide}) {
+              c->BusLibre, c->PreparationDonnee, c->SortieValide, c->Periode}) {
             EXPECT_GT(t, 0);
         }
         // A chip's bit, out tAA after SCL falls and set up tSU:DAT before it
         // rises, fits in the shortest low phase the class allows.
         EXPECT_LE(c->SortieValide + c->PreparationDonnee, c->Bas);
+        // A whole clock holds its low and high phases.
+        EXPECT_GE(c->Periode, c->Bas + c->Haut);
     }
     // The standard class is the slower in every limit.
     EXPECT_GT(standard.Bas, rapide.Bas);
@@ -122,6 +125,7 @@ TEST(VerificationTables, ClassesDeTemps) {
     EXPECT_GT(standard.BusLibre, rapide.BusLibre);
     EXPECT_GT(standard.PreparationDonnee, rapide.PreparationDonnee);
     EXPECT_GT(standard.SortieValide, rapide.SortieValide);
+    EXPECT_GT(standard.Periode, rapide.Periode);
 }
 
 }  // namespace
