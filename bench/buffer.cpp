@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the buffer's bookkeeping costs a command: finding the changed range
 // after a write in place, keeping the step, and undoing it. A fill of the
-// whole 64 KiB must stay far below what a user notices (well under 1 ms).
+// whole buffer must stay far below what a user notices (well under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include "commun/buffer_memoire.h"

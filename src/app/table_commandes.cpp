@@ -51,7 +51,7 @@ constexpr Commande Commandes[] = {
     {"N11", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
     {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", "&Win", "Buffer avec le jeu de caractères ANSI (Windows)", CommandeBoutonRadioDosWin, JeuCarac::Ansi},
     {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", "&Dos", "Buffer avec le jeu de caractères OEM (Dos)", CommandeBoutonRadioDosWin, JeuCarac::Oem},
-    {"N12", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
+    {"N13", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
     {"OptionAnnuler", "Ann&uler", "Ctrl+Z", 0, false, Buffer, "", "", "", AnnulerModification, {}},
     {"OptionRetablir", "&Rétablir", "Ctrl+Y", 0, false, Buffer, "", "", "", RetablirModification, {}},
 
@@ -68,6 +68,9 @@ constexpr Commande Commandes[] = {
     {"Option24C128", "24&C128 - (16384 octets)", "", 200, false, Memoire, "ComboBox", "24C128 (16 ko)", BulleType, ChoixMemoire, IndexType{9}},
     {"Option24C256", "24C256 - (32&768 octets)", "", 200, false, Memoire, "ComboBox", "24C256 (32 ko)", BulleType, ChoixMemoire, IndexType{10}},
     {"Option24C512", "24C512 - (65536 oc&tets)", "", 200, false, Memoire, "ComboBox", "24C512 (64 ko)", BulleType, ChoixMemoire, IndexType{11}},
+    {"N12", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
+    {"Option24CM01", "24C&M01 - (131072 octets)", "", 200, false, Memoire, "ComboBox", "24CM01 (128 ko)", BulleType, ChoixMemoire, IndexType{12}},
+    {"Option24CM02", "24CM02 - (262144 octet&s)", "", 200, false, Memoire, "ComboBox", "24CM02 (256 ko)", BulleType, ChoixMemoire, IndexType{13}},
     {"N10", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
     {"OptionModePageNon", "Ecriture &Octet par octet (lent !)", "", 201, false, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::OctetParOctet},
     {"OptionModePageOui", "Ecriture en mode &Page (rapide !)", "", 201, true, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::Page},

@@ -21,8 +21,8 @@
 
 namespace valdorne {
 
-// The largest memory the program handles, and so the buffer's capacity.
-inline constexpr int TailleBuffer = 65536;
+// The largest memory the program handles (a 24CM02), and so the buffer's capacity.
+inline constexpr int TailleBuffer = 262144;
 using ImageMemoire = std::array<std::uint8_t, TailleBuffer>;
 
 // What a view is told.

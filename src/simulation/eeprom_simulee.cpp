@@ -21,7 +21,7 @@ namespace {
 
 // Datasheet page sizes, write-protect sense and timing class, per chip.
 // clang-format off
-constexpr std::array<ModeleEeprom, 12> Modeles{{
+constexpr std::array<ModeleEeprom, 14> Modeles{{
     {"PCF8582",   256, 1,   8, false, ClasseTemps::Standard},
     {"24C00",      16, 1,   1, true,  ClasseTemps::Rapide},
     {"24C01",     128, 1,   8, true,  ClasseTemps::Rapide},
@@ -34,15 +34,17 @@ constexpr std::array<ModeleEeprom, 12> Modeles{{
     {"24C128",  16384, 2,  64, true,  ClasseTemps::Rapide},
     {"24C256",  32768, 2,  64, true,  ClasseTemps::Rapide},
     {"24C512",  65536, 2, 128, true,  ClasseTemps::Rapide},
+    {"24CM01", 131072, 2, 256, true,  ClasseTemps::Rapide},
+    {"24CM02", 262144, 2, 256, true,  ClasseTemps::Rapide},
 }};
 // clang-format on
 
+// Address bits past the address bytes, carried in the control byte where A0,
+// A1, A2 would be: bits 8-10 of a 24C16, bits 16-17 of a 24CM02.
 int BitsBloc(const ModeleEeprom& m) {
-    if (m.OctetsAdresse == 2) {
-        return 0;
-    }
+    const int mot = 1 << (8 * m.OctetsAdresse);
     int bits = 0;
-    while ((256 << bits) < m.Taille) {
+    while ((mot << bits) < m.Taille) {
         ++bits;
     }
     return bits;
@@ -479,7 +481,8 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
             if (panne) {
                 return false;
             }
-            const int haut = modele_.OctetsAdresse == 2 ? adresseHaute_ : blocCourant_;
+            const int haut =
+                modele_.OctetsAdresse == 2 ? (blocCourant_ << 8) | adresseHaute_ : blocCourant_;
             compteur_ = ((haut << 8) | octet) & masque_;
             adresseDebut_ = compteur_;
             octetsLatches_ = 0;

@@ -23,7 +23,7 @@ TEST(ChoisirTypeMemoire, LaTailleEtLeBufferSuiventLEntree) {
     for (int horsCatalogue : {-1, NombreTypesMemoire}) {
         ChoisirTypeMemoire(etat, horsCatalogue);
         EXPECT_EQ(etat.TypeMemoire, NombreTypesMemoire - 1);
-        EXPECT_EQ(etat.Buffer.Taille(), 65536);
+        EXPECT_EQ(etat.Buffer.Taille(), CatalogueMemoires.back().Taille);
     }
 }
 

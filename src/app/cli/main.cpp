@@ -17,6 +17,7 @@
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
+#include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
@@ -57,7 +58,7 @@ constexpr const char* Usage =
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
-    "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
     "                        cables, noisy adapters)\n"
     "      --fast-bus        clock each bit in the fewest port accesses that still hold the\n"
@@ -84,6 +85,14 @@ constexpr const char* Usage =
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
+    "      --serial ADDR:LEN:FORMAT  write: put the --serial-counter's value into the\n"
+    "                        image at ADDR over LEN bytes; FORMAT be or le (binary, 1 to 8\n"
+    "                        bytes), dec or hex (ASCII digits, zero-padded to LEN), mac\n"
+    "                        (LEN 6)\n"
+    "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
+    "                        locked while the chip is written, stepped after the verify\n"
+    "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
+    "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
@@ -146,7 +155,10 @@ int main(int argc, char** argv) {
         OptVersion,
         OptAdresse,
         OptVers,
-        OptBusRapide
+        OptBusRapide,
+        OptSerie,
+        OptCompteurSerie,
+        OptJournal
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -170,6 +182,9 @@ int main(int argc, char** argv) {
         {"no-backup", no_argument, nullptr, OptNoBackup},
         {"backup-limit", required_argument, nullptr, OptBackupLimit},
         {"real-time", no_argument, nullptr, OptTempsReel},
+        {"serial", required_argument, nullptr, OptSerie},
+        {"serial-counter", required_argument, nullptr, OptCompteurSerie},
+        {"log", required_argument, nullptr, OptJournal},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
@@ -240,7 +255,8 @@ int main(int argc, char** argv) {
                 const auto valeur = LireNombreOctets(optarg);
                 if (!valeur) {
                     return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
-                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        " takes a number of 0 to " + std::to_string(TailleBuffer) +
+                                        " (decimal, 0x hexadecimal, "
                                         "K for 1024), not '" +
                                         optarg + "'");
                 }
@@ -295,6 +311,15 @@ int main(int argc, char** argv) {
                 break;
             case OptTempsReel:
                 o.tempsReel = true;
+                break;
+            case OptSerie:
+                o.serie = optarg;
+                break;
+            case OptCompteurSerie:
+                o.compteurSerie = optarg;
+                break;
+            case OptJournal:
+                o.journal = optarg;
                 break;
             case 'q':
                 o.silencieux = true;

@@ -66,7 +66,7 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
         return {};
     }
     return D::TexteCellule(buffer_ != nullptr ? buffer_->data() : nullptr, octetsMontres_, colonne,
-                           ligne);
+                           ligne, D::ChiffresAdresse(lignes_));
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
@@ -80,8 +80,9 @@ QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const std::string texte =
-        orientation == Qt::Horizontal ? D::TexteEntete(section + 1) : D::TexteAdresse(section + 1);
+    const std::string texte = orientation == Qt::Horizontal
+                                  ? D::TexteEntete(section + 1)
+                                  : D::TexteAdresse(section + 1, D::ChiffresAdresse(lignes_));
     return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
@@ -213,7 +214,9 @@ QSize EnteteGrille::sizeHint() const {
     if (orientation() == Qt::Horizontal) {
         return {length(), D::HauteurLigne + D::LargeurTrait};
     }
-    return {D::LargeurColonne(0) + D::LargeurTrait, length()};
+    const auto* grille = qobject_cast<const GrilleOctets*>(parentWidget());
+    const int chiffres = grille ? D::ChiffresAdresse(grille->Modele().NombreLignes()) : 4;
+    return {D::LargeurColonne(0, chiffres) + D::LargeurTrait, length()};
 }
 
 void EnteteGrille::paintSection(QPainter* painter, const QRect& rect, int section) const {
@@ -260,8 +263,9 @@ GrilleOctets::GrilleOctets(QWidget* parent) : QTableView(parent) {
 void GrilleOctets::AppliquerLargeurs() {
     horizontalHeader()->setDefaultSectionSize(D::LargeurParDefaut + D::LargeurTrait);
     for (int colonne = 1; colonne < D::NombreColonnes; ++colonne) {
-        horizontalHeader()->resizeSection(colonne - 1,
-                                          D::LargeurColonne(colonne) + D::LargeurTrait);
+        horizontalHeader()->resizeSection(
+            colonne - 1, D::LargeurColonne(colonne, D::ChiffresAdresse(modele_.NombreLignes())) +
+                             D::LargeurTrait);
     }
 }
 
@@ -320,6 +324,9 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
         Placer(cible);  // the row goes away: the cell moves even if refused
     }
     modele_.ChangerNombreLignes(lignes);
+    verticalHeader()->setFixedWidth(D::LargeurColonne(0, D::ChiffresAdresse(lignes)) +
+                                    D::LargeurTrait);
+    AppliquerLargeurs();
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {

@@ -20,9 +20,10 @@ using namespace valdorne::test;
 
 TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     const std::vector<std::pair<std::string, std::size_t>> types = {
-        {"PCF8582", 256}, {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
-        {"24C04", 512},   {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
-        {"24C64", 8192},  {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536}};
+        {"PCF8582", 256},   {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
+        {"24C04", 512},     {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
+        {"24C64", 8192},    {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536},
+        {"24CM01", 131072}, {"24CM02", 262144}};
     for (const auto& [type, taille] : types) {
         const auto donnees = Motif(taille, static_cast<unsigned>(taille));
         Ecrire(dossier / "donnees.bin", donnees);
@@ -546,7 +547,9 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
                                                           {"24C64", 8192},
                                                           {"24C128", 16384},
                                                           {"24C256", 32768},
-                                                          {"24C512", 65536}}) {
+                                                          {"24C512", 65536},
+                                                          {"24CM01", 131072},
+                                                          {"24CM02", 262144}}) {
         const bool paire = type == "24C02" || type == "PCF8582";
         const std::string nom = paire ? "24C02 or PCF8582" : type;
         const auto contenu = Hasard(taille, static_cast<unsigned>(taille));
@@ -559,13 +562,16 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
             << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), contenu) << type;
 
-        // Blank: only the block chips are named, by their control addresses.
+        // Blank: only the block chips are named, by their control addresses,
+        // where no chip of the other width answers at the same ones.
         fs::remove(dossier / "puce.bin");
         r = Lancer("--simulation=" + type + " --image " + P("puce.bin") + " identify");
         EXPECT_EQ(r.code, 0) << type << "\n" << r.texte;
-        const bool blocs = type == "24C04" || type == "24C08" || type == "24C16";
         const std::string attendu =
-            blocs ? "\ntype: " + type + "\n" : "\ntype: cannot tell: every byte read is 0xFF";
+            type == "24C16"                       ? "\ntype: 24C16\n"
+            : type == "24C04" || type == "24CM01" ? "it may be a 24C04 or 24CM01\n"
+            : type == "24C08" || type == "24CM02" ? "it may be a 24C08 or 24CM02\n"
+                                                  : "\ntype: cannot tell: every byte read is 0xFF";
         EXPECT_NE(r.texte.find(attendu), std::string::npos) << type << "\n" << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), std::vector<unsigned char>(taille, 0xFF)) << type;
     }
@@ -665,3 +671,33 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         }
     }
 }
+
+namespace {
+
+using namespace valdorne::test;
+
+// A range across a 64 KiB boundary of a 24CM01: the control byte's block bit
+// changes between its two pages, and only the range changes.
+TEST_F(Cli, PlageQuiTraverseUneFrontiereDe64Kio) {
+    const auto puce = Hasard(131072, 21);
+    Ecrire(dossier / "puce.bin", puce);
+    const auto morceau = Hasard(0x20, 22);
+    Ecrire(dossier / "morceau.bin", morceau);
+    const std::string commun =
+        "-q --simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 --length 0x20 ";
+    auto r = Lancer(commun + "write " + P("morceau.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = puce;
+    std::copy(morceau.begin(), morceau.end(), attendu.begin() + 0xFFF0);
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    r = Lancer(commun + "read " + P("relu.hex"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    ASSERT_EQ(Lancer("-q convert " + P("relu.hex") + " " + P("relu.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "relu.bin"), morceau);
+    r = Lancer("--simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 verify " +
+               P("morceau.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("verify: identical (32 bytes)"), std::string::npos) << r.texte;
+}
+
+}  // namespace

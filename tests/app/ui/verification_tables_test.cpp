@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -32,7 +33,8 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_EQ(e.Taille % e.TaillePage, 0);
 
         // The block bits fit the size: one address byte reaches 256 bytes, the
-        // control byte's three bits A0-A2 the rest; two bytes reach 64 KiB.
+        // control byte's three bits A0-A2 the rest; two bytes reach 64 KiB,
+        // and past it A0 and A1 carry address bits 16 and 17.
         if (e.OctetsAdresse == 1) {
             EXPECT_LE(e.Taille, 256 * 8);
             for (int a = 0; a < e.Taille; a += 256) {
@@ -41,8 +43,14 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         } else {
             EXPECT_EQ(e.OctetsAdresse, 2);
             EXPECT_GT(e.Taille, 2048) << "a two-byte type that one byte would address";
-            EXPECT_EQ(OctetControleEcriture(e, e.Taille - 1), 0xA0);
+            EXPECT_LE(e.Taille, 65536 * 4) << "A2 stays an address pin";
+            for (int a = 0; a < e.Taille; a += 0x8000) {
+                EXPECT_EQ(OctetControleEcriture(e, a), 0xA0 | ((a >> 16) << 1)) << a;
+            }
+            EXPECT_EQ(OctetControleEcriture(e, std::min(e.Taille, 65536) - 1), 0xA0);
         }
+        // The types up to 64 KiB first, in the order the settings file counts them.
+        EXPECT_EQ(i < NombreTypesJusqua64Ko, e.Taille <= 65536);
 
         // What the program believes of the chip, against the chip's datasheet.
         const ModeleEeprom* m = TrouverModeleEeprom(e.Type);
@@ -89,7 +97,7 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_EQ(m.Taille % m.PageDatasheet, 0);
     }
     EXPECT_EQ(types, modeles) << "both tables list the same types";
-    EXPECT_EQ(types.size(), 12u);
+    EXPECT_EQ(types.size(), 14u);
 }
 
 TEST(VerificationTables, ClassesDeTemps) {
