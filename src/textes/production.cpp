@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textes/production.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -100,7 +101,9 @@ std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chem
         case RefusJournal::Aucun:
             return {};
         case RefusJournal::Ouverture:
-            return chemin + ": cannot open the log: " + systeme;
+            // What ENXIO means for the one kind of file that gives it here.
+            return chemin + ": cannot open the log: " +
+                   (etat.Erreur == ENXIO ? "it is a FIFO that no program reads" : systeme);
         case RefusJournal::Verrou:
             return chemin + ": cannot lock the log: " + systeme;
         case RefusJournal::Ecriture:

@@ -510,7 +510,8 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
 
 // One line in the log: the whole chip's CRC-32, read again unless the
 // command read it all already.
-int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteurBloque) {
+int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& serie,
+                bool compteurBloque) {
     if (!d.contenuFinal && !interruption::Demandee()) {
         std::vector<std::uint8_t> lu;
         if (d.peripherique.Relire(d.etat, {0, d.type.Taille}, lu) == SortieSucces) {
@@ -525,7 +526,10 @@ int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteu
     ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
     ligne.Issue =
         textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
-    const EtatJournal e = AjouterAuJournal(d.o.journal, ligne);
+    EtatJournal e = journal.Ajouter(ligne);
+    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
+        e = fermeture;
+    }
     if (e.Refus != RefusJournal::Aucun) {
         Erreur(textes::RefusJournalAnglais(e, d.o.journal));
         return sortie == SortieSucces ? SortieUsage : sortie;
@@ -716,6 +720,15 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         texteSerie = TexteValeur(serie.Format, valeurSerie);
         canal.Etape(textes::EtapeSerieAnglais(serie, compteur.Valeur()));
     }
+    // The log is opened before the chip is touched: one that cannot be opened
+    // stops the command with nothing written and no number spent.
+    Journal journal;
+    if (!o.journal.empty()) {
+        if (const EtatJournal e = journal.Ouvrir(o.journal); e.Refus != RefusJournal::Aucun) {
+            Erreur(textes::RefusJournalAnglais(e, o.journal));
+            return SortieUsage;
+        }
+    }
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
         Erreur(nom + ": interrupted; nothing was done");
@@ -753,9 +766,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
     }
     compteur.Rendre();
-    if (!o.journal.empty()) {
-        sortie = Journaliser(d, sortie, sortie == SortieSucces || compteurBloque ? texteSerie : "",
-                             compteurBloque);
+    if (journal.Ouvert()) {
+        sortie =
+            Journaliser(d, journal, sortie,
+                        sortie == SortieSucces || compteurBloque ? texteSerie : "", compteurBloque);
     }
     const bool interrompue = interruption::Demandee();
     if (interrompue && sortie != SortieSucces && nom != "write") {
