@@ -29,6 +29,8 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
 
     // A fill command, reported to the window's screen.
     void Remplir(CommandeBuffer commande);
+    // A value typed and not committed is dropped (see EditeurOctet).
+    bool AbandonnerSaisie() { return editeur_.AbandonnerSaisie(); }
 
     // ---- EvenementsSaisie ----
     bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;

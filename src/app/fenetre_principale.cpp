@@ -793,12 +793,18 @@ void FenetrePrincipale::Enregistrer() {
 }
 
 void FenetrePrincipale::AnnulerModification() {
-    etat_.Buffer.Annuler();
+    // Ctrl+Z in a box being typed in takes the typing back first.
+    if (!edition_->AbandonnerSaisie()) {
+        etat_.Buffer.Annuler();
+    }
+    // The boxes show the selected byte as it now is, whichever byte changed.
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::RetablirModification() {
     etat_.Buffer.Retablir();
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 

@@ -137,6 +137,19 @@ void EditeurOctet::QuitteParClic() {
     Valider(ValeurSaisie());
 }
 
+bool EditeurOctet::AbandonnerSaisie() {
+    if (!SelectionDansZone()) {
+        return false;
+    }
+    const std::uint8_t octet = etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)];
+    const bool saisie = vue_.ColonneHexa() ? vue_.TexteEdit1() != D::TexteHexa(octet)
+                                           : vue_.TexteEdit2() != D::TexteCaractere(octet);
+    if (saisie) {
+        Annuler();
+    }
+    return saisie;
+}
+
 void EditeurOctet::Annuler() {
     if (SelectionDansZone()) {
         MontrerOctet(etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)]);
