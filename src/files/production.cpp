@@ -76,13 +76,12 @@ std::optional<std::uint64_t> LireMac(std::string_view t) {
     return v;
 }
 
+// The counter file's next text, in the form its value was read in.
 std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadecimal) {
-    if (format == FormatSerie::Mac || !hexadecimal) {
-        return TexteValeur(format == FormatSerie::Mac ? format : FormatSerie::Decimal, valeur);
-    }
-    char texte[24];
-    std::snprintf(texte, sizeof texte, "0x%llX", static_cast<unsigned long long>(valeur));
-    return texte;
+    const FormatSerie forme = format == FormatSerie::Mac ? format
+                              : hexadecimal              ? FormatSerie::Hexadecimal
+                                                         : FormatSerie::Decimal;
+    return TexteValeur(forme, valeur);
 }
 
 // The lock, waited for as long as another holds it; the counter's not past a
