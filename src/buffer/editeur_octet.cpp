@@ -137,13 +137,17 @@ void EditeurOctet::QuitteParClic() {
     Valider(ValeurSaisie());
 }
 
-bool EditeurOctet::AbandonnerSaisie() {
+bool EditeurOctet::SaisieEnCours() const {
     if (!SelectionDansZone()) {
         return false;
     }
     const std::uint8_t octet = etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)];
-    const bool saisie = vue_.ColonneHexa() ? vue_.TexteEdit1() != D::TexteHexa(octet)
-                                           : vue_.TexteEdit2() != D::TexteCaractere(octet);
+    return vue_.ColonneHexa() ? vue_.TexteEdit1() != D::TexteHexa(octet)
+                              : vue_.TexteEdit2() != D::TexteCaractere(octet);
+}
+
+bool EditeurOctet::AbandonnerSaisie() {
+    const bool saisie = SaisieEnCours();
     if (saisie) {
         Annuler();
     }

@@ -94,6 +94,8 @@ class EditeurOctet {
     std::uint8_t ValeurSaisie() const;
     void Annuler();
     bool SelectionDansZone() const;
+    // The boxes show something else than the selected byte.
+    bool SaisieEnCours() const;
 
     VueEditeur& vue_;
     EtatProgramme& etat_;
