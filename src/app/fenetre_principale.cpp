@@ -347,16 +347,6 @@ void FenetrePrincipale::Executer(const Commande& c) {
     ActualiserAnnulation();
 }
 
-namespace {
-
-// The fills that replace what the buffer held; the two transforms can be
-// done again to give it back.
-bool Ecrase(CommandeBuffer commande) {
-    return commande != CommandeBuffer::Complemente && commande != CommandeBuffer::InversionBits;
-}
-
-}  // namespace
-
 void FenetrePrincipale::ExecuterCommande(const Commande& c) {
     using G = Gestionnaire;
     switch (c.Action) {
@@ -386,7 +376,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::ModifierBuffer: {
             const auto commande = std::get<CommandeBuffer>(c.Argument);
-            if (!Ecrase(commande) || ConfirmerPerteModifications()) {
+            if (!RemplaceLeContenu(commande) || ConfirmerPerteModifications()) {
                 edition_->Remplir(commande);
                 MontrerOctetSelectionne();  // also when no byte changed
             }
