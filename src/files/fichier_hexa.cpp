@@ -8,6 +8,7 @@
 
 #include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
+#include "files/chiffres_hexa.h"
 
 namespace valdorne {
 
@@ -73,26 +74,11 @@ enum TypeEnregistrement : std::uint8_t {
     DemarrageLineaire = 0x05,
 };
 
-int ValeurChiffre(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // Where the reader takes its characters from: bytes in memory (a file is read
 // whole first, through the input opener).
 struct SourceMemoire {
     const std::uint8_t* p;
     const std::uint8_t* fin;
-    int Lire() { return p < fin ? *p++ : EOF; }
-    void Rendre(int) { --p; }
     bool Erreur() const { return false; }
 };
 
@@ -106,29 +92,24 @@ struct Ligne {
     int finsDeLigne = 0;  // line ends read so far
 
     // Reads the next line; false at the end of the file. CR LF reads as LF.
-    template <class Source>
-    bool Lire(Source& source) {
+    bool Lire(SourceMemoire& source) {
         longueur = 0;
         numero = finsDeLigne + 1;
-        while (longueur < Taille - 1) {
-            int c = source.Lire();
-            if (c == EOF) {
-                break;
+        const std::uint8_t* p = source.p;
+        const std::uint8_t* const fin = source.fin;
+        while (longueur < Taille - 1 && p < fin) {
+            char c = static_cast<char>(*p++);
+            if (c == '\r' && p < fin && *p == '\n') {
+                c = '\n';
+                ++p;
             }
-            if (c == '\r') {
-                const int suivant = source.Lire();
-                if (suivant == '\n') {
-                    c = '\n';
-                } else if (suivant != EOF) {
-                    source.Rendre(suivant);
-                }
-            }
-            texte[longueur++] = static_cast<char>(c);
+            texte[longueur++] = c;
             if (c == '\n') {
                 ++finsDeLigne;
                 break;
             }
         }
+        source.p = p;
         return longueur > 0;
     }
 
@@ -136,7 +117,12 @@ struct Ligne {
         if (position + 1 >= longueur) {
             return std::nullopt;
         }
-        return LireOctetHexa(texte[position], texte[position + 1]);
+        const int h = ValeurChiffreHexa(texte[position]);
+        const int l = ValeurChiffreHexa(texte[position + 1]);
+        if ((h | l) < 0) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(h * 16 + l);
     }
 };
 
@@ -150,8 +136,8 @@ char* AjouterHexa(char* p, unsigned octet) {
 }  // namespace
 
 std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
-    const int h = ValeurChiffre(fort);
-    const int l = ValeurChiffre(faible);
+    const int h = ValeurChiffreHexa(fort);
+    const int l = ValeurChiffreHexa(faible);
     if (h < 0 || l < 0) {
         return std::nullopt;
     }

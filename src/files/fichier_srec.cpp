@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commun/ecriture_sure.h"
+#include "files/chiffres_hexa.h"
 
 namespace valdorne {
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr int MaxOctetsEnregistrement = 255;  // after the count byte
 constexpr int MaxDonneesS1 = MaxOctetsEnregistrement - 3;
-
-int ValeurChiffre(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 std::string Hexa(long long valeur, int chiffres) {
     char texte[24];
@@ -112,7 +100,7 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         }
         const std::string_view chiffres = ligne.substr(2);
         for (std::size_t i = 0; i < chiffres.size(); ++i) {
-            if (ValeurChiffre(chiffres[i]) < 0) {
+            if (ValeurChiffreHexa(chiffres[i]) < 0) {
                 return echec(Caractere(chiffres[i]) + " at column " + std::to_string(i + 3) +
                              " is not a hexadecimal digit");
             }
@@ -124,8 +112,8 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
             return echec("odd number of hexadecimal digits");
         }
         const auto octet = [&](std::size_t i) {
-            return static_cast<std::uint8_t>(ValeurChiffre(chiffres[2 * i]) * 16 +
-                                             ValeurChiffre(chiffres[2 * i + 1]));
+            return static_cast<std::uint8_t>(ValeurChiffreHexa(chiffres[2 * i]) * 16 +
+                                             ValeurChiffreHexa(chiffres[2 * i + 1]));
         };
         const int compte = octet(0);
         const auto presents = chiffres.size() / 2 - 1;
@@ -157,7 +145,7 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         }
         const std::uint8_t* donnees = octetsLigne + 1 + largeur;
         const int nombre = compte - largeur - 1;
-        const std::string nom = "S" + std::to_string(type);
+        const auto nom = [type] { return "S" + std::to_string(type); };
 
         switch (type) {
             case 0:
@@ -182,17 +170,17 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
             case 5:
             case 6:
                 if (nombre != 0) {
-                    return echec("an " + nom + " record holds a count, no data");
+                    return echec("an " + nom() + " record holds a count, no data");
                 }
                 if (adresse != enregistrementsDonnees) {
-                    return echec("the " + nom + " record counts " + Compte(adresse, "data record") +
-                                 ", the file holds " + std::to_string(enregistrementsDonnees) +
-                                 " before it");
+                    return echec("the " + nom() + " record counts " +
+                                 Compte(adresse, "data record") + ", the file holds " +
+                                 std::to_string(enregistrementsDonnees) + " before it");
                 }
                 continue;
             default:  // 7, 8, 9
                 if (nombre != 0) {
-                    return echec("an " + nom + " record holds an address, no data");
+                    return echec("an " + nom() + " record holds an address, no data");
                 }
                 ligneFin = numero;
                 continue;
