@@ -244,7 +244,8 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
     EXPECT_EQ(vcd.derniere.at("SCL"), '0');
     if (std::system("command -v sigrok-cli >/dev/null 2>&1") == 0) {
-        const std::string commande = "sigrok-cli -i '" + (dossier / "bus.vcd").string() +
+        const std::string commande = "sigrok-cli -I vcd:downsample=50 -i '" +
+                                     (dossier / "bus.vcd").string() +
                                      "' -P i2c:scl=SCL:sda=SDA -A i2c=stop > /dev/null 2>&1";
         EXPECT_EQ(std::system(commande.c_str()), 0) << "sigrok-cli does not take the trace";
     }
