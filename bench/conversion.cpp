@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 const std::string Dossier = "/tmp/valdorne_bench_conversion";
@@ -83,5 +85,61 @@ void SrecCatSrec(benchmark::State& etat) {
            "srec_cat");
 }
 BENCHMARK(SrecCatSrec)->Unit(benchmark::kMillisecond);
+
+// Decoding alone, as the CPU time (user and system) the converting process
+// takes: HEX or S-record in, binary out. The files are made once, by objcopy,
+// so both tools read the same text.
+double CpuEnfants() {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+void Decoder(benchmark::State& etat, const char* format, bool valdorne) {
+    Preparer();
+    if (std::system("command -v objcopy >/dev/null 2>&1") != 0) {
+        etat.SkipWithError("objcopy is not installed");
+        return;
+    }
+    const std::string texte = Dossier + "/d." + format;
+    const std::string fabrication = std::string("objcopy -I binary -O ") +
+                                    (std::string(format) == "hex" ? "ihex" : "srec") + " " +
+                                    Dossier + "/image.bin " + texte;
+    if (std::system(fabrication.c_str()) != 0) {
+        etat.SkipWithError("objcopy failed");
+        return;
+    }
+    const std::string commande =
+        valdorne ? std::string(VALDORNE_CLI) + " -q convert " + texte + " " + Dossier + "/d.bin"
+                 : std::string("objcopy -I ") + (std::string(format) == "hex" ? "ihex" : "srec") +
+                       " -O binary " + texte + " " + Dossier + "/d.bin";
+    for (auto _ : etat) {
+        const double avant = CpuEnfants();
+        if (std::system(commande.c_str()) != 0) {
+            etat.SkipWithError("conversion failed");
+            return;
+        }
+        etat.SetIterationTime(CpuEnfants() - avant);
+    }
+}
+
+void DecodageHexaValdorne(benchmark::State& etat) {
+    Decoder(etat, "hex", true);
+}
+void DecodageHexaObjcopy(benchmark::State& etat) {
+    Decoder(etat, "hex", false);
+}
+void DecodageSrecValdorne(benchmark::State& etat) {
+    Decoder(etat, "srec", true);
+}
+void DecodageSrecObjcopy(benchmark::State& etat) {
+    Decoder(etat, "srec", false);
+}
+// The shell that system() starts counts too, the same for both.
+BENCHMARK(DecodageHexaValdorne)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DecodageHexaObjcopy)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DecodageSrecValdorne)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DecodageSrecObjcopy)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
