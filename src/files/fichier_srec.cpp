@@ -145,7 +145,7 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         }
         const std::uint8_t* donnees = octetsLigne + 1 + largeur;
         const int nombre = compte - largeur - 1;
-        const auto nom = [type] { return "S" + std::to_string(type); };
+        const auto nom = [type] { return std::string(1, 'S').append(std::to_string(type)); };
 
         switch (type) {
             case 0:

@@ -135,7 +135,11 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
     // never write over each other; the safe writer then replaces that empty file.
     std::string chemin;
     for (int n = 1; n < 1000 && chemin.empty(); ++n) {
-        const std::string essai = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".bin";
+        std::string essai = base;
+        if (n > 1) {
+            essai.append(1, '-').append(std::to_string(n));
+        }
+        essai += ".bin";
         const int fd = ::open(essai.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

@@ -269,7 +269,8 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
         restes.push_back(e.path().filename().string());
     }
     std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "sortie.txt"}));
+    // "donnees" is the data folder, where the simulated chip lives.
+    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "donnees", "sortie.txt"}));
     const FinVcd vcd = LireVcd(dossier / "bus.vcd");
     EXPECT_TRUE(vcd.valide) << vcd.erreur;
     EXPECT_EQ(vcd.derniere.at("VCC"), '0');
