@@ -86,24 +86,46 @@ struct SourceMemoire {
 // stays at the end when it fits, and a position past the end holds nothing.
 struct Ligne {
     static constexpr int Taille = 80;
-    char texte[Taille];
+    // The line's characters: in the source itself when it is whole there, else
+    // in tampon. A CR before the line's LF may stay in them: neither is a digit.
+    const char* texte = tampon;
+    char tampon[Taille];
     int longueur = 0;
     int numero = 0;       // of the text line this piece starts in, from 1
     int finsDeLigne = 0;  // line ends read so far
 
+    Ligne() = default;
+    Ligne(const Ligne&) = delete;
+    Ligne& operator=(const Ligne&) = delete;
+
     // Reads the next line; false at the end of the file. CR LF reads as LF.
     bool Lire(SourceMemoire& source) {
-        longueur = 0;
         numero = finsDeLigne + 1;
         const std::uint8_t* p = source.p;
         const std::uint8_t* const fin = source.fin;
+        const auto reste = static_cast<std::size_t>(fin - p);
+        const auto* lf = static_cast<const std::uint8_t*>(
+            std::memchr(p, '\n', std::min<std::size_t>(reste, Taille)));
+        if (lf != nullptr) {
+            const auto avecLf = static_cast<int>(lf - p) + 1;
+            const bool cr = lf > p && lf[-1] == '\r';
+            if (avecLf - (cr ? 1 : 0) <= Taille - 1) {
+                texte = reinterpret_cast<const char*>(p);
+                longueur = avecLf;
+                ++finsDeLigne;
+                source.p = lf + 1;
+                return true;
+            }
+        }
+        texte = tampon;
+        longueur = 0;
         while (longueur < Taille - 1 && p < fin) {
             char c = static_cast<char>(*p++);
             if (c == '\r' && p < fin && *p == '\n') {
                 c = '\n';
                 ++p;
             }
-            texte[longueur++] = c;
+            tampon[longueur++] = c;
             if (c == '\n') {
                 ++finsDeLigne;
                 break;

@@ -99,7 +99,22 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
             return echec("S4 is not a record type");
         }
         const std::string_view chiffres = ligne.substr(2);
-        for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        // The bytes and the digits' check in one pass; the check is done again
+        // one digit at a time only to name a wrong one. A line longer than any
+        // record fails on its count below, from its first bytes.
+        const std::size_t paires =
+            std::min<std::size_t>(chiffres.size() / 2, 1 + MaxOctetsEnregistrement);
+        int chiffresFaux = chiffres.size() / 2 > paires ? -1 : 0;
+        for (std::size_t i = 0; i < paires; ++i) {
+            const int fort = ValeurChiffreHexa(chiffres[2 * i]);
+            const int faible = ValeurChiffreHexa(chiffres[2 * i + 1]);
+            chiffresFaux |= fort | faible;
+            octetsLigne[i] = static_cast<std::uint8_t>(fort * 16 + faible);
+        }
+        if (chiffres.size() % 2 != 0) {
+            chiffresFaux |= ValeurChiffreHexa(chiffres.back());
+        }
+        for (std::size_t i = 0; chiffresFaux < 0 && i < chiffres.size(); ++i) {
             if (ValeurChiffreHexa(chiffres[i]) < 0) {
                 return echec(Caractere(chiffres[i]) + " at column " + std::to_string(i + 3) +
                              " is not a hexadecimal digit");
@@ -111,11 +126,7 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         if (chiffres.size() % 2 != 0) {
             return echec("odd number of hexadecimal digits");
         }
-        const auto octet = [&](std::size_t i) {
-            return static_cast<std::uint8_t>(ValeurChiffreHexa(chiffres[2 * i]) * 16 +
-                                             ValeurChiffreHexa(chiffres[2 * i + 1]));
-        };
-        const int compte = octet(0);
+        const int compte = octetsLigne[0];
         const auto presents = chiffres.size() / 2 - 1;
         if (presents != static_cast<std::size_t>(compte)) {
             return echec("the byte count says " + Compte(compte, "byte") + ", the line holds " +
@@ -128,11 +139,8 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
                          " where its address and checksum take " + std::to_string(largeur + 1));
         }
         unsigned somme = 0;
-        for (int i = 0; i <= compte; ++i) {
-            octetsLigne[i] = octet(static_cast<std::size_t>(i));
-            if (i < compte) {
-                somme += octetsLigne[i];
-            }
+        for (int i = 0; i < compte; ++i) {
+            somme += octetsLigne[i];
         }
         const unsigned attendue = ~somme & 0xFFU;
         if (octetsLigne[compte] != attendue) {
