@@ -14,6 +14,7 @@
 #include "app/cli/outil.h"
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
+#include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
@@ -55,9 +56,12 @@ constexpr const char* Usage =
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "                        (--adresse is the same)\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
-    "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
     "                        cables, noisy adapters)\n"
+    "      --fast-bus        clock each bit in the fewest port accesses that still hold the\n"
+    "                        type's timing (a 24C512 write a third shorter at 1 us per\n"
+    "                        access)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
     "                        default an input's is told by its content (a text file that is\n"
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
@@ -72,12 +76,21 @@ constexpr const char* Usage =
     "                        hexadecimal after 0x, with K for 1024 bytes: 256, 0x100, 2K\n"
     "      --force           accept a file holding data beyond the memory or the range, write\n"
     "                        to a chip that does not answer as the selected type, and on an\n"
-    "                        I2C bus past the kernel's generic EEPROM driver (at24)\n"
+    "                        I2C bus past the kernel's generic EEPROM driver (at24) or on a\n"
+    "                        graphics card's display bus (the monitor's EDID)\n"
     "      --no-verify       write without comparing afterwards\n"
     "      --all             write every page, not only those that differ from the chip\n"
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
+    "      --serial ADDR:LEN:FORMAT  write: put the --serial-counter's value into the\n"
+    "                        image at ADDR over LEN bytes; FORMAT be or le (binary, 1 to 8\n"
+    "                        bytes), dec or hex (ASCII digits, zero-padded to LEN), mac\n"
+    "                        (LEN 6)\n"
+    "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
+    "                        locked while the chip is written, stepped after the verify\n"
+    "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
+    "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
@@ -187,9 +200,8 @@ int main(int argc, char** argv) {
                     const auto valeur = LireNombreOctets(v);
                     if (!valeur) {
                         erreur = std::string(debut ? "--offset" : "--length") +
-                                 " takes a number of 0 to 65536 (decimal, 0x hexadecimal, K for "
-                                 "1024), not '" +
-                                 v + "'";
+                                 " takes a number of 0 to " + std::to_string(TailleBuffer) +
+                                 " (decimal, 0x hexadecimal, K for 1024), not '" + v + "'";
                     }
                     (debut ? o.debut : o.longueur) = valeur;
                     break;
@@ -211,6 +223,15 @@ int main(int argc, char** argv) {
                     if (!o.limiteSauvegardes) {
                         erreur = "--backup-limit takes a size such as 64M, not '" + v + "'";
                     }
+                    break;
+                case ligne::IdOption::Serie:
+                    o.serie = v;
+                    break;
+                case ligne::IdOption::CompteurSerie:
+                    o.compteurSerie = v;
+                    break;
+                case ligne::IdOption::Journal:
+                    o.journal = v;
                     break;
                 case ligne::IdOption::Silencieux:
                     o.silencieux = true;
@@ -237,6 +258,7 @@ int main(int argc, char** argv) {
     o.image = communes.Image;
     o.tempsAccesNs = communes.TempsAccesNs;
     o.lenteur = communes.Lenteur;
+    o.busRapide = communes.BusRapide;
     o.tempsReel = communes.TempsReel;
     // What cannot be honoured is refused rather than ignored.
     const bool busI2c = !CheminBusI2c(o.port).empty();
@@ -284,6 +306,11 @@ int main(int argc, char** argv) {
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    if (o.busRapide && busI2c) {
+        return MauvaisUsage(
+            "--fast-bus paces the parallel adapter's bus; on an I2C bus the kernel sets the "
+            "clock");
     }
     // One chip named, one type: --simulation=24C256 alone selects the 24C256.
     if (o.simulation) {

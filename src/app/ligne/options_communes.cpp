@@ -19,6 +19,7 @@ constexpr std::array Regles = {
     RegleOption{.Longue = "image", .Argument = Valeur::Requise, .Id = Image},
     RegleOption{.Longue = "access-time", .Argument = Valeur::Requise, .Id = TempsAcces},
     RegleOption{.Longue = "slow", .Argument = Valeur::Requise, .Id = Lenteur},
+    RegleOption{.Longue = "fast-bus", .Id = BusRapide},
     RegleOption{.Longue = "real-time", .Id = TempsReel},
     RegleOption{.Longue = "direct", .Id = Direct},
     RegleOption{.Longue = "address", .Argument = Valeur::Requise, .Id = Adresse},
@@ -62,6 +63,14 @@ constexpr std::array Regles = {
                 .Argument = Valeur::Requise,
                 .Programmes = Commande,
                 .Id = LimiteSauvegardes},
+    RegleOption{
+        .Longue = "serial", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Serie},
+    RegleOption{.Longue = "serial-counter",
+                .Argument = Valeur::Requise,
+                .Programmes = Commande,
+                .Id = CompteurSerie},
+    RegleOption{
+        .Longue = "log", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Journal},
     RegleOption{.Longue = "quiet", .Courte = 'q', .Programmes = Commande, .Id = Silencieux},
     RegleOption{.Longue = "verbose", .Courte = 'v', .Programmes = Commande, .Id = Bavard},
 };
@@ -236,6 +245,9 @@ bool AppliquerCommune(const ElementLigne& element, OptionsCommunes& o, std::stri
             if (!LireEntier(v, 1, 100, o.Lenteur)) {
                 erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
             }
+            return true;
+        case BusRapide:
+            o.BusRapide = true;
             return true;
         case TempsReel:
             o.TempsReel = true;

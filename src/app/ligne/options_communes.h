@@ -35,6 +35,7 @@ enum class IdOption {
     Image,
     TempsAcces,
     Lenteur,
+    BusRapide,
     TempsReel,
     Direct,
     Adresse,
@@ -61,6 +62,9 @@ enum class IdOption {
     LimiteSauvegardes,
     Silencieux,
     Bavard,
+    Serie,
+    CompteurSerie,
+    Journal,
 };
 
 struct RegleOption {
@@ -102,6 +106,7 @@ struct OptionsCommunes {
     std::string Image;
     long long TempsAccesNs = 0;  // 0: the simulated port's default
     long long Lenteur = 1;
+    bool BusRapide = false;  // --fast-bus: each bit in the fewest accesses its phases allow
     bool TempsReel = false;
     bool Direct = false;
     int AdressePuce = -1;  // -1: not given
