@@ -9,6 +9,7 @@
 
 #include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
+#include "files/adresses_ecrites.h"
 #include "files/chiffres_hexa.h"
 
 namespace valdorne {
@@ -49,7 +50,7 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
     int numero = 0;
     std::uint8_t octetsLigne[1 + MaxOctetsEnregistrement];
     // Which addresses were given a value, so that a second one is seen.
-    std::vector<bool> ecrites(static_cast<std::size_t>(std::max(capacite, 0)));
+    AdressesEcrites ecrites(std::max(capacite, 0));
     const auto echec = [&](RefusSrec refus) {
         lecture.Refus = refus;
         lecture.Ligne = numero;
@@ -149,18 +150,14 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
                     lecture.Capacite = capacite;
                     return echec(RefusSrec::HorsCapacite);
                 }
-                for (int i = 0; i < nombre; ++i) {
-                    const auto a = static_cast<std::size_t>(adresse + i);
-                    if (ecrites[a] && destination[a] != donnees[i]) {
-                        lecture.Adresse = static_cast<long long>(a);
-                        lecture.Avant = destination[a];
-                        lecture.Apres = donnees[i];
-                        return echec(RefusSrec::Contradiction);
-                    }
+                if (const int a = ecrites.Marquer(adresse, nombre, destination, donnees); a >= 0) {
+                    lecture.Adresse = a;
+                    lecture.Avant = destination[a];
+                    lecture.Apres = donnees[a - adresse];
+                    return echec(RefusSrec::Contradiction);
                 }
                 ++lecture.Enregistrements;
                 if (nombre > 0) {
-                    std::fill_n(ecrites.begin() + adresse, nombre, true);
                     std::memcpy(destination + adresse, donnees, static_cast<std::size_t>(nombre));
                     lecture.Octets += nombre;
                     lecture.FinDonnees =
