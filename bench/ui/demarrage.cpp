@@ -70,25 +70,22 @@ int UneMesureNue(int argc, char** argv, long long debut) {
     return 0;
 }
 
-// Medians of ten fresh processes, after one that warms the disk cache.
-bool Mesurer(const QStringList& arguments, std::vector<double>& ms) {
-    for (int i = 0; i < 11; ++i) {
-        QProcess enfant;
-        QStringList a = arguments;
-        a.insert(1, QString::number(Maintenant()));
-        enfant.start(QCoreApplication::applicationFilePath(), a);
-        if (!enfant.waitForFinished(30000) || enfant.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed: %s\n", i,
-                         enfant.readAllStandardError().constData());
-            return false;
-        }
-        const double us = enfant.readAllStandardOutput().trimmed().toDouble();
-        if (i > 0) {
-            ms.push_back(us / 1000.0);
-        }
+// One fresh process: its time to the first paint in ms, or a negative number.
+double UneFois(const QStringList& arguments) {
+    QProcess enfant;
+    QStringList a = arguments;
+    a.insert(1, QString::number(Maintenant()));
+    enfant.start(QCoreApplication::applicationFilePath(), a);
+    if (!enfant.waitForFinished(30000) || enfant.exitCode() != 0) {
+        std::fprintf(stderr, "a run failed: %s\n", enfant.readAllStandardError().constData());
+        return -1;
     }
-    std::sort(ms.begin(), ms.end());
-    return true;
+    return enfant.readAllStandardOutput().trimmed().toDouble() / 1000.0;
+}
+
+double Mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -108,20 +105,32 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     const QString image = dossier.filePath(QStringLiteral("puce.bin"));
+    // The two windows in turn, so that a machine that slows down slows both; the
+    // first pair warms the disk cache.
     std::vector<double> ms;
     std::vector<double> nue;
-    if (!Mesurer({QStringLiteral("--une-mesure"), image}, ms) ||
-        !Mesurer({QStringLiteral("--fenetre-nue")}, nue)) {
-        return 1;
+    std::vector<double> rapports;
+    for (int i = 0; i < 16; ++i) {
+        const double a = UneFois({QStringLiteral("--une-mesure"), image});
+        const double b = UneFois({QStringLiteral("--fenetre-nue")});
+        if (a < 0 || b < 0) {
+            return 1;
+        }
+        if (i > 0) {
+            ms.push_back(a);
+            nue.push_back(b);
+            rapports.push_back(a / b);
+        }
     }
-    const char* plateforme = qgetenv("QT_QPA_PLATFORM").constData();
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
     std::printf(
         "start to first paint of the main window (%s, %zu runs): median %.1f ms, min %.1f ms, max "
         "%.1f ms\n",
-        plateforme, ms.size(), ms[ms.size() / 2], ms.front(), ms.back());
+        plateforme.isEmpty() ? "xcb" : plateforme.constData(), ms.size(), Mediane(ms),
+        *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
     std::printf(
-        "the same for a bare Qt window with a 4,096-row table: median %.1f ms, min %.1f ms, max "
-        "%.1f ms; ratio of the medians %.2f\n",
-        nue[nue.size() / 2], nue.front(), nue.back(), ms[ms.size() / 2] / nue[nue.size() / 2]);
+        "the same for a bare Qt window with a 4,096-row table, run in turn: median %.1f ms; "
+        "median ratio of the pairs %.2f (goal: at most 1.2)\n",
+        Mediane(nue), Mediane(rapports));
     return 0;
 }
