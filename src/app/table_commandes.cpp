@@ -51,6 +51,9 @@ constexpr Commande Commandes[] = {
     {"N11", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
     {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", "&Win", "Buffer avec le jeu de caractères ANSI (Windows)", CommandeBoutonRadioDosWin, JeuCarac::Ansi},
     {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", "&Dos", "Buffer avec le jeu de caractères OEM (Dos)", CommandeBoutonRadioDosWin, JeuCarac::Oem},
+    {"N13", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
+    {"OptionAnnuler", "Ann&uler", "Ctrl+Z", 0, false, Buffer, "", "", "", AnnulerModification, {}},
+    {"OptionRetablir", "&Rétablir", "Ctrl+Y", 0, false, Buffer, "", "", "", RetablirModification, {}},
 
     {"OptionPCF8582", "PCF8&582 - (256 octets)", "", 200, false, Memoire, "ComboBox", "PCF8582 (256 o)", BulleType, ChoixMemoire, IndexType{0}},
     {"Option24C00", "24C0&0 - (16 octets)", "", 200, false, Memoire, "ComboBox", "24C00 (16 o)", BulleType, ChoixMemoire, IndexType{1}},
