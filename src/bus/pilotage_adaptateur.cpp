@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bus/cablage.h"
+#include "bus/lien_parallele.h"
 
 namespace valdorne {
 
@@ -277,8 +278,9 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
 }
 
 void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {
-    const PriseDuPort prise(port, adresse);
-    if (prise.Probleme().empty()) {
+    LienParallele bus(port, adresse);
+    const PriseDuBus prise(bus);
+    if (prise.Tenue()) {
         PilotageAdaptateur(port, adresse).CouperProgrammateur();
     }
 }

@@ -44,7 +44,7 @@ TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
     }
     const ImageMemoire avant = poste.etat.Buffer;
 
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
     poste.VerifierMessageUnique(c.texte, Titre);
     EXPECT_EQ(poste.etat.Buffer, avant);
@@ -82,7 +82,7 @@ TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
         poste.banc.Puce().pannes.MuetteApresAcquittements = c.acquittementsAvantSilence;
     }
 
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
     poste.VerifierMessageUnique(c.texte, Titre);
     EXPECT_EQ(poste.AuMessage().statut, "Comparaison terminée");

@@ -161,18 +161,18 @@ class Essai {
         auto& ports = poste.banc.ports;
         switch (scenario.commande) {
             case Commande::Lecture:
-                LectureMemoire(poste.etat, ports, poste.ecran);
+                fenetre::LectureMemoire(poste.etat, ports, poste.ecran);
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                ProgrammerMemoire(poste.etat, ports, poste.ecran, CibleProgrammation::Memoire);
+                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran, CibleProgrammation::Memoire);
                 break;
             case Commande::OctetSelectionne:
-                ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
                                   CibleProgrammation::OctetSelectionne);
                 break;
             case Commande::Comparaison:
-                Comparer(poste.etat, ports, poste.ecran);
+                fenetre::Comparer(poste.etat, ports, poste.ecran);
                 break;
         }
     }

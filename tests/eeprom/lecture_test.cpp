@@ -36,7 +36,7 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     poste.RemplirAuHasard(5);
     const ImageMemoire avant = poste.etat.Buffer;
 
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
 
     poste.VerifierMessageUnique(
         "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n",
@@ -76,7 +76,7 @@ TEST(Lecture, SurLePortChoisiSeulement) {
     for (std::size_t i = 0; i < 256; ++i) {
         poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);
     }
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     EXPECT_EQ(poste.DebutBuffer(), poste.banc.Puce().Contenu());
     for (const auto& a : poste.banc.trace.Acces()) {
         ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;

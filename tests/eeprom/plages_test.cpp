@@ -55,7 +55,7 @@ TEST_P(ProgrammationPlages, CoupeAuxPagesEtNEcritQueLesPlages) {
     poste.etat.ModePage = c.modePage;
 
     const BilanPlages bilan =
-        ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, c.plages);
+        fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, c.plages).Bilan;
 
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::Reussie);
     EXPECT_EQ(EcrituresVues(poste), c.ecritures);
@@ -107,10 +107,10 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->RemplirAuHasard(9);
             p->etat.ModePage = modePage;
         }
-        ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
+        fenetre::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
                           CibleProgrammation::Memoire);
         const Plage tout{0, 256};
-        ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
+        fenetre::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
         EXPECT_EQ(plages.ecran.Positions(), fenetre.ecran.Positions());
         EXPECT_EQ(plages.banc.trace.Octets(), fenetre.banc.trace.Octets());
         EXPECT_EQ(plages.Deroulement(), fenetre.Deroulement());
@@ -126,7 +126,7 @@ TEST(ProgrammationPlages, UnePanneArreteLaPlageEtDitOu) {
     poste.banc.Puce().pannes.MuetteApresAcquittements = 19 + 8;
     const Plage plages[] = {{11, 32}, {40, 60}};
     const BilanPlages bilan =
-        ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages);
+        fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages).Bilan;
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::ControleRefuse);
     EXPECT_EQ(bilan.AdresseEchec, 40);
     EXPECT_EQ(bilan.OctetsProgrammes, 21);

@@ -59,7 +59,7 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     }
     const ImageMemoire buffer = poste.etat.Buffer;
 
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
 
     poste.VerifierMessageUnique(*c.texte, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, c.positionAuMessage);
@@ -115,7 +115,7 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     poste.etat.IndexSelection = c.index;
     poste.etat.Buffer[static_cast<std::size_t>(c.index)] = 0x3C;
 
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
                       CibleProgrammation::OctetSelectionne);
 
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Programmation, OctetSelectionne, ::testing::Values(
 TEST(OctetSelectionne, SelectionHorsMemoireNEcritRienEtNEstPasUnSucces) {
     Poste poste("24C02");
     poste.etat.IndexSelection = 256;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
                       CibleProgrammation::OctetSelectionne);
     poste.VerifierMessageUnique(Interrompue, "Programmation d'un octet :");
     EXPECT_TRUE(poste.banc.trace.Evenements().empty());
@@ -159,7 +159,7 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         SCOPED_TRACE(type);
         Poste poste(type);
         poste.RemplirAuHasard(3);
-        ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+        fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
@@ -177,7 +177,7 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         }
 
         poste.banc.trace.Effacer();
-        LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+        fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
         for (const auto& x : poste.banc.trace.Acces()) {
             if (x.ecriture && x.adresse == poste.banc.base) {
                 ASSERT_TRUE(x.valeur & 0x04) << "pin 7 held low during the read";
@@ -192,7 +192,7 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(11);
     const ImageMemoire buffer = poste.etat.Buffer;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Absente, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, 512);
     const auto ecritures = Ecritures(poste.banc.trace);
@@ -208,12 +208,12 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     }
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 2048 !",
         "Comparaison Buffer / Mémoire :");
 
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     for (std::size_t i = 0; i < 2048; ++i) {
         ASSERT_EQ(poste.etat.Buffer[i], buffer[i % 512]) << i;
     }
@@ -224,7 +224,7 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     poste.Rapide();
     poste.RemplirAuHasard(12);
     const ImageMemoire buffer = poste.etat.Buffer;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Reussite, "Programmation de la mémoire :");
     // The second half overwrote the first.
     EXPECT_TRUE(std::equal(buffer.begin() + 4096, buffer.begin() + 8192,
@@ -237,7 +237,7 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     ASSERT_GT(differences, 0);
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 8192 !",
         "Comparaison Buffer / Mémoire :");

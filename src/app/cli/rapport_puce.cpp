@@ -6,15 +6,14 @@
 #include <cstdio>
 
 #include "app/cli/json.h"
+#include "commun/hexa.h"
 
 namespace valdorne::cli {
 
 namespace {
 
 std::string Hexa(int valeur, int chiffres) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "0x%0*X", chiffres, static_cast<unsigned>(valeur));
-    return texte;
+    return Hexa0x(static_cast<unsigned>(valeur), chiffres);
 }
 
 const EntreeMemoire& Entree(int index) {

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textes/peripherique.h"
+
+#include <algorithm>
+
+#include "commun/hexa.h"
+#include "textes/ports.h"
+
+namespace valdorne::francais {
+
+std::string TexteLecture(const ResultatLecture& r) {
+    return r.Cause == CauseEchec::PuceMuette
+               ? "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n"
+               : "";
+}
+
+std::string TexteProgrammation(ResultatEcriture resultat) {
+    switch (resultat) {
+        case ResultatEcriture::Reussie:
+            return "La programmation s'est correctement déroulée...";
+        case ResultatEcriture::ControleRefuse:
+            return "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
+                   "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
+                   "programmation, vérifiez que\nle type de mémoire sélectionné correspond bien "
+                   "à l'EEPROM\nprésente physiquement...";
+        default:
+            return "Programmation interrompue : \nproblème de communication avec la mémoire "
+                   "EEPROM...";
+    }
+}
+
+std::string TexteComparaison(const ResultatComparaison& r) {
+    if (r.Cause == CauseEchec::PuceMuette) {
+        return "Erreur de communication avec la mémoire...";
+    }
+    if (r.Differences.empty()) {
+        return "Aucune différence entre le buffer et l'EEPROM...";
+    }
+    return std::to_string(r.Differences.size()) + " octet(s) différent(s) sur un total de " +
+           std::to_string(r.Zone.Longueur()) + " !";
+}
+
+std::string TexteAutodetection(const Autodetection& d) {
+    if (d.Trouve != 0) {
+        return "Le programmateur a été détecté sur LPT" + std::to_string(d.Trouve) +
+               " (à l'adresse " + HexaDollar(AdresseDuLPT(d.Trouve), 3) + ")...";
+    }
+    if (d.Panne) {
+        return Expliquer(d.Panne);
+    }
+    if (d.Probleme.Existe()) {
+        return Expliquer(d.Probleme);
+    }
+    return "Erreur : le programmateur n'est pas connecté...";
+}
+
+}  // namespace valdorne::francais
+
+namespace valdorne::anglais {
+
+std::string Milliers(int n) {
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) {
+            texte += ',';
+        }
+        texte += chiffres[i];
+    }
+    return texte;
+}
+
+std::string Octets(int nombre) {
+    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
+}
+
+std::string PuceMuetteAdaptateur() {
+    return "the memory does not answer: check that it is inserted the right way round, and that "
+           "the adapter is on this port ('valdorne-cli detect' looks for it)";
+}
+
+std::string EchecProgrammation(const BilanPlages& bilan) {
+    if (bilan.Resultat == ResultatEcriture::ControleRefuse && bilan.OctetsProgrammes == 0) {
+        return "the memory does not answer: missing, faulty, badly inserted or of another "
+               "type; nothing was written";
+    }
+    return "programming stopped at " + Hexa0x(static_cast<unsigned>(bilan.AdresseEchec), 4) +
+           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
+           Octets(bilan.OctetsAProgrammer) +
+           (bilan.OctetsProgrammes == 1 ? " was written" : " were written");
+}
+
+std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite) {
+    std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
+                        Milliers(bilan.OctetsAProgrammer) +
+                        (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
+    texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0 ? "nothing was written"
+                                                                    : "the chip is partly written";
+    if (bilan.AdresseEchec >= 0) {
+        texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
+                 Hexa0x(static_cast<unsigned>(bilan.AdresseEchec / unite * unite), 4) +
+                 " was being written and may hold neither its old nor its new " +
+                 (parPages ? "bytes)" : "value)");
+    }
+    return texte;
+}
+
+std::string PagesProgrammees(int programmees, int total, bool parPages) {
+    return "write: programmed " + std::to_string(programmees) + " of " + std::to_string(total) +
+           (parPages ? " page" : " byte") + (total == 1 ? "" : "s");
+}
+
+std::string RapportComparaison(const ResultatComparaison& r, int montrees) {
+    std::string texte;
+    const auto n = std::min(r.Differences.size(), static_cast<std::size_t>(montrees));
+    for (std::size_t i = 0; i < n; ++i) {
+        const Difference& d = r.Differences[i];
+        texte += Hexa0x(static_cast<unsigned>(d.Adresse), 4) + ": expected " +
+                 Hexa0x(d.Attendu, 2) + ", read " + Hexa0x(d.Lu, 2) + "\n";
+    }
+    if (r.Differences.size() > n) {
+        texte += "... and " + std::to_string(r.Differences.size() - n) +
+                 " more (--json lists them all)\n";
+    }
+    return texte + std::to_string(r.Differences.size()) + " byte(s) differ out of " +
+           std::to_string(r.Zone.Longueur()) + "\n";
+}
+
+std::string ComparaisonIdentique(const ResultatComparaison& r) {
+    return "verify: identical (" + Octets(r.Zone.Longueur()) + ")";
+}
+
+}  // namespace valdorne::anglais
