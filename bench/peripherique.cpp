@@ -35,8 +35,8 @@
 
 #include "bus/lien_parallele.h"
 #include "bus/temps_bus.h"
-#include "commun/progression.h"
 #include "commun/etat_programme.h"
+#include "commun/progression.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/identification.h"
@@ -47,7 +47,6 @@
 namespace {
 
 using namespace valdorne;
-
 
 enum class Operation { Lecture, Comparaison, ProgrammationPages, ProgrammationOctets };
 
@@ -124,8 +123,8 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
                 break;
             case Operation::ProgrammationPages:
             case Operation::ProgrammationOctets:
-                reussie = ProgrammerMemoire(e, ports, progression, CibleProgrammation::Memoire)
-                              .Reussie();
+                reussie =
+                    ProgrammerMemoire(e, ports, progression, CibleProgrammation::Memoire).Reussie();
                 break;
         }
         const long long acces = ports.NombreAcces() - avant;

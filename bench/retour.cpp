@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "commun/progression.h"
 #include "commun/etat_programme.h"
+#include "commun/progression.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/plages.h"
@@ -30,7 +30,6 @@
 namespace {
 
 using namespace valdorne;
-
 
 void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
     MontageSimule montage;

@@ -17,7 +17,7 @@ namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
     const ResultatLecture r = bus_ != nullptr ? fenetre::LectureMemoire(etat_, *bus_, Rapport())
-                                               : fenetre::LectureMemoire(etat_, port_, Rapport());
+                                              : fenetre::LectureMemoire(etat_, port_, Rapport());
     if (r.Reussie()) {
         // A copy of every good read, kept without a word: a failure to keep
         // it must not stand between the user and the data just read.

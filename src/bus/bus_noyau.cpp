@@ -16,7 +16,6 @@
 
 namespace valdorne {
 
-
 int NumeroDuBusI2c(std::string_view chemin) {
     const std::string nom = std::filesystem::path(chemin).filename().string();
     if (nom.size() <= 4 || nom.size() > 8 || nom.compare(0, 4, "i2c-") != 0 ||

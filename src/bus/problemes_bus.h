@@ -38,14 +38,14 @@ struct ProblemeNoyau {
     std::string Peripherique{};                // "/dev/i2c-1"
     std::string NomAdaptateur{};               // as sysfs names it; may be empty
     std::vector<AdaptateurI2c> Adaptateurs{};  // BusInexistant: the machine's buses
-    int Erreur = 0;                          // errno
-    int AdressePuce = 0;                     // AdressePuceIncompatible: 0x50..0x57
-    std::uint8_t BitsBloc = 0;               // AdressePuceIncompatible: the type's block bits
-    int Adresse = 0;                         // EcriturePilote: the 7-bit address held
+    int Erreur = 0;                            // errno
+    int AdressePuce = 0;                       // AdressePuceIncompatible: 0x50..0x57
+    std::uint8_t BitsBloc = 0;                 // AdressePuceIncompatible: the type's block bits
+    int Adresse = 0;                           // EcriturePilote: the 7-bit address held
     std::string Pilote{};                      // EcriturePilote: "at24"
     std::string FichierPilote{};               // EcriturePilote, at24: its eeprom file
-    bool PiloteSpd = false;                  // EcriturePilote: a memory module's SPD driver
-    std::size_t Longueur = 0;                // TransfertRefuse: bytes of the transfer
+    bool PiloteSpd = false;                    // EcriturePilote: a memory module's SPD driver
+    std::size_t Longueur = 0;                  // TransfertRefuse: bytes of the transfer
 
     bool Existe() const { return Cause != CauseNoyau::Aucune; }
 };

@@ -37,15 +37,15 @@ enum class CauseProbleme {
 // One problem and the facts its wording names; only those of its cause are set.
 struct ProblemePort {
     CauseProbleme Cause = CauseProbleme::Aucune;
-    int Lpt = 0;               // 1 to 3
-    std::uint16_t Base = 0;    // the port's base address
+    int Lpt = 0;                 // 1 to 3
+    std::uint16_t Base = 0;      // the port's base address
     std::string Peripherique{};  // the device file, "/dev/parport0"; PortEnPanne: the
-                               // port as PanneAcces names it, "LPT1 (/dev/parport0)"
+                                 // port as PanneAcces names it, "LPT1 (/dev/parport0)"
     std::string Ports{};         // the machine's ports, "/dev/parport0, /dev/parport2"
-                               // (one name alone is worded as one port)
+                                 // (one name alone is worded as one port)
     std::string Occupant{};      // who holds the port, as the kernel names it
     std::string Verrouillage{};  // the kernel's lockdown mode, "integrity"
-    int Erreur = 0;            // errno of the Impossible causes
+    int Erreur = 0;              // errno of the Impossible causes
 
     bool Existe() const { return Cause != CauseProbleme::Aucune; }
 };

@@ -48,8 +48,8 @@ namespace valdorne::peripherique {
 
 // What sets one command's frame apart.
 struct CadreCommande {
-    int MaximumProgression = 0;     // the progress's full scale; 0: TailleMemoire
-    bool Ecriture = false;          // the body writes into the chip
+    int MaximumProgression = 0;        // the progress's full scale; 0: TailleMemoire
+    bool Ecriture = false;             // the body writes into the chip
     std::function<bool()> Preparer{};  // once the bus is taken: the scratch area; false: no room
 };
 

@@ -20,8 +20,8 @@
 namespace valdorne {
 
 struct ResultatLecture : IssueCommande {
-    Plage Zone{};         // what was asked
-    bool Lue = false;   // its bytes came into the Buffer (even those before a Panne)
+    Plage Zone{};      // what was asked
+    bool Lue = false;  // its bytes came into the Buffer (even those before a Panne)
 };
 
 // The bytes of plage (inside the memory; the whole memory by default) into the

@@ -27,16 +27,17 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
             return false;
         }
     };
-    static_cast<IssueCommande&>(r) = ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
-        // A refused address byte or 0xA1 means nothing will come back but the
-        // released line: that is a communication error, not a count of differences.
-        if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut, r.Lus, PasProgression(taille, 32),
-                        progression)) {
-            return CauseEchec::PuceMuette;
-        }
-        progression.Position(taille);
-        return CauseEchec::Aucune;
-    });
+    static_cast<IssueCommande&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            // A refused address byte or 0xA1 means nothing will come back but the
+            // released line: that is a communication error, not a count of differences.
+            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut, r.Lus, PasProgression(taille, 32),
+                            progression)) {
+                return CauseEchec::PuceMuette;
+            }
+            progression.Position(taille);
+            return CauseEchec::Aucune;
+        });
     if (!r.Reussie()) {
         r.Lus.clear();  // nothing came back, or nothing to trust
         return r;

@@ -51,8 +51,8 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
     bus.NiveauBroche7(memoire.Broche7AvantEcriture == Broche7::Haute);
 
     const AdresseI2c a = Adresser(memoire, adresse);
-    const ResultatTransaction t =
-        bus.Ecrire(a.Controle, a.Mot(), {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
+    const ResultatTransaction t = bus.Ecrire(
+        a.Controle, a.Mot(), {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
     const auto r = CodeDuRefus(t);
     if (r != ResultatEcriture::Reussie) {
         // A STOP after data bytes starts the chip's write cycle, even short.

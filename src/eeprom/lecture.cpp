@@ -16,20 +16,21 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
         return r;
     }
     const CadreCommande cadre{.MaximumProgression = plage.Longueur()};
-    static_cast<IssueCommande&>(r) = ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
-        // Every addressing byte, 0xA1 included, must be acknowledged before a
-        // single data byte is read: a chip that refuses 0xA1 sends nothing, and
-        // the released line would fill the Buffer with 0xFF.
-        const int taille = plage.Longueur();
-        if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut,
-                        {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
-                        PasProgression(taille, 32), progression)) {
-            return CauseEchec::PuceMuette;
-        }
-        progression.Position(taille);
-        r.Lue = true;
-        return CauseEchec::Aucune;
-    });
+    static_cast<IssueCommande&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            // Every addressing byte, 0xA1 included, must be acknowledged before a
+            // single data byte is read: a chip that refuses 0xA1 sends nothing, and
+            // the released line would fill the Buffer with 0xFF.
+            const int taille = plage.Longueur();
+            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut,
+                            {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
+                            PasProgression(taille, 32), progression)) {
+                return CauseEchec::PuceMuette;
+            }
+            progression.Position(taille);
+            r.Lue = true;
+            return CauseEchec::Aucune;
+        });
     return r;
 }
 

@@ -103,9 +103,8 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
     ProgressionFenetre progression(ecran, francais::StatutProgrammation);
     const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
     ConclureProgrammation(ecran, r, progression,
-                          cible == CibleProgrammation::Memoire
-                              ? francais::TitreProgrammationMemoire
-                              : francais::TitreProgrammationOctet);
+                          cible == CibleProgrammation::Memoire ? francais::TitreProgrammationMemoire
+                                                               : francais::TitreProgrammationOctet);
     return r;
 }
 
@@ -113,9 +112,9 @@ template <class Bus>
 ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, francais::StatutComparaison);
     const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
-    Conclure(ecran, r, progression, francais::TitreComparaison,
-             {.StatutFin = francais::StatutComparaisonFinie,
-              .Texte = francais::TexteComparaison(r)});
+    Conclure(
+        ecran, r, progression, francais::TitreComparaison,
+        {.StatutFin = francais::StatutComparaisonFinie, .Texte = francais::TexteComparaison(r)});
     return r;
 }
 
@@ -156,16 +155,15 @@ ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecr
     return Comparaison(etat, port, ecran);
 }
 
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran,
-                       ClasseTemps classe) {
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
     const Autodetection d = DetecterProgrammateur(port, etat, classe);
     if (d.Trouve != 0) {
         etat.AdressePort = AdresseDuLPT(d.Trouve);
     }
-    ecran.Message(francais::TexteAutodetection(d),
-                  d.Trouve != 0 ? francais::TitreAutodetectionTrouve
-                                : francais::TitreAutodetectionEchec,
-                  Icone::Aucune);
+    ecran.Message(
+        francais::TexteAutodetection(d),
+        d.Trouve != 0 ? francais::TitreAutodetectionTrouve : francais::TitreAutodetectionEchec,
+        Icone::Aucune);
     ecran.FocusGrille();
     return d.Trouve;
 }

@@ -95,7 +95,7 @@ std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, in
                         Milliers(bilan.OctetsAProgrammer) +
                         (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
     texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0 ? "nothing was written"
-                                                                    : "the chip is partly written";
+                                                                   : "the chip is partly written";
     if (bilan.AdresseEchec >= 0) {
         texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
                  Hexa0x(static_cast<unsigned>(bilan.AdresseEchec / unite * unite), 4) +

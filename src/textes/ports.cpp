@@ -254,8 +254,8 @@ std::string NoyauFrancais(const ProblemeNoyau& n) {
                     liste += " (« " + a.Nom + " »)";
                 }
             }
-            return "Le bus I2C " + p + " n'existe pas.\nLes bus I2C de cette machine sont : " +
-                   liste + ".";
+            return "Le bus I2C " + p +
+                   " n'existe pas.\nLes bus I2C de cette machine sont : " + liste + ".";
         }
         case CauseNoyau::BusAbsent:
             return "Le bus I2C " + p +
@@ -266,8 +266,8 @@ std::string NoyauFrancais(const ProblemeNoyau& n) {
         case CauseNoyau::PasUnBus:
             return p + " n'est pas un bus I2C : ce n'est pas un périphérique du module i2c-dev.";
         case CauseNoyau::FonctionsInconnues:
-            return "Le bus I2C " + p + " ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : " +
-                   raison + ").";
+            return "Le bus I2C " + p +
+                   " ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : " + raison + ").";
         case CauseNoyau::SmbusSeul:
             return "L'adaptateur du bus I2C " + p + qui +
                    " ne fait que des transferts SMBus, pas de transactions I2C complètes : il ne "
@@ -351,8 +351,8 @@ std::string NoyauAnglais(const ProblemeNoyau& n) {
         case CauseNoyau::PasUnBus:
             return p + " is not an I2C bus (not a device of the i2c-dev module)";
         case CauseNoyau::FonctionsInconnues:
-            return "the I2C bus " + p + " does not tell what its adapter can do (I2C_FUNCS: " +
-                   raison + ")";
+            return "the I2C bus " + p +
+                   " does not tell what its adapter can do (I2C_FUNCS: " + raison + ")";
         case CauseNoyau::SmbusSeul:
             return "the adapter of the I2C bus " + p + qui +
                    " offers only SMBus transfers, not plain I2C (I2C_FUNC_I2C): it can neither "
@@ -369,10 +369,9 @@ std::string NoyauAnglais(const ProblemeNoyau& n) {
                    ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs sit, "
                    "and a write there can make a module unusable; reading stays allowed";
         case CauseNoyau::EcriturePilote: {
-            std::string texte = "writing refused: address " +
-                                Hexa0x(static_cast<unsigned>(n.Adresse) & 0xFF, 2) +
-                                " of the I2C bus " + p + " is held by the kernel driver " +
-                                n.Pilote;
+            std::string texte =
+                "writing refused: address " + Hexa0x(static_cast<unsigned>(n.Adresse) & 0xFF, 2) +
+                " of the I2C bus " + p + " is held by the kernel driver " + n.Pilote;
             if (!n.FichierPilote.empty()) {
                 return texte + "; write through its file " + n.FichierPilote +
                        ", or give --force to write past it; reading stays allowed";

@@ -59,7 +59,10 @@ TEST(BusNoyau, DitCeQuiEmpecheDOuvrirLeBus) {
              b.sys.Adaptateur(0, "SMBus I801 adapter at efa0");
              b.options.Peripherique = "/dev/i2c-9";
          },
-         CauseNoyau::BusInexistant, "/dev/i2c-9", 0, {0, 1}},
+         CauseNoyau::BusInexistant,
+         "/dev/i2c-9",
+         0,
+         {0, 1}},
         {"no such bus, and no sysfs to list them",
          [](BancNoyau& b) {
              b.options.RacineSys.clear();
@@ -74,7 +77,11 @@ TEST(BusNoyau, DitCeQuiEmpecheDOuvrirLeBus) {
          CauseNoyau::FonctionsInconnues, "/dev/i2c-1", ENOTTY},
         {"an adapter that does SMBus only",
          [](BancNoyau& b) { b.simulation->NoyauI2c()->adaptateur.Fonctions = I2C_FUNC_SMBUS_EMUL; },
-         CauseNoyau::SmbusSeul, "/dev/i2c-1", 0, {}, "USB-I2C bridge on bus 1"},
+         CauseNoyau::SmbusSeul,
+         "/dev/i2c-1",
+         0,
+         {},
+         "USB-I2C bridge on bus 1"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -141,70 +141,47 @@ TEST(PortsPpdev, TrouveChaqueObstacleEtSesFaits) {
     };
     const std::vector<Cas> cas = {
         {"no parallel port on the machine",
-         [](ArbreProc&, NoyauFactice&, OptionsPpdev& o) { o.RacineProc += "/absent"; },
-         0x378,
-         CauseProbleme::AucunPortMachine, "", "",
-         false,
-         false},
+         [](ArbreProc&, NoyauFactice&, OptionsPpdev& o) { o.RacineProc += "/absent"; }, 0x378,
+         CauseProbleme::AucunPortMachine, "", "", false, false},
         {"no port for this LPT",
-         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) { legacy(a, n); },
-         0x278,
-         CauseProbleme::PortInexistant, "", "",
-         false,
-         false},
+         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) { legacy(a, n); }, 0x278,
+         CauseProbleme::PortInexistant, "", "", false, false},
         {"ppdev not loaded: no device file",
-         [](ArbreProc& a, NoyauFactice&, OptionsPpdev&) { a.Port(0, 0x378); },
-         0x378,
-         CauseProbleme::PpdevAbsent, Dev("parport0"), "",
-         true,
-         false},
+         [](ArbreProc& a, NoyauFactice&, OptionsPpdev&) { a.Port(0, 0x378); }, 0x378,
+         CauseProbleme::PpdevAbsent, Dev("parport0"), "", true, false},
         {"permission denied",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              legacy(a, n);
              n.erreurOuverture[Dev("parport0")] = EACCES;
          },
-         0x378,
-         CauseProbleme::AccesRefuse, Dev("parport0"), "",
-         true,
-         false},
+         0x378, CauseProbleme::AccesRefuse, Dev("parport0"), "", true, false},
         {"claimed by the printer driver: never wait for it",
          [](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              a.Port(0, 0x378, "lp");
              n.Peripherique("parport0");
          },
-         0x378,
-         CauseProbleme::PortOccupePar, Dev("parport0"), "lp",
-         true,
-         false},
+         0x378, CauseProbleme::PortOccupePar, Dev("parport0"), "lp", true, false},
         {"held for itself by another driver",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              legacy(a, n);
              n.erreurReclamation[Dev("parport0")] = ENXIO;
          },
-         0x378,
-         CauseProbleme::PortTenuParPilote, Dev("parport0"), "",
-         true,
-         true},
+         0x378, CauseProbleme::PortTenuParPilote, Dev("parport0"), "", true, true},
         {"explicit device the kernel does not list: a wrong name",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              a.Port(2, 0xD010);
              o.Peripheriques[0] = "parport7";
          },
-         0x378,
-         CauseProbleme::PeripheriqueInconnu, Dev("parport7"), Dev("parport0") + ", " + Dev("parport2"),
-         true,
-         false},
+         0x378, CauseProbleme::PeripheriqueInconnu, Dev("parport7"),
+         Dev("parport0") + ", " + Dev("parport2"), true, false},
         {"explicit device the kernel lists, without its device file",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              a.Port(1, 0xD010);
              o.Peripheriques[0] = "/nulle-part/dev/parport1";
          },
-         0x378,
-         CauseProbleme::PpdevAbsent, Dev("parport1"), "",
-         true,
-         false},
+         0x378, CauseProbleme::PpdevAbsent, Dev("parport1"), "", true, false},
         {"another name for a port held by lp: checked under its number, never claimed",
          [](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              a.Port(0, 0x378, "lp");
@@ -212,20 +189,14 @@ TEST(PortsPpdev, TrouveChaqueObstacleEtSesFaits) {
              n.liens[Dev("imprimante")] = Dev("parport0");
              o.Peripheriques[0] = Dev("imprimante");
          },
-         0x378,
-         CauseProbleme::PortOccupePar, Dev("imprimante"), "lp",
-         true,
-         false},
+         0x378, CauseProbleme::PortOccupePar, Dev("imprimante"), "lp", true, false},
         {"a device that is not a parallel port",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              n.Peripherique("zero");
              o.Peripheriques[0] = "zero";
          },
-         0x378,
-         CauseProbleme::PasUnPort, Dev("zero"), "",
-         true,
-         false},
+         0x378, CauseProbleme::PasUnPort, Dev("zero"), "", true, false},
         {"explicit device with no port behind it",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
@@ -233,10 +204,7 @@ TEST(PortsPpdev, TrouveChaqueObstacleEtSesFaits) {
              n.erreurReclamation[Dev("parport5")] = ENXIO;
              o.Peripheriques[0] = "parport5";
          },
-         0x378,
-         CauseProbleme::AucunPortDerriere, Dev("parport5"), "",
-         true,
-         true},
+         0x378, CauseProbleme::AucunPortDerriere, Dev("parport5"), "", true, true},
     };
     for (const Cas& c : cas) {
         ArbreProc arbre;

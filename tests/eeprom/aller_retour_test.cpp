@@ -67,7 +67,8 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     poste.etat.ModePage = modePage;
 
     // Program.
-    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                               CibleProgrammation::Memoire);
     poste.VerifierMessageUnique("La programmation s'est correctement déroulée...",
                                 "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, taille);
@@ -150,7 +151,8 @@ TEST(Progression, ModeOctetSur24C02EtLectureDu24C512) {
     Poste petit("24C02");
     petit.Rapide();
     petit.etat.ModePage = false;
-    fenetre::ProgrammerMemoire(petit.etat, petit.banc.ports, petit.ecran, CibleProgrammation::Memoire);
+    fenetre::ProgrammerMemoire(petit.etat, petit.banc.ports, petit.ecran,
+                               CibleProgrammation::Memoire);
     const auto p = petit.ecran.Positions();
     ASSERT_EQ(p.size(), 1u + 64u + 2u);
     EXPECT_EQ((std::vector<int>(p.begin(), p.begin() + 4)), (std::vector<int>{0, 3, 7, 11}));

@@ -165,11 +165,12 @@ class Essai {
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran, CibleProgrammation::Memoire);
+                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                           CibleProgrammation::Memoire);
                 break;
             case Commande::OctetSelectionne:
                 fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                  CibleProgrammation::OctetSelectionne);
+                                           CibleProgrammation::OctetSelectionne);
                 break;
             case Commande::Comparaison:
                 fenetre::Comparer(poste.etat, ports, poste.ecran);

@@ -36,8 +36,10 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     poste.RemplirAuHasard(5);
     const ImageMemoire avant = poste.etat.Buffer;
 
-    fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatLecture r = fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
 
+    EXPECT_EQ(r.Cause, CauseEchec::PuceMuette);
+    EXPECT_FALSE(r.Lue);
     poste.VerifierMessageUnique(
         "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n",
         "Attention, erreur de lecture !");
@@ -82,6 +84,40 @@ TEST(Lecture, SurLePortChoisiSeulement) {
         ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;
     }
     EXPECT_TRUE(poste.banc.AuRepos());
+}
+
+// A range comes into the same places of the Buffer, the rest untouched; a
+// range outside the memory touches no port.
+TEST(Lecture, UnePlageVaAuxMemesPlacesDuBuffer) {
+    struct Cas {
+        Plage plage;
+        CauseEchec cause;
+    };
+    for (const Cas& c :
+         {Cas{{0x100, 0x180}, CauseEchec::Aucune}, Cas{{0x7FF, 0x800}, CauseEchec::Aucune},
+          Cas{{0x700, 0x801}, CauseEchec::HorsMemoire}, Cas{{-1, 4}, CauseEchec::HorsMemoire},
+          Cas{{9, 9}, CauseEchec::HorsMemoire}}) {
+        Poste poste("24C16");
+        poste.Rapide();
+        for (std::size_t i = 0; i < 2048; ++i) {
+            poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(i * 13 + 1);
+        }
+        const long long avant = poste.banc.ports.NombreAcces();
+        SansProgression progression;
+        const ResultatLecture r = LireMemoire(poste.etat, poste.banc.ports, progression, c.plage);
+        EXPECT_EQ(r.Cause, c.cause) << c.plage.Debut;
+        EXPECT_EQ(r.Zone, c.plage);
+        EXPECT_EQ(r.Lue, c.cause == CauseEchec::Aucune);
+        for (int a = 0; a < 2048; ++a) {
+            const bool dedans = r.Lue && a >= c.plage.Debut && a < c.plage.Fin;
+            ASSERT_EQ(poste.etat.Buffer[static_cast<std::size_t>(a)],
+                      dedans ? poste.banc.Puce().Contenu()[static_cast<std::size_t>(a)] : 0xFF)
+                << a;
+        }
+        if (!r.Lue) {
+            EXPECT_EQ(poste.banc.ports.NombreAcces(), avant);
+        }
+    }
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
                 }
             }
             PosteNoyau p(c.type, c.pannes, a);
-            fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::OctetSelectionne);
+            fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                       CibleProgrammation::OctetSelectionne);
             EXPECT_EQ(p.SeulMessage(), c.programmation);
 
             PosteNoyau l(c.type, c.pannes, a);
@@ -171,7 +172,8 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     const Cas cas[] = {
         {"programming, at the fifth page",
          [](PosteNoyau& p) {
-             fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+             fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                        CibleProgrammation::Memoire);
          },
          -5},
         {"reading, in its third part",

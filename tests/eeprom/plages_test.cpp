@@ -58,6 +58,8 @@ TEST_P(ProgrammationPlages, CoupeAuxPagesEtNEcritQueLesPlages) {
         fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, c.plages).Bilan;
 
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::Reussie);
+    EXPECT_EQ(bilan.Programmees, c.plages) << "each range written whole, its pages joined";
+    EXPECT_EQ(bilan.EnCours, Plage{});
     EXPECT_EQ(EcrituresVues(poste), c.ecritures);
     EXPECT_EQ(bilan.Ecritures, static_cast<int>(c.ecritures.size()));
     int total = 0;
@@ -108,7 +110,7 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->etat.ModePage = modePage;
         }
         fenetre::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
-                          CibleProgrammation::Memoire);
+                                   CibleProgrammation::Memoire);
         const Plage tout{0, 256};
         fenetre::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
         EXPECT_EQ(plages.ecran.Positions(), fenetre.ecran.Positions());

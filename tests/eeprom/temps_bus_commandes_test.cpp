@@ -135,7 +135,8 @@ TEST(VitessePort, LeVcdDUneSeanceA400NsMontreLesPhasesDuModeRapide) {
             SCOPED_TRACE(std::string(commande) + (etirer ? "" : ", not stretched"));
             p.banc.trace.Effacer();
             if (commande[0] == 'p') {
-                fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+                fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
+                                           CibleProgrammation::Memoire);
             } else {
                 fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
             }

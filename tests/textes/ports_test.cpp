@@ -54,10 +54,9 @@ TEST(TextesPorts, ChaqueCauseADeuxFormulationsCompletes) {
     EXPECT_EQ(anglais::Expliquer(p),
               "raw port I/O on LPT2 (0x278) failed: Input/output error; without --direct the port "
               "is used through ppdev (/dev/parportN), which needs only group lp");
-    EXPECT_EQ(francais::Expliquer(p)
-                  .rfind("L'accès direct au port LPT2 ($278) est "
-                         "impossible : ",
-                         0),
+    EXPECT_EQ(francais::Expliquer(p).rfind("L'accès direct au port LPT2 ($278) est "
+                                           "impossible : ",
+                                           0),
               0u);
 }
 

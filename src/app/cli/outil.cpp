@@ -19,12 +19,12 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
+#include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/plages.h"
 #include "files/empreintes.h"
 #include "files/sauvegardes.h"
-#include "commun/hexa.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
@@ -178,7 +178,11 @@ int DireComparaison(const Canal& canal, const Options& o, const EtatProgramme& e
             j.Objet().Cle("address").Valeur(d.Adresse).Cle("expected").Valeur(d.Attendu);
             j.Cle("read").Valeur(d.Lu).FinObjet();
         }
-        j.FinTableau().Cle("crc32").Valeur(Crc32Hexa(r.Lus)).Cle("sha256").Valeur(Sha256Hexa(r.Lus));
+        j.FinTableau()
+            .Cle("crc32")
+            .Valeur(Crc32Hexa(r.Lus))
+            .Cle("sha256")
+            .Valeur(Sha256Hexa(r.Lus));
         canal.Rapport(j.FinObjet().Texte());
         return sortie;
     }
@@ -482,10 +486,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
         const auto bits = BitsBlocControle(type);
         if (!AdressePuceCompatible(o.adressePuce, bits)) {
-            Erreur(o.type + ": " + anglais::Expliquer(ProblemeNoyau{
-                                       .Cause = CauseNoyau::AdressePuceIncompatible,
-                                       .AdressePuce = o.adressePuce,
-                                       .BitsBloc = bits}));
+            Erreur(o.type + ": " +
+                   anglais::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
+                                                    .AdressePuce = o.adressePuce,
+                                                    .BitsBloc = bits}));
             return SortieUsage;
         }
     }

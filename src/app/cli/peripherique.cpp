@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "app/cli/rapport_puce.h"
-#include "commun/hexa.h"
-#include "textes/peripherique.h"
-#include "textes/ports.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
+#include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/peripherique.h"
+#include "textes/ports.h"
 
 namespace valdorne::cli {
 
@@ -204,8 +204,7 @@ bool Peripherique::PanneDite() {
 }
 
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
-    const ProblemeBus refus =
-        bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
     if (refus.Existe()) {
         Erreur(anglais::Expliquer(refus));
     }
