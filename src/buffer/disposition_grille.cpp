@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buffer/disposition_grille.h"
 
-#include <cstdio>
+#include "commun/hexa.h"
 
 namespace valdorne {
 
@@ -48,9 +48,8 @@ std::string DispositionGrille::TexteEntete(int colonne) {
 }
 
 std::string DispositionGrille::TexteAdresse(int ligne) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%04X", ((ligne - 1) * OctetsParLigne) & 0xFFFF);
-    return texte;
+    return Hexa(static_cast<unsigned>(((ligne - 1) * OctetsParLigne) & 0xFFFF), 4,
+                PrefixeHexa::Aucun);
 }
 
 std::string DispositionGrille::TexteHexa(std::uint8_t octet) {
@@ -101,9 +100,7 @@ std::uint8_t DispositionGrille::ValeurHexa(std::string_view texteHexa) {
 }
 
 std::string DispositionGrille::LegendeAdresse(int index) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "$%04X", index & 0xFFFF);
-    return texte;
+    return HexaDollar(static_cast<unsigned>(index & 0xFFFF), 4);
 }
 
 std::string DispositionGrille::LegendeValeur(std::string_view texteHexa) {

@@ -2,7 +2,6 @@
 #include "bus/pilotage_adaptateur.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "bus/cablage.h"
 #include "bus/lien_parallele.h"
@@ -249,32 +248,6 @@ std::uint8_t PilotageAdaptateur::I2cLireOctet(int acquitter) {
     I2cImpulsionHorloge();
     SdaLiberer();
     return static_cast<std::uint8_t>(valeur);
-}
-
-// Description -------------------------------------------------------------------
-
-std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
-    const PilotageAdaptateur::Temps& t = lien.TempsBus();
-    if (t.TempsAccesNs == 0) {
-        return "bus: not powered up, access time unknown";
-    }
-    const PhasesBus& p = t.Phases;
-    const char* fin = t.Etire               ? "phases stretched to these"
-                      : DemandeEtirement(p) ? "stretching off: some phases are shorter"
-                                            : "the bus as counted meets them";
-    char lenteur[32] = "";
-    if (lien.Reglage().Lenteur > 1) {
-        std::snprintf(lenteur, sizeof lenteur, ", times %d (--slow)", lien.Reglage().Lenteur);
-    }
-    char texte[512];
-    std::snprintf(texte, sizeof texte,
-                  "bus: %lld ns per access (measured at power-up)\n"
-                  "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
-                  "START hold %d, STOP setup %d, bus free %d, data setup %d; %s",
-                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
-                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, fin);
-    return texte;
 }
 
 void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {

@@ -2,6 +2,7 @@
 #include "textes/peripherique.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "commun/hexa.h"
 #include "textes/ports.h"
@@ -128,6 +129,30 @@ std::string RapportComparaison(const ResultatComparaison& r, int montrees) {
 
 std::string ComparaisonIdentique(const ResultatComparaison& r) {
     return "verify: identical (" + Octets(r.Zone.Longueur()) + ")";
+}
+
+std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
+    const PilotageAdaptateur::Temps& t = lien.TempsBus();
+    if (t.TempsAccesNs == 0) {
+        return "bus: not powered up, access time unknown";
+    }
+    const PhasesBus& p = t.Phases;
+    const char* fin = t.Etire               ? "phases stretched to these"
+                      : DemandeEtirement(p) ? "stretching off: some phases are shorter"
+                                            : "the bus as counted meets them";
+    char lenteur[32] = "";
+    if (lien.Reglage().Lenteur > 1) {
+        std::snprintf(lenteur, sizeof lenteur, ", times %d (--slow)", lien.Reglage().Lenteur);
+    }
+    char texte[512];
+    std::snprintf(texte, sizeof texte,
+                  "bus: %lld ns per access (measured at power-up)\n"
+                  "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
+                  "START hold %d, STOP setup %d, bus free %d, data setup %d; %s",
+                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
+                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
+                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, fin);
+    return texte;
 }
 
 }  // namespace valdorne::anglais

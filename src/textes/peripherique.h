@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bus/autodetection.h"
+#include "bus/pilotage_adaptateur.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 
@@ -55,6 +56,9 @@ std::string PagesProgrammees(int programmees, int total, bool parPages);
 std::string RapportComparaison(const ResultatComparaison& r, int montrees);
 // "verify: identical (2048 bytes)".
 std::string ComparaisonIdentique(const ResultatComparaison& r);
+
+// The measure, and the phases the class needs, in two lines for -v.
+std::string DecrireTempsBus(const PilotageAdaptateur& lien);
 
 // 8192 -> "8,192", as the messages write counts.
 std::string Milliers(int n);

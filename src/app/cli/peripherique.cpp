@@ -392,7 +392,7 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
 void Peripherique::DireTemps() {
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
-        canal_.Etape(DecrireTempsBus(lien_->Lien()));
+        canal_.Etape(anglais::DecrireTempsBus(lien_->Lien()));
     }
 }
 
