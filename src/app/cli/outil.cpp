@@ -14,7 +14,6 @@
 #include "app/cli/json.h"
 #include "app/cli/messages.h"
 #include "app/cli/peripherique.h"
-#include "app/cli/rapport_puce.h"
 #include "bus/adaptateurs_i2c.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
@@ -25,6 +24,7 @@
 #include "eeprom/plages.h"
 #include "files/empreintes.h"
 #include "files/sauvegardes.h"
+#include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
@@ -338,7 +338,7 @@ int Identifier(Execution& d) {
     if (id && d.o.json) {
         d.canal.Rapport(JsonIdentification(*id));
     } else if (id && id->Raison != Indecision::PasDeReponse) {
-        d.canal.Rapport(RapportIdentification(*id));
+        d.canal.Rapport(anglais::RapportIdentification(*id));
     }
     return sortie;
 }
@@ -350,7 +350,8 @@ int Lire(Execution& d) {
     }
     if (PlageEntiere(d.plage, d.type)) {
         // A smaller chip than the type wraps round: said, but the read stands.
-        const std::string repetition = AvertissementRepetition(d.etat.Buffer.data(), d.type);
+        const std::string repetition =
+            anglais::AvertissementRepetition(d.etat.Buffer.data(), d.type);
         if (!repetition.empty()) {
             Avertissement(repetition);
         }

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdio>
 
-#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
@@ -15,6 +14,7 @@
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
@@ -219,7 +219,7 @@ int Peripherique::Identifier(EtatProgramme& etat, ProgressionConsole& progressio
         return SortiePeripherique;
     }
     if (id->Raison == Indecision::PasDeReponse) {
-        Erreur(AucunePuce(busNoyau_));
+        Erreur(anglais::AucunePuce(busNoyau_));
         return SortiePeripherique;
     }
     return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
@@ -272,7 +272,7 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
     // There is no adapter to detect here: the chip, its bus and its address are what to check.
     return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           CheminBusI2c(options_.port) + " at " + AdressesBus(premiere, blocs) +
+           CheminBusI2c(options_.port) + " at " + anglais::AdressesBus(premiere, blocs) +
            " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
            "buses";
 }
@@ -296,13 +296,14 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     if (!concordance.Conforme) {
         const int code = CodeDiscordance(concordance);
         if (!options_.force || code == SortiePeripherique) {
-            Erreur(Discordance(concordance, type, busNoyau_) + "; nothing was written" +
+            Erreur(anglais::Discordance(concordance, type, busNoyau_) + "; nothing was written" +
                    (code == SortieUsage
                         ? " (see 'valdorne-cli identify', or --force to write anyway)"
                         : ""));
             return code;
         }
-        Avertissement(Discordance(concordance, type, busNoyau_) + "; writing anyway (--force)");
+        Avertissement(anglais::Discordance(concordance, type, busNoyau_) +
+                      "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
         Erreur("write: interrupted while checking the chip's type; nothing was written");
@@ -401,7 +402,7 @@ bool Peripherique::Terminer() {
         return true;
     }
     if (simulation_->Puce() != nullptr) {
-        std::string rapport = RapportViolations(*simulation_->Puce());
+        std::string rapport = anglais::RapportViolations(*simulation_->Puce());
         rapport.pop_back();  // its last newline: Etape ends the line
         canal_.Etape(rapport);
     }
