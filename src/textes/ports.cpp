@@ -231,164 +231,145 @@ bool UnSeulBit(std::uint8_t bitsBloc) {
     return std::has_single_bit(static_cast<unsigned>(BrochesDesBlocs(bitsBloc)));
 }
 
-std::string NoyauFrancais(const ProblemeNoyau& n) {
-    const std::string& p = n.Peripherique;
-    const std::string raison = std::strerror(n.Erreur);
-    const std::string qui = n.NomAdaptateur.empty() ? "" : " (« " + n.NomAdaptateur + " »)";
-    switch (n.Cause) {
-        case CauseNoyau::Aucune:
-            return {};
-        case CauseNoyau::AccesRefuse:
-            return "Accès refusé au bus I2C " + p +
-                   ".\nAjoutez votre compte au groupe i2c : sudo usermod -aG i2c $USER\n"
-                   "puis fermez la session et reconnectez-vous.";
-        case CauseNoyau::SansModule:
-            return "Le bus I2C " + p +
-                   " n'a pas de périphérique : le module i2c-dev n'est sans doute "
-                   "pas chargé.\nChargez-le : sudo modprobe i2c-dev";
-        case CauseNoyau::BusInexistant: {
-            std::string liste;
-            for (const auto& a : n.Adaptateurs) {
-                liste += (liste.empty() ? "" : ", ") + ("/dev/i2c-" + std::to_string(a.Numero));
-                if (!a.Nom.empty()) {
-                    liste += " (« " + a.Nom + " »)";
-                }
-            }
-            return "Le bus I2C " + p +
-                   " n'existe pas.\nLes bus I2C de cette machine sont : " + liste + ".";
-        }
-        case CauseNoyau::BusAbsent:
-            return "Le bus I2C " + p +
-                   " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "
-                   "i2c-dev :\nsudo modprobe i2c-dev";
-        case CauseNoyau::OuvertureImpossible:
-            return "Impossible d'ouvrir le bus I2C " + p + " : " + raison + ".";
-        case CauseNoyau::PasUnBus:
-            return p + " n'est pas un bus I2C : ce n'est pas un périphérique du module i2c-dev.";
-        case CauseNoyau::FonctionsInconnues:
-            return "Le bus I2C " + p +
-                   " ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : " + raison + ").";
-        case CauseNoyau::SmbusSeul:
-            return "L'adaptateur du bus I2C " + p + qui +
-                   " ne fait que des transferts SMBus, pas de transactions I2C complètes : il ne "
-                   "peut ni lire ni programmer ces mémoires, qui demandent une écriture suivie "
-                   "de la lecture de nombreux octets sous un même START.\nBranchez la mémoire "
-                   "sur un adaptateur qui fait de l'I2C.";
-        case CauseNoyau::AdressePuceIncompatible:
-            return std::string("Ce type de mémoire se sert ") +
-                   (UnSeulBit(n.BitsBloc) ? "du bit d'adresse " : "des bits d'adresse ") +
-                   BitsDesBlocs(n.BitsBloc) +
-                   " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse à cet "
-                   "endroit, et ne peut donc pas répondre à l'adresse " +
-                   Hexa0x(static_cast<unsigned>(n.AdressePuce) & 0xFF, 2) +
-                   ".\nAdresses possibles pour ce type : " + AdressesPossibles(n.BitsBloc) + ".";
-        case CauseNoyau::EcritureHoteSmbus:
-            return "Écriture refusée : le bus I2C " + p + " (« " + n.NomAdaptateur +
-                   " ») est le bus SMBus de la carte mère, qui porte les EEPROM des barrettes de "
-                   "mémoire (SPD) ; y écrire peut rendre une barrette inutilisable.\nLa lecture "
-                   "reste permise.";
-        case CauseNoyau::EcriturePilote: {
-            std::string texte = "Écriture refusée : l'adresse " +
-                                Hexa0x(static_cast<unsigned>(n.Adresse) & 0xFF, 2) +
-                                " du bus I2C " + p + " est tenue par le pilote « " + n.Pilote +
-                                " » du noyau.";
-            if (!n.FichierPilote.empty()) {
-                return texte + "\nCe pilote donne accès à la mémoire par son fichier " +
-                       n.FichierPilote + ".\nLa lecture reste permise.";
-            }
-            if (n.PiloteSpd) {
-                return texte +
-                       "\nC'est l'EEPROM SPD d'une barrette de mémoire : la lecture reste permise.";
-            }
-            return texte + "\nLa lecture reste permise.";
-        }
-        case CauseNoyau::TransfertRefuse:
-            return "L'adaptateur du bus I2C " + p + " refuse ce transfert (" +
-                   std::to_string(n.Longueur) + (n.Longueur > 1 ? " octets" : " octet") + " : " +
-                   raison + ").\nLa commande a été arrêtée.";
-        case CauseNoyau::BusMuet:
-            return "Le bus I2C " + p + " a cessé de répondre : " + raison +
-                   ".\nLa commande a été arrêtée. Vérifiez que l'adaptateur est toujours branché, "
-                   "puis recommencez.";
-    }
-    return {};
+// A name as each side quotes it: « name » in the window, plain on the command line.
+std::string Cite(const std::string& nom, Cote cote) {
+    return cote == Cote::Fenetre ? "« " + nom + " »" : nom;
 }
 
-std::string NoyauAnglais(const ProblemeNoyau& n) {
+// "/dev/i2c-0 (« SMBus I801 »), /dev/i2c-1".
+std::string ListeBus(const std::vector<AdaptateurI2c>& adaptateurs, Cote cote) {
+    std::string liste;
+    for (const auto& a : adaptateurs) {
+        liste += (liste.empty() ? "" : ", ") + ("/dev/i2c-" + std::to_string(a.Numero));
+        if (!a.Nom.empty()) {
+            liste += " (" + Cite(a.Nom, cote) + ")";
+        }
+    }
+    return liste;
+}
+
+// The kernel bus's problems, both wordings side by side: the window's, then
+// the command line's.
+std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
+    const bool fr = cote == Cote::Fenetre;
+    const auto T = [fr](std::string francais, std::string anglais) {
+        return fr ? francais : anglais;
+    };
     const std::string& p = n.Peripherique;
-    const std::string raison = std::strerror(n.Erreur);
-    const std::string qui = n.NomAdaptateur.empty() ? "" : " (" + n.NomAdaptateur + ")";
+    const std::string raison = std::strerror(n.Erreur);  // the locale's, on both sides
+    const std::string qui = n.NomAdaptateur.empty() ? "" : " (" + Cite(n.NomAdaptateur, cote) + ")";
+    const std::string adresse = Hexa0x(static_cast<unsigned>(n.AdressePuce) & 0xFF, 2);
+    const std::string ici = Hexa0x(static_cast<unsigned>(n.Adresse) & 0xFF, 2);
     switch (n.Cause) {
         case CauseNoyau::Aucune:
             return {};
         case CauseNoyau::AccesRefuse:
-            return "access to the I2C bus " + p +
-                   " denied: join group i2c (sudo usermod -aG i2c $USER), then log out "
-                   "and in again";
+            return T("Accès refusé au bus I2C " + p +
+                         ".\nAjoutez votre compte au groupe i2c : sudo usermod -aG i2c $USER\n"
+                         "puis fermez la session et reconnectez-vous.",
+                     "access to the I2C bus " + p +
+                         " denied: join group i2c (sudo usermod -aG i2c $USER), then log out "
+                         "and in again");
         case CauseNoyau::SansModule:
-            return "the I2C bus " + p +
-                   " has no device node: the i2c-dev module is probably not "
-                   "loaded (sudo modprobe i2c-dev)";
-        case CauseNoyau::BusInexistant: {
-            std::string liste;
-            for (const auto& a : n.Adaptateurs) {
-                liste += (liste.empty() ? "" : ", ") + ("/dev/i2c-" + std::to_string(a.Numero));
-                if (!a.Nom.empty()) {
-                    liste += " (" + a.Nom + ")";
-                }
-            }
-            return "there is no I2C bus " + p +
-                   (n.Adaptateurs.size() == 1 ? "; this machine has only "
-                                              : "; this machine's are: ") +
-                   liste;
-        }
+            return T("Le bus I2C " + p +
+                         " n'a pas de périphérique : le module i2c-dev n'est sans doute pas "
+                         "chargé.\nChargez-le : sudo modprobe i2c-dev",
+                     "the I2C bus " + p +
+                         " has no device node: the i2c-dev module is probably not loaded (sudo "
+                         "modprobe i2c-dev)");
+        case CauseNoyau::BusInexistant:
+            return T("Le bus I2C " + p + " n'existe pas.\nLes bus I2C de cette machine sont : " +
+                         ListeBus(n.Adaptateurs, cote) + ".",
+                     "there is no I2C bus " + p +
+                         (n.Adaptateurs.size() == 1 ? "; this machine has only "
+                                                    : "; this machine's are: ") +
+                         ListeBus(n.Adaptateurs, cote));
         case CauseNoyau::BusAbsent:
-            return "there is no I2C bus " + p +
-                   ": plug the adapter in, or load the i2c-dev module (sudo modprobe "
-                   "i2c-dev)";
+            return T("Le bus I2C " + p +
+                         " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "
+                         "i2c-dev :\nsudo modprobe i2c-dev",
+                     "there is no I2C bus " + p +
+                         ": plug the adapter in, or load the i2c-dev module (sudo modprobe "
+                         "i2c-dev)");
         case CauseNoyau::OuvertureImpossible:
-            return "cannot open the I2C bus " + p + ": " + raison;
+            return T("Impossible d'ouvrir le bus I2C " + p + " : " + raison + ".",
+                     "cannot open the I2C bus " + p + ": " + raison);
         case CauseNoyau::PasUnBus:
-            return p + " is not an I2C bus (not a device of the i2c-dev module)";
+            return T(p + " n'est pas un bus I2C : ce n'est pas un périphérique du module i2c-dev.",
+                     p + " is not an I2C bus (not a device of the i2c-dev module)");
         case CauseNoyau::FonctionsInconnues:
-            return "the I2C bus " + p +
-                   " does not tell what its adapter can do (I2C_FUNCS: " + raison + ")";
+            return T("Le bus I2C " + p +
+                         " ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : " + raison +
+                         ").",
+                     "the I2C bus " + p +
+                         " does not tell what its adapter can do (I2C_FUNCS: " + raison + ")");
         case CauseNoyau::SmbusSeul:
-            return "the adapter of the I2C bus " + p + qui +
-                   " offers only SMBus transfers, not plain I2C (I2C_FUNC_I2C): it can neither "
-                   "read nor program these memories, which need a write then a read of many "
-                   "bytes under one START; use an adapter that does I2C";
-        case CauseNoyau::AdressePuceIncompatible:
-            return std::string("this memory type uses address ") +
-                   (UnSeulBit(n.BitsBloc) ? "bit " : "bits ") + BitsDesBlocs(n.BitsBloc) +
-                   " for its 256-byte blocks, so it cannot answer at " +
-                   Hexa0x(static_cast<unsigned>(n.AdressePuce) & 0xFF, 2) +
-                   "; possible addresses for it: " + AdressesPossibles(n.BitsBloc);
+            return T("L'adaptateur du bus I2C " + p + qui +
+                         " ne fait que des transferts SMBus, pas de transactions I2C complètes : "
+                         "il ne peut ni lire ni programmer ces mémoires, qui demandent une "
+                         "écriture suivie de la lecture de nombreux octets sous un même "
+                         "START.\nBranchez la mémoire sur un adaptateur qui fait de l'I2C.",
+                     "the adapter of the I2C bus " + p + qui +
+                         " offers only SMBus transfers, not plain I2C (I2C_FUNC_I2C): it can "
+                         "neither read nor program these memories, which need a write then a "
+                         "read of many bytes under one START; use an adapter that does I2C");
+        case CauseNoyau::AdressePuceIncompatible: {
+            const bool un = UnSeulBit(n.BitsBloc);
+            const std::string bits = BitsDesBlocs(n.BitsBloc);
+            const std::string possibles = AdressesPossibles(n.BitsBloc);
+            return T(std::string("Ce type de mémoire se sert ") +
+                         (un ? "du bit d'adresse " : "des bits d'adresse ") + bits +
+                         " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse "
+                         "à cet endroit, et ne peut donc pas répondre à l'adresse " +
+                         adresse + ".\nAdresses possibles pour ce type : " + possibles + ".",
+                     std::string("this memory type uses address ") + (un ? "bit " : "bits ") +
+                         bits + " for its 256-byte blocks, so it cannot answer at " + adresse +
+                         "; possible addresses for it: " + possibles);
+        }
         case CauseNoyau::EcritureHoteSmbus:
-            return "writing refused: the I2C bus " + p + " (" + n.NomAdaptateur +
-                   ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs sit, "
-                   "and a write there can make a module unusable; reading stays allowed";
+            return T("Écriture refusée : le bus I2C " + p + " (« " + n.NomAdaptateur +
+                         " ») est le bus SMBus de la carte mère, qui porte les EEPROM des "
+                         "barrettes de mémoire (SPD) ; y écrire peut rendre une barrette "
+                         "inutilisable.\nLa lecture reste permise.",
+                     "writing refused: the I2C bus " + p + " (" + n.NomAdaptateur +
+                         ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs "
+                         "sit, and a write there can make a module unusable; reading stays "
+                         "allowed");
         case CauseNoyau::EcriturePilote: {
-            std::string texte =
-                "writing refused: address " + Hexa0x(static_cast<unsigned>(n.Adresse) & 0xFF, 2) +
-                " of the I2C bus " + p + " is held by the kernel driver " + n.Pilote;
+            const std::string texte =
+                T("Écriture refusée : l'adresse " + ici + " du bus I2C " + p +
+                      " est tenue par le pilote « " + n.Pilote + " » du noyau.",
+                  "writing refused: address " + ici + " of the I2C bus " + p +
+                      " is held by the kernel driver " + n.Pilote);
             if (!n.FichierPilote.empty()) {
-                return texte + "; write through its file " + n.FichierPilote +
-                       ", or give --force to write past it; reading stays allowed";
+                return texte + T("\nCe pilote donne accès à la mémoire par son fichier " +
+                                     n.FichierPilote + ".\nLa lecture reste permise.",
+                                 "; write through its file " + n.FichierPilote +
+                                     ", or give --force to write past it; reading stays allowed");
             }
             if (n.PiloteSpd) {
-                return texte + ", the SPD EEPROM of a memory module; reading stays allowed";
+                return texte + T("\nC'est l'EEPROM SPD d'une barrette de mémoire : la lecture "
+                                 "reste permise.",
+                                 ", the SPD EEPROM of a memory module; reading stays allowed");
             }
-            return texte + "; reading stays allowed";
+            return texte + T("\nLa lecture reste permise.", "; reading stays allowed");
         }
-        case CauseNoyau::TransfertRefuse:
-            return "the adapter of the I2C bus " + p + " refuses this transfer (" +
-                   std::to_string(n.Longueur) + (n.Longueur > 1 ? " bytes" : " byte") + ": " +
-                   raison + "); the command was stopped";
+        case CauseNoyau::TransfertRefuse: {
+            const std::string octets =
+                std::to_string(n.Longueur) +
+                (n.Longueur > 1 ? T(" octets", " bytes") : T(" octet", " byte"));
+            return T("L'adaptateur du bus I2C " + p + " refuse ce transfert (" + octets + " : " +
+                         raison + ").\nLa commande a été arrêtée.",
+                     "the adapter of the I2C bus " + p + " refuses this transfer (" + octets +
+                         ": " + raison + "); the command was stopped");
+        }
         case CauseNoyau::BusMuet:
-            return "the I2C bus " + p + " stopped answering: " + raison +
-                   "; the command was stopped (check that the adapter is still plugged in, then "
-                   "try again)";
+            return T("Le bus I2C " + p + " a cessé de répondre : " + raison +
+                         ".\nLa commande a été arrêtée. Vérifiez que l'adaptateur est toujours "
+                         "branché, puis recommencez.",
+                     "the I2C bus " + p + " stopped answering: " + raison +
+                         "; the command was stopped (check that the adapter is still plugged in, "
+                         "then try again)");
     }
     return {};
 }
@@ -411,7 +392,7 @@ std::string Expliquer(const ProblemePort& probleme) {
 }
 
 std::string Expliquer(const ProblemeNoyau& probleme) {
-    return NoyauFrancais(probleme);
+    return ExpliquerNoyau(probleme, Cote::Fenetre);
 }
 
 std::string Expliquer(const ProblemeBus& probleme) {
@@ -431,7 +412,7 @@ std::string Expliquer(const ProblemePort& probleme) {
 }
 
 std::string Expliquer(const ProblemeNoyau& probleme) {
-    return NoyauAnglais(probleme);
+    return ExpliquerNoyau(probleme, Cote::Ligne);
 }
 
 std::string Expliquer(const ProblemeBus& probleme) {

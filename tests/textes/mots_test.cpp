@@ -169,6 +169,31 @@ TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
          "Écriture refusée : l'adresse 0x50 du bus I2C /dev/i2c-1 est tenue par le pilote « "
          "ee1004 » du noyau.\nC'est l'EEPROM SPD d'une barrette de mémoire : la lecture reste "
          "permise."},
+        {"SMBus only",
+         [] {
+             ProblemeNoyau n = Noyau(CauseNoyau::SmbusSeul);
+             n.NomAdaptateur = "i915 gmbus";
+             return Expliquer(n);
+         },
+         "L'adaptateur du bus I2C /dev/i2c-1 (« i915 gmbus ») ne fait que des transferts SMBus, "
+         "pas de transactions I2C complètes : il ne peut ni lire ni programmer ces mémoires, qui "
+         "demandent une écriture suivie de la lecture de nombreux octets sous un même "
+         "START.\nBranchez la mémoire sur un adaptateur qui fait de l'I2C."},
+        {"the PC's SMBus host",
+         [] {
+             ProblemeNoyau n = Noyau(CauseNoyau::EcritureHoteSmbus);
+             n.NomAdaptateur = "SMBus I801 adapter at efa0";
+             return Expliquer(n);
+         },
+         "Écriture refusée : le bus I2C /dev/i2c-1 (« SMBus I801 adapter at efa0 ») est le bus "
+         "SMBus de la carte mère, qui porte les EEPROM des barrettes de mémoire (SPD) ; y écrire "
+         "peut rendre une barrette inutilisable.\nLa lecture reste permise."},
+        {"not a bus", [] { return Expliquer(Noyau(CauseNoyau::PasUnBus)); },
+         "/dev/i2c-1 n'est pas un bus I2C : ce n'est pas un périphérique du module i2c-dev."},
+        {"I2C_FUNCS refused",
+         [] { return Expliquer(AvecErreur(CauseNoyau::FonctionsInconnues, ENOTTY)); },
+         "Le bus I2C /dev/i2c-1 ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : "
+         "Inappropriate ioctl for device)."},
         {"a transfer too long",
          [] { return Expliquer(AvecErreur(CauseNoyau::TransfertRefuse, EOPNOTSUPP, 130)); },
          "L'adaptateur du bus I2C /dev/i2c-1 refuse ce transfert (130 octets : Operation not "
@@ -209,6 +234,28 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
          "writing refused: address 0x50 of the I2C bus /dev/i2c-1 is held by the kernel driver "
          "at24; write through its file /sys/bus/i2c/devices/1-0050/eeprom, or give --force to "
          "write past it; reading stays allowed"},
+        {"SMBus only",
+         [] {
+             ProblemeNoyau n = Noyau(CauseNoyau::SmbusSeul);
+             n.NomAdaptateur = "i915 gmbus";
+             return Expliquer(n);
+         },
+         "the adapter of the I2C bus /dev/i2c-1 (i915 gmbus) offers only SMBus transfers, not "
+         "plain I2C (I2C_FUNC_I2C): it can neither read nor program these memories, which need a "
+         "write then a read of many bytes under one START; use an adapter that does I2C"},
+        {"no bus at all", [] { return Expliquer(Noyau(CauseNoyau::BusAbsent)); },
+         "there is no I2C bus /dev/i2c-1: plug the adapter in, or load the i2c-dev module (sudo "
+         "modprobe i2c-dev)"},
+        {"i2c-dev missing", [] { return Expliquer(Noyau(CauseNoyau::SansModule)); },
+         "the I2C bus /dev/i2c-1 has no device node: the i2c-dev module is probably not loaded "
+         "(sudo modprobe i2c-dev)"},
+        {"open failed",
+         [] { return Expliquer(AvecErreur(CauseNoyau::OuvertureImpossible, EBUSY)); },
+         "cannot open the I2C bus /dev/i2c-1: Device or resource busy"},
+        {"a transfer too long, one byte",
+         [] { return Expliquer(AvecErreur(CauseNoyau::TransfertRefuse, EINVAL, 1)); },
+         "the adapter of the I2C bus /dev/i2c-1 refuses this transfer (1 byte: Invalid "
+         "argument); the command was stopped"},
         {"a bus gone", [] { return Expliquer(AvecErreur(CauseNoyau::BusMuet, ENODEV)); },
          "the I2C bus /dev/i2c-1 stopped answering: No such device; the command was stopped "
          "(check that the adapter is still plugged in, then try again)"},
