@@ -98,13 +98,25 @@ void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
 }
 
 template <class Bus>
+ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
+                             std::span<const Plage> plages) {
+    ProgressionFenetre progression(ecran, francais::StatutProgrammation);
+    const ResultatProgrammation r =
+        valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
+    ConclureProgrammation(ecran, r, progression, francais::TitreProgrammationMemoire);
+    return r;
+}
+
+template <class Bus>
 ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                                  CibleProgrammation cible) {
+    if (cible == CibleProgrammation::Memoire) {
+        const Plage tout{0, etat.TailleMemoire};
+        return Plages(etat, bus, ecran, {&tout, 1});
+    }
     ProgressionFenetre progression(ecran, francais::StatutProgrammation);
     const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
-    ConclureProgrammation(ecran, r, progression,
-                          cible == CibleProgrammation::Memoire ? francais::TitreProgrammationMemoire
-                                                               : francais::TitreProgrammationOctet);
+    ConclureProgrammation(ecran, r, progression, francais::TitreProgrammationOctet);
     return r;
 }
 
@@ -140,11 +152,7 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort
 
 ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
                                               Ecran& ecran, std::span<const Plage> plages) {
-    ProgressionFenetre progression(ecran, francais::StatutProgrammation);
-    const ResultatProgrammation r =
-        valdorne::ProgrammerPlagesMemoire(etat, port, progression, plages);
-    ConclureProgrammation(ecran, r, progression, francais::TitreProgrammationMemoire);
-    return r;
+    return Plages(etat, port, ecran, plages);
 }
 
 ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {

@@ -29,8 +29,8 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, 
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
                                         Ecran& ecran, CibleProgrammation cible);
 
-// The ranges of the Buffer, in the frame and with the box of "Programmer la
-// Mémoire".
+// The ranges of the Buffer, in the frame and with the box of the whole-memory
+// programming, which is one range.
 ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
                                               Ecran& ecran, std::span<const Plage> plages);
 
