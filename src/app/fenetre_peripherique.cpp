@@ -12,19 +12,24 @@
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "textes/fenetre_peripherique.h"
+#include "textes/surete.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
     const ResultatLecture r = bus_ != nullptr ? fenetre::LectureMemoire(etat_, *bus_, Rapport())
                                               : fenetre::LectureMemoire(etat_, port_, Rapport());
-    if (r.Reussie()) {
-        // A copy of every good read, kept without a word: a failure to keep
-        // it must not stand between the user and the data just read.
+    if (r.Lue) {
+        // A copy of every good read, kept without a box: a failure to keep it
+        // must not stand between the user and the data just read. The status
+        // line says a folder refused and what the pruning removed.
         const long long limite =
             LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
-        (void)GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire, MemoireChoisie(etat_).Type,
-                          limite);
+        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire,
+                                             MemoireChoisie(etat_).Type, limite);
+        if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
+            Rapport().Statut(note, FondStatut::Repos);
+        }
     }
 }
 

@@ -35,6 +35,7 @@
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
+#include "textes/surete.h"
 
 namespace valdorne {
 
@@ -333,7 +334,10 @@ void FenetrePrincipale::Executer(const Commande& c) {
             OuvrirFichier(etat_, fichiers_, Rapport());
             break;
         case G::SauverFichier:
-            SauverFichier(etat_, fichiers_, Rapport());
+            if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+                Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                                  "Erreur d'enregistrement...", Icone::Aucune);
+            }
             break;
         case G::QuitterProgramme:
             QuitterProgramme();

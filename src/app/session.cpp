@@ -151,6 +151,9 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     }
 
     principale_ = std::make_unique<FenetrePrincipale>(etat_, *port, nullptr, bus_.get());
+    if (simulation_ != nullptr) {
+        principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
+    }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
     aide_ = std::make_unique<FenetreAide>(principale_.get());

@@ -139,6 +139,7 @@ ProblemeNoyau BusNoyau::Ouvrir() {
     numero_ = numero;
     nom_ = nom;
     hoteSmbus_ = EstHoteSmbusPc(nom);
+    busAffichage_ = !options_.RacineSys.empty() && EstBusAffichage(options_.RacineSys, numero, nom);
     sondeVide_ = (fonctions & I2C_FUNC_SMBUS_QUICK) != 0;
     return {};
 }
@@ -176,6 +177,10 @@ ProblemeNoyau BusNoyau::RefusEcriture(std::uint16_t adresse) const {
     refus.NomAdaptateur = nom_;
     if (hoteSmbus_) {
         refus.Cause = CauseNoyau::EcritureHoteSmbus;
+        return refus;
+    }
+    if (busAffichage_ && !options_.ForcerBusAffichage) {
+        refus.Cause = CauseNoyau::EcritureBusAffichage;
         return refus;
     }
     const std::string pilote = PiloteLie(options_.RacineSys, numero_, adresse);

@@ -26,6 +26,7 @@ enum class CauseNoyau {
     SmbusSeul,                // the adapter does SMBus transfers only
     AdressePuceIncompatible,  // the type's blocks need address pins AdressePuce wires high
     EcritureHoteSmbus,        // writing refused: the PC's SMBus host (the SPD EEPROMs)
+    EcritureBusAffichage,     // writing refused: a graphics card's display bus (the EDID)
     EcriturePilote,           // writing refused: a kernel driver holds the address
     TransfertRefuse,          // the adapter refuses a transfer of Longueur bytes
     BusMuet,                  // the bus stopped answering during a command

@@ -131,9 +131,20 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
     ecran.FocusGrille();
 }
 
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
+std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers,
+                                               Ecran& ecran) {
     ecran.Statut("Enregistrer le buffer", FondStatut::Operation);
-    if (const auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver})) {
+    std::optional<FichiersConfondus> confondus;
+    auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver});
+    if (choix) {
+        const FichierNomme noms[] = {{RoleFichier::Sortie, choix->Chemin},
+                                     {RoleFichier::Image, fichiers.ImageSimulee}};
+        confondus = ChercherFichiersConfondus(noms);
+        if (confondus) {
+            choix.reset();
+        }
+    }
+    if (choix) {
         fichiers.NomFichier = choix->Chemin;
         fichiers.FiltreSauver = choix->Filtre;
         fichiers.FiltreOuvrir = choix->Filtre;
@@ -151,6 +162,7 @@ void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecr
     }
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
+    return confondus;
 }
 
 }  // namespace valdorne

@@ -19,11 +19,13 @@
 //    TitreInitial.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/fichiers_confondus.h"
 
 namespace valdorne {
 
@@ -59,6 +61,9 @@ struct EtatFichiers {
     std::string NomFichier = "*.bin";  // full path of the last file chosen in a dialog
     int FiltreOuvrir = 1;              // filter index each dialog opens on
     int FiltreSauver = 1;
+    // The simulated chip's file, written back when the program ends: a save
+    // there would be lost, so it is refused.
+    std::string ImageSimulee;
 };
 
 // Loads the buffer from a binary image (filters 1, 2) or an Intel HEX file (3, 4).
@@ -79,7 +84,10 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
                         const std::string& chemin);
 
 // Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+// A file chosen that is the simulated chip's image is not written: the pair is
+// returned, for the window to say.
+std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers,
+                                               Ecran& ecran);
 
 // Sets the window caption from NomFichier.
 void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);

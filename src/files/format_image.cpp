@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "commun/texte_imprimable.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
 
@@ -158,7 +159,8 @@ std::string Apparence(std::string_view ligne) {
     while (montre < ligne.size() && (static_cast<unsigned char>(ligne[montre]) & 0xC0) == 0x80) {
         --montre;  // not inside a UTF-8 sequence
     }
-    std::string premiere(ligne.substr(0, montre));
+    // Shown as it would print: a crafted file must not drive the user's terminal.
+    std::string premiere = TexteImprimable(ligne.substr(0, montre));
     if (ligne.size() > montre) {
         premiere += "...";
     }

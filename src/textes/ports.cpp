@@ -335,6 +335,17 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
                          ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs "
                          "sit, and a write there can make a module unusable; reading stays "
                          "allowed");
+        case CauseNoyau::EcritureBusAffichage:
+            return T("Écriture refusée : le bus I2C " + p + qui +
+                         " est celui d'une prise d'écran de la carte graphique (DDC) : à "
+                         "l'adresse 0x50 se trouve l'EEPROM de l'écran branché (son EDID), et "
+                         "une image erronée peut le laisser sans image.\nLa lecture reste "
+                         "permise.",
+                     "writing refused: the I2C bus " + p + qui +
+                         " is a graphics card's display connector (DDC): at 0x50 sits the "
+                         "EEPROM of the monitor plugged there (its EDID), and a wrong image can "
+                         "leave it without a picture; give --force to write anyway; reading "
+                         "stays allowed");
         case CauseNoyau::EcriturePilote: {
             const std::string texte =
                 T("Écriture refusée : l'adresse " + ici + " du bus I2C " + p +

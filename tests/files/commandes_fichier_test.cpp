@@ -385,6 +385,28 @@ TEST_F(CommandesFichier, NomDeLongueurMaximaleRemplaceLAncien) {
     }
 }
 
+// The simulated chip's image is written back when the program ends: a save
+// there, under its own name or another, is refused and the file left as it is;
+// the next dialog still proposes the name chosen before.
+TEST_F(CommandesFichier, NEnregistrePasSurLImageDeLaMemoireSimulee) {
+    test::EcrireFichier(dossier / "puce.bin", "la puce");
+    ASSERT_EQ(::link((dossier / "puce.bin").c_str(), (dossier / "meme.bin").c_str()), 0);
+    fichiers.ImageSimulee = dossier / "puce.bin";
+    for (const std::string nom : {"puce.bin", "meme.bin"}) {
+        ecran.evenements.clear();
+        Repondre(dossier / nom, 1);
+        const auto refus = SauverFichier(etat, fichiers, ecran);
+        ASSERT_TRUE(refus.has_value()) << nom;
+        EXPECT_EQ(refus->Premier.Role, RoleFichier::Sortie);
+        EXPECT_EQ(refus->Second.Role, RoleFichier::Image);
+        EXPECT_EQ(test::LireTexte(dossier / "puce.bin"), "la puce") << nom;
+        EXPECT_EQ(fichiers.NomFichier, "*.bin") << nom;
+    }
+    Repondre(dossier / "autre.bin", 1);
+    EXPECT_FALSE(SauverFichier(etat, fichiers, ecran).has_value());
+    EXPECT_EQ(test::LireTexte(dossier / "autre.bin").size(), 2048U);
+}
+
 TEST_F(CommandesFichier, SauvegardeHexaPuisRelecture) {
     const auto v = OctetsVaries(2048, 4);
     std::copy(v.begin(), v.end(), etat.Buffer.begin());

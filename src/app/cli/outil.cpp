@@ -2,6 +2,7 @@
 #include "app/cli/outil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
+#include "commun/fichiers_confondus.h"
 #include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
@@ -27,6 +29,7 @@
 #include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/surete.h"
 
 namespace valdorne::cli {
 
@@ -235,7 +238,8 @@ int ListerBus(const Canal& canal, const Options& o) {
                                      "allowed", "simulated I2C adapter (--simulation)"));
         return SortieSucces;
     }
-    const auto adaptateurs = AdaptateursI2c("/sys");
+    const std::string racine = RacineSysMachine();
+    const auto adaptateurs = AdaptateursI2c(racine);
     if (adaptateurs.empty()) {
         Erreur(
             "no I2C bus found: plug the adapter in, or load the i2c-dev module (sudo modprobe "
@@ -245,11 +249,14 @@ int ListerBus(const Canal& canal, const Options& o) {
     std::string liste = entete;
     for (const auto& a : adaptateurs) {
         const bool hote = EstHoteSmbusPc(a.Nom);
+        const bool affichage = !hote && EstBusAffichage(racine, a.Numero, a.Nom);
         std::string note;
         if (hote) {
             note = " (a PC's SMBus host: the memory modules' SPD EEPROMs)";
+        } else if (affichage) {
+            note = " (a display connector: the monitor's EDID at 0x50; --force writes)";
         } else {
-            for (const auto& [adresse, pilote] : PilotesDesMemoires("/sys", a.Numero)) {
+            for (const auto& [adresse, pilote] : PilotesDesMemoires(racine, a.Numero)) {
                 note += (note.empty() ? "" : ", ") + Hexa(adresse, 2) + ": " + pilote;
             }
             if (!note.empty()) {
@@ -259,9 +266,9 @@ int ListerBus(const Canal& canal, const Options& o) {
         if (!a.Peripherique) {
             note += " (no device node: sudo modprobe i2c-dev)";
         }
-        liste +=
-            Ligne("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
-                  hote ? "refused" : "allowed", a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
+        liste += Ligne("%-12s %-8s %s%s\n", ("/dev/i2c-" + std::to_string(a.Numero)).c_str(),
+                       hote || affichage ? "refused" : "allowed",
+                       a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
     }
     canal.Rapport(liste);
     return SortieSucces;
@@ -393,6 +400,41 @@ int Ecrire(Execution& d) {
     return verification;
 }
 
+// The files the command names, each for what it does with it: standard
+// input and output as the files behind them, so that `read - >fw.vcd
+// --trace fw.vcd` is seen too.
+std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
+    const std::string& nom, const std::vector<std::string>& arguments, const Options& o) {
+    std::vector<FichierNomme> fichiers;
+    const auto ajouter = [&](RoleFichier role, const std::string& chemin) {
+        const bool entree = role == RoleFichier::Entree;
+        const std::string flux = entree ? CheminDEntree(chemin) : CheminDeSortie(chemin);
+        fichiers.push_back(
+            {role, EstFlux(flux) ? std::string(entree ? "/dev/stdin" : "/dev/stdout") : chemin});
+    };
+    if (nom == "read" && !arguments.empty()) {
+        ajouter(RoleFichier::Sortie, arguments[0]);
+    } else if ((nom == "write" || nom == "verify") && !arguments.empty()) {
+        ajouter(RoleFichier::Entree, arguments[0]);
+    } else if (nom == "convert" && arguments.size() == 2) {
+        ajouter(RoleFichier::Entree, arguments[0]);
+        ajouter(RoleFichier::Sortie, arguments[1]);
+    }
+    if (o.simulation) {
+        fichiers.push_back({RoleFichier::Image, o.image});
+        fichiers.push_back({RoleFichier::Trace, o.trace});
+    }
+    auto confondus = ChercherFichiersConfondus(fichiers);
+    if (confondus) {  // said by the names the user gave
+        for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {
+            if (f->Chemin == "/dev/stdin" || f->Chemin == "/dev/stdout") {
+                f->Chemin = f->Role == RoleFichier::Entree ? "standard input" : "standard output";
+            }
+        }
+    }
+    return confondus;
+}
+
 }  // namespace
 
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur) {
@@ -417,11 +459,14 @@ std::optional<int> LireNombreOctets(std::string_view texte) {
         facteur = 1024;
         texte.remove_suffix(1);
     }
+    // Digits only: from_chars takes a sign, and "-0" is no more an address than "-1".
+    if (texte.empty() || std::isxdigit(static_cast<unsigned char>(texte.front())) == 0) {
+        return std::nullopt;
+    }
     long long valeur = -1;
     const char* fin = texte.data() + texte.size();
     const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur, base);
-    if (texte.empty() || erreur != std::errc() || p != fin || valeur < 0 ||
-        valeur > 65536 / facteur) {
+    if (erreur != std::errc() || p != fin || valeur < 0 || valeur > 65536 / facteur) {
         return std::nullopt;
     }
     return static_cast<int>(valeur * facteur);
@@ -450,6 +495,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     if ((o.debut || o.longueur) && !commande->Plage) {
         Erreur("--offset and --length go with read, write and verify, not with '" + nom + "'");
+        return SortieUsage;
+    }
+    if (const auto confondus = FichiersConfondusDeLaCommande(nom, arguments, o)) {
+        Erreur(TexteFichiersConfondus(*confondus, Langue::Anglais));
         return SortieUsage;
     }
     Canal canal;

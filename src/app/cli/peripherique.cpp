@@ -17,6 +17,7 @@
 #include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/surete.h"
 
 namespace valdorne::cli {
 
@@ -88,6 +89,8 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     o.Peripherique = chemin;
     o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     o.ForcerPiloteMemoire = options_.force;
+    o.ForcerBusAffichage = options_.force;
+    o.RacineSys = RacineSysMachine();
     AppelsSysteme* systeme = &AppelsSystemeReels();
     if (options_.simulation) {
         const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
@@ -328,15 +331,21 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
             Erreur("no backup could be read, so nothing was written");
             return lecture;
         }
-        const Sauvegarde copie =
+        Sauvegarde copie =
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
-            Erreur("the backup could not be saved: " + copie.Erreur +
+            const std::string refus = TexteRefusDossierSauvegardes(copie, Langue::Anglais);
+            Erreur("the backup could not be saved: " + (refus.empty() ? copie.Erreur : refus) +
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }
         sauvegarde_ = copie.Chemin;
+        verrouSauvegarde_ = std::move(copie.Verrou);
+        if (const std::string elague = TexteElagage(copie.Elague, copie.Dossier, Langue::Anglais);
+            !elague.empty()) {  // even with -q: backups are never removed unsaid
+            Avertissement(elague);
+        }
         canal_.Bilan("backup: " + copie.Chemin);
         std::fflush(canal_.resultats);
     }
@@ -363,6 +372,13 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         bilan = ProgrammerPlagesMemoire(etat, *bus_, progression, plages).Bilan;
         progression.Effacer();
         DireTemps();
+    }
+    if (interruption::Demandee() && bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
+        // Stopped before the first page (after the backup): no count to give.
+        Erreur("write: interrupted before the first page; nothing was written" +
+               (sauvegarde_.empty() ? std::string()
+                                    : " (the chip's content is backed up in " + sauvegarde_ + ")"));
+        return CodeInterruption();
     }
     if (interruption::Demandee()) {
         Erreur(anglais::ProgrammationInterrompue(bilan, parPages, unite) + OuEstLAncien());

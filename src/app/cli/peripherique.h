@@ -24,6 +24,7 @@
 #include "eeprom/commandes.h"
 #include "eeprom/identification.h"
 #include "eeprom/plages.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne {
 class Simulation;
@@ -36,6 +37,9 @@ namespace valdorne::cli {
 // tests' build of the program links another definition, which plays the
 // kernel (tests/app/cli/essai/).
 std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix);
+// The machine's sysfs ("/sys"), where its I2C adapters are described; the
+// tests' build names a tree of its own.
+std::string RacineSysMachine();
 
 class Peripherique {
   public:
@@ -113,7 +117,8 @@ class Peripherique {
     LienParallele* lien_ = nullptr;  // bus_ when it is the adapter
     bool busNoyau_ = false;
     int codeEchec_ = SortieUsage;
-    std::string sauvegarde_;  // the last write's backup
+    std::string sauvegarde_;          // the last write's backup
+    VerrouFichier verrouSauvegarde_;  // held on it: no other run prunes it meanwhile
     bool dejaEnPlace_ = false;
 };
 

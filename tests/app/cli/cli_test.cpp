@@ -182,11 +182,14 @@ int EcrituresDansLaTrace(const fs::path& vcd) {
     return ecritures;
 }
 
+// The folder's files, without the lock file the backups are named under.
 std::vector<fs::path> Fichiers(const fs::path& dossier) {
     std::vector<fs::path> r;
     std::error_code e;
     for (const auto& f : fs::directory_iterator(dossier, e)) {
-        r.push_back(f.path());
+        if (f.path().filename() != ".verrou") {
+            r.push_back(f.path());
+        }
     }
     std::sort(r.begin(), r.end());
     return r;

@@ -121,6 +121,34 @@ TEST_F(CommandesPeripherique, ChaqueLectureReussieLaisseUneCopieSansRienDire) {
     VerifierFin();
 }
 
+// No box either when the copy is not kept or the pruning removed some: the
+// status line says so, and stays until the next command.
+TEST_F(CommandesPeripherique, LaLigneDEtatDitLElagageEtLeDossierRefuse) {
+    QTemporaryDir donnees;
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
+    qputenv("VALDORNE_BACKUP_LIMIT", "1");
+    const QString dossier = donnees.filePath(QStringLiteral("valdorne/sauvegardes"));
+    RemplirPuce();
+
+    Touche(Qt::Key_L);
+    EXPECT_EQ(espion.StatutAffiche(), Repos) << "nothing removed, nothing said";
+    Touche(Qt::Key_L);
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"1 sauvegarde retirée", false}));
+    EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
+
+    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                       QFileDevice::WriteOther | QFileDevice::ExeOther);
+    Touche(Qt::Key_L);
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"Copie : dossier non privé", false}));
+    EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
+    qunsetenv("VALDORNE_BACKUP_LIMIT");
+    qputenv("XDG_DATA_HOME", avant);
+}
+
 TEST_F(CommandesPeripherique, CtrlMProgrammeLaMemoireEnModePageEtOctetParOctet) {
     struct Cas {
         const char* item;  // the write-mode item chosen first
