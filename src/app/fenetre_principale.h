@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commandes_fichier.h"
 #include "app/evenements_saisie.h"
 #include "app/table_commandes.h"
 #include "bus/bus_i2c.h"
@@ -20,7 +21,6 @@
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
-#include "files/commandes_fichier.h"
 
 class QAction;
 class QComboBox;

@@ -15,7 +15,7 @@ enum class Icone { Aucune, Information, Avertissement };
 
 struct ChoixFichier {
     std::string Chemin;
-    int Filtre = 1;  // 1-based index in the four-filter list
+    int Filtre = 1;  // 1-based index in the dialogs' filter list
 };
 
 class Ecran {

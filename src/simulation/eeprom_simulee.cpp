@@ -75,6 +75,33 @@ EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
     }
 }
 
+namespace {
+
+// Why the image file was not read, for the command line that named it.
+std::string RaisonImage(const Entree& entree) {
+    switch (entree.Obstacle) {
+        case ObstacleEntree::Aucun:
+            return {};
+        case ObstacleEntree::Introuvable:
+            return "no such file";
+        case ObstacleEntree::Dossier:
+            return "is a directory, not a file";
+        case ObstacleEntree::Fifo:
+            return "is a FIFO (named pipe), not a regular file";
+        case ObstacleEntree::PeripheriqueCaracteres:
+            return "is a character device, not a regular file";
+        case ObstacleEntree::PeripheriqueBloc:
+            return "is a block device, not a regular file";
+        case ObstacleEntree::Socket:
+            return "is a socket, not a regular file";
+        case ObstacleEntree::Illisible:
+            break;
+    }
+    return "cannot be read: " + std::string(std::strerror(entree.Erreur));
+}
+
+}  // namespace
+
 bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
     std::fill(contenu_.begin(), contenu_.end(), 0xFF);
     suiteImage_.clear();
@@ -90,7 +117,7 @@ bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur)
         return true;  // no image yet: a blank chip, made at the first save
     }
     if (!entree.Lue()) {
-        return echec(RaisonEntree(entree, Langue::Anglais));
+        return echec(RaisonImage(entree));
     }
     if (entree.Tronquee) {
         return echec("larger than " + std::to_string(PlafondImage >> 20) +

@@ -79,10 +79,9 @@ TEST(EcritureHexa, ChaqueTypeRelu) {
         EXPECT_EQ(lignes.back(), ":00000001FF");
 
         std::vector<std::uint8_t> relu(65536, 0x5A);
-        std::string message;
-        int lus = 0;
-        ASSERT_TRUE(LireFichierHexa(chemin, relu.data(), 65536, message, lus)) << message;
-        EXPECT_EQ(lus, taille);
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), 65536);
+        ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+        EXPECT_EQ(l.Texte.OctetsLus, taille);
         EXPECT_TRUE(std::equal(relu.begin(), relu.begin() + taille, source.begin()));
         EXPECT_TRUE(
             std::all_of(relu.begin() + taille, relu.end(), [](auto o) { return o == 0x5A; }));
@@ -118,11 +117,9 @@ TEST(EcritureHexa, EnregistrementsQueLeLecteurRelit) {
 
     ASSERT_TRUE(EcrireFichierHexa(100, 32, dossier / "x.hex", source.data()));
     std::vector<std::uint8_t> relu(TailleBuffer, 0);
-    std::string message;
-    int octetsLus = 0;
-    ASSERT_TRUE(LireFichierHexa(dossier / "x.hex", relu.data(), TailleBuffer, message, octetsLus))
-        << message;
-    EXPECT_EQ(octetsLus, 100);
+    const LectureFichierHexa l = LireFichierHexa(dossier / "x.hex", relu.data(), TailleBuffer);
+    ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+    EXPECT_EQ(l.Texte.OctetsLus, 100);
     EXPECT_TRUE(std::equal(source.begin(), source.end(), relu.begin()));
     // 32 + 32 + 32 + 4 bytes: the last record is short.
     EXPECT_EQ(Lignes(LireTexte(dossier / "x.hex")).back(), ":00000001FF");
@@ -155,10 +152,9 @@ class Interoperation : public ::testing::Test {
     // Loads a file some tool made: success, and the source bytes at address 0.
     void VerifierLecture(const std::string& chemin, const std::vector<std::uint8_t>& attendu) {
         std::vector<std::uint8_t> relu(65536, 0x5A);
-        std::string message;
-        int lus = 0;
-        ASSERT_TRUE(LireFichierHexa(chemin, relu.data(), 65536, message, lus)) << message;
-        EXPECT_EQ(lus, static_cast<int>(attendu.size()));
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), 65536);
+        ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+        EXPECT_EQ(l.Texte.OctetsLus, static_cast<int>(attendu.size()));
         EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), relu.begin()));
         EXPECT_TRUE(std::all_of(relu.begin() + static_cast<std::ptrdiff_t>(attendu.size()),
                                 relu.end(), [](auto o) { return o == 0x5A; }));
@@ -205,10 +201,8 @@ TEST_F(Interoperation, DonneesAuDelaDe64KioRefusees) {
     ASSERT_TRUE(Executer("srec_cat '" + dossier / "source.bin" + "' -binary -offset 0x10000 -o '" +
                          dossier / "haut.hex" + "' -intel"));
     std::vector<std::uint8_t> relu(65536, 0x5A);
-    std::string message;
-    int lus = 0;
-    EXPECT_FALSE(LireFichierHexa(dossier / "haut.hex", relu.data(), 65536, message, lus));
-    EXPECT_EQ(message, "Erreur : le nombre de données dépasse la capacité du Buffer !");
+    const LectureFichierHexa l = LireFichierHexa(dossier / "haut.hex", relu.data(), 65536);
+    EXPECT_EQ(l.Texte.Refus, RefusHexa::Capacite);
     EXPECT_TRUE(std::all_of(relu.begin(), relu.end(), [](auto o) { return o == 0x5A; }));
 }
 

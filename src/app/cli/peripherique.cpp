@@ -14,6 +14,7 @@
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/fichiers.h"
 #include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
@@ -336,7 +337,8 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
             const std::string refus = TexteRefusDossierSauvegardes(copie, Langue::Anglais);
-            Erreur("the backup could not be saved: " + (refus.empty() ? copie.Erreur : refus) +
+            Erreur("the backup could not be saved: " +
+                   (refus.empty() ? textes::cli::EchecSauvegarde(copie) : refus) +
                    "; nothing was written (--no-backup writes without one)");
             return SortieUsage;
         }

@@ -412,6 +412,50 @@ TEST_F(Cli, UnFichierSansDonneesNAtteintJamaisLaPuce) {
     }
 }
 
+// Two files joined end to end, or records that give one address two values:
+// refused with the line before the chip is powered, whatever the command.
+TEST_F(Cli, UnFichierJointOuContradictoireNAtteintJamaisLaPuce) {
+    struct Cas {
+        const char* fichier;
+        std::string contenu;
+        std::string erreur;
+    };
+    const std::string deja = " already holds 0x03 from an earlier record, this one gives ";
+    const std::vector<Cas> cas = {
+        {"joints.hex", ":0400000001020304F2\n:00000001FF\n:0400040005060708DE\n:00000001FF\n",
+         "line 3: text after the end record of line 2"},
+        {"puis-srec.hex", "\r\n:0400000001020304F2\r\n:00000001FF\r\nS107001001020304DE\r\n",
+         "line 4: text after the end record of line 3"},
+        {"conflit.hex", ":0400000001020304F2\n:0100020055A8\n:00000001FF\n",
+         "line 2: address 0x0002" + deja + "0x55"},
+        {"joints.s19", "S107001001020304DE\nS9030000FC\n\nS107001001020304DE\nS9030000FC\n",
+         "line 4: text after the end record of line 2"},
+        {"conflit.s19", "S107001001020304DE\nS1040012AA3F\n",
+         "line 2: address 0x0012" + deja + "0xAA"},
+    };
+    for (const Cas& c : cas) {
+        Ecrire(dossier / c.fichier, Octets(c.contenu));
+        for (const std::string commande : {"write ", "verify ", "-t 24C02 convert "}) {
+            const std::string sortie =
+                commande.find("convert") != std::string::npos ? " " + P("x.bin") : "";
+            const auto r = Lancer("--simulation --image " + P("puce.bin") + " " + commande +
+                                  P(c.fichier) + sortie);
+            EXPECT_EQ(r.code, 2) << commande << c.fichier << "\n" << r.texte;
+            EXPECT_NE(r.texte.find(std::string(c.fichier) + ": " + c.erreur), std::string::npos)
+                << r.texte;
+            EXPECT_FALSE(fs::exists(dossier / "puce.bin")) << commande << c.fichier;
+            EXPECT_FALSE(fs::exists(dossier / "x.bin")) << commande << c.fichier;
+        }
+    }
+    // Blank lines and a DOS end-of-file byte after the end record are no second file.
+    Ecrire(dossier / "dos.hex", Octets(":0400000001020304F2\r\n:00000001FF\r\n\r\n\x1A"));
+    const auto r = Lancer("-q -t 24C02 convert " + P("dos.hex") + " " + P("x.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    std::vector<unsigned char> attendu(256, 0xFF);
+    std::copy_n(std::vector<unsigned char>{1, 2, 3, 4}.begin(), 4, attendu.begin());
+    EXPECT_EQ(Lire(dossier / "x.bin"), attendu);
+}
+
 // The chip in the socket against the selected type, before the first data byte.
 TEST_F(Cli, LEcritureRefuseUnePuceDUnAutreType) {
     struct Cas {

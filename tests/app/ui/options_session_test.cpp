@@ -309,7 +309,7 @@ TEST_F(Dossier, DossierDonneesImpossibleLeDossierCourantReste) {
 // valdorne FILE: once the window is up, the open command's load and report box.
 TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     const std::string image = Chemin("tv.bin");
-    std::ofstream(image, std::ios::binary) << "TV";
+    std::ofstream(image, std::ios::binary) << std::string("T\x00", 2);
     OptionsValdorne o;
     o.Simulation = true;
     o.Image = Chemin("puce.bin");
@@ -329,10 +329,35 @@ TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     EXPECT_EQ(repondeur.boites[0].texte.rfind("2 octets lus.", 0), 0u) << repondeur.boites[0].texte;
     EXPECT_TRUE(fenetreVisible);
     EXPECT_EQ(session.Etat().Buffer[0], 'T');
-    EXPECT_EQ(session.Etat().Buffer[1], 'V');
+    EXPECT_EQ(session.Etat().Buffer[1], 0);
     EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 1), "54");
     EXPECT_EQ(session.Principale().windowTitle().toStdString(), " Valdorne  /  Fichier \"tv.bin\"");
     EXPECT_EQ(session.Fichiers().NomFichier, image);
+}
+
+// An S-record given as FILE loads as its records, whatever its name, and the
+// next save proposes the S-record filter.
+TEST_F(Dossier, SRecordDeLaLigneChargeSesDonnees) {
+    const std::string image = Chemin("reglages.txt");
+    std::ofstream(image, std::ios::binary) << "S0030000FC\nS107001001020304DE\nS9030000FC\n";
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("puce.bin");
+    o.Fichier = image;
+    SessionValdorne session(o);
+    test::RepondeurBoites repondeur;
+    session.Principale().show();
+    for (int i = 0; i < 500 && repondeur.boites.empty(); ++i) {
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, "L'analyse du fichier s'est terminée avec succés !");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(session.Etat().Buffer[static_cast<std::size_t>(0x10 + i)], i + 1);
+    }
+    EXPECT_EQ(session.Etat().Buffer[0], 0xFF);
+    EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 2), "01");
+    EXPECT_EQ(session.Fichiers().FiltreSauver, 6);
 }
 
 }  // namespace
