@@ -17,8 +17,9 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    const ResultatLecture r = bus_ != nullptr ? fenetre::LectureMemoire(etat_, *bus_, Rapport())
-                                              : fenetre::LectureMemoire(etat_, port_, Rapport());
+    const ResultatLecture r = bus_ != nullptr
+                                  ? textes::fenetre::LectureMemoire(etat_, *bus_, Rapport())
+                                  : textes::fenetre::LectureMemoire(etat_, port_, Rapport());
     if (r.Lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
@@ -35,17 +36,17 @@ void FenetrePrincipale::LectureMemoire() {
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
     if (bus_ != nullptr) {
-        fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
+        textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
     } else {
-        fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+        textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
     }
 }
 
 void FenetrePrincipale::Comparer() {
     if (bus_ != nullptr) {
-        fenetre::Comparer(etat_, *bus_, Rapport());
+        textes::fenetre::Comparer(etat_, *bus_, Rapport());
     } else {
-        fenetre::Comparer(etat_, port_, Rapport());
+        textes::fenetre::Comparer(etat_, port_, Rapport());
     }
 }
 
@@ -58,7 +59,8 @@ void FenetrePrincipale::LPTactif(int numero) {
 void FenetrePrincipale::AutodetectionClick() {
     // The item is marked once the box has been closed, as the command returns.
     // The probes keep to the selected chip's timing, which may be in the socket.
-    MarquerPort(fenetre::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
+    MarquerPort(
+        textes::fenetre::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
 }
 
 void FenetrePrincipale::TestduportparalleleClick() {

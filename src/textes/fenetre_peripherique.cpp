@@ -7,7 +7,7 @@
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
-namespace valdorne::fenetre {
+namespace valdorne::textes::fenetre {
 
 namespace {
 
@@ -44,7 +44,7 @@ void Conclure(Ecran& ecran, const IssueCommande& issue, const ProgressionFenetre
     if (!issue.Lancee) {
         if (issue.Cause == CauseEchec::BusInaccessible ||
             issue.Cause == CauseEchec::CommandeRefusee) {
-            ecran.Message(francais::Expliquer(issue.Probleme), titre, Icone::Avertissement);
+            ecran.Message(fenetre::Expliquer(issue.Probleme), titre, Icone::Avertissement);
             ecran.FocusGrille();
         } else if (issue.Cause == CauseEchec::MemoireInsuffisante) {
             ecran.Bip();
@@ -66,7 +66,7 @@ void Conclure(Ecran& ecran, const IssueCommande& issue, const ProgressionFenetre
         ecran.AfficherBuffer();
     }
     if (panne) {
-        ecran.Message(francais::Expliquer(issue.Panne), titre, Icone::Avertissement);
+        ecran.Message(fenetre::Expliquer(issue.Panne), titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);
@@ -82,10 +82,10 @@ void Conclure(Ecran& ecran, const IssueCommande& issue, const ProgressionFenetre
 
 template <class Bus>
 ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
-    ProgressionFenetre progression(ecran, francais::StatutLecture);
+    ProgressionFenetre progression(ecran, fenetre::StatutLecture);
     const ResultatLecture r = LireMemoire(etat, bus, progression);
-    Conclure(ecran, r, progression, francais::TitreLecture,
-             {.Redessiner = r.Lue, .Texte = francais::TexteLecture(r)});
+    Conclure(ecran, r, progression, fenetre::TitreLecture,
+             {.Redessiner = r.Lue, .Texte = fenetre::TexteLecture(r)});
     return r;
 }
 
@@ -93,17 +93,17 @@ void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
                            const ProgressionFenetre& progression, std::string_view titre) {
     Conclure(ecran, r, progression, titre,
              {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
-              .StatutFin = francais::StatutProgrammationFinie,
-              .Texte = francais::TexteProgrammation(r.Bilan.Resultat)});
+              .StatutFin = fenetre::StatutProgrammationFinie,
+              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat)});
 }
 
 template <class Bus>
 ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                              std::span<const Plage> plages) {
-    ProgressionFenetre progression(ecran, francais::StatutProgrammation);
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r =
         valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
-    ConclureProgrammation(ecran, r, progression, francais::TitreProgrammationMemoire);
+    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationMemoire);
     return r;
 }
 
@@ -114,19 +114,18 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
         const Plage tout{0, etat.TailleMemoire};
         return Plages(etat, bus, ecran, {&tout, 1});
     }
-    ProgressionFenetre progression(ecran, francais::StatutProgrammation);
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
-    ConclureProgrammation(ecran, r, progression, francais::TitreProgrammationOctet);
+    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationOctet);
     return r;
 }
 
 template <class Bus>
 ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
-    ProgressionFenetre progression(ecran, francais::StatutComparaison);
+    ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
     const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
-    Conclure(
-        ecran, r, progression, francais::TitreComparaison,
-        {.StatutFin = francais::StatutComparaisonFinie, .Texte = francais::TexteComparaison(r)});
+    Conclure(ecran, r, progression, fenetre::TitreComparaison,
+             {.StatutFin = fenetre::StatutComparaisonFinie, .Texte = fenetre::TexteComparaison(r)});
     return r;
 }
 
@@ -169,11 +168,11 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, C
         etat.AdressePort = AdresseDuLPT(d.Trouve);
     }
     ecran.Message(
-        francais::TexteAutodetection(d),
-        d.Trouve != 0 ? francais::TitreAutodetectionTrouve : francais::TitreAutodetectionEchec,
+        fenetre::TexteAutodetection(d),
+        d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec,
         Icone::Aucune);
     ecran.FocusGrille();
     return d.Trouve;
 }
 
-}  // namespace valdorne::fenetre
+}  // namespace valdorne::textes::fenetre

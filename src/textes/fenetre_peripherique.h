@@ -18,7 +18,7 @@
 #include "commun/etat_programme.h"
 #include "eeprom/commandes.h"
 
-namespace valdorne::fenetre {
+namespace valdorne::textes::fenetre {
 
 // The whole memory into the Buffer; the grid is redrawn when bytes came in.
 ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
@@ -44,4 +44,4 @@ ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecr
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran,
                        ClasseTemps classe = ClasseTemps::Rapide);
 
-}  // namespace valdorne::fenetre
+}  // namespace valdorne::textes::fenetre

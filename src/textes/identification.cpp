@@ -7,7 +7,7 @@
 
 #include "commun/hexa.h"
 
-namespace valdorne::anglais {
+namespace valdorne::textes::cli {
 
 namespace {
 
@@ -211,4 +211,4 @@ std::string RapportViolations(const EepromSimulee& puce) {
     return texte + premier;
 }
 
-}  // namespace valdorne::anglais
+}  // namespace valdorne::textes::cli

@@ -9,7 +9,7 @@
 #include "eeprom/identification.h"
 #include "simulation/eeprom_simulee.h"
 
-namespace valdorne::anglais {
+namespace valdorne::textes::cli {
 
 // "0xA0", "0xA0 and 0xA2", "0xA0 to 0xAE", "none".
 std::string AdressesControle(std::uint8_t controles);
@@ -43,4 +43,4 @@ std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemo
 // shortest time seen and the first one broken; or that none was.
 std::string RapportViolations(const EepromSimulee& puce);
 
-}  // namespace valdorne::anglais
+}  // namespace valdorne::textes::cli

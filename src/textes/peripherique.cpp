@@ -7,7 +7,7 @@
 #include "commun/hexa.h"
 #include "textes/ports.h"
 
-namespace valdorne::francais {
+namespace valdorne::textes::fenetre {
 
 std::string TexteLecture(const ResultatLecture& r) {
     return r.Cause == CauseEchec::PuceMuette
@@ -55,9 +55,9 @@ std::string TexteAutodetection(const Autodetection& d) {
     return "Erreur : le programmateur n'est pas connecté...";
 }
 
-}  // namespace valdorne::francais
+}  // namespace valdorne::textes::fenetre
 
-namespace valdorne::anglais {
+namespace valdorne::textes::cli {
 
 std::string Milliers(int n) {
     const std::string chiffres = std::to_string(n);
@@ -155,4 +155,4 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
     return texte;
 }
 
-}  // namespace valdorne::anglais
+}  // namespace valdorne::textes::cli

@@ -12,7 +12,7 @@
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 
-namespace valdorne::francais {
+namespace valdorne::textes::fenetre {
 
 inline constexpr std::string_view TitreLecture = "Attention, erreur de lecture !";
 inline constexpr std::string_view StatutLecture = "Lecture de la mémoire...";
@@ -36,9 +36,9 @@ std::string TexteComparaison(const ResultatComparaison& r);
 // The autodetection's box: the port found (Trouve), or why none was.
 std::string TexteAutodetection(const Autodetection& d);
 
-}  // namespace valdorne::francais
+}  // namespace valdorne::textes::fenetre
 
-namespace valdorne::anglais {
+namespace valdorne::textes::cli {
 
 // A read whose chip did not answer, on the parallel adapter.
 std::string PuceMuetteAdaptateur();
@@ -65,4 +65,4 @@ std::string Milliers(int n);
 // "1 byte", "2 bytes".
 std::string Octets(int nombre);
 
-}  // namespace valdorne::anglais
+}  // namespace valdorne::textes::cli

@@ -396,7 +396,7 @@ ProblemePort PortEnPanne(const PanneAcces& panne) {
 
 }  // namespace
 
-namespace francais {
+namespace textes::fenetre {
 
 std::string Expliquer(const ProblemePort& probleme) {
     return ExpliquerPort(probleme, Cote::Fenetre);
@@ -414,9 +414,9 @@ std::string Expliquer(const PanneAcces& panne) {
     return panne.Noyau.Existe() ? Expliquer(panne.Noyau) : Expliquer(PortEnPanne(panne));
 }
 
-}  // namespace francais
+}  // namespace textes::fenetre
 
-namespace anglais {
+namespace textes::cli {
 
 std::string Expliquer(const ProblemePort& probleme) {
     return ExpliquerPort(probleme, Cote::Ligne);
@@ -434,6 +434,6 @@ std::string Expliquer(const PanneAcces& panne) {
     return panne.Noyau.Existe() ? Expliquer(panne.Noyau) : Expliquer(PortEnPanne(panne));
 }
 
-}  // namespace anglais
+}  // namespace textes::cli
 
 }  // namespace valdorne

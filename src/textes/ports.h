@@ -11,20 +11,20 @@
 #include "bus/panne_acces.h"
 #include "bus/problemes_bus.h"
 
-namespace valdorne::francais {
+namespace valdorne::textes::fenetre {
 
 std::string Expliquer(const ProblemePort& probleme);
 std::string Expliquer(const ProblemeNoyau& probleme);
 std::string Expliquer(const ProblemeBus& probleme);
 std::string Expliquer(const PanneAcces& panne);
 
-}  // namespace valdorne::francais
+}  // namespace valdorne::textes::fenetre
 
-namespace valdorne::anglais {
+namespace valdorne::textes::cli {
 
 std::string Expliquer(const ProblemePort& probleme);
 std::string Expliquer(const ProblemeNoyau& probleme);
 std::string Expliquer(const ProblemeBus& probleme);
 std::string Expliquer(const PanneAcces& panne);
 
-}  // namespace valdorne::anglais
+}  // namespace valdorne::textes::cli

@@ -85,7 +85,7 @@ struct Detection {
                 registresALaBoite.push_back(ports.Donnees(b));
             }
         };
-        trouve = fenetre::AutodetectionClick(ports, etat, ecran);
+        trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
     }
 };
 
@@ -294,7 +294,7 @@ TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
         PortsPpdev ports(test::OptionsFactices(arbre), noyau);
         EtatProgramme etat;
         EcranEnregistreur ecran;
-        const int trouve = fenetre::AutodetectionClick(ports, etat, ecran);
+        const int trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
         const auto messages = ecran.Messages();
         ASSERT_EQ(messages.size(), 1u);
         if (adaptateur) {
@@ -326,7 +326,7 @@ TEST(Autodetection, UnPortQuiLacheEstNommeQuandRienNeRepond) {
     PortsPpdev ports(test::OptionsFactices(arbre), noyau);
     EtatProgramme etat;
     EcranEnregistreur ecran;
-    EXPECT_EQ(fenetre::AutodetectionClick(ports, etat, ecran), 0);
+    EXPECT_EQ(textes::fenetre::AutodetectionClick(ports, etat, ecran), 0);
     const auto messages = ecran.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("LPT2"));

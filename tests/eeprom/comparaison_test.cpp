@@ -71,7 +71,7 @@ TEST(Compte, LaFenetreDitLeCompteDansSaBoite) {
     std::copy(poste.etat.Buffer.begin(), poste.etat.Buffer.begin() + 256,
               poste.banc.Puce().Contenu().begin());
     poste.etat.Buffer[3] ^= 0x40;
-    fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("1 octet(s) différent(s) sur un total de 256 !", Titre);
     EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
@@ -108,11 +108,12 @@ TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
         poste.banc.Puce().pannes.MuetteApresAcquittements = c.acquittementsAvantSilence;
     }
 
-    const ResultatComparaison r = fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatComparaison r =
+        textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
     EXPECT_EQ(r.Cause, c.cause);
     EXPECT_EQ(static_cast<int>(r.Differences.size()), c.differences);
-    poste.VerifierMessageUnique(francais::TexteComparaison(r), Titre);
+    poste.VerifierMessageUnique(textes::fenetre::TexteComparaison(r), Titre);
     EXPECT_EQ(poste.AuMessage().statut, "Comparaison terminée");
     if (c.cause == CauseEchec::PuceMuette) {
         EXPECT_TRUE(r.Lus.empty());

@@ -161,19 +161,19 @@ class Essai {
         auto& ports = poste.banc.ports;
         switch (scenario.commande) {
             case Commande::Lecture:
-                fenetre::LectureMemoire(poste.etat, ports, poste.ecran);
+                textes::fenetre::LectureMemoire(poste.etat, ports, poste.ecran);
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                           CibleProgrammation::Memoire);
+                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                                   CibleProgrammation::Memoire);
                 break;
             case Commande::OctetSelectionne:
-                fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                           CibleProgrammation::OctetSelectionne);
+                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                                   CibleProgrammation::OctetSelectionne);
                 break;
             case Commande::Comparaison:
-                fenetre::Comparer(poste.etat, ports, poste.ecran);
+                textes::fenetre::Comparer(poste.etat, ports, poste.ecran);
                 break;
         }
     }

@@ -60,16 +60,16 @@ enum class Commande { Lecture, Comparaison, Pages, Octets };
 bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = nullptr) {
     switch (c) {
         case Commande::Lecture:
-            return fenetre::LectureMemoire(p.etat, port, p.ecran).Lue;
+            return textes::fenetre::LectureMemoire(p.etat, port, p.ecran).Lue;
         case Commande::Comparaison:
-            fenetre::Comparer(p.etat, port, p.ecran);
+            textes::fenetre::Comparer(p.etat, port, p.ecran);
             break;
         case Commande::Pages:
         case Commande::Octets: {
             p.etat.ModePage = c == Commande::Pages;
             const Plage tout{0, p.etat.TailleMemoire};
             const BilanPlages b =
-                fenetre::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
+                textes::fenetre::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
             if (bilan != nullptr) {
                 *bilan = b;
             }

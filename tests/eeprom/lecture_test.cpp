@@ -36,7 +36,8 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     poste.RemplirAuHasard(5);
     const ImageMemoire avant = poste.etat.Buffer;
 
-    const ResultatLecture r = fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatLecture r =
+        textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
 
     EXPECT_EQ(r.Cause, CauseEchec::PuceMuette);
     EXPECT_FALSE(r.Lue);
@@ -78,7 +79,7 @@ TEST(Lecture, SurLePortChoisiSeulement) {
     for (std::size_t i = 0; i < 256; ++i) {
         poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);
     }
-    fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     EXPECT_EQ(poste.DebutBuffer(), poste.banc.Puce().Contenu());
     for (const auto& a : poste.banc.trace.Acces()) {
         ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;

@@ -97,7 +97,7 @@ const std::vector<AdaptateurI2c> DeuxBus = {{0, "SMBus I801 adapter at efa0", tr
                                             {1, "USB-I2C bridge on bus 1", true}};
 
 TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
-    using namespace francais;
+    using namespace textes::fenetre;
     const PanneAcces panne{"LPT1 (/dev/parport0)", ENODEV, {}};
     ResultatLecture muette;
     muette.Cause = CauseEchec::PuceMuette;
@@ -205,7 +205,7 @@ TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
 }
 
 TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
-    using namespace anglais;
+    using namespace textes::cli;
     std::vector<Difference> dix_sept;
     for (int a = 0; a < 17; ++a) {
         dix_sept.push_back({a * 16, 0xFF, static_cast<std::uint8_t>(a)});

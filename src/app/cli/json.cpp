@@ -114,14 +114,14 @@ std::string JsonIdentification(const Identification& id) {
     j.Cle("size_from_control_addresses").Valeur(id.TailleParBlocs);
     j.Cle("identified").Valeur(id.Conclue());
     j.Cle("types").Tableau();
-    for (const auto& nom : anglais::TypesTries(id.Types)) {
+    for (const auto& nom : textes::cli::TypesTries(id.Types)) {
         j.Valeur(nom);
     }
     j.FinTableau().Cle("reason");
     if (id.Conclue()) {
         j.Nul();
     } else {
-        j.Valeur(anglais::RaisonIndecise(id));
+        j.Valeur(textes::cli::RaisonIndecise(id));
     }
     return j.FinObjet().Texte();
 }

@@ -56,7 +56,7 @@ std::string Hexa(int valeur, int chiffres) {
     return Hexa0x(static_cast<unsigned>(valeur), chiffres);
 }
 
-using anglais::Octets;
+using textes::cli::Octets;
 
 bool PlageEntiere(Plage plage, const EntreeMemoire& type) {
     return plage.Debut == 0 && plage.Fin == type.Taille;
@@ -190,9 +190,9 @@ int DireComparaison(const Canal& canal, const Options& o, const EtatProgramme& e
         return sortie;
     }
     if (r.Differences.empty()) {
-        canal.Bilan(anglais::ComparaisonIdentique(r));
+        canal.Bilan(textes::cli::ComparaisonIdentique(r));
     } else {
-        canal.Rapport(anglais::RapportComparaison(r, DifferencesMontrees));
+        canal.Rapport(textes::cli::RapportComparaison(r, DifferencesMontrees));
     }
     Empreintes(canal, r.Lus);
     return sortie;
@@ -345,7 +345,7 @@ int Identifier(Execution& d) {
     if (id && d.o.json) {
         d.canal.Rapport(JsonIdentification(*id));
     } else if (id && id->Raison != Indecision::PasDeReponse) {
-        d.canal.Rapport(anglais::RapportIdentification(*id));
+        d.canal.Rapport(textes::cli::RapportIdentification(*id));
     }
     return sortie;
 }
@@ -358,7 +358,7 @@ int Lire(Execution& d) {
     if (PlageEntiere(d.plage, d.type)) {
         // A smaller chip than the type wraps round: said, but the read stands.
         const std::string repetition =
-            anglais::AvertissementRepetition(d.etat.Buffer.data(), d.type);
+            textes::cli::AvertissementRepetition(d.etat.Buffer.data(), d.type);
         if (!repetition.empty()) {
             Avertissement(repetition);
         }
@@ -536,10 +536,11 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
         const auto bits = BitsBlocControle(type);
         if (!AdressePuceCompatible(o.adressePuce, bits)) {
-            Erreur(o.type + ": " +
-                   anglais::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
-                                                    .AdressePuce = o.adressePuce,
-                                                    .BitsBloc = bits}));
+            Erreur(
+                o.type + ": " +
+                textes::cli::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
+                                                     .AdressePuce = o.adressePuce,
+                                                     .BitsBloc = bits}));
             return SortieUsage;
         }
     }

@@ -24,7 +24,7 @@ namespace valdorne::cli {
 
 namespace {
 
-using anglais::Octets;
+using textes::cli::Octets;
 
 std::string DescriptionPlage(Plage plage) {
     return Octets(plage.Longueur()) + " from " + Hexa0x(static_cast<unsigned>(plage.Debut), 4) +
@@ -113,7 +113,7 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     auto bus = std::make_unique<BusNoyau>(o, *systeme);
     // Held until the end: the commands' own takings nest inside it.
     if (const auto probleme = bus->ProblemeAcces(); probleme.Existe()) {
-        Erreur("cannot use the bus: " + anglais::Expliquer(probleme));
+        Erreur("cannot use the bus: " + textes::cli::Expliquer(probleme));
         codeEchec_ = SortiePeripherique;
         return;
     }
@@ -150,7 +150,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         LienParallele essai(*ports_, adresse_);
         if (const auto probleme = portExige ? PriseDuBus(essai).Probleme() : ProblemeBus{};
             probleme.Existe()) {
-            Erreur("cannot use the port: " + anglais::Expliquer(probleme));
+            Erreur("cannot use the port: " + textes::cli::Expliquer(probleme));
             ports_.reset();
             codeEchec_ = SortiePeripherique;
             return;
@@ -170,7 +170,7 @@ int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
     // The probes keep to the selected type's timing: the chip may be in the socket.
     const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
     lpt = d.Trouve;
-    raison = d.Panne ? anglais::Expliquer(d.Panne) : anglais::Expliquer(d.Probleme);
+    raison = d.Panne ? textes::cli::Expliquer(d.Panne) : textes::cli::Expliquer(d.Probleme);
     return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
@@ -196,13 +196,14 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
 
 void Peripherique::DireRefus(const IssueCommande& issue) {
     Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
-           (issue.Probleme.Existe() ? anglais::Expliquer(issue.Probleme) : std::string("no port")));
+           (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
+                                    : std::string("no port")));
 }
 
 bool Peripherique::PanneDite() {
     const PanneAcces panne = bus_->Panne();
     if (panne) {
-        Erreur(anglais::Expliquer(panne));
+        Erreur(textes::cli::Expliquer(panne));
     }
     return static_cast<bool>(panne);
 }
@@ -210,7 +211,7 @@ bool Peripherique::PanneDite() {
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
     const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
     if (refus.Existe()) {
-        Erreur(anglais::Expliquer(refus));
+        Erreur(textes::cli::Expliquer(refus));
     }
     return refus.Existe();
 }
@@ -223,7 +224,7 @@ int Peripherique::Identifier(EtatProgramme& etat, ProgressionConsole& progressio
         return SortiePeripherique;
     }
     if (id->Raison == Indecision::PasDeReponse) {
-        Erreur(anglais::AucunePuce(busNoyau_));
+        Erreur(textes::cli::AucunePuce(busNoyau_));
         return SortiePeripherique;
     }
     return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
@@ -264,7 +265,7 @@ int Peripherique::IssueLecture(const EtatProgramme& etat, bool lue) {
     }
     if (!lue) {
         Erreur(busNoyau_ ? PasDeReponseSurLeBus(MemoireChoisie(etat))
-                         : anglais::PuceMuetteAdaptateur());
+                         : textes::cli::PuceMuetteAdaptateur());
         return SortiePeripherique;
     }
     return SortieSucces;
@@ -276,7 +277,7 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
     // There is no adapter to detect here: the chip, its bus and its address are what to check.
     return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           CheminBusI2c(options_.port) + " at " + anglais::AdressesBus(premiere, blocs) +
+           CheminBusI2c(options_.port) + " at " + textes::cli::AdressesBus(premiere, blocs) +
            " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
            "buses";
 }
@@ -300,13 +301,13 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     if (!concordance.Conforme) {
         const int code = CodeDiscordance(concordance);
         if (!options_.force || code == SortiePeripherique) {
-            Erreur(anglais::Discordance(concordance, type, busNoyau_) + "; nothing was written" +
-                   (code == SortieUsage
-                        ? " (see 'valdorne-cli identify', or --force to write anyway)"
-                        : ""));
+            Erreur(
+                textes::cli::Discordance(concordance, type, busNoyau_) + "; nothing was written" +
+                (code == SortieUsage ? " (see 'valdorne-cli identify', or --force to write anyway)"
+                                     : ""));
             return code;
         }
-        Avertissement(anglais::Discordance(concordance, type, busNoyau_) +
+        Avertissement(textes::cli::Discordance(concordance, type, busNoyau_) +
                       "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
@@ -383,14 +384,14 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         return CodeInterruption();
     }
     if (interruption::Demandee()) {
-        Erreur(anglais::ProgrammationInterrompue(bilan, parPages, unite) + OuEstLAncien());
+        Erreur(textes::cli::ProgrammationInterrompue(bilan, parPages, unite) + OuEstLAncien());
         return CodeInterruption();
     }
     dejaEnPlace_ = plages.empty();
     if (bilan.Resultat == ResultatEcriture::Reussie && !dejaEnPlace_) {
         const Plage zone[] = {plage};
-        canal_.Bilan(anglais::PagesProgrammees(NombrePages(plages, unite), NombrePages(zone, unite),
-                                               parPages));
+        canal_.Bilan(textes::cli::PagesProgrammees(NombrePages(plages, unite),
+                                                   NombrePages(zone, unite), parPages));
     }
     if (PanneDite()) {
         return SortiePeripherique;
@@ -398,7 +399,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     if (bilan.Resultat == ResultatEcriture::Reussie) {
         return SortieSucces;
     }
-    Erreur(anglais::EchecProgrammation(bilan));
+    Erreur(textes::cli::EchecProgrammation(bilan));
     return SortiePeripherique;
 }
 
@@ -411,7 +412,7 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
 void Peripherique::DireTemps() {
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
-        canal_.Etape(anglais::DecrireTempsBus(lien_->Lien()));
+        canal_.Etape(textes::cli::DecrireTempsBus(lien_->Lien()));
     }
 }
 
@@ -420,7 +421,7 @@ bool Peripherique::Terminer() {
         return true;
     }
     if (simulation_->Puce() != nullptr) {
-        std::string rapport = anglais::RapportViolations(*simulation_->Puce());
+        std::string rapport = textes::cli::RapportViolations(*simulation_->Puce());
         rapport.pop_back();  // its last newline: Etape ends the line
         canal_.Etape(rapport);
     }

@@ -184,7 +184,7 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     // 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
-    fenetre::LectureMemoire(session.Etat(), ports, ecran);
+    textes::fenetre::LectureMemoire(session.Etat(), ports, ecran);
     EXPECT_TRUE(ecran.Messages().empty());
     EXPECT_EQ(session.Etat().Buffer[9], 0x99);
     EXPECT_EQ(session.PuceSimulee()->NombreViolations(), 0);
