@@ -385,55 +385,35 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
     return {};
 }
 
+std::string ExpliquerBus(const ProblemeBus& probleme, Cote cote) {
+    return probleme.Noyau.Existe() ? ExpliquerNoyau(probleme.Noyau, cote)
+                                   : ExpliquerPort(probleme.Port, cote);
+}
+
 // A failed access: the kernel bus's own account, or the port's plain one.
-ProblemePort PortEnPanne(const PanneAcces& panne) {
+std::string ExpliquerPanne(const PanneAcces& panne, Cote cote) {
+    if (panne.Noyau.Existe()) {
+        return ExpliquerNoyau(panne.Noyau, cote);
+    }
     ProblemePort probleme;
     probleme.Cause = CauseProbleme::PortEnPanne;
     probleme.Peripherique = panne.Peripherique;
     probleme.Erreur = panne.Erreur;
-    return probleme;
+    return ExpliquerPort(probleme, cote);
 }
 
 }  // namespace
 
-namespace textes::fenetre {
+// clang-format off
+std::string textes::fenetre::Expliquer(const ProblemePort& p) { return ExpliquerPort(p, Cote::Fenetre); }
+std::string textes::fenetre::Expliquer(const ProblemeNoyau& p) { return ExpliquerNoyau(p, Cote::Fenetre); }
+std::string textes::fenetre::Expliquer(const ProblemeBus& p) { return ExpliquerBus(p, Cote::Fenetre); }
+std::string textes::fenetre::Expliquer(const PanneAcces& p) { return ExpliquerPanne(p, Cote::Fenetre); }
 
-std::string Expliquer(const ProblemePort& probleme) {
-    return ExpliquerPort(probleme, Cote::Fenetre);
-}
-
-std::string Expliquer(const ProblemeNoyau& probleme) {
-    return ExpliquerNoyau(probleme, Cote::Fenetre);
-}
-
-std::string Expliquer(const ProblemeBus& probleme) {
-    return probleme.Noyau.Existe() ? Expliquer(probleme.Noyau) : Expliquer(probleme.Port);
-}
-
-std::string Expliquer(const PanneAcces& panne) {
-    return panne.Noyau.Existe() ? Expliquer(panne.Noyau) : Expliquer(PortEnPanne(panne));
-}
-
-}  // namespace textes::fenetre
-
-namespace textes::cli {
-
-std::string Expliquer(const ProblemePort& probleme) {
-    return ExpliquerPort(probleme, Cote::Ligne);
-}
-
-std::string Expliquer(const ProblemeNoyau& probleme) {
-    return ExpliquerNoyau(probleme, Cote::Ligne);
-}
-
-std::string Expliquer(const ProblemeBus& probleme) {
-    return probleme.Noyau.Existe() ? Expliquer(probleme.Noyau) : Expliquer(probleme.Port);
-}
-
-std::string Expliquer(const PanneAcces& panne) {
-    return panne.Noyau.Existe() ? Expliquer(panne.Noyau) : Expliquer(PortEnPanne(panne));
-}
-
-}  // namespace textes::cli
+std::string textes::cli::Expliquer(const ProblemePort& p) { return ExpliquerPort(p, Cote::Ligne); }
+std::string textes::cli::Expliquer(const ProblemeNoyau& p) { return ExpliquerNoyau(p, Cote::Ligne); }
+std::string textes::cli::Expliquer(const ProblemeBus& p) { return ExpliquerBus(p, Cote::Ligne); }
+std::string textes::cli::Expliquer(const PanneAcces& p) { return ExpliquerPanne(p, Cote::Ligne); }
+// clang-format on
 
 }  // namespace valdorne
