@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "commun/hexa.h"
+#include "textes/identification.h"
 #include "textes/ports.h"
 
 namespace valdorne::textes::fenetre {
@@ -91,19 +92,37 @@ std::string EchecProgrammation(const BilanPlages& bilan) {
            (bilan.OctetsProgrammes == 1 ? " was written" : " were written");
 }
 
-std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite) {
+std::string PuceMuetteBus(const std::string& bus, int premiere, int blocs) {
+    return "the memory does not answer: check the chip's wiring and power, and that it is on " +
+           bus + " at " + AdressesBus(premiere, blocs) +
+           " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
+           "buses";
+}
+
+std::string OuEstLAncien(const std::string& sauvegarde) {
+    return sauvegarde.empty() ? std::string("; no backup was made")
+                              : "; its old content is in " + sauvegarde;
+}
+
+std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
+                                     const std::string& sauvegarde) {
+    if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
+        // Stopped before the first page (after the backup): no count to give.
+        return "write: interrupted before the first page; nothing was written" +
+               (sauvegarde.empty() ? std::string()
+                                   : " (the chip's content is backed up in " + sauvegarde + ")");
+    }
     std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
                         Milliers(bilan.OctetsAProgrammer) +
                         (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
-    texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0 ? "nothing was written"
-                                                                   : "the chip is partly written";
+    texte += "the chip is partly written";
     if (bilan.AdresseEchec >= 0) {
         texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
                  Hexa0x(static_cast<unsigned>(bilan.AdresseEchec / unite * unite), 4) +
                  " was being written and may hold neither its old nor its new " +
                  (parPages ? "bytes)" : "value)");
     }
-    return texte;
+    return texte + OuEstLAncien(sauvegarde);
 }
 
 std::string PagesProgrammees(int programmees, int total, bool parPages) {

@@ -43,12 +43,21 @@ namespace valdorne::textes::cli {
 // A read whose chip did not answer, on the parallel adapter.
 std::string PuceMuetteAdaptateur();
 
+// The same on a kernel I2C bus, at premiere and the blocs - 1 addresses after
+// it: the chip, its bus and its address are what to check.
+std::string PuceMuetteBus(const std::string& bus, int premiere, int blocs);
+
 // A programming that ended on a refused write (Bilan.Resultat), the backup
 // left aside: "the memory does not answer: ..." or "programming stopped at ...".
 std::string EchecProgrammation(const BilanPlages& bilan);
-// A programming cut short by a stop: how far it went and the page it left
-// undefined, if one. parPages: page writes (else byte by byte), unite: their size.
-std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite);
+// Where a write's backup went, for a message: "; its old content is in PATH",
+// or "; no backup was made" (sauvegarde empty).
+std::string OuEstLAncien(const std::string& sauvegarde);
+// A programming cut short by a stop: how far it went, the page it left
+// undefined, if one, and where the backup is. parPages: page writes (else
+// byte by byte), unite: their size.
+std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
+                                     const std::string& sauvegarde);
 // "write: programmed 3 of 128 pages", once a programming ended well.
 std::string PagesProgrammees(int programmees, int total, bool parPages);
 

@@ -279,16 +279,28 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
         {"interrupted within a page",
          [] {
              return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 4096, 8192, 4100),
-                                             true, 32);
+                                             true, 32, "/b/x.bin");
          },
          "write: interrupted after 4,096 of 8,192 bytes; the chip is partly written (the page at "
-         "0x1000 was being written and may hold neither its old nor its new bytes)"},
+         "0x1000 was being written and may hold neither its old nor its new bytes); its old "
+         "content is in /b/x.bin"},
+        {"interrupted between two bytes, without a backup",
+         [] {
+             return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 1, 2, -1), false,
+                                             1, "");
+         },
+         "write: interrupted after 1 of 2 bytes; the chip is partly written; no backup was made"},
         {"interrupted before any write",
          [] {
              return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 0, 1, -1), false,
-                                             1);
+                                             1, "/b/x.bin");
          },
-         "write: interrupted after 0 of 1 byte; nothing was written"},
+         "write: interrupted before the first page; nothing was written (the chip's content is "
+         "backed up in /b/x.bin)"},
+        {"the chip silent on a kernel bus", [] { return PuceMuetteBus("/dev/i2c-1", 0x54, 2); },
+         "the memory does not answer: check the chip's wiring and power, and that it is on "
+         "/dev/i2c-1 at 0x54 and 0x55 (--address); 'valdorne-cli identify' looks for it, "
+         "'valdorne-cli buses' lists the buses"},
         {"pages programmed", [] { return PagesProgrammees(3, 128, true); },
          "write: programmed 3 of 128 pages"},
         {"one byte programmed", [] { return PagesProgrammees(1, 1, false); },

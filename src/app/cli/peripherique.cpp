@@ -275,11 +275,7 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     // The type's 256-byte blocks take the addresses after the chip's own.
     const int premiere = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
-    // There is no adapter to detect here: the chip, its bus and its address are what to check.
-    return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           CheminBusI2c(options_.port) + " at " + textes::cli::AdressesBus(premiere, blocs) +
-           " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
-           "buses";
+    return textes::cli::PuceMuetteBus(CheminBusI2c(options_.port), premiere, blocs);
 }
 
 int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progression, Plage plage) {
@@ -376,15 +372,8 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         progression.Effacer();
         DireTemps();
     }
-    if (interruption::Demandee() && bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
-        // Stopped before the first page (after the backup): no count to give.
-        Erreur("write: interrupted before the first page; nothing was written" +
-               (sauvegarde_.empty() ? std::string()
-                                    : " (the chip's content is backed up in " + sauvegarde_ + ")"));
-        return CodeInterruption();
-    }
     if (interruption::Demandee()) {
-        Erreur(textes::cli::ProgrammationInterrompue(bilan, parPages, unite) + OuEstLAncien());
+        Erreur(textes::cli::ProgrammationInterrompue(bilan, parPages, unite, sauvegarde_));
         return CodeInterruption();
     }
     dejaEnPlace_ = plages.empty();
@@ -440,8 +429,7 @@ bool Peripherique::Terminer() {
 }
 
 std::string Peripherique::OuEstLAncien() const {
-    return sauvegarde_.empty() ? std::string("; no backup was made")
-                               : "; its old content is in " + sauvegarde_;
+    return textes::cli::OuEstLAncien(sauvegarde_);
 }
 
 int CodeInterruption() {
