@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the device and file commands may ask of the screen. The main window
-// implements it with widgets; the tests implement it with a recorder.
-// Texts are UTF-8.
+// What the window's commands may ask of its screen, once the engine's command
+// has returned its result (the engine itself reports progress only, through
+// commun/progression.h). The main window implements it with widgets; the
+// tests implement it with a recorder. Texts are UTF-8.
 
 #include <optional>
 #include <string>
