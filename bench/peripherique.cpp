@@ -23,7 +23,8 @@
 // 1 us per access. A standard-mode type (the PCF8582) gets longer phases even
 // there; its figures are the accesses counted, not the formulas.
 // LectureA: a whole-chip read of each type at 1000, 400 and 150 ns per
-// access, stretched for its class, and checked with the chip's own timing.
+// access, stretched for its class, and checked with the chip's own timing;
+// with the usual traffic and with the fast bus (BusRapide).
 
 #include <benchmark/benchmark.h>
 
@@ -175,7 +176,8 @@ const bool Enregistres = [] {
 
 // A whole-chip read of each type on ports of three speeds: the accesses the
 // link needs to keep the chip's timing, and what that takes in seconds.
-void LectureA(benchmark::State& etat, const std::string& type, long long tempsAccesNs) {
+void LectureA(benchmark::State& etat, const std::string& type, long long tempsAccesNs,
+              bool rapide) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
     montage.TempsAccesNs = tempsAccesNs;
@@ -191,6 +193,7 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
     EtatProgramme& e = *programme;
     e.TypeMemoire = IndexTypeMemoire(type);
     e.TailleMemoire = MemoireChoisie(e).Taille;
+    e.Bus.Rapide = rapide;
     SansProgression progression;
     long long acces = 0, total = 0;
     for (auto _ : etat) {
@@ -213,10 +216,14 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
 const bool LecturesEnregistrees = [] {
     for (const EntreeMemoire& m : CatalogueMemoires) {
         for (const long long t : {1000LL, 400LL, 150LL}) {
-            const std::string type(m.Type);
-            benchmark::RegisterBenchmark(
-                ("LectureA/" + type + "/" + std::to_string(t) + "ns").c_str(), LectureA, type, t)
-                ->Unit(benchmark::kMillisecond);
+            for (const bool rapide : {false, true}) {
+                const std::string type(m.Type);
+                benchmark::RegisterBenchmark(("LectureA/" + type + "/" + std::to_string(t) + "ns" +
+                                              (rapide ? "/BusRapide" : ""))
+                                                 .c_str(),
+                                             LectureA, type, t, rapide)
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
     return true;

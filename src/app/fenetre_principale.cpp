@@ -564,6 +564,11 @@ void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) 
     ecran.ProgressionPosition(0);
 
     const int index = etat_.IndexSelection;
+    // A five-digit address takes a few pixels from the value beside it.
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
+    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
+    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(index), D::LigneDe(index)));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(index), D::LigneDe(index)));
     ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
@@ -578,7 +583,8 @@ bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     }
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
-    legendeAdresse_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(
+        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire)))));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!boiteHexa_->text().isEmpty()) {

@@ -4,9 +4,10 @@
 // address bytes. The one place that splits an offset, for every chip, and
 // that finds it again from what a transaction sent.
 //
-// A chip of two address bytes takes the offset whole in them, high byte first;
-// a chip of one address byte takes its low 8 bits there and bits 8 to 10 in
-// the control byte's A0 to A2 (1010 A2 A1 A0 R/W).
+// The address bytes carry the offset's low 8 or 16 bits, high byte first; the
+// bits above them take the place of the control byte's A0 to A2 in turn
+// (1010 A2 A1 A0 R/W): bits 8 to 10 for a chip of one address byte, bits 16
+// and 17 for a chip of two past 64 KiB.
 
 #include <array>
 #include <cstdint>
@@ -27,25 +28,27 @@ struct AdresseI2c {
 };
 
 constexpr AdresseI2c DecouperAdresse(int adresse, int octetsAdresse) {
+    // The bits above the address bytes, moved to the control byte's bits 1 to 3.
+    const int decalage = 8 * octetsAdresse - 1;
+    const int bloc = decalage >= 0 ? adresse >> decalage : adresse << 1;
+    const auto controle = static_cast<std::uint8_t>(ControleEcriture | (bloc & 0x0E));
     if (octetsAdresse == 2) {
-        return {ControleEcriture,
+        return {controle,
                 {static_cast<std::uint8_t>((adresse >> 8) & 0xFF),
                  static_cast<std::uint8_t>(adresse & 0xFF)},
                 2};
     }
-    return {static_cast<std::uint8_t>(ControleEcriture | ((adresse >> 7) & 0x0E)),
-            {static_cast<std::uint8_t>(adresse & 0xFF), 0},
-            1};
+    return {controle, {static_cast<std::uint8_t>(adresse & 0xFF), 0}, 1};
 }
 
-// The offset a control byte and its address bytes name; for one address byte,
-// the block bits of the control byte above it.
+// The offset a control byte and its address bytes name: the control byte's
+// block bits above the address bytes.
 constexpr int OffsetDe(std::uint8_t controle, std::span<const std::uint8_t> octets) {
-    if (octets.size() >= 2) {
-        return (octets[0] << 8) | octets[1];
+    int offset = (controle >> 1) & 0x07;
+    for (const std::uint8_t o : octets) {
+        offset = (offset << 8) | o;
     }
-    const int bloc = ((controle >> 1) & 0x07) << 8;
-    return octets.empty() ? bloc : bloc | octets[0];
+    return offset;
 }
 
 }  // namespace valdorne

@@ -354,12 +354,12 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
             m[0].len = static_cast<__u16>(octetsAdresse.size());
             m[0].buf = octetsAdresse.data();
             nombre = 1;
-        } else if (adresse.size() == 1) {
+        } else {
             // The chip's counter runs on across its blocks; the control byte
-            // names the block it is in.
-            const int ici = debut + static_cast<int>(fait);
-            lecture = static_cast<std::uint8_t>((controle & 0xF1) |
-                                                (DecouperAdresse(ici, 1).Controle & 0x0E));
+            // names the block it is in (bits 8-10, or 16-17 past 64 KiB).
+            const AdresseI2c ici =
+                DecouperAdresse(debut + static_cast<int>(fait), static_cast<int>(adresse.size()));
+            lecture = static_cast<std::uint8_t>((controle & 0xF1) | (ici.Controle & 0x0E));
         }
         m[nombre].addr = Adresse7(lecture);
         m[nombre].flags = I2C_M_RD;

@@ -10,7 +10,7 @@
 
 namespace valdorne {
 
-inline constexpr int TailleBuffer = 65536;
+inline constexpr int TailleBuffer = 262144;  // the largest memory, a 24CM02
 using ImageMemoire = std::array<std::uint8_t, TailleBuffer>;
 
 // The memory selected at start-up: its index in the catalogue and its size.
@@ -24,6 +24,7 @@ enum class JeuCarac { Ansi, Oem };  // how the grid draws bytes as characters
 struct ReglageBus {
     int Lenteur = 1;        // --slow N: every phase of the bus N times longer
     bool Etirement = true;  // false in tests only: the bus as counted, whatever the chip needs
+    bool Rapide = false;    // --fast-bus: each bit in the fewest accesses its phases allow
 };
 
 struct EtatProgramme {

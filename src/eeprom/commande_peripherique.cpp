@@ -5,9 +5,9 @@
 
 namespace valdorne::peripherique {
 
-IssueCommande ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progression& progression,
+IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progression& progression,
                                const CadreCommande& cadre, const CorpsCommande& corps) {
-    IssueCommande issue;
+    IssuePeripherique issue;
     if (interruption::Demandee()) {
         issue.Cause = CauseEchec::Interrompue;  // nothing starts once the program is asked to stop
         return issue;

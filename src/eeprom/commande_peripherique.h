@@ -30,7 +30,7 @@ enum class CauseEchec {
 };
 
 // How every device command ended; each command's result adds what it did.
-struct IssueCommande {
+struct IssuePeripherique {
     CauseEchec Cause = CauseEchec::Aucune;
     ProblemeBus Probleme{};  // BusInaccessible, CommandeRefusee
     PanneAcces Panne{};      // Panne
@@ -72,8 +72,8 @@ using CorpsCommande = std::function<CauseEchec(BusI2c&)>;
 // Bus.Arrete() says so (the transactions themselves stop between bytes).
 // Once a stop is asked (commun/interruption.h) no command starts, and the one
 // under way ends at its next byte (bus/bus_i2c.h): Interrompue.
-IssueCommande ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progression& progression,
-                               const CadreCommande& cadre, const CorpsCommande& corps);
+IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progression& progression,
+                                   const CadreCommande& cadre, const CorpsCommande& corps);
 
 // The adapter on etat.AdressePort as the commands' bus, timed for the type
 // selected and the run's bus settings.

@@ -19,7 +19,7 @@
 
 namespace valdorne {
 
-struct ResultatLecture : IssueCommande {
+struct ResultatLecture : IssuePeripherique {
     Plage Zone{};      // what was asked
     bool Lue = false;  // its bytes came into the Buffer (even those before a Panne)
 };
@@ -40,7 +40,7 @@ enum class CibleProgrammation {
     Memoire,           // BoutonProgMem, OptionProgramMem
 };
 
-struct ResultatProgrammation : IssueCommande {
+struct ResultatProgrammation : IssuePeripherique {
     // What was written, the write that failed or was cut short, and how
     // (eeprom/plages.h). Bilan.Resultat is ControleRefuse when the frame
     // stopped before any write.
@@ -80,7 +80,7 @@ struct Difference {
     friend bool operator==(const Difference&, const Difference&) = default;
 };
 
-struct ResultatComparaison : IssueCommande {
+struct ResultatComparaison : IssuePeripherique {
     Plage Zone{};
     std::vector<Difference> Differences{};  // every one, by address
     std::vector<std::uint8_t> Lus{};        // the memory's bytes over Zone, once read

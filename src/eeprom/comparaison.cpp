@@ -27,7 +27,7 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
             return false;
         }
     };
-    static_cast<IssueCommande&>(r) =
+    static_cast<IssuePeripherique&>(r) =
         ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
             // A refused address byte or 0xA1 means nothing will come back but the
             // released line: that is a communication error, not a count of differences.

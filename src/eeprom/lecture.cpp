@@ -16,7 +16,7 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
         return r;
     }
     const CadreCommande cadre{.MaximumProgression = plage.Longueur()};
-    static_cast<IssueCommande&>(r) =
+    static_cast<IssuePeripherique&>(r) =
         ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
             // Every addressing byte, 0xA1 included, must be acknowledged before a
             // single data byte is read: a chip that refuses 0xA1 sends nothing, and

@@ -28,7 +28,7 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, BusI2c& bus, Progres
     // Unless the body runs: the frame ends before it when the port is refused.
     r.Bilan.Resultat = ResultatEcriture::ControleRefuse;
     const CadreCommande cadre{.MaximumProgression = maximum, .Ecriture = true};
-    static_cast<IssueCommande&>(r) =
+    static_cast<IssuePeripherique&>(r) =
         ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
             r.Bilan = ecrire(b);
             return CauseDuBilan(r.Bilan);

@@ -39,7 +39,7 @@ struct Fin {
     std::string Texte{};           // the box's text; no box when empty
 };
 
-void Conclure(Ecran& ecran, const IssueCommande& issue, const ProgressionFenetre& progression,
+void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
               std::string_view titre, const Fin& fin) {
     if (!issue.Lancee) {
         if (issue.Cause == CauseEchec::BusInaccessible ||

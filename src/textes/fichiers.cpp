@@ -58,7 +58,7 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
     {valdorne::RefusHexa::Adresse, "Erreur : adresse de l'échantillon incorrecte !",
      "the address is not four hexadecimal digits"},
     {valdorne::RefusHexa::Capacite, "Erreur : le nombre de données dépasse la capacité du Buffer !",
-     "the data goes past address 0xFFFF, the end of the largest memory"},
+     "the data goes past address 0x3FFFF, the end of the largest memory"},
     {valdorne::RefusHexa::SommeAbsente, "Erreur : absence de la somme de controle !",
      "no checksum at the end of the record"},
     {valdorne::RefusHexa::Donnees, "Erreur : certaines données sont invalides (non HEXA) !",
@@ -443,9 +443,9 @@ std::string RaisonEcriture(FormatImage format, const std::string& raison) {
     }
     switch (format) {
         case FormatImage::Hexa:
-            return "nothing that 16-bit records can hold";
+            return "nothing that fits the largest memory";
         case FormatImage::Srec:
-            return "nothing that S1 records can hold";
+            return "nothing that fits the largest memory";
         case FormatImage::Binaire:
             break;
     }

@@ -156,7 +156,8 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
         return "bus: not powered up, access time unknown";
     }
     const PhasesBus& p = t.Phases;
-    const char* fin = t.Etire               ? "phases stretched to these"
+    const char* fin = lien.Reglage().Rapide ? "fast bus (--fast-bus), phases held to these"
+                      : t.Etire             ? "phases stretched to these"
                       : DemandeEtirement(p) ? "stretching off: some phases are shorter"
                                             : "the bus as counted meets them";
     char lenteur[32] = "";
@@ -167,10 +168,11 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
     std::snprintf(texte, sizeof texte,
                   "bus: %lld ns per access (measured at power-up)\n"
                   "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
-                  "START hold %d, STOP setup %d, bus free %d, data setup %d; %s",
+                  "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
                   t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
                   lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, fin);
+                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
+                  fin);
     return texte;
 }
 

@@ -66,7 +66,7 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         return false;
     }
     montage.Image = options_.image;
-    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {
         montage.TempsAccesNs = options_.tempsAccesNs;
     }
@@ -178,7 +178,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
                           const std::function<void(BusI2c&)>& sonde) {
     // The chip is not known yet: the slowest timing class suits whatever it is.
     Regler(etat, ClasseTemps::Standard);
-    const IssueCommande issue =
+    const IssuePeripherique issue =
         peripherique::ExecuterCommande(*bus_, etat, progression, {}, [&](BusI2c& bus) {
             sonde(bus);
             return CauseEchec::Aucune;
@@ -194,7 +194,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
     return issue.Lancee && !PanneDite();
 }
 
-void Peripherique::DireRefus(const IssueCommande& issue) {
+void Peripherique::DireRefus(const IssuePeripherique& issue) {
     Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
            (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
                                     : std::string("no port")));
@@ -264,11 +264,14 @@ int Peripherique::IssueLecture(const EtatProgramme& etat, bool lue) {
         return SortiePeripherique;
     }
     if (!lue) {
-        Erreur(busNoyau_ ? PasDeReponseSurLeBus(MemoireChoisie(etat))
-                         : textes::cli::PuceMuetteAdaptateur());
+        Erreur(MemoireMuette(MemoireChoisie(etat)));
         return SortiePeripherique;
     }
     return SortieSucces;
+}
+
+std::string Peripherique::MemoireMuette(const EntreeMemoire& type) const {
+    return busNoyau_ ? PasDeReponseSurLeBus(type) : textes::cli::PuceMuetteAdaptateur();
 }
 
 std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const {
@@ -287,11 +290,33 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     if (RefusDit(etat, true)) {
         return SortieUsage;
     }
+    // One power-up for the type check and the backup read: the check first,
+    // writing nothing and in the slowest class; the read follows at once, in
+    // the type's, when the check lets the write go on.
+    const bool sauvegarder = options_.sauvegarde;
     canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
-                 ", writing nothing");
+                 ", writing nothing" +
+                 (sauvegarder ? ", and reading the whole chip into the backup folder" : ""));
     Concordance concordance;
-    if (!Sonder(etat, progression,
-                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
+    std::unique_ptr<EtatProgramme> ancien;
+    if (sauvegarder) {
+        ancien = std::make_unique<EtatProgramme>(etat);
+    }
+    bool lectureCommencee = false, sauvegardeLue = false;
+    if (!Sonder(etat, progression, [&](BusI2c& bus) {
+            concordance = VerifierTypePuce(bus, type);
+            const bool accepte =
+                concordance.Conforme ||
+                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+                Regler(etat, type.Temps);
+                lectureCommencee = true;
+                sauvegardeLue = peripherique::LireDepuis(
+                    bus, type, 0,
+                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                    peripherique::PasProgression(etat.TailleMemoire, 32), progression);
+            }
+        })) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -307,7 +332,9 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                       "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
-        Erreur("write: interrupted while checking the chip's type; nothing was written");
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
         return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
@@ -315,19 +342,12 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
 
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.
-    std::unique_ptr<EtatProgramme> ancien;
     sauvegarde_.clear();
-    if (options_.sauvegarde) {
-        canal_.Etape("reading the whole chip into the backup folder");
-        ancien = std::make_unique<EtatProgramme>(etat);
-        if (const int lecture = Lire(*ancien, progression, {0, etat.TailleMemoire});
-            lecture != SortieSucces) {
-            if (interruption::Demandee()) {
-                Erreur("write: interrupted while reading the backup; nothing was written");
-                return CodeInterruption();
-            }
+    if (sauvegarder) {
+        if (!sauvegardeLue) {
+            Erreur(MemoireMuette(type));
             Erreur("no backup could be read, so nothing was written");
-            return lecture;
+            return SortiePeripherique;
         }
         Sauvegarde copie =
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
@@ -390,6 +410,16 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     }
     Erreur(textes::cli::EchecProgrammation(bilan));
     return SortiePeripherique;
+}
+
+int Peripherique::Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu) {
+    auto copie = std::make_unique<EtatProgramme>(etat);
+    ProgressionConsole silence(true);
+    if (const int code = Lire(*copie, silence, plage); code != SortieSucces) {
+        return code;
+    }
+    lu.assign(copie->Buffer.begin() + plage.Debut, copie->Buffer.begin() + plage.Fin);
+    return SortieSucces;
 }
 
 void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {

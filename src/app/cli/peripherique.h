@@ -72,6 +72,8 @@ class Peripherique {
     // The range of the memory against etat.Buffer, which stays as it is; r
     // holds every difference and the bytes read once the read went through.
     int Comparer(EtatProgramme& etat, Plage plage, ResultatComparaison& r);
+    // The range read again into lu, etat.Buffer left as it is.
+    int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
     // Saves the simulated chip's image and the trace; false when one failed.
     bool Terminer();
@@ -88,7 +90,7 @@ class Peripherique {
     // The exit status of a read (lue: its bytes came back), its failure said.
     int IssueLecture(const EtatProgramme& etat, bool lue);
     // A frame that never reached the bus: said, as a port or a bus refusal.
-    void DireRefus(const IssueCommande& issue);
+    void DireRefus(const IssuePeripherique& issue);
 
     // The bus failed during the last command: said, true.
     bool PanneDite();
@@ -98,6 +100,8 @@ class Peripherique {
     void MonterBusI2c(const std::string& chemin);
     // Why a read on the I2C bus failed, and what to check there.
     std::string PasDeReponseSurLeBus(const EntreeMemoire& type) const;
+    // Why a read failed, on whichever bus.
+    std::string MemoireMuette(const EntreeMemoire& type) const;
     // --simulation: the chip of --simulation=TYPE, set up as the options say
     // (image, trace, access time) with what `complement` adds; false when it
     // cannot be (said).

@@ -45,7 +45,7 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
     if (colonne < 0 || colonne >= D::NombreColonnes || ligne < 0 || ligne >= lignes_) {
         return {};
     }
-    return D::TexteCellule(donnees_, octetsEcrits_, colonne, ligne);
+    return D::TexteCellule(donnees_, octetsEcrits_, colonne, ligne, D::ChiffresAdresse(lignes_));
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
@@ -59,8 +59,9 @@ QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const std::string texte =
-        orientation == Qt::Horizontal ? D::TexteEntete(section + 1) : D::TexteAdresse(section + 1);
+    const std::string texte = orientation == Qt::Horizontal
+                                  ? D::TexteEntete(section + 1)
+                                  : D::TexteAdresse(section + 1, D::ChiffresAdresse(lignes_));
     return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
@@ -193,7 +194,9 @@ QSize EnteteGrille::sizeHint() const {
     if (orientation() == Qt::Horizontal) {
         return {length(), D::HauteurLigne + D::LargeurTrait};
     }
-    return {D::LargeurColonne(0) + D::LargeurTrait, length()};
+    const auto* grille = qobject_cast<const GrilleOctets*>(parentWidget());
+    const int chiffres = grille ? D::ChiffresAdresse(grille->Modele().NombreLignes()) : 4;
+    return {D::LargeurColonne(0, chiffres) + D::LargeurTrait, length()};
 }
 
 void EnteteGrille::paintSection(QPainter* painter, const QRect& rect, int section) const {
@@ -240,8 +243,9 @@ GrilleOctets::GrilleOctets(QWidget* parent) : QTableView(parent) {
 void GrilleOctets::AppliquerLargeurs() {
     horizontalHeader()->setDefaultSectionSize(D::LargeurParDefaut + D::LargeurTrait);
     for (int colonne = 1; colonne < D::NombreColonnes; ++colonne) {
-        horizontalHeader()->resizeSection(colonne - 1,
-                                          D::LargeurColonne(colonne) + D::LargeurTrait);
+        horizontalHeader()->resizeSection(
+            colonne - 1, D::LargeurColonne(colonne, D::ChiffresAdresse(modele_.NombreLignes())) +
+                             D::LargeurTrait);
     }
 }
 
@@ -300,6 +304,9 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
         Placer(cible);  // the row goes away: the cell moves even if refused
     }
     modele_.ChangerNombreLignes(lignes);
+    verticalHeader()->setFixedWidth(D::LargeurColonne(0, D::ChiffresAdresse(lignes)) +
+                                    D::LargeurTrait);
+    AppliquerLargeurs();
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {

@@ -177,8 +177,8 @@ TEST_F(CommandesFichier, CentOctetsSurUn24C16) {
                             [](auto o) { return o == 0x11; }));
 }
 
-TEST_F(CommandesFichier, FichierDeSoixanteDixMilleOctets) {
-    const auto contenu = OctetsVaries(70000, 2);
+TEST_F(CommandesFichier, FichierPlusGrandQueLeBuffer) {
+    const auto contenu = OctetsVaries(TailleBuffer + 4464, 2);
     test::EcrireFichier(dossier / "gros.bin", contenu);
     Choisir(1);  // 24C00: the whole buffer is loaded all the same
     Repondre(dossier / "gros.bin", 2);
@@ -186,7 +186,7 @@ TEST_F(CommandesFichier, FichierDeSoixanteDixMilleOctets) {
     const auto messages = ecran.Messages();
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0].texte,
-              "65536 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à $FFFF.\nAvec "
+              "262144 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à $3FFFF.\nAvec "
               "cette mémoire de 16 octets, les adresses\naccessibles vont de $0000 à $000F...");
     EXPECT_TRUE(std::equal(etat.Buffer.begin(), etat.Buffer.end(), contenu.begin()));
 }
