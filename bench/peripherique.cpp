@@ -91,8 +91,7 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     EepromSimulee& puce = *simulation->Puce();
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
-    e.TypeMemoire = IndexTypeMemoire(type);
-    e.TailleMemoire = MemoireChoisie(e).Taille;
+    ChoisirTypeMemoire(e, IndexTypeMemoire(type));
     e.ModePage = op != Operation::ProgrammationOctets;
     if (op == Operation::ProgrammationOctets && MemoireChoisie(e).PageForcee) {
         etat.SkipWithError("byte mode is not allowed for this type");
@@ -191,8 +190,7 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
     }
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
-    e.TypeMemoire = IndexTypeMemoire(type);
-    e.TailleMemoire = MemoireChoisie(e).Taille;
+    ChoisirTypeMemoire(e, IndexTypeMemoire(type));
     e.Bus.Rapide = rapide;
     SansProgression progression;
     long long acces = 0, total = 0;

@@ -48,8 +48,7 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
 
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
-    e.TypeMemoire = IndexTypeMemoire("24C512");
-    e.TailleMemoire = MemoireChoisie(e).Taille;
+    ChoisirTypeMemoire(e, IndexTypeMemoire("24C512"));
     e.Bus.Rapide = rapide;
     const EntreeMemoire& m = MemoireChoisie(e);
     const long long pages = m.Taille / m.TaillePage;

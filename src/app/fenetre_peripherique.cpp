@@ -35,10 +35,11 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
-    if (bus_ != nullptr) {
-        textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
-    } else {
-        textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    const ResultatProgrammation r =
+        bus_ != nullptr ? textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
+                        : textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    if (cible == CibleProgrammation::Memoire && r.Bilan.Resultat == ResultatEcriture::Reussie) {
+        etat_.Buffer.MarquerReference();  // once in the chip, the changes are no longer at risk
     }
 }
 

@@ -51,6 +51,9 @@ constexpr Commande Commandes[] = {
     {.NomObjet = "N11", .DansMenu = Buffer},
     {.NomObjet = "OptionCaracWin", .Libelle = "Jeu de caractères ANSI (&Windows)", .Raccourci = "Ctrl+W", .Groupe = 222, .CocheeAuDepart = true, .DansMenu = Buffer, .Controle = "BoutonRadioWin", .TexteControle = "&Win", .BulleControle = "Buffer avec le jeu de caractères ANSI (Windows)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Ansi},
     {.NomObjet = "OptionCaracDos", .Libelle = "Jeu de caractères OEM (&Dos)", .Raccourci = "Ctrl+D", .Groupe = 222, .DansMenu = Buffer, .Controle = "BoutonRadioDos", .TexteControle = "&Dos", .BulleControle = "Buffer avec le jeu de caractères OEM (Dos)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Oem},
+    {.NomObjet = "N13", .DansMenu = Buffer},
+    {.NomObjet = "OptionAnnuler", .Libelle = "Ann&uler", .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
+    {.NomObjet = "OptionRetablir", .Libelle = "&Rétablir", .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},
 
     {.NomObjet = "OptionPCF8582", .Libelle = "PCF8&582 - (256 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "PCF8582 (256 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{0}},
     {.NomObjet = "Option24C00", .Libelle = "24C0&0 - (16 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C00 (16 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{1}},

@@ -81,6 +81,11 @@ constexpr std::uint8_t BitsBlocControle(const EntreeMemoire& entree) {
     return static_cast<std::uint8_t>(OctetControleEcriture(entree, entree.Taille - 1) & 0x0E);
 }
 
+// Selects the memory of catalogue index `index` (ignored when out of range):
+// TypeMemoire, and TailleMemoire and the buffer's working size from its entry.
+// The only place where they change after start-up.
+void ChoisirTypeMemoire(EtatProgramme& etat, int index);
+
 // Index of a type by its name ("24C16", case aside), or -1.
 int IndexTypeMemoire(std::string_view type);
 

@@ -26,7 +26,9 @@ struct ResultatLecture : IssuePeripherique {
 
 // The bytes of plage (inside the memory; the whole memory by default) into the
 // same places of Buffer, in one sequential read from its first address; the
-// progress counts the range's bytes. PuceMuette: the Buffer is untouched.
+// progress counts the range's bytes. The bytes that came in are published (one
+// step to undo) once the adapter is off; after the whole memory, the buffer is
+// what the chip holds (not modified). PuceMuette: the Buffer is untouched.
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression);
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression,
                             Plage plage);

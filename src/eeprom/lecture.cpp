@@ -31,11 +31,18 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
             r.Lue = true;
             return CauseEchec::Aucune;
         });
+    if (r.Lue && r.Cause != CauseEchec::Interrompue) {
+        etat.Buffer.Publier();  // once the adapter is off: the views follow
+    }
     return r;
 }
 
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression) {
-    return LireMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+    ResultatLecture r = LireMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+    if (r.Lue && r.Cause != CauseEchec::Interrompue) {
+        etat.Buffer.MarquerReference();  // the buffer is what the chip holds
+    }
+    return r;
 }
 
 ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression,
@@ -45,7 +52,8 @@ ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progressio
 }
 
 ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression) {
-    return LireMemoire(etat, port, progression, {0, etat.TailleMemoire});
+    LienParallele lien = LienDuPort(port, etat);
+    return LireMemoire(etat, lien, progression);
 }
 
 }  // namespace valdorne

@@ -34,7 +34,6 @@ class ProgressionFenetre : public Progression {
 // What a command's end shows when it ran to its end.
 struct Fin {
     bool BarrePleine = false;      // the bar shows the whole run before the box
-    bool Redessiner = false;       // the grid shows the buffer again
     std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
     std::string Texte{};           // the box's text; no box when empty
 };
@@ -62,9 +61,6 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
     if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(progression.Maximum());
     }
-    if (fin.Redessiner) {
-        ecran.AfficherBuffer();
-    }
     if (panne) {
         ecran.Message(fenetre::Expliquer(issue.Panne), titre, Icone::Avertissement);
     } else {
@@ -84,8 +80,7 @@ template <class Bus>
 ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutLecture);
     const ResultatLecture r = LireMemoire(etat, bus, progression);
-    Conclure(ecran, r, progression, fenetre::TitreLecture,
-             {.Redessiner = r.Lue, .Texte = fenetre::TexteLecture(r)});
+    Conclure(ecran, r, progression, fenetre::TitreLecture, {.Texte = fenetre::TexteLecture(r)});
     return r;
 }
 

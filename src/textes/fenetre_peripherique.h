@@ -4,7 +4,7 @@
 // interface: the engine's command runs with the window's progress (the bar,
 // and the status line on black naming the operation), then its result is put
 // in the window's words (textes/peripherique.h, textes/ports.h) and shown:
-// the full bar, the redraw, the closing status, one box (the adapter is
+// the full bar, the closing status, one box (the adapter is
 // already off and the bus given back), the bar back to 0, the status line
 // cleared, the focus to the grid. A bus refused is said in a box with the
 // command's caption; no room for the scratch area is a beep; a stop asked
@@ -20,7 +20,7 @@
 
 namespace valdorne::textes::fenetre {
 
-// The whole memory into the Buffer; the grid is redrawn when bytes came in.
+// The whole memory into the Buffer; the grid follows the buffer's change.
 ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 ResultatLecture LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 

@@ -73,7 +73,7 @@ TEST(Compte, LaFenetreDitLeCompteDansSaBoite) {
     poste.etat.Buffer[3] ^= 0x40;
     textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("1 octet(s) différent(s) sur un total de 256 !", Titre);
-    EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+    EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
 }
 

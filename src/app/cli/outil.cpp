@@ -628,8 +628,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
     }
     auto etat = std::make_unique<EtatProgramme>();
-    etat->TypeMemoire = index;
-    etat->TailleMemoire = type.Taille;
+    ChoisirTypeMemoire(*etat, index);
     etat->ModePage = o.modePage;
     etat->Bus.Lenteur = static_cast<int>(o.lenteur);
     etat->Bus.Rapide = o.busRapide;
