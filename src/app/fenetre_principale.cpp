@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,9 +20,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <map>
 #include <set>
@@ -29,12 +34,16 @@
 #include "app/barre_progression.h"
 #include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
+#include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
 #include "app/glyphes.h"
+#include "app/reglages_fenetre.h"
+#include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
+#include "bus/ui/fenetre_test_port.h"
 #include "textes/surete.h"
 
 namespace valdorne {
@@ -88,7 +97,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
                                      BusI2c* bus)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       etat_(etat),
       port_(port),
       bus_(bus) {
@@ -108,16 +117,21 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
             }
         }
     }
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+    // It grows (the grid shows more rows), never below its design size.
+    setAcceptDrops(true);
+    if (const auto taille = TailleEnregistree()) {
+        resize(taille->expandedTo(minimumSizeHint()));
+    }
+    ActualiserFichiersRecents();
     FormCreate();
 }
 
 FenetrePrincipale::~FenetrePrincipale() = default;
 
 void FenetrePrincipale::ConstruireControles() {
-    auto* client = new QWidget(this);
+    auto* client = new ZoneExtensible(QSize(617, 403), this);
+    client_ = client;
     client->setObjectName(QStringLiteral("ZoneClient"));
-    client->setFixedSize(617, 403);
     setCentralWidget(client);
 
     for (const Place& t : Traits) {
@@ -211,7 +225,7 @@ void FenetrePrincipale::ConstruireControles() {
         }
         QWidget* w = Controle(c.Controle);
         if (!c.BulleControle.empty()) {
-            w->setToolTip(Q(c.BulleControle));
+            w->setToolTip(Q(BulleAvecRaccourci(c)));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
             items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
@@ -222,6 +236,37 @@ void FenetrePrincipale::ConstruireControles() {
     }
     for (const QString& item : items) {
         listeTypes_->addItem(item);
+    }
+    AncrerControles();
+}
+
+void FenetrePrincipale::AncrerControles() {
+    // The toolbar stays; the grid takes what the window gains; the two rows
+    // below it follow the bottom edge, their first control stretched and the
+    // others kept at the right.
+    struct Regle {
+        const char* nom;
+        unsigned ancrage;
+    };
+    constexpr unsigned BasDroite = SuitBas | SuitDroite;
+    const Regle regles[] = {
+        {"Bevel1", EtireLargeur},
+        {"Bevel2", EtireLargeur},
+        {"StringGrid1", EtireLargeur | EtireHauteur},
+        {"ProgressBar", SuitBas | EtireLargeur},
+        {"BoutonRadioDos", BasDroite},
+        {"BoutonRadioWin", BasDroite},
+        {"StaticTextInfo", SuitBas | EtireLargeur},
+        {"Bevel6", BasDroite},
+        {"StaticText2", BasDroite},
+        {"StaticText1", BasDroite},
+        {"Edit1", BasDroite},
+        {"Edit2", BasDroite},
+        {"ComboBox", BasDroite},
+        {"BitBtn1", BasDroite},
+    };
+    for (const Regle& r : regles) {
+        client_->Ancrer(Controle(r.nom), r.ancrage);
     }
 }
 
@@ -245,6 +290,10 @@ void FenetrePrincipale::ConstruireMenus() {
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
+        if (m.Quel == Menu::Fichier) {
+            menuFichier_ = menu;
+            menu->setToolTipsVisible(true);  // a recent file's whole path
+        }
     }
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
@@ -252,6 +301,9 @@ void FenetrePrincipale::ConstruireMenus() {
         QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
+        if (c.Action == Gestionnaire::QuitterProgramme) {
+            itemQuitter_ = action;
+        }
         if (!c.Raccourci.empty()) {
             action->setShortcut(
                 QKeySequence::fromString(Latin1(c.Raccourci), QKeySequence::PortableText));
@@ -331,13 +383,15 @@ void FenetrePrincipale::Executer(const Commande& c) {
         case G::Aucun:
             break;
         case G::OuvrirFichier:
-            OuvrirFichier(etat_, fichiers_, Rapport());
+            CommandeFichier([this] { OuvrirFichier(etat_, fichiers_, Rapport()); });
             break;
         case G::SauverFichier:
-            if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-                Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                                  "Erreur d'enregistrement...", Icone::Aucune);
-            }
+            CommandeFichier([this] {
+                if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+                    Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                                      "Erreur d'enregistrement...", Icone::Aucune);
+                }
+            });
             break;
         case G::QuitterProgramme:
             QuitterProgramme();
@@ -380,6 +434,9 @@ void FenetrePrincipale::Executer(const Commande& c) {
             break;
         case G::AProposClick:
             AProposClick();
+            break;
+        case G::AllerAAdresse:
+            AllerAAdresse();
             break;
     }
 }
@@ -487,6 +544,7 @@ void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
     CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
+    EnregistrerTaille(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     QMainWindow::closeEvent(evenement);
 }
 
@@ -672,6 +730,161 @@ void FenetrePrincipale::AProposClick() {
     }
 }
 
+// ---- navigation ------------------------------------------------------------------
+
+void FenetrePrincipale::AllerAAdresse() {
+    if (const auto adresse =
+            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire, this)) {
+        AllerAOctet(*adresse);
+    }
+    Rapport().FocusGrille();
+}
+
+void FenetrePrincipale::AllerAOctet(int index) {
+    if (index < 0 || index >= etat_.TailleMemoire) {
+        return;
+    }
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(index) : D::ColonneCaracDe(index);
+    if (grille_->AllerA(colonne, D::LigneDe(index))) {
+        grille_->scrollTo(grille_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+// ---- files opened otherwise --------------------------------------------------------
+
+template <class F>
+void FenetrePrincipale::CommandeFichier(F&& commande) {
+    const int avant = titresNommes_;
+    commande();
+    // Open and save name the file in the caption once it is the buffer's.
+    if (titresNommes_ != avant) {
+        RetenirFichier(fichiers_.NomFichier);
+    }
+}
+
+void FenetrePrincipale::OuvrirChemin(const std::string& chemin) {
+    CommandeFichier([&] { OuvrirFichierNomme(etat_, fichiers_, Rapport(), chemin); });
+}
+
+void FenetrePrincipale::RetenirFichier(const std::string& chemin) {
+    const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
+    EnregistrerFichiersRecents(AvecFichierRecent(valdorne::FichiersRecents(), absolu));
+    ActualiserFichiersRecents();
+}
+
+QStringList FenetrePrincipale::FichiersRecents() const {
+    return valdorne::FichiersRecents();
+}
+
+void FenetrePrincipale::ActualiserFichiersRecents() {
+    for (QAction* a : itemsRecents_) {
+        menuFichier_->removeAction(a);
+        a->deleteLater();
+    }
+    itemsRecents_.clear();
+    if (separateurRecents_ != nullptr) {
+        menuFichier_->removeAction(separateurRecents_);
+        separateurRecents_->deleteLater();
+        separateurRecents_ = nullptr;
+    }
+    const QStringList liste = valdorne::FichiersRecents();
+    if (liste.isEmpty() || menuFichier_ == nullptr || itemQuitter_ == nullptr) {
+        return;
+    }
+    // The short name, or the whole path where two share a name.
+    QStringList noms;
+    for (const QString& chemin : liste) {
+        noms.push_back(QFileInfo(chemin).fileName());
+    }
+    for (int i = 0; i < liste.size(); ++i) {
+        const QString& chemin = liste[i];
+        QString libelle = noms.count(noms[i]) > 1 ? chemin : noms[i];
+        libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle), menuFichier_);
+        item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
+        item->setToolTip(chemin);
+        connect(item, &QAction::triggered, this, [this, chemin] { OuvrirRecent(chemin); });
+        menuFichier_->insertAction(itemQuitter_, item);
+        itemsRecents_.push_back(item);
+    }
+    separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
+    separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
+}
+
+void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
+    if (!QFileInfo(chemin).isFile()) {
+        // Gone (moved, deleted, a medium not mounted): said, and off the list.
+        QStringList liste = valdorne::FichiersRecents();
+        liste.removeAll(chemin);
+        EnregistrerFichiersRecents(liste);
+        ActualiserFichiersRecents();
+        Rapport().Message("Le fichier " + chemin.toStdString() +
+                              " n'existe plus : il est retiré de la liste des fichiers récents.",
+                          "Erreur d'ouverture...", Icone::Aucune);
+        Rapport().FocusGrille();
+        return;
+    }
+    OuvrirChemin(chemin.toStdString());
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty string.
+QString FichierDeplace(const QMimeData* donnees) {
+    if (donnees == nullptr || !donnees->hasUrls() || donnees->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = donnees->urls().front();
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    const QString chemin = url.toLocalFile();
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+}  // namespace
+
+void FenetrePrincipale::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (!FichierDeplace(evenement->mimeData()).isEmpty()) {
+        evenement->acceptProposedAction();
+    }
+}
+
+void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
+    const QString chemin = FichierDeplace(evenement->mimeData());
+    if (chemin.isEmpty()) {
+        return;
+    }
+    evenement->acceptProposedAction();
+    activateWindow();
+    // After the drop has ended: the open command's box must not hold the
+    // dragging program waiting.
+    QTimer::singleShot(0, this, [this, chemin] { OuvrirChemin(chemin.toStdString()); });
+}
+
+// ---- I2C bus -----------------------------------------------------------------------
+
+void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
+    auto* etiquette = new QLabel(menuBar());
+    etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
+    const QString hexa = QString::number(adresse, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    etiquette->setText(QStringLiteral("Bus %1, adresse $%2  ").arg(Q(chemin), hexa));
+    etiquette->setToolTip(
+        Q("Les commandes de la mémoire passent par ce bus I2C du noyau, "
+          "vers la puce à cette adresse (7 bits)."));
+    menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
+    etiquette->show();
+}
+
+QRect FenetrePrincipale::RangeeDuBas() const {
+    QRect r;
+    for (const char* nom : {"StaticTextInfo", "BitBtn1"}) {
+        const QWidget* w = Controle(nom);
+        r |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return r;
+}
+
 // ---- Ecran -------------------------------------------------------------------------
 
 void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
@@ -681,6 +894,7 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
                                        : palette().color(QPalette::Button));
     statut_->setPalette(pal);
     statut_->setText(Q(texte));
+    statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
 }
 
@@ -713,6 +927,7 @@ void FenetrePrincipale::FocusGrille() {
 }
 
 void FenetrePrincipale::Titre(std::string_view titre) {
+    ++titresNommes_;
     setWindowTitle(Q(titre));
 }
 

@@ -128,6 +128,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 return lecture;
             }
             o.TypeSimulation = std::string(modele->Type);
+            o.TypeSimulationDonne = true;
         } else if (valeur("--image", i, v)) {
             if (v.empty()) {
                 lecture.Erreur = "--image needs a file name";

@@ -51,6 +51,8 @@ constexpr Commande Commandes[] = {
     {"N11", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
     {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", "&Win", "Buffer avec le jeu de caractères ANSI (Windows)", CommandeBoutonRadioDosWin, JeuCarac::Ansi},
     {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", "&Dos", "Buffer avec le jeu de caractères OEM (Dos)", CommandeBoutonRadioDosWin, JeuCarac::Oem},
+    {"N12", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
+    {"OptionAllerAdresse", "A&ller à l'adresse...", "Ctrl+G", 0, false, Buffer, "", "", "", AllerAAdresse, {}},
 
     {"OptionPCF8582", "PCF8&582 - (256 octets)", "", 200, false, Memoire, "ComboBox", "PCF8582 (256 o)", BulleType, ChoixMemoire, IndexType{0}},
     {"Option24C00", "24C0&0 - (16 octets)", "", 200, false, Memoire, "ComboBox", "24C00 (16 o)", BulleType, ChoixMemoire, IndexType{1}},
@@ -163,6 +165,14 @@ constexpr bool UneLigneParValeur() {
 static_assert(UneLigneParValeur());
 
 }  // namespace
+
+std::string BulleAvecRaccourci(const Commande& c) {
+    std::string bulle(c.BulleControle);
+    if (!bulle.empty() && !c.Raccourci.empty()) {
+        bulle += " (" + std::string(c.Raccourci) + ")";
+    }
+    return bulle;
+}
 
 std::span<const MenuPrincipal> MenusPrincipaux() {
     return Menus;

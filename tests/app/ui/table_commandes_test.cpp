@@ -135,7 +135,12 @@ TEST(TableCommandes, ChaqueControleDeLaTableExisteEtPorteSaBulle) {
         const auto* w = f.fenetre.findChild<QWidget*>(
             QString::fromLatin1(c.Controle.data(), static_cast<qsizetype>(c.Controle.size())));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->toolTip().toStdString(), c.BulleControle);
+        // The hint names the row's shortcut, from the row itself.
+        const std::string bulle =
+            c.BulleControle.empty() || c.Raccourci.empty()
+                ? std::string(c.BulleControle)
+                : std::string(c.BulleControle) + " (" + std::string(c.Raccourci) + ")";
+        EXPECT_EQ(w->toolTip().toStdString(), bulle);
     }
 }
 
