@@ -776,39 +776,53 @@ QStringList FenetrePrincipale::FichiersRecents() const {
     return valdorne::FichiersRecents();
 }
 
-void FenetrePrincipale::ActualiserFichiersRecents() {
+std::vector<QAction*> FenetrePrincipale::ItemsRecents() const {
+    std::vector<QAction*> items;
     for (QAction* a : itemsRecents_) {
-        menuFichier_->removeAction(a);
-        a->deleteLater();
+        if (a != nullptr && a->isVisible()) {
+            items.push_back(a);
+        }
     }
-    itemsRecents_.clear();
-    if (separateurRecents_ != nullptr) {
-        menuFichier_->removeAction(separateurRecents_);
-        separateurRecents_->deleteLater();
-        separateurRecents_ = nullptr;
-    }
-    const QStringList liste = valdorne::FichiersRecents();
-    if (liste.isEmpty() || menuFichier_ == nullptr || itemQuitter_ == nullptr) {
+    return items;
+}
+
+void FenetrePrincipale::ActualiserFichiersRecents() {
+    if (menuFichier_ == nullptr || itemQuitter_ == nullptr) {
         return;
     }
+    // Items made once and reused: one of them may be the one running this.
+    if (separateurRecents_ == nullptr) {
+        for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+            auto* item = new QAction(menuFichier_);
+            item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
+            connect(item, &QAction::triggered, this,
+                    [this, item] { OuvrirRecent(item->data().toString()); });
+            menuFichier_->insertAction(itemQuitter_, item);
+            itemsRecents_[i] = item;
+        }
+        separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
+        separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
+    }
+    const QStringList liste = valdorne::FichiersRecents();
     // The short name, or the whole path where two share a name.
     QStringList noms;
     for (const QString& chemin : liste) {
         noms.push_back(QFileInfo(chemin).fileName());
     }
-    for (int i = 0; i < liste.size(); ++i) {
-        const QString& chemin = liste[i];
-        QString libelle = noms.count(noms[i]) > 1 ? chemin : noms[i];
+    for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+        QAction* item = itemsRecents_[i];
+        const auto k = static_cast<qsizetype>(i);
+        item->setVisible(k < liste.size());
+        if (k >= liste.size()) {
+            continue;
+        }
+        QString libelle = noms.count(noms[k]) > 1 ? liste[k] : noms[k];
         libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle), menuFichier_);
-        item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
-        item->setToolTip(chemin);
-        connect(item, &QAction::triggered, this, [this, chemin] { OuvrirRecent(chemin); });
-        menuFichier_->insertAction(itemQuitter_, item);
-        itemsRecents_.push_back(item);
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle));
+        item->setToolTip(liste[k]);
+        item->setData(liste[k]);
     }
-    separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
-    separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
+    separateurRecents_->setVisible(!liste.isEmpty());
 }
 
 void FenetrePrincipale::OuvrirRecent(const QString& chemin) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/evenements_saisie.h"
+#include "app/reglages_fenetre.h"
 #include "app/table_commandes.h"
 #include "bus/bus_i2c.h"
 #include "bus/port.h"
@@ -110,7 +111,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // The last files opened or saved (the caption named them), newest first,
     // as the Fichier menu lists them above Quitter.
     QStringList FichiersRecents() const;
-    const std::vector<QAction*>& ItemsRecents() const { return itemsRecents_; }
+    std::vector<QAction*> ItemsRecents() const;  // those shown, in order
 
     // With --i2c: the bus and the chip's 7-bit address, shown at the right of
     // the menu bar.
@@ -215,7 +216,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QMenu* menuFichier_ = nullptr;
     QAction* itemQuitter_ = nullptr;
     QAction* separateurRecents_ = nullptr;
-    std::vector<QAction*> itemsRecents_;
+    std::array<QAction*, NombreFichiersRecents>
+        itemsRecents_{};    // made once, shown as the list needs
     int titresNommes_ = 0;  // captions set: a file command that set one named its file
 
     std::string texteEdit2_;
