@@ -30,13 +30,13 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
 
     auto* legende = new QLabel(QString::fromUtf8("Adresse &hexadécimale :"), this);
     legende->setObjectName(QStringLiteral("LegendeAdresse"));
-    legende->setGeometry(12, 14, 130, 20);
+    legende->setGeometry(12, 14, 150, 20);
 
     char texte[8];
     std::snprintf(texte, sizeof texte, "$%04X", static_cast<unsigned>(adresse) & 0xFFFFu);
     saisie_ = new QLineEdit(QString::fromLatin1(texte), this);
     saisie_->setObjectName(QStringLiteral("SaisieAdresse"));
-    saisie_->setGeometry(146, 12, 92, 24);
+    saisie_->setGeometry(166, 12, 92, 24);
     saisie_->setFont(PoliceCourierNew(17, false));
     saisie_->setMaxLength(12);
     saisie_->selectAll();

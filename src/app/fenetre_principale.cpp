@@ -903,9 +903,14 @@ QRect FenetrePrincipale::RangeeDuBas() const {
 
 void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     QPalette pal = statut_->palette();
-    pal.setColor(QPalette::Window, fond == FondStatut::Operation
-                                       ? QColor(Qt::black)
-                                       : palette().color(QPalette::Button));
+    const bool operation = fond == FondStatut::Operation;
+    pal.setColor(QPalette::Window,
+                 operation ? QColor(Qt::black) : palette().color(QPalette::Button));
+    // Yellow is for the black of an operation; a note left at rest (a read
+    // that wrapped, the backups pruned) reads in the window's text colour.
+    const bool note = !operation && !texte.empty();
+    pal.setColor(QPalette::WindowText,
+                 note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
     statut_->setText(Q(texte));
     statut_->setToolTip(QString());  // a note's hint goes with it

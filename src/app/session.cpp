@@ -173,9 +173,8 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
 
     // Once the event loop runs, so that the report box opens over the window.
     if (!options.Fichier.empty()) {
-        QTimer::singleShot(0, principale_.get(), [this, chemin = options.Fichier] {
-            OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
-        });
+        QTimer::singleShot(0, principale_.get(),
+                           [this, chemin = options.Fichier] { principale_->OuvrirChemin(chemin); });
     }
 
     port_ = port;

@@ -50,7 +50,7 @@ std::string TexteRefusAdresse(RefusAdresse refus, int tailleMemoire) {
         case RefusAdresse::Aucun:
             return {};
         case RefusAdresse::Vide:
-            return "Une adresse hexadécimale " + etendue + " ($10 ou 10).";
+            return "Une adresse hexadécimale " + etendue + ", avec ou sans « $ ».";
         case RefusAdresse::PasHexadecimal:
             return "Chiffres hexadécimaux seulement (0 à 9, A à F), " + etendue + ".";
         case RefusAdresse::HorsMemoire:

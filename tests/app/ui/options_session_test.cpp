@@ -226,6 +226,9 @@ TEST_F(Dossier, LeTypeSimuleEstChoisiEtUneLectureRepeteeLeDit) {
     QTest::keyClick(f.Grille(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(repondeur.boites.empty()) << "said without a box";
     EXPECT_EQ(statut->text(), QString::fromUtf8("Répété tous les 2 ko"));
+    EXPECT_EQ(statut->palette().color(QPalette::WindowText),
+              f.palette().color(QPalette::WindowText))
+        << "a note at rest reads dark on grey, not yellow";
     EXPECT_EQ(statut->toolTip(),
               QString::fromUtf8("Les données lues se répètent tous les 2048 octets, moins que "
                                 "les 8192 d'une 24C64 : la puce est peut-être plus petite (une "
