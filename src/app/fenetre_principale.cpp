@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -120,7 +121,13 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     // It grows (the grid shows more rows), never below its design size.
     setAcceptDrops(true);
     if (const auto taille = TailleEnregistree()) {
-        resize(taille->expandedTo(minimumSizeHint()));
+        // Kept on a larger screen: no larger than this one's room.
+        QSize place = taille->expandedTo(minimumSizeHint());
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            place = place.boundedTo(ecran->availableGeometry().size() - QSize(8, 32))
+                        .expandedTo(minimumSizeHint());
+        }
+        resize(place);
     }
     ActualiserFichiersRecents();
     FormCreate();
