@@ -94,6 +94,7 @@ class SansPortParallele : public InterfacePort {
 
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     etat_.Bus.Lenteur = static_cast<int>(options.Lenteur);
+    etat_.Bus.Rapide = options.BusRapide;
     InterfacePort* port = nullptr;
     if (options.Simulation) {
         MontageSimule montage;

@@ -54,7 +54,7 @@ bool NomDeSauvegarde(const std::string& nom) {
 
 // Makes each missing folder of the path, readable by its owner only, and
 // says which one could not be made and why (not the ENOENT of the last one).
-bool CreerDossier(const std::string& dossier, std::string& erreur) {
+bool CreerDossier(const std::string& dossier, Sauvegarde& s) {
     std::string chemin;
     std::size_t debut = 0;
     while (debut < dossier.size()) {
@@ -75,7 +75,9 @@ bool CreerDossier(const std::string& dossier, std::string& erreur) {
         if (::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
             continue;  // there already, or made by another program at once
         }
-        erreur = chemin + ": " + std::strerror(raison == EEXIST ? ENOTDIR : raison);
+        s.Echec = EchecSauvegarde::Dossier;
+        s.Cible = chemin;
+        s.Erreur = raison == EEXIST ? ENOTDIR : raison;
         return false;
     }
     return true;
@@ -85,7 +87,9 @@ bool CreerDossier(const std::string& dossier, std::string& erreur) {
 void VerifierDossier(const std::string& dossier, Sauvegarde& s) {
     struct stat etat {};
     if (::stat(dossier.c_str(), &etat) != 0) {
-        s.Erreur = dossier + ": " + std::strerror(errno);
+        s.Echec = EchecSauvegarde::Dossier;
+        s.Cible = dossier;
+        s.Erreur = errno;
         return;
     }
     s.Proprietaire = etat.st_uid;
@@ -216,14 +220,14 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
     Sauvegarde s;
     s.Dossier = dossier;
     if (dossier.empty()) {
-        s.Erreur = "no folder for the backups (neither XDG_DATA_HOME nor HOME is set)";
+        s.Echec = EchecSauvegarde::SansDossier;
         return s;
     }
-    if (!CreerDossier(dossier, s.Erreur)) {
+    if (!CreerDossier(dossier, s)) {
         return s;
     }
     VerifierDossier(dossier, s);
-    if (s.Refus != RefusDossierSauvegardes::Aucun || !s.Erreur.empty()) {
+    if (!s.Gardee()) {
         return s;
     }
     std::tm local{};
@@ -259,12 +263,15 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
             ::close(fd);
             chemin = essai;
         } else if (errno != EEXIST) {
-            s.Erreur = essai + ": " + std::strerror(errno);
+            s.Echec = EchecSauvegarde::Nom;
+            s.Cible = essai;
+            s.Erreur = errno;
             return s;
         }
     }
     if (chemin.empty()) {
-        s.Erreur = base + ".bin: too many backups in the same second";
+        s.Echec = EchecSauvegarde::TropDeCopies;
+        s.Cible = base + ".bin";
         return s;
     }
     errno = 0;
@@ -273,7 +280,9 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
                static_cast<std::size_t>(taille);
     });
     if (!ok) {
-        s.Erreur = chemin + ": " + (errno != 0 ? std::strerror(errno) : "could not be written");
+        s.Echec = EchecSauvegarde::Ecriture;
+        s.Cible = chemin;
+        s.Erreur = errno;
         ::unlink(chemin.c_str());
         return s;
     }
@@ -293,7 +302,7 @@ Elagage ElaguerSauvegardes(const std::string& dossier, long long limite,
     elagage.Limite = limite;
     Sauvegarde verification;
     VerifierDossier(dossier, verification);
-    if (verification.Refus != RefusDossierSauvegardes::Aucun || !verification.Erreur.empty()) {
+    if (!verification.Gardee()) {
         return elagage;  // not a folder of the user's: nothing in it is theirs to prune
     }
     const VerrouFichier tenu = VerrouillerDossier(dossier);

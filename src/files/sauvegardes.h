@@ -60,15 +60,31 @@ struct Elagage {
     bool VerrouIndisponible = false;  // another program held the folder: nothing was pruned
 };
 
+// Why no backup was kept, the folder refused aside.
+enum class EchecSauvegarde : std::uint8_t {
+    Aucun,
+    SansDossier,   // neither XDG_DATA_HOME nor HOME is set
+    Dossier,       // the folder Cible could not be made or looked at: Erreur
+    Nom,           // the file's name (Cible) could not be taken: Erreur
+    TropDeCopies,  // Cible, and the names after it, were taken in the same second
+    Ecriture,      // the file (Cible) could not be written: Erreur, 0 when unknown
+};
+
 struct Sauvegarde {
     std::string Chemin;  // the file written; empty on failure
-    std::string Erreur;  // why it failed, for the user; empty on success and on a Refus
+    EchecSauvegarde Echec = EchecSauvegarde::Aucun;
+    std::string Cible;  // the folder or file the failure names
+    int Erreur = 0;     // errno behind it
     RefusDossierSauvegardes Refus = RefusDossierSauvegardes::Aucun;
     std::string Dossier;        // the folder
     unsigned Proprietaire = 0;  // with Refus: the folder's owner (uid)
     unsigned Mode = 0;          // and its permission bits
     Elagage Elague;             // what GarderCopie removed to stay under the limit
     VerrouFichier Verrou;       // held on Chemin: keep it while the command runs
+
+    bool Gardee() const {
+        return Echec == EchecSauvegarde::Aucun && Refus == RefusDossierSauvegardes::Aucun;
+    }
 };
 
 // Writes `taille` bytes as a new file of `dossier`, named

@@ -36,6 +36,11 @@ std::string Role(RoleFichier role, Langue langue) {
                       : "the simulated chip's image (--image)";
         case RoleFichier::Trace:
             return fr ? "la trace du bus (--trace)" : "the trace (--trace)";
+        case RoleFichier::Compteur:
+            return fr ? "le compteur de numéros (--serial-counter)"
+                      : "the serial counter (--serial-counter)";
+        case RoleFichier::Journal:
+            return fr ? "le journal (--log)" : "the log (--log)";
     }
     return {};
 }

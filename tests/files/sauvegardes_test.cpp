@@ -5,9 +5,11 @@
 #include "files/sauvegardes.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,8 +108,8 @@ TEST(Sauvegardes, NommeeParDateHeureEtTypeSansJamaisEnRemplacerUne) {
 
     const Sauvegarde s1 = Sauvegarder(dossier, a.data(), 256, "24C02", quand);
     const Sauvegarde s2 = Sauvegarder(dossier, b.data(), 256, "24C02", quand);
-    ASSERT_EQ(s1.Erreur, "");
-    ASSERT_EQ(s2.Erreur, "");
+    ASSERT_TRUE(s1.Gardee());
+    ASSERT_TRUE(s2.Gardee());
     EXPECT_EQ(s1.Chemin, dossier + "/2027-01-15_08-00-00_24C02.bin");
     EXPECT_EQ(s2.Chemin, dossier + "/2027-01-15_08-00-00_24C02_02.bin");
     EXPECT_EQ(test::LireOctets(s1.Chemin), a);
@@ -130,7 +132,9 @@ TEST(Sauvegardes, UnDossierEnLectureSeuleLeDit) {
     const std::vector<std::uint8_t> a(16, 0);
     const Sauvegarde s = Sauvegarder(racine / "sauvegardes", a.data(), 16, "24C00", 0);
     EXPECT_EQ(s.Chemin, "");
-    EXPECT_NE(s.Erreur.find("sauvegardes"), std::string::npos) << s.Erreur;
+    EXPECT_EQ(s.Echec, EchecSauvegarde::Dossier);
+    EXPECT_EQ(s.Cible, racine / "sauvegardes");
+    EXPECT_EQ(s.Erreur, EACCES);
 }
 
 TEST(Sauvegardes, UnDisquePleinNeLaissePasDeFichier) {
@@ -142,7 +146,8 @@ TEST(Sauvegardes, UnDisquePleinNeLaissePasDeFichier) {
     const std::vector<std::uint8_t> gros(65536, 0xAB);
     const Sauvegarde s = Sauvegarder(racine / "sauvegardes", gros.data(), 65536, "24C512", 0);
     EXPECT_EQ(s.Chemin, "");
-    EXPECT_FALSE(s.Erreur.empty());
+    EXPECT_EQ(s.Echec, EchecSauvegarde::Ecriture);
+    EXPECT_FALSE(s.Cible.empty());
     // Nothing but the lock the names are taken under.
     EXPECT_EQ(NomsDans(racine / "sauvegardes"), std::vector<std::string>{".verrou"});
 }
@@ -204,7 +209,7 @@ TEST(Sauvegardes, UnDossierQuiNEstPasAuSeulUtilisateurEstRefuse) {
         EXPECT_EQ(s.Refus, c.attendu) << c.quoi;
         EXPECT_EQ(s.Dossier, dossier) << c.quoi;
         if (c.attendu == R::Aucun) {
-            EXPECT_FALSE(s.Chemin.empty()) << c.quoi << ": " << s.Erreur;
+            EXPECT_FALSE(s.Chemin.empty()) << c.quoi << ": " << s.Cible << " " << s.Erreur;
             continue;
         }
         EXPECT_EQ(s.Chemin, "") << c.quoi;
@@ -215,8 +220,10 @@ TEST(Sauvegardes, UnDossierQuiNEstPasAuSeulUtilisateurEstRefuse) {
     // A file where the folder should be.
     DossierTemporaire racine;
     test::EcrireFichier(racine / "sauvegardes", "x");
-    EXPECT_EQ(Sauvegarder(racine / "sauvegardes", octets.data(), 16, "24C00", 0).Erreur,
-              racine / "sauvegardes" + ": Not a directory");
+    const Sauvegarde fichier = Sauvegarder(racine / "sauvegardes", octets.data(), 16, "24C00", 0);
+    EXPECT_EQ(fichier.Echec, EchecSauvegarde::Dossier);
+    EXPECT_EQ(fichier.Cible, racine / "sauvegardes");
+    EXPECT_EQ(fichier.Erreur, ENOTDIR);
 }
 
 // HOME in a folder that cannot be written: the folder that could not be made
@@ -232,7 +239,9 @@ TEST(Sauvegardes, UnDossierImpossibleAFaireDitLequelEtPourquoi) {
     const Sauvegarde s =
         Sauvegarder(racine / "maison/.local/share/valdorne/sauvegardes", a.data(), 16, "24C00", 0);
     EXPECT_EQ(s.Chemin, "");
-    EXPECT_EQ(s.Erreur, racine / "maison/.local" + ": Permission denied");
+    EXPECT_EQ(s.Echec, EchecSauvegarde::Dossier);
+    EXPECT_EQ(s.Cible, racine / "maison/.local");
+    EXPECT_EQ(s.Erreur, EACCES);
 }
 
 // A second write in the same second never takes a name a pruning freed: the

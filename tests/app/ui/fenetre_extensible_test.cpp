@@ -238,8 +238,9 @@ TEST_F(Extensible, LesFichiersRecentsAuDessusDeQuitter) {
     };
     EXPECT_EQ(visibles().size(), 4) << "no section while there is none";
 
-    const std::string a = Fichier("a.bin", "A");
-    const std::string b = Fichier("b&c.bin", "B");
+    // Binary bytes: a text would be refused as neither Intel HEX nor S-record.
+    const std::string a = Fichier("a.bin", "\x01\xA0");
+    const std::string b = Fichier("b&c.bin", "\x02\xB0");
     const std::string vide = Fichier("vide.bin", "");
     fenetre.OuvrirChemin(a);
     fenetre.OuvrirChemin(b);
@@ -256,10 +257,24 @@ TEST_F(Extensible, LesFichiersRecentsAuDessusDeQuitter) {
     // Picked again: it opens and comes first.
     repondeur.boites.clear();
     Action(fenetre, "FichierRecent2")->trigger();
-    EXPECT_EQ(etat.Buffer[0], 'A');
+    EXPECT_EQ(etat.Buffer[0], 0x01);
     ASSERT_EQ(repondeur.boites.size(), 1u);
     EXPECT_EQ(repondeur.boites[0].titre, "Ouverture du fichier :");
     EXPECT_EQ(NomsRecents(), QStringList({"&1 a.bin", "&2 b&&c.bin"}));
+
+    // Over changes not saved, the question first: Annuler keeps them.
+    Action(fenetre, "OptionBuffer00")->trigger();
+    repondeur.boites.clear();
+    repondeur.reponseQuestion = QMessageBox::Cancel;
+    Action(fenetre, "FichierRecent2")->trigger();
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].boutons,
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(etat.Buffer[0], 0x00);
+    EXPECT_EQ(NomsRecents(), QStringList({"&1 a.bin", "&2 b&&c.bin"}));
+    repondeur.reponseQuestion = QMessageBox::No;
+    Action(fenetre, "FichierRecent1")->trigger();
+    EXPECT_EQ(etat.Buffer[0], 0x01);
 
     // Gone since: said, taken off the list, the buffer left alone.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(b)));
@@ -269,7 +284,7 @@ TEST_F(Extensible, LesFichiersRecentsAuDessusDeQuitter) {
     EXPECT_EQ(
         repondeur.boites[0].texte,
         "Le fichier " + b + " n'existe plus : il est retiré de la liste des fichiers récents.");
-    EXPECT_EQ(etat.Buffer[0], 'A');
+    EXPECT_EQ(etat.Buffer[0], 0x01);
     EXPECT_EQ(NomsRecents(), QStringList({"&1 a.bin"}));
 
     // The list is the next window's too.
