@@ -8,12 +8,13 @@
 
 #include "commun/ui/polices.h"
 #include "textes/indications.h"
+#include "textes/modifications.h"
 
 namespace valdorne {
 
 namespace {
 
-QString Q(const std::string& texte) {
+QString Q(std::string_view texte) {
     return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
@@ -24,16 +25,16 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       taille_(tailleMemoire) {
     setObjectName(QStringLiteral("DialogueAdresse"));
-    setWindowTitle(QString::fromUtf8(" Aller à l'adresse..."));
+    setWindowTitle(Q(textes::fenetre::TitreAllerAdresse));
     setFont(PoliceMsSansSerif(13));
     setFixedSize(330, 112);
 
-    auto* legende = new QLabel(QString::fromUtf8("Adresse &hexadécimale :"), this);
+    auto* legende = new QLabel(Q(textes::fenetre::LegendeAllerAdresse), this);
     legende->setObjectName(QStringLiteral("LegendeAdresse"));
     legende->setGeometry(12, 14, 150, 20);
 
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "$%04X", static_cast<unsigned>(adresse) & 0xFFFFu);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "$%04X", static_cast<unsigned>(adresse));
     saisie_ = new QLineEdit(QString::fromLatin1(texte), this);
     saisie_->setObjectName(QStringLiteral("SaisieAdresse"));
     saisie_->setGeometry(166, 12, 92, 24);
@@ -47,11 +48,11 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
     indication_->setGeometry(12, 42, 306, 30);
     indication_->setWordWrap(true);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(Q(textes::fenetre::BoutonOK), this);
     ok_->setObjectName(QStringLiteral("BoutonOK"));
     ok_->setGeometry(146, 78, 84, 25);
     ok_->setDefault(true);
-    auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    auto* annuler = new QPushButton(Q(textes::BoutonAnnuler), this);
     annuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     annuler->setGeometry(236, 78, 84, 25);
 
@@ -70,8 +71,7 @@ void DialogueAdresse::Verifier() {
     const SaisieAdresse s = LireAdresse(saisie_->text().toStdString(), taille_);
     ok_->setEnabled(s.Acceptee());
     // An accepted address shows the memory's range, a refused one why.
-    indication_->setText(Q(s.Acceptee() ? TexteRefusAdresse(RefusAdresse::Vide, taille_)
-                                        : TexteRefusAdresse(s.Refus, taille_)));
+    indication_->setText(Q(textes::fenetre::IndicationAdresse(s.Refus, taille_)));
     QPalette p = indication_->palette();
     p.setColor(QPalette::WindowText, s.Acceptee() || s.Refus == RefusAdresse::Vide
                                          ? palette().color(QPalette::WindowText)

@@ -34,8 +34,9 @@ void FenetrePrincipale::LectureMemoire() {
         // status line's hint.
         const EntreeMemoire& type = MemoireChoisie(etat_);
         if (const auto repetition = RepetitionDeLecture(etat_.Buffer.data(), type)) {
-            Rapport().Statut(TexteStatutRepetition(*repetition), FondStatut::Repos);
-            statut_->setToolTip(QString::fromStdString(TexteRepetition(*repetition, type)));
+            Rapport().Statut(textes::fenetre::StatutRepetition(*repetition), FondStatut::Repos);
+            statut_->setToolTip(
+                QString::fromStdString(textes::fenetre::Repetition(*repetition, type)));
         } else if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
             Rapport().Statut(note, FondStatut::Repos);
         }

@@ -47,6 +47,7 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/indications.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
 
@@ -124,10 +125,10 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
             }
         }
     }
-    // It grows (the grid shows more rows), never below its design size.
-    setAcceptDrops(true);
+    setAcceptDrops(true);  // a file dropped opens
+    // The window grows (the grid shows more rows), never below its design
+    // size; the size kept from the last run comes back, within this screen.
     if (const auto taille = TailleEnregistree()) {
-        // Kept on a larger screen: no larger than this one's room.
         QSize place = taille->expandedTo(minimumSizeHint());
         if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
             place = place.boundedTo(ecran->availableGeometry().size() - QSize(8, 32))
@@ -992,9 +993,8 @@ void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
         liste.removeAll(chemin);
         EnregistrerFichiersRecents(liste);
         ActualiserFichiersRecents();
-        Rapport().Message("Le fichier " + chemin.toStdString() +
-                              " n'existe plus : il est retiré de la liste des fichiers récents.",
-                          "Erreur d'ouverture...", Icone::Aucune);
+        Rapport().Message(textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
+                          textes::fenetre::TitreFichierRecentDisparu, Icone::Aucune);
         Rapport().FocusGrille();
         return;
     }
@@ -1041,11 +1041,9 @@ void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
 void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
     auto* etiquette = new QLabel(menuBar());
     etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
-    const QString hexa = QString::number(adresse, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    etiquette->setText(QStringLiteral("Bus %1, adresse $%2  ").arg(Q(chemin), hexa));
-    etiquette->setToolTip(
-        Q("Les commandes de la mémoire passent par ce bus I2C du noyau, "
-          "vers la puce à cette adresse (7 bits)."));
+    // Two spaces off the frame's edge.
+    etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
+    etiquette->setToolTip(Q(textes::fenetre::BulleBusI2c));
     menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
     etiquette->show();
 }

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-namespace valdorne {
+namespace valdorne::textes::fenetre {
 
 namespace {
 
-std::string Adresse4(int adresse) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "$%04X", static_cast<unsigned>(adresse) & 0xFFFFu);
+std::string Hexa(int valeur, int chiffres) {
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "$%0*X", chiffres, static_cast<unsigned>(valeur));
     return texte;
 }
 
@@ -23,11 +23,11 @@ std::string TailleCourte(int octets) {
     return octets < 1024 ? std::to_string(octets) + " o" : std::to_string(octets / 1024) + " ko";
 }
 
-std::string TexteStatutRepetition(const RepetitionLecture& r) {
+std::string StatutRepetition(const RepetitionLecture& r) {
     return "Répété tous les " + TailleCourte(r.Periode);
 }
 
-std::string TexteRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {
+std::string Repetition(const RepetitionLecture& r, const EntreeMemoire& type) {
     std::string texte = "Les données lues se répètent tous les " + std::to_string(r.Periode) +
                         " octets, moins que les " + std::to_string(type.Taille) + " d'une " +
                         std::string(type.Type) + " : la puce est peut-être plus petite";
@@ -44,11 +44,10 @@ std::string TexteRepetition(const RepetitionLecture& r, const EntreeMemoire& typ
     return texte + ".";
 }
 
-std::string TexteRefusAdresse(RefusAdresse refus, int tailleMemoire) {
-    const std::string etendue = "de $0000 à " + Adresse4(tailleMemoire - 1);
+std::string IndicationAdresse(RefusAdresse refus, int tailleMemoire) {
+    const std::string etendue = "de $0000 à " + Hexa(tailleMemoire - 1, 4);
     switch (refus) {
         case RefusAdresse::Aucun:
-            return {};
         case RefusAdresse::Vide:
             return "Une adresse hexadécimale " + etendue + ", avec ou sans « $ ».";
         case RefusAdresse::PasHexadecimal:
@@ -59,4 +58,13 @@ std::string TexteRefusAdresse(RefusAdresse refus, int tailleMemoire) {
     return {};
 }
 
-}  // namespace valdorne
+std::string FichierRecentDisparu(std::string_view chemin) {
+    return "Le fichier " + std::string(chemin) +
+           " n'existe plus : il est retiré de la liste des fichiers récents.";
+}
+
+std::string BusI2cUtilise(std::string_view chemin, int adresse) {
+    return "Bus " + std::string(chemin) + ", adresse " + Hexa(adresse, 2);
+}
+
+}  // namespace valdorne::textes::fenetre

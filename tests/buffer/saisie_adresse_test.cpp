@@ -25,6 +25,8 @@ TEST(SaisieAdresse, FormesAccepteesEtRefus) {
         {"0", 16, R::Aucun, 0},
         {"000000000F", 16, R::Aucun, 15},  // leading zeros
         {"FFFF", 65536, R::Aucun, 0xFFFF},
+        {"$3FFFF", 262144, R::Aucun, 0x3FFFF},  // a 256 KiB chip
+        {"40000", 262144, R::HorsMemoire, 0},
         {"$0800", 2048, R::HorsMemoire, 0},  // one past the last byte
         {"10", 16, R::HorsMemoire, 0},
         {"10000", 65536, R::HorsMemoire, 0},
