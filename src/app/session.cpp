@@ -23,6 +23,7 @@
 #include "bus/fabrique_ports.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
+#include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 
 namespace valdorne {
@@ -48,34 +49,6 @@ class ReveilSignal {
     QSocketNotifier notificateur_;
 };
 
-std::string ImageParDefaut(const std::string& type) {
-    const std::string nom = "puce-" + type + ".bin";
-    const std::string dossier = DossierDonneesUtilisateur();
-    return dossier.empty() ? nom : dossier + "/" + nom;
-}
-
-void RemplirImageDeDemonstration(EepromSimulee& puce) {
-    // Windows-1252 text, so that the two character sets show it differently.
-    std::string texte =
-        "Valdorne : m\xE9moire simul\xE9"
-        "e " +
-        std::string(puce.Modele().Type) +
-        ". Lisez-la, modifiez le buffer et programmez-la : ce fichier garde son "
-        "contenu d'une s\xE9"
-        "ance \xE0 l'autre.";
-    auto& contenu = puce.Contenu();
-    std::size_t i = 0;
-    for (; i < contenu.size() && i < texte.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(texte[i]);
-    }
-    for (; i < contenu.size() && i % 16 != 0; ++i) {
-        contenu[i] = ' ';
-    }
-    for (std::size_t debut = i; i < contenu.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(i - debut);
-    }
-}
-
 namespace {
 
 // The window's port when it works on an I2C bus: no parallel port is touched.
@@ -83,8 +56,8 @@ class SansPortParallele : public InterfacePort {
   public:
     std::uint8_t LirePort(std::uint16_t) override { return 0xFF; }
     void EcrirePort(std::uint16_t, std::uint8_t) override {}
-    std::string ProblemeAcces(std::uint16_t) override {
-        return "Le programme travaille sur un bus I2C : aucun port parallèle n'est utilisé.";
+    ProblemePort ProblemeAcces(std::uint16_t) override {
+        return {.Cause = CauseProbleme::PortInutilise};
     }
     bool PortPresent(std::uint16_t) override { return false; }
 };
@@ -155,6 +128,16 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     if (simulation_ != nullptr) {
         principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
     }
+    // The chip named on the line is the one selected, over the settings file's.
+    if (options.Simulation && options.TypeSimulationDonne) {
+        principale_->AppliquerTypeMemoire(IndexTypeMemoire(options.TypeSimulation));
+        principale_->AfficherBuffer();
+    }
+    if (bus_ != nullptr) {
+        principale_->MontrerBusI2c(CheminBusI2c(options.BusI2c), options.AdressePuce >= 0
+                                                                     ? options.AdressePuce
+                                                                     : AdressePuceParDefaut);
+    }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
     aide_ = std::make_unique<FenetreAide>(principale_.get());
@@ -163,9 +146,8 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
 
     // Once the event loop runs, so that the report box opens over the window.
     if (!options.Fichier.empty()) {
-        QTimer::singleShot(0, principale_.get(), [this, chemin = options.Fichier] {
-            OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
-        });
+        QTimer::singleShot(0, principale_.get(),
+                           [this, chemin = options.Fichier] { principale_->OuvrirChemin(chemin); });
     }
 
     port_ = port;

@@ -13,80 +13,82 @@ using enum Menu;
 using enum Gestionnaire;
 
 constexpr std::array<MenuPrincipal, 6> Menus{{
-    {Fichier, "MenuFichier", "&Fichier"},
-    {Action, "MenuAction", "&Action"},
-    {Buffer, "MenuBuffer", "&Buffer"},
-    {Memoire, "MenuMemoire", "&Mémoire"},
-    {Configuration, "MenuConfiguration", "&Configuration"},
-    {Informations, "MenuInformations", "&Informations"},
+    {.Quel = Fichier, .NomObjet = "MenuFichier", .Libelle = "&Fichier"},
+    {.Quel = Action, .NomObjet = "MenuAction", .Libelle = "&Action"},
+    {.Quel = Buffer, .NomObjet = "MenuBuffer", .Libelle = "&Buffer"},
+    {.Quel = Memoire, .NomObjet = "MenuMemoire", .Libelle = "&Mémoire"},
+    {.Quel = Configuration, .NomObjet = "MenuConfiguration", .Libelle = "&Configuration"},
+    {.Quel = Informations, .NomObjet = "MenuInformations", .Libelle = "&Informations"},
 }};
 
 constexpr std::string_view BulleType = "Type de mémoire I2C";
 
-// Name, caption, shortcut, radio group, checked at start, menu; the control that
-// runs the row too, its caption or list item, its hint; the handler and its argument.
+// What a row leaves out is empty: no shortcut, no radio group, no control, no
+// argument; a row without a handler is a separator.
 // clang-format off
 constexpr Commande Commandes[] = {
-    {"OptionOuvrirFichier", "&Ouvrir un fichier", "Ctrl+O", 0, false, Fichier, "BoutonOuvrir", "", "Charger le buffer depuis un fichier", OuvrirFichier, {}},
-    {"OptionSauverFichier", "&Sauvegarder", "Ctrl+S", 0, false, Fichier, "BoutonSauver", "", "Sauvegarder le contenu du buffer dans un fichier", SauverFichier, {}},
-    {"N1", "", "", 0, false, Fichier, "", "", "", Aucun, {}},
-    {"OptionQuitter", "&Quitter", "Ctrl+Q", 0, false, Fichier, "BitBtn1", "&Quitter", "", QuitterProgramme, {}},
+    {.NomObjet = "OptionOuvrirFichier", .Libelle = "&Ouvrir un fichier", .Raccourci = "Ctrl+O", .DansMenu = Fichier, .Controle = "BoutonOuvrir", .BulleControle = "Charger le buffer depuis un fichier", .Action = OuvrirFichier},
+    {.NomObjet = "OptionSauverFichier", .Libelle = "&Sauvegarder", .Raccourci = "Ctrl+S", .DansMenu = Fichier, .Controle = "BoutonSauver", .BulleControle = "Sauvegarder le contenu du buffer dans un fichier", .Action = SauverFichier},
+    {.NomObjet = "N1", .DansMenu = Fichier},
+    {.NomObjet = "OptionQuitter", .Libelle = "&Quitter", .Raccourci = "Ctrl+Q", .DansMenu = Fichier, .Controle = "BitBtn1", .TexteControle = "&Quitter", .Action = QuitterProgramme},
 
-    {"OptionLire", "&Lecture", "Ctrl+L", 0, false, Action, "BoutonLire", "", "Lire le contenu de la mémoire", LectureMemoire, {}},
-    {"N4", "", "", 0, false, Action, "", "", "", Aucun, {}},
-    {"OptionProgramOctet", "&Programmer l'octet", "Ctrl+P", 0, false, Action, "BoutonProgOctet", "", "Programmer l'octet sélectionné", ProgrammerMemoire, CibleProgrammation::OctetSelectionne},
-    {"OptionProgramMem", "Programmer la &Mémoire", "Ctrl+M", 0, false, Action, "BoutonProgMem", "", "Programmer la totalité de la mémoire", ProgrammerMemoire, CibleProgrammation::Memoire},
-    {"N5", "", "", 0, false, Action, "", "", "", Aucun, {}},
-    {"Comparer1", "&Comparer", "Ctrl+C", 0, false, Action, "BoutonComparer", "", "Comparer les contenus du buffer et de la mémoire", Comparer, {}},
+    {.NomObjet = "OptionLire", .Libelle = "&Lecture", .Raccourci = "Ctrl+L", .DansMenu = Action, .Controle = "BoutonLire", .BulleControle = "Lire le contenu de la mémoire", .Action = LectureMemoire},
+    {.NomObjet = "N4", .DansMenu = Action},
+    {.NomObjet = "OptionProgramOctet", .Libelle = "&Programmer l'octet", .Raccourci = "Ctrl+P", .DansMenu = Action, .Controle = "BoutonProgOctet", .BulleControle = "Programmer l'octet sélectionné", .Action = ProgrammerMemoire, .Argument = CibleProgrammation::OctetSelectionne},
+    {.NomObjet = "OptionProgramMem", .Libelle = "Programmer la &Mémoire", .Raccourci = "Ctrl+M", .DansMenu = Action, .Controle = "BoutonProgMem", .BulleControle = "Programmer la totalité de la mémoire", .Action = ProgrammerMemoire, .Argument = CibleProgrammation::Memoire},
+    {.NomObjet = "N5", .DansMenu = Action},
+    {.NomObjet = "Comparer1", .Libelle = "&Comparer", .Raccourci = "Ctrl+C", .DansMenu = Action, .Controle = "BoutonComparer", .BulleControle = "Comparer les contenus du buffer et de la mémoire", .Action = Comparer},
 
-    {"OptionBuffer00", "T&out à $00", "Ctrl+F1", 0, false, Buffer, "BoutonBuffer2", "", "Remplir le buffer avec des $00", ModifierBuffer, CommandeBuffer::Tout00},
-    {"OptionBufferFF", "Tout à $&FF", "Ctrl+F2", 0, false, Buffer, "BoutonBuffer1", "", "Remplir le buffer avec des $FF", ModifierBuffer, CommandeBuffer::ToutFF},
-    {"OptionBufferEspaces", "&Espaces", "Ctrl+F3", 0, false, Buffer, "BoutonBuffer3", "", "Remplir le buffer avec des espaces", ModifierBuffer, CommandeBuffer::Espaces},
-    {"OptionBufferRandom", "&Aléatoire", "Ctrl+F4", 0, false, Buffer, "BoutonBuffer4", "", "Remplir le buffer avec des valeurs aléatoires", ModifierBuffer, CommandeBuffer::Aleatoire},
-    {"OptionBufferIncremente", "&Incrémenté", "Ctrl+F5", 0, false, Buffer, "BoutonBuffer5", "", "Remplir le buffer avec des valeurs croissantes", ModifierBuffer, CommandeBuffer::Incremente},
-    {"OptionBufferDecremente", "&Décrémenté", "Ctrl+F6", 0, false, Buffer, "BoutonBuffer6", "", "Remplir le buffer avec des valeurs décroissantes", ModifierBuffer, CommandeBuffer::Decremente},
-    {"OptionBufferOctet", "Octet &Sélectionné", "Ctrl+F7", 0, false, Buffer, "BoutonBuffer7", "", "Remplir le buffer avec la valeur sélectionnée dans la grille", ModifierBuffer, CommandeBuffer::OctetSelectionne},
-    {"OptionBufferComplemente", "&Complémenté", "Ctrl+F8", 0, false, Buffer, "BoutonBuffer8", "", "Complémenter le buffer", ModifierBuffer, CommandeBuffer::Complemente},
-    {"OptionBufferInvBits", "[&B7..B0]<->[B0..B7]", "Ctrl+F9", 0, false, Buffer, "", "", "", ModifierBuffer, CommandeBuffer::InversionBits},
-    {"N11", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
-    {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", "&Win", "Buffer avec le jeu de caractères ANSI (Windows)", CommandeBoutonRadioDosWin, JeuCarac::Ansi},
-    {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", "&Dos", "Buffer avec le jeu de caractères OEM (Dos)", CommandeBoutonRadioDosWin, JeuCarac::Oem},
-    {"N13", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
-    {"OptionAnnuler", "Ann&uler", "Ctrl+Z", 0, false, Buffer, "", "", "", AnnulerModification, {}},
-    {"OptionRetablir", "&Rétablir", "Ctrl+Y", 0, false, Buffer, "", "", "", RetablirModification, {}},
+    {.NomObjet = "OptionBuffer00", .Libelle = "T&out à $00", .Raccourci = "Ctrl+F1", .DansMenu = Buffer, .Controle = "BoutonBuffer2", .BulleControle = "Remplir le buffer avec des $00", .Action = ModifierBuffer, .Argument = CommandeBuffer::Tout00},
+    {.NomObjet = "OptionBufferFF", .Libelle = "Tout à $&FF", .Raccourci = "Ctrl+F2", .DansMenu = Buffer, .Controle = "BoutonBuffer1", .BulleControle = "Remplir le buffer avec des $FF", .Action = ModifierBuffer, .Argument = CommandeBuffer::ToutFF},
+    {.NomObjet = "OptionBufferEspaces", .Libelle = "&Espaces", .Raccourci = "Ctrl+F3", .DansMenu = Buffer, .Controle = "BoutonBuffer3", .BulleControle = "Remplir le buffer avec des espaces", .Action = ModifierBuffer, .Argument = CommandeBuffer::Espaces},
+    {.NomObjet = "OptionBufferRandom", .Libelle = "&Aléatoire", .Raccourci = "Ctrl+F4", .DansMenu = Buffer, .Controle = "BoutonBuffer4", .BulleControle = "Remplir le buffer avec des valeurs aléatoires", .Action = ModifierBuffer, .Argument = CommandeBuffer::Aleatoire},
+    {.NomObjet = "OptionBufferIncremente", .Libelle = "&Incrémenté", .Raccourci = "Ctrl+F5", .DansMenu = Buffer, .Controle = "BoutonBuffer5", .BulleControle = "Remplir le buffer avec des valeurs croissantes", .Action = ModifierBuffer, .Argument = CommandeBuffer::Incremente},
+    {.NomObjet = "OptionBufferDecremente", .Libelle = "&Décrémenté", .Raccourci = "Ctrl+F6", .DansMenu = Buffer, .Controle = "BoutonBuffer6", .BulleControle = "Remplir le buffer avec des valeurs décroissantes", .Action = ModifierBuffer, .Argument = CommandeBuffer::Decremente},
+    {.NomObjet = "OptionBufferOctet", .Libelle = "Octet &Sélectionné", .Raccourci = "Ctrl+F7", .DansMenu = Buffer, .Controle = "BoutonBuffer7", .BulleControle = "Remplir le buffer avec la valeur sélectionnée dans la grille", .Action = ModifierBuffer, .Argument = CommandeBuffer::OctetSelectionne},
+    {.NomObjet = "OptionBufferComplemente", .Libelle = "&Complémenté", .Raccourci = "Ctrl+F8", .DansMenu = Buffer, .Controle = "BoutonBuffer8", .BulleControle = "Complémenter le buffer", .Action = ModifierBuffer, .Argument = CommandeBuffer::Complemente},
+    {.NomObjet = "OptionBufferInvBits", .Libelle = "[&B7..B0]<->[B0..B7]", .Raccourci = "Ctrl+F9", .DansMenu = Buffer, .Action = ModifierBuffer, .Argument = CommandeBuffer::InversionBits},
+    {.NomObjet = "N11", .DansMenu = Buffer},
+    {.NomObjet = "OptionCaracWin", .Libelle = "Jeu de caractères ANSI (&Windows)", .Raccourci = "Ctrl+W", .Groupe = 222, .CocheeAuDepart = true, .DansMenu = Buffer, .Controle = "BoutonRadioWin", .TexteControle = "&Win", .BulleControle = "Buffer avec le jeu de caractères ANSI (Windows)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Ansi},
+    {.NomObjet = "OptionCaracDos", .Libelle = "Jeu de caractères OEM (&Dos)", .Raccourci = "Ctrl+D", .Groupe = 222, .DansMenu = Buffer, .Controle = "BoutonRadioDos", .TexteControle = "&Dos", .BulleControle = "Buffer avec le jeu de caractères OEM (Dos)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Oem},
+    {.NomObjet = "N14", .DansMenu = Buffer},
+    {.NomObjet = "OptionAllerAdresse", .Libelle = "A&ller à l'adresse...", .Raccourci = "Ctrl+G", .DansMenu = Buffer, .Action = AllerAAdresse},
+    {.NomObjet = "N13", .DansMenu = Buffer},
+    {.NomObjet = "OptionAnnuler", .Libelle = "Ann&uler", .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
+    {.NomObjet = "OptionRetablir", .Libelle = "&Rétablir", .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},
 
-    {"OptionPCF8582", "PCF8&582 - (256 octets)", "", 200, false, Memoire, "ComboBox", "PCF8582 (256 o)", BulleType, ChoixMemoire, IndexType{0}},
-    {"Option24C00", "24C0&0 - (16 octets)", "", 200, false, Memoire, "ComboBox", "24C00 (16 o)", BulleType, ChoixMemoire, IndexType{1}},
-    {"Option24C01", "24C0&1 - (128 octets)", "", 200, false, Memoire, "ComboBox", "24C01 (128 o)", BulleType, ChoixMemoire, IndexType{2}},
-    {"Option24C02", "24C0&2 - (256 octets)", "", 200, false, Memoire, "ComboBox", "24C02 (256 o)", BulleType, ChoixMemoire, IndexType{3}},
-    {"Option24C04", "24C0&4 - (512 octets)", "", 200, false, Memoire, "ComboBox", "24C04 (512 o)", BulleType, ChoixMemoire, IndexType{4}},
-    {"Option24C08", "24C0&8 - (1024 octets)", "", 200, false, Memoire, "ComboBox", "24C08 (1 ko)", BulleType, ChoixMemoire, IndexType{5}},
-    {"Option24C16", "24C1&6 - (2048 octets)", "", 200, false, Memoire, "ComboBox", "24C16 (2 ko)", BulleType, ChoixMemoire, IndexType{6}},
-    {"Option24C32", "24C&32 - (4096 octets)", "", 200, false, Memoire, "ComboBox", "24C32 (4 ko)", BulleType, ChoixMemoire, IndexType{7}},
-    {"Option24C64", "24C64 - (81&92 octets)", "", 200, false, Memoire, "ComboBox", "24C64 (8 ko)", BulleType, ChoixMemoire, IndexType{8}},
-    {"N3", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
-    {"Option24C128", "24&C128 - (16384 octets)", "", 200, false, Memoire, "ComboBox", "24C128 (16 ko)", BulleType, ChoixMemoire, IndexType{9}},
-    {"Option24C256", "24C256 - (32&768 octets)", "", 200, false, Memoire, "ComboBox", "24C256 (32 ko)", BulleType, ChoixMemoire, IndexType{10}},
-    {"Option24C512", "24C512 - (65536 oc&tets)", "", 200, false, Memoire, "ComboBox", "24C512 (64 ko)", BulleType, ChoixMemoire, IndexType{11}},
-    {"N12", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
-    {"Option24CM01", "24C&M01 - (131072 octets)", "", 200, false, Memoire, "ComboBox", "24CM01 (128 ko)", BulleType, ChoixMemoire, IndexType{12}},
-    {"Option24CM02", "24CM02 - (262144 octet&s)", "", 200, false, Memoire, "ComboBox", "24CM02 (256 ko)", BulleType, ChoixMemoire, IndexType{13}},
-    {"N10", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
-    {"OptionModePageNon", "Ecriture &Octet par octet (lent !)", "", 201, false, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::OctetParOctet},
-    {"OptionModePageOui", "Ecriture en mode &Page (rapide !)", "", 201, true, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::Page},
+    {.NomObjet = "OptionPCF8582", .Libelle = "PCF8&582 - (256 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "PCF8582 (256 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{0}},
+    {.NomObjet = "Option24C00", .Libelle = "24C0&0 - (16 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C00 (16 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{1}},
+    {.NomObjet = "Option24C01", .Libelle = "24C0&1 - (128 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C01 (128 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{2}},
+    {.NomObjet = "Option24C02", .Libelle = "24C0&2 - (256 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C02 (256 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{3}},
+    {.NomObjet = "Option24C04", .Libelle = "24C0&4 - (512 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C04 (512 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{4}},
+    {.NomObjet = "Option24C08", .Libelle = "24C0&8 - (1024 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C08 (1 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{5}},
+    {.NomObjet = "Option24C16", .Libelle = "24C1&6 - (2048 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C16 (2 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{6}},
+    {.NomObjet = "Option24C32", .Libelle = "24C&32 - (4096 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C32 (4 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{7}},
+    {.NomObjet = "Option24C64", .Libelle = "24C64 - (81&92 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C64 (8 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{8}},
+    {.NomObjet = "N3", .DansMenu = Memoire},
+    {.NomObjet = "Option24C128", .Libelle = "24&C128 - (16384 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C128 (16 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{9}},
+    {.NomObjet = "Option24C256", .Libelle = "24C256 - (32&768 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C256 (32 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{10}},
+    {.NomObjet = "Option24C512", .Libelle = "24C512 - (65536 oc&tets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C512 (64 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{11}},
+    {.NomObjet = "N12", .DansMenu = Memoire},
+    {.NomObjet = "Option24CM01", .Libelle = "24C&M01 - (131072 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24CM01 (128 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{12}},
+    {.NomObjet = "Option24CM02", .Libelle = "24CM02 - (262144 octet&s)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24CM02 (256 ko)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{13}},
+    {.NomObjet = "N10", .DansMenu = Memoire},
+    {.NomObjet = "OptionModePageNon", .Libelle = "Ecriture &Octet par octet (lent !)", .Groupe = 201, .DansMenu = Memoire, .Action = OptionModePageClick, .Argument = ChoixModeEcriture::OctetParOctet},
+    {.NomObjet = "OptionModePageOui", .Libelle = "Ecriture en mode &Page (rapide !)", .Groupe = 201, .CocheeAuDepart = true, .DansMenu = Memoire, .Action = OptionModePageClick, .Argument = ChoixModeEcriture::Page},
 
-    {"OptionLPT1", "LPT&1 (378h - 379h)", "Shift+F1", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{1}},
-    {"OptionLPT2", "LPT&2 (278h - 279h)", "Shift+F2", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{2}},
-    {"OptionLPT3", "LPT&3 (3BCh - 3BDh)", "Shift+F3", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{3}},
-    {"N2", "", "", 0, false, Configuration, "", "", "", Aucun, {}},
-    {"Autodetection", "&Autodétection", "Ctrl+A", 0, false, Configuration, "", "", "", AutodetectionClick, {}},
-    {"N8", "", "", 0, false, Configuration, "", "", "", Aucun, {}},
-    {"Testduportparallele", "&Test du port parallèle", "Ctrl+T", 0, false, Configuration, "", "", "", TestduportparalleleClick, {}},
+    {.NomObjet = "OptionLPT1", .Libelle = "LPT&1 (378h - 379h)", .Raccourci = "Shift+F1", .Groupe = 100, .DansMenu = Configuration, .Action = LPTactif, .Argument = NumeroLPT{1}},
+    {.NomObjet = "OptionLPT2", .Libelle = "LPT&2 (278h - 279h)", .Raccourci = "Shift+F2", .Groupe = 100, .DansMenu = Configuration, .Action = LPTactif, .Argument = NumeroLPT{2}},
+    {.NomObjet = "OptionLPT3", .Libelle = "LPT&3 (3BCh - 3BDh)", .Raccourci = "Shift+F3", .Groupe = 100, .DansMenu = Configuration, .Action = LPTactif, .Argument = NumeroLPT{3}},
+    {.NomObjet = "N2", .DansMenu = Configuration},
+    {.NomObjet = "Autodetection", .Libelle = "&Autodétection", .Raccourci = "Ctrl+A", .DansMenu = Configuration, .Action = AutodetectionClick},
+    {.NomObjet = "N8", .DansMenu = Configuration},
+    {.NomObjet = "Testduportparallele", .Libelle = "&Test du port parallèle", .Raccourci = "Ctrl+T", .DansMenu = Configuration, .Action = TestduportparalleleClick},
 
-    {"SchemaElectrique", "Schéma &Electrique", "Ctrl+E", 0, false, Informations, "BoutonSchema", "", "Afficher le schéma électrique", VoirSchema, {}},
-    {"Aide", "&Informations diverses", "Ctrl+I", 0, false, Informations, "BoutonInfos", "", "Affichage d'un texte d'aide et d'informations diverses", AideClick, {}},
-    {"N6", "", "", 0, false, Informations, "", "", "", Aucun, {}},
-    {"APropos", "A propos (&Version)", "Ctrl+V", 0, false, Informations, "BoutonVersion", "", "Auteur / version du programme", AProposClick, {}},
+    {.NomObjet = "SchemaElectrique", .Libelle = "Schéma &Electrique", .Raccourci = "Ctrl+E", .DansMenu = Informations, .Controle = "BoutonSchema", .BulleControle = "Afficher le schéma électrique", .Action = VoirSchema},
+    {.NomObjet = "Aide", .Libelle = "&Informations diverses", .Raccourci = "Ctrl+I", .DansMenu = Informations, .Controle = "BoutonInfos", .BulleControle = "Affichage d'un texte d'aide et d'informations diverses", .Action = AideClick},
+    {.NomObjet = "N6", .DansMenu = Informations},
+    {.NomObjet = "APropos", .Libelle = "A propos (&Version)", .Raccourci = "Ctrl+V", .DansMenu = Informations, .Controle = "BoutonVersion", .BulleControle = "Auteur / version du programme", .Action = AProposClick},
 };
 // clang-format on
 
@@ -169,6 +171,14 @@ constexpr bool UneLigneParValeur() {
 static_assert(UneLigneParValeur());
 
 }  // namespace
+
+std::string BulleAvecRaccourci(const Commande& c) {
+    std::string bulle(c.BulleControle);
+    if (!bulle.empty() && !c.Raccourci.empty()) {
+        bulle += " (" + std::string(c.Raccourci) + ")";
+    }
+    return bulle;
+}
 
 std::span<const MenuPrincipal> MenusPrincipaux() {
     return Menus;

@@ -7,6 +7,7 @@
 // by the row's handler and argument.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -45,6 +46,7 @@ enum class Gestionnaire {
     AProposClick,
     AnnulerModification,   // the last change of the buffer undone
     RetablirModification,  // and done again
+    AllerAAdresse,
 };
 
 struct NumeroLPT {
@@ -62,17 +64,17 @@ using ArgumentCommande = std::variant<std::monostate, CibleProgrammation, Comman
                                       IndexType, ChoixModeEcriture, NumeroLPT>;
 
 struct Commande {
-    std::string_view NomObjet;   // objectName of the menu item ("N1" for a separator)
-    std::string_view Libelle;    // empty for a separator
-    std::string_view Raccourci;  // portable key text ("Ctrl+F1"), empty when none
-    int Groupe;                  // radio group, 0 when the item is not a radio item
-    bool CocheeAuDepart;
-    Menu DansMenu;
-    std::string_view Controle;       // objectName of the control that runs it too, or empty
-    std::string_view TexteControle;  // that control's caption, or the row's item in the list
-    std::string_view BulleControle;  // that control's hint, or empty
-    Gestionnaire Action;
-    ArgumentCommande Argument;
+    std::string_view NomObjet{};   // objectName of the menu item ("N1" for a separator)
+    std::string_view Libelle{};    // empty for a separator
+    std::string_view Raccourci{};  // portable key text ("Ctrl+F1"), empty when none
+    int Groupe = 0;                // radio group, 0 when the item is not a radio item
+    bool CocheeAuDepart = false;
+    Menu DansMenu = Menu::Fichier;
+    std::string_view Controle{};       // objectName of the control that runs it too, or empty
+    std::string_view TexteControle{};  // that control's caption, or the row's item in the list
+    std::string_view BulleControle{};  // that control's hint, or empty
+    Gestionnaire Action = Gestionnaire::Aucun;
+    ArgumentCommande Argument{};
 
     bool Separateur() const { return Action == Gestionnaire::Aucun; }
 };
@@ -83,6 +85,10 @@ constexpr bool PourPortParalleleSeulement(Gestionnaire g) {
     return g == Gestionnaire::LPTactif || g == Gestionnaire::AutodetectionClick ||
            g == Gestionnaire::TestduportparalleleClick;
 }
+
+// The hint a control shows: the row's, followed by the row's shortcut in
+// brackets when it has one ("Lire le contenu de la mémoire (Ctrl+L)").
+std::string BulleAvecRaccourci(const Commande& commande);
 
 std::span<const MenuPrincipal> MenusPrincipaux();
 std::span<const Commande> TableCommandes();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/ui/fenetre_test_port.h"
 
+#include "bus/lien_parallele.h"
+
 #include "commun/ui/polices.h"
 
 #include <QApplication>
@@ -145,10 +147,33 @@ void FenetreTestPort::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+QPoint PlaceHorsDe(const QRect& ecran, const QSize& cadre, const QRect& libre) {
+    constexpr int Marge = 8;
+    QRect r(QPoint(0, 0), cadre);
+    r.moveCenter(ecran.center());
+    if (libre.isEmpty() || !r.intersects(libre.adjusted(-Marge, -Marge, Marge, Marge))) {
+        return r.topLeft();
+    }
+    if (const int haut = libre.top() - Marge - cadre.height(); haut >= ecran.top()) {
+        r.moveTop(haut);
+    } else if (const int bas = libre.bottom() + 1 + Marge;
+               bas + cadre.height() <= ecran.bottom() + 1) {
+        r.moveTop(bas);
+    } else {
+        r.moveTop(ecran.top());
+    }
+    return r.topLeft();
+}
+
 void FenetreTestPort::FormShow() {
     if (QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.center() - rect().center());
+        // The frame's size: known once the window manager framed the window,
+        // guessed the first time (a title bar and thin borders).
+        QSize cadre = frameGeometry().size();
+        if (cadre == size()) {
+            cadre += QSize(8, 32);
+        }
+        move(PlaceHorsDe(ecran->availableGeometry(), cadre, ZoneLibre ? ZoneLibre() : QRect()));
     }
     portTest_ = etat_.AdressePort;
     QRadioButton* choisi = radioLPT1_;
@@ -187,8 +212,9 @@ void FenetreTestPort::CCB0a7Click() {
             octet = static_cast<std::uint8_t>(octet | (1u << bit));
         }
     }
-    const PriseDuPort prise(port_, portTest_);  // for this click only
-    port_.EcrirePort(portTest_, octet);         // all eight lines at once
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);        // for this click only
+    port_.EcrirePort(portTest_, octet);  // all eight lines at once
     const std::uint8_t relu = port_.LirePort(portTest_);
     if (relu != octet) {
         AfficherSorties();
@@ -207,7 +233,8 @@ void FenetreTestPort::BoutonTestPortPClick() {
 void FenetreTestPort::AfficherSorties() {
     // Setting the boxes must not write the port box by box: only the user's
     // clicks do.
-    const PriseDuPort prise(port_, portTest_);
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);
     const std::uint8_t v = port_.LirePort(portTest_);
     for (int bit = 7; bit >= 0; --bit) {
         QCheckBox* boite = casesSorties_[static_cast<std::size_t>(bit)];
@@ -217,7 +244,8 @@ void FenetreTestPort::AfficherSorties() {
 }
 
 void FenetreTestPort::AfficherEntrees() {
-    const PriseDuPort prise(port_, portTest_);
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);
     const std::uint8_t s = port_.LirePort(static_cast<std::uint16_t>(portTest_ + 1));
     const std::array<QLabel*, 5> textes{texteErreur_, texteSelection_, textePapier_,
                                         texteAcquittement_, texteOccupe_};
