@@ -2,17 +2,17 @@
 #include "textes/production.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "commun/hexa.h"
 
 namespace valdorne::textes {
 
 namespace {
 
+// Addresses as the command line writes them: 0x and at least four digits.
 std::string Hexa(long long valeur) {
-    char texte[24];
-    std::snprintf(texte, sizeof texte, "0x%04llX", valeur);
-    return texte;
+    return Hexa0x(static_cast<unsigned>(valeur), 4);
 }
 
 }  // namespace
