@@ -309,20 +309,26 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     }
     bool lectureCommencee = false, sauvegardeLue = false;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
-    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) {
-            concordance = VerifierTypePuce(bus, type);
-            const bool accepte =
-                concordance.Conforme ||
-                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
-            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
-                Regler(etat, type.Temps);
-                lectureCommencee = true;
-                sauvegardeLue = peripherique::LireDepuisZero(
-                    bus, type,
-                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                    peripherique::PasProgression(etat.TailleMemoire, 32), ecran);
-            }
-        })) {
+    const bool sondee = Sonder(etat, ecran, cadre, [&](BusI2c& bus) {
+        concordance = VerifierTypePuce(bus, type);
+        const bool accepte = concordance.Conforme ||
+                             (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+        if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+            Regler(etat, type.Temps);
+            lectureCommencee = true;
+            sauvegardeLue = peripherique::LireDepuisZero(
+                bus, type, {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                peripherique::PasProgression(etat.TailleMemoire, 32), ecran);
+        }
+    });
+    // A stop leaves the check or the read unfinished: neither is judged.
+    if (interruption::Demandee()) {
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
+        return CodeInterruption();
+    }
+    if (!sondee) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -335,12 +341,6 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
             return code;
         }
         Avertissement(Discordance(concordance, type, busNoyau_) + "; writing anyway (--force)");
-    }
-    if (interruption::Demandee()) {
-        Erreur(std::string("write: interrupted while ") +
-               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
-               "; nothing was written");
-        return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
     const int unite = parPages ? type.TaillePage : 1;
