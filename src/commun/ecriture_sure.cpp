@@ -476,12 +476,20 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
     if (!contenu.Produire(ecrire)) {
         return Echouer(raison, "the content could not be made");
     }
+    std::string pourquoi;
+    struct stat etat {};
+    // A pipe, a device or a socket is written through the name given: the
+    // link of /dev/stdout to a pipe ends on no path ("pipe:[...]").
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISDIR(etat.st_mode)) {
+        if (!EcrireSurPlace(chemin, contenu, pourquoi)) {
+            return Echouer(raison, pourquoi);
+        }
+        return true;
+    }
     std::string cible;
     if (const int e = SuivreLiens(chemin, cible)) {
         return Echouer(raison, Expliquer(chemin, chemin, e));
     }
-    std::string pourquoi;
-    struct stat etat {};
     if (::stat(cible.c_str(), &etat) != 0) {
         if (errno != ENOENT) {
             return Echouer(raison, Expliquer(chemin, cible, errno));
