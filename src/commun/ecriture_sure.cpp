@@ -114,15 +114,10 @@ class Contenu {
     // From memory to the spool, made now; false, and nothing changed, when
     // it cannot be.
     bool Deborder() {
-        const char* dossier = std::getenv("TMPDIR");
-        std::string modele =
-            std::string(dossier != nullptr && *dossier != '\0' ? dossier : "/tmp") +
-            "/valdorne-XXXXXX";
-        fd_ = ::mkostemp(modele.data(), O_CLOEXEC);
+        fd_ = CreerFichierAnonyme();
         if (fd_ < 0) {
             return false;
         }
-        ::unlink(modele.c_str());
         if (!EcrireSpool(memoire_.data(), memoire_.size())) {
             ::close(fd_);
             fd_ = -1;
@@ -466,6 +461,17 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
 }
 
 }  // namespace
+
+int CreerFichierAnonyme() {
+    const char* dossier = std::getenv("TMPDIR");
+    std::string modele =
+        std::string(dossier != nullptr && *dossier != '\0' ? dossier : "/tmp") + "/valdorne-XXXXXX";
+    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        ::unlink(modele.c_str());
+    }
+    return fd;
+}
 
 bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
                          std::string* raison) {
