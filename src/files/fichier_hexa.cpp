@@ -9,6 +9,7 @@
 #include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
+#include "files/adresses_ecrites.h"
 
 namespace valdorne {
 
@@ -123,35 +124,6 @@ bool LigneNeutre(const Ligne& ligne) {
     return true;
 }
 
-// The addresses given a value so far, so that a second record for one of them
-// is seen; the value itself is the destination's.
-class AdressesEcrites {
-  public:
-    explicit AdressesEcrites(int capacite)
-        : bits_((static_cast<std::size_t>(capacite) + 63) / 64) {}
-    // The first address of [debut, debut + n) already given another value, or -1;
-    // marks them all otherwise.
-    int Marquer(std::int64_t debut, int n, const std::uint8_t* destination,
-                const std::uint8_t* donnees) {
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            std::uint64_t& mot = bits_[a / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (a % 64);
-            if ((mot & bit) != 0 && destination[a] != donnees[i]) {
-                return static_cast<int>(a);
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            bits_[a / 64] |= std::uint64_t{1} << (a % 64);
-        }
-        return -1;
-    }
-
-  private:
-    std::vector<std::uint64_t> bits_;
-};
-
 // The eight checks on every line of the source, up to the end record or the
 // end of the source, then the lines after the end record.
 template <class Source>
@@ -163,7 +135,7 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
         lecture.Ligne = ligne.numero;
         return lecture;
     };
-    AdressesEcrites ecrites(std::max(capacite, 0));
+    AdressesEcrites ecrites(capacite);
 
     // Set by the extended address records; applies to the data records after them.
     std::int64_t base = 0;
@@ -232,8 +204,8 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
 
         if (estDonnees) {
             if (n > 0) {
-                if (const int a = ecrites.Marquer(debut, n, destination, donnees); a >= 0) {
-                    lecture.Adresse = a;
+                if (const auto a = ecrites.Marquer(debut, n, destination, donnees); a >= 0) {
+                    lecture.Adresse = static_cast<int>(a);
                     lecture.Avant = destination[a];
                     lecture.Apres = donnees[a - debut];
                     return echec(RefusHexa::Contradiction);

@@ -9,6 +9,7 @@
 
 #include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
+#include "files/adresses_ecrites.h"
 
 namespace valdorne {
 
@@ -60,8 +61,7 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
     const std::string_view tout(reinterpret_cast<const char*>(texte.data()), texte.size());
     int numero = 0;
     std::uint8_t octetsLigne[1 + MaxOctetsEnregistrement];
-    // Which addresses were given a value, so that a second one is seen.
-    std::vector<bool> ecrites(static_cast<std::size_t>(std::max(capacite, 0)));
+    AdressesEcrites ecrites(capacite);
     const auto echec = [&](RefusSrec refus) {
         lecture.Refus = refus;
         lecture.Ligne = numero;
@@ -153,18 +153,14 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
                     lecture.Capacite = capacite;
                     return echec(RefusSrec::HorsCapacite);
                 }
-                for (int i = 0; i < nombre; ++i) {
-                    const auto a = static_cast<std::size_t>(adresse + i);
-                    if (ecrites[a] && destination[a] != donnees[i]) {
-                        lecture.Adresse = static_cast<long long>(a);
-                        lecture.Avant = destination[a];
-                        lecture.Apres = donnees[i];
-                        return echec(RefusSrec::Contradiction);
-                    }
+                if (const auto a = ecrites.Marquer(adresse, nombre, destination, donnees); a >= 0) {
+                    lecture.Adresse = a;
+                    lecture.Avant = destination[a];
+                    lecture.Apres = donnees[a - adresse];
+                    return echec(RefusSrec::Contradiction);
                 }
                 ++lecture.Enregistrements;
                 if (nombre > 0) {
-                    std::fill_n(ecrites.begin() + adresse, nombre, true);
                     std::memcpy(destination + adresse, donnees, static_cast<std::size_t>(nombre));
                     lecture.Octets += nombre;
                     lecture.FinDonnees =
