@@ -239,35 +239,6 @@ int LireTout(int fd, std::string& octets, std::size_t taille) {
     return 0;
 }
 
-// Follows symbolic links from chemin to the name they end on, which need not
-// exist (a dangling link names the file to create). 0 or errno.
-int SuivreLiens(const std::string& chemin, std::string& cible) {
-    cible = chemin;
-    for (int sauts = 0; sauts < 40; ++sauts) {
-        struct stat etat {};
-        if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
-            return 0;  // what stops here is for the save itself to report
-        }
-        std::string lien(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
-        if (n < 0) {
-            return errno;
-        }
-        lien.resize(static_cast<std::size_t>(n));
-        if (lien.empty()) {
-            return ENOENT;
-        }
-        if (lien[0] == '/') {
-            cible = lien;
-        } else {
-            const auto barre = cible.rfind('/');
-            cible =
-                (barre == std::string::npos ? std::string() : cible.substr(0, barre + 1)) + lien;
-        }
-    }
-    return ELOOP;
-}
-
 std::string Dossier(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
     return barre == std::string::npos ? "." : barre == 0 ? "/" : chemin.substr(0, barre);
@@ -461,6 +432,33 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
 }
 
 }  // namespace
+
+int SuivreLiens(const std::string& chemin, std::string& cible) {
+    cible = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
+            return 0;  // what stops here is for the save itself to report
+        }
+        std::string lien(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
+        if (n < 0) {
+            return errno;
+        }
+        lien.resize(static_cast<std::size_t>(n));
+        if (lien.empty()) {
+            return ENOENT;
+        }
+        if (lien[0] == '/') {
+            cible = lien;
+        } else {
+            const auto barre = cible.rfind('/');
+            cible =
+                (barre == std::string::npos ? std::string() : cible.substr(0, barre + 1)) + lien;
+        }
+    }
+    return ELOOP;
+}
 
 int CreerFichierAnonyme() {
     const char* dossier = std::getenv("TMPDIR");

@@ -7,13 +7,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commun/ecriture_sure.h"
+
 namespace valdorne {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool MemeFichier(const std::string& a, const std::string& b) {
+bool MemeFichier(const std::string& nomA, const std::string& nomB) {
+    // Through the links to the names a save makes, a dangling link's too.
+    std::string a;
+    std::string b;
+    if (SuivreLiens(nomA, a) != 0 || SuivreLiens(nomB, b) != 0) {
+        return false;
+    }
     struct stat sa {};
     struct stat sb {};
     const bool existeA = ::stat(a.c_str(), &sa) == 0;

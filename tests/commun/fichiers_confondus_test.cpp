@@ -27,6 +27,9 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
     fs::create_symlink(d / "fw.bin", d / "lien.bin");
     fs::create_directory(d / "sous");
     fs::create_directory_symlink(d / "sous", d / "raccourci");
+    // Dangling: the save through them makes the file they name.
+    fs::create_symlink("neuf.bin", d / "pendant.bin");
+    fs::create_symlink("../neuf.bin", fs::path(d / "sous") / "pendant.bin");
     ASSERT_EQ(::chdir(d.Chemin().c_str()), 0);
     using R = RoleFichier;
     struct Cas {
@@ -40,6 +43,10 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
         {"a hard link", {{R::Entree, "fw.bin"}, {R::Image, "dur.bin"}}, true},
         {"a symbolic link", {{R::Sortie, "lien.bin"}, {R::Image, "fw.bin"}}, true},
         {"one not made yet", {{R::Image, "neuf.bin"}, {R::Trace, "sous/../neuf.bin"}}, true},
+        {"a dangling link", {{R::Image, "pendant.bin"}, {R::Trace, "neuf.bin"}}, true},
+        {"a dangling link elsewhere",
+         {{R::Sortie, "sous/pendant.bin"}, {R::Image, "pendant.bin"}},
+         true},
         {"through a folder link", {{R::Sortie, "raccourci/t.vcd"}, {R::Trace, "sous/t.vcd"}}, true},
         {"the third pair", {{R::Entree, "a"}, {R::Image, "b"}, {R::Trace, "./b"}}, true},
         {"same bytes, two files", {{R::Entree, "fw.bin"}, {R::Trace, "autre.bin"}}, false},
