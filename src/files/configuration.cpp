@@ -82,8 +82,7 @@ bool EcrireConfiguration(const std::string& chemin, const Configuration& configu
 
 void AppliquerConfiguration(const Configuration& c, EtatProgramme& etat) {
     etat.AdressePort = c.AdressePort;
-    etat.TypeMemoire = c.TypeMemoire;
-    etat.TailleMemoire = MemoireChoisie(etat).Taille;
+    ChoisirTypeMemoire(etat, c.TypeMemoire);
     etat.ModePage = c.ModePage;
     etat.JeuCaracteres = c.JeuCaracteres;
     etat.IndexSelection = 0;

@@ -109,8 +109,7 @@ const std::vector<std::string> SeulementA0 = {"PCF8582", "24C00",  "24C01",  "24
 TEST(Identification, LaVerificationDeLaTraceVoitUneEcriture) {
     BancSimule banc("24C02");
     EtatProgramme etat;
-    etat.TypeMemoire = IndexTypeMemoire("24C02");
-    etat.TailleMemoire = 256;
+    ChoisirTypeMemoire(etat, IndexTypeMemoire("24C02"));
     banc.bus.Alimenter();
     ASSERT_EQ(EcrireOctet(banc.bus, etat, 5, 0x42), ResultatEcriture::Reussie);
     EXPECT_NE(EcritureDansLaTrace(banc.trace), "");

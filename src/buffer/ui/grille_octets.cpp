@@ -33,6 +33,26 @@ QString GlyphesTexte(std::string_view texte, JeuCarac jeu) {
 ModeleGrille::ModeleGrille(QObject* parent)
     : QAbstractTableModel(parent), lignes_(D::NombreLignes(TailleMemoireParDefaut)) {}
 
+ModeleGrille::~ModeleGrille() {
+    Suivre(nullptr);
+}
+
+void ModeleGrille::Suivre(const BufferMemoire* buffer) {
+    if (buffer_ != nullptr) {
+        buffer_->Desabonner(abonnement_);
+    }
+    buffer_ = buffer;
+    octetsMontres_ = 0;
+    if (buffer_ != nullptr) {
+        abonnement_ = buffer_->Abonner([this](const ChangementBuffer& c) {
+            if (c.Quoi == ChangementBuffer::Sorte::Octets && c.Fin - c.Debut == 1 &&
+                c.Debut < octetsMontres_) {
+                OctetChange(c.Debut);
+            }
+        });
+    }
+}
+
 int ModeleGrille::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : lignes_ - 1;
 }
@@ -45,7 +65,8 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
     if (colonne < 0 || colonne >= D::NombreColonnes || ligne < 0 || ligne >= lignes_) {
         return {};
     }
-    return D::TexteCellule(donnees_, octetsEcrits_, colonne, ligne, D::ChiffresAdresse(lignes_));
+    return D::TexteCellule(buffer_ != nullptr ? buffer_->data() : nullptr, octetsMontres_, colonne,
+                           ligne, D::ChiffresAdresse(lignes_));
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
@@ -78,9 +99,8 @@ void ModeleGrille::ChangerNombreLignes(int lignes) {
     }
 }
 
-void ModeleGrille::Remplir(const std::uint8_t* donnees, int nombre) {
-    donnees_ = donnees;
-    octetsEcrits_ = nombre;
+void ModeleGrille::Montrer(int nombre) {
+    octetsMontres_ = buffer_ != nullptr ? std::clamp(nombre, 0, TailleBuffer) : 0;
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
     }

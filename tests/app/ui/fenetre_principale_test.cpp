@@ -306,6 +306,7 @@ TEST_F(Principale, AfficherBufferEtapeParEtape) {
     QApplication::processEvents();
     etat.Buffer[0] = 0x41;  // shown only once the refresh has written it
     EspionVue espion(fenetre);
+    espion.Suivre(etat.Buffer);
     Espionner(fenetre, &espion);
     Peintures peintures(fenetre);
 
@@ -347,8 +348,11 @@ TEST_F(Principale, AfficherBufferEtapeParEtape) {
     EXPECT_EQ(fin.edit2, "A");
     EXPECT_EQ(fin.legende, "$41 = 65");
     EXPECT_EQ(FondStatut(), FaceBouton());
-    EXPECT_EQ(espion.Compte(S::FocusGrille), 1);     // chosen from the menu
-    EXPECT_EQ(espion.Compte(S::AfficherBuffer), 1);  // every refresh is announced
+    EXPECT_EQ(espion.Compte(S::FocusGrille), 1);  // chosen from the menu
+    // A new size changes no byte; the one written in place behind the window's
+    // back is published once the command ends.
+    ASSERT_EQ(espion.Compte(S::BufferModifie), 1);
+    EXPECT_EQ(espion.evenements.back().sorte, S::BufferModifie);
 
     // Once the loop runs again the grid is painted at rest.
     peintures.grille.clear();
