@@ -15,7 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What stat() reaches and is no regular file: a pipe, a device, a folder.
+bool AutreQueFichier(const std::string& nom) {
+    struct stat etat {};
+    return ::stat(nom.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode);
+}
+
 bool MemeFichier(const std::string& nomA, const std::string& nomB) {
+    // Never one to lose, even when its name's link ends on no path
+    // (/dev/stdout on a pipe).
+    if (AutreQueFichier(nomA) || AutreQueFichier(nomB)) {
+        return false;
+    }
     // Through the links to the names a save makes, a dangling link's too.
     std::string a;
     std::string b;

@@ -30,6 +30,9 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
     // Dangling: the save through them makes the file they name.
     fs::create_symlink("neuf.bin", d / "pendant.bin");
     fs::create_symlink("../neuf.bin", fs::path(d / "sous") / "pendant.bin");
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const std::string parProc = "/proc/self/fd/" + std::to_string(tube[1]);  // as /dev/stdout
     ASSERT_EQ(::chdir(d.Chemin().c_str()), 0);
     using R = RoleFichier;
     struct Cas {
@@ -54,6 +57,7 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
         {"one made, one not", {{R::Entree, "fw.bin"}, {R::Trace, "sous/fw.bin"}}, false},
         {"two inputs", {{R::Entree, "fw.bin"}, {R::Entree, "dur.bin"}}, false},
         {"not regular files", {{R::Sortie, "/dev/null"}, {R::Trace, "/dev/null"}}, false},
+        {"a pipe by its name in /proc", {{R::Sortie, parProc}, {R::Trace, parProc}}, false},
         {"no name", {{R::Image, ""}, {R::Trace, ""}}, false},
     };
     for (const auto& c : cas) {
@@ -63,6 +67,8 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
             EXPECT_NE(r->Premier.Role, r->Second.Role) << c.quoi;
         }
     }
+    ::close(tube[0]);
+    ::close(tube[1]);
     ASSERT_EQ(::chdir("/"), 0);
 }
 
