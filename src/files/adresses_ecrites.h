@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The addresses a HEX or S-record file has given a value so far, so that a
-// second record giving one of them another value is seen; the values
-// themselves are the destination's.
+// The addresses a text file's records have given a value so far: a record
+// that gives one of them another value contradicts an earlier one.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,28 +13,45 @@ namespace valdorne {
 class AdressesEcrites {
   public:
     explicit AdressesEcrites(int capacite)
-        : bits_((static_cast<std::size_t>(capacite > 0 ? capacite : 0) + 63) / 64) {}
+        : bits_((static_cast<std::size_t>(capacite) + 63) / 64) {}
 
-    // The first address of [debut, debut + n) already given a value other than
-    // donnees' own, or -1; marks them all otherwise. The range lies within the
-    // capacity.
-    long long Marquer(long long debut, int n, const std::uint8_t* destination,
-                      const std::uint8_t* donnees) {
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            if ((bits_[a / 64] & Bit(a)) != 0 && destination[a] != donnees[i]) {
-                return static_cast<long long>(a);
+    // The first address of [debut, debut + n) already given another value, or -1;
+    // marks them all otherwise. A record over fresh addresses, the usual case,
+    // is looked at and marked a word of 64 addresses at a time.
+    int Marquer(std::int64_t debut, int n, const std::uint8_t* destination,
+                const std::uint8_t* donnees) {
+        if (n <= 0) {
+            return -1;
+        }
+        const auto a = static_cast<std::size_t>(debut);
+        const std::size_t b = a + static_cast<std::size_t>(n);
+        bool deja = false;
+        for (std::size_t mot = a / 64; mot <= (b - 1) / 64 && !deja; ++mot) {
+            deja = (bits_[mot] & Masque(mot, a, b)) != 0;
+        }
+        if (deja) {
+            for (std::size_t i = a; i < b; ++i) {
+                if ((bits_[i / 64] >> (i % 64) & 1U) != 0 && destination[i] != donnees[i - a]) {
+                    return static_cast<int>(i);
+                }
             }
         }
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            bits_[a / 64] |= Bit(a);
+        for (std::size_t mot = a / 64; mot <= (b - 1) / 64; ++mot) {
+            bits_[mot] |= Masque(mot, a, b);
         }
         return -1;
     }
 
   private:
-    static std::uint64_t Bit(std::size_t a) { return std::uint64_t{1} << (a % 64); }
+    // The bits of word `mot` that [a, b) covers.
+    static std::uint64_t Masque(std::size_t mot, std::size_t a, std::size_t b) {
+        const std::size_t bas = std::max(a, mot * 64) - mot * 64;
+        const std::size_t haut = std::min(b, mot * 64 + 64) - mot * 64;
+        const std::uint64_t largeur =
+            haut - bas == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (haut - bas)) - 1;
+        return largeur << bas;
+    }
+
     std::vector<std::uint64_t> bits_;
 };
 

@@ -10,6 +10,7 @@
 #include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
 #include "files/adresses_ecrites.h"
+#include "files/chiffres_hexa.h"
 
 namespace valdorne {
 
@@ -26,61 +27,63 @@ enum TypeEnregistrement : std::uint8_t {
     DemarrageLineaire = 0x05,
 };
 
-int ValeurChiffre(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // Where the reader takes its characters from: bytes in memory (a file is read
 // whole first, through the input opener).
 struct SourceMemoire {
     const std::uint8_t* p;
     const std::uint8_t* fin;
-    int Lire() { return p < fin ? *p++ : EOF; }
-    void Rendre(int) { --p; }
 };
 
 // One line as a text-mode read of at most 79 characters gives it: the line end
 // stays at the end when it fits, and a position past the end holds nothing.
 struct Ligne {
     static constexpr int Taille = 80;
-    char texte[Taille];
+    // The line's characters: in the source itself when it is whole there, else
+    // in tampon. A CR before the line's LF may stay in them: neither is a digit.
+    const char* texte = tampon;
+    char tampon[Taille];
     int longueur = 0;
     int numero = 0;       // of the text line this piece starts in, from 1
     int finsDeLigne = 0;  // line ends read so far
 
+    Ligne() = default;
+    Ligne(const Ligne&) = delete;
+    Ligne& operator=(const Ligne&) = delete;
+
     // Reads the next line; false at the end of the file. CR LF reads as LF.
-    template <class Source>
-    bool Lire(Source& source) {
-        longueur = 0;
+    bool Lire(SourceMemoire& source) {
         numero = finsDeLigne + 1;
-        while (longueur < Taille - 1) {
-            int c = source.Lire();
-            if (c == EOF) {
-                break;
+        const std::uint8_t* p = source.p;
+        const std::uint8_t* const fin = source.fin;
+        const auto reste = static_cast<std::size_t>(fin - p);
+        const auto* lf = static_cast<const std::uint8_t*>(
+            std::memchr(p, '\n', std::min<std::size_t>(reste, Taille)));
+        if (lf != nullptr) {
+            const auto avecLf = static_cast<int>(lf - p) + 1;
+            const bool cr = lf > p && lf[-1] == '\r';
+            if (avecLf - (cr ? 1 : 0) <= Taille - 1) {
+                texte = reinterpret_cast<const char*>(p);
+                longueur = avecLf;
+                ++finsDeLigne;
+                source.p = lf + 1;
+                return true;
             }
-            if (c == '\r') {
-                const int suivant = source.Lire();
-                if (suivant == '\n') {
-                    c = '\n';
-                } else if (suivant != EOF) {
-                    source.Rendre(suivant);
-                }
+        }
+        texte = tampon;
+        longueur = 0;
+        while (longueur < Taille - 1 && p < fin) {
+            char c = static_cast<char>(*p++);
+            if (c == '\r' && p < fin && *p == '\n') {
+                c = '\n';
+                ++p;
             }
-            texte[longueur++] = static_cast<char>(c);
+            tampon[longueur++] = c;
             if (c == '\n') {
                 ++finsDeLigne;
                 break;
             }
         }
+        source.p = p;
         return longueur > 0;
     }
 
@@ -88,7 +91,12 @@ struct Ligne {
         if (position + 1 >= longueur) {
             return std::nullopt;
         }
-        return LireOctetHexa(texte[position], texte[position + 1]);
+        const int h = ValeurChiffreHexa(texte[position]);
+        const int l = ValeurChiffreHexa(texte[position + 1]);
+        if ((h | l) < 0) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(h * 16 + l);
     }
 };
 
@@ -102,8 +110,8 @@ char* AjouterHexa(char* p, unsigned octet) {
 }  // namespace
 
 std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
-    const int h = ValeurChiffre(fort);
-    const int l = ValeurChiffre(faible);
+    const int h = ValeurChiffreHexa(fort);
+    const int l = ValeurChiffreHexa(faible);
     if (h < 0 || l < 0) {
         return std::nullopt;
     }
@@ -135,7 +143,7 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
         lecture.Ligne = ligne.numero;
         return lecture;
     };
-    AdressesEcrites ecrites(capacite);
+    AdressesEcrites ecrites(std::max(capacite, 0));
 
     // Set by the extended address records; applies to the data records after them.
     std::int64_t base = 0;
@@ -204,8 +212,8 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
 
         if (estDonnees) {
             if (n > 0) {
-                if (const auto a = ecrites.Marquer(debut, n, destination, donnees); a >= 0) {
-                    lecture.Adresse = static_cast<int>(a);
+                if (const int a = ecrites.Marquer(debut, n, destination, donnees); a >= 0) {
+                    lecture.Adresse = a;
                     lecture.Avant = destination[a];
                     lecture.Apres = donnees[a - debut];
                     return echec(RefusHexa::Contradiction);
