@@ -318,9 +318,11 @@ struct Execution {
 };
 
 int Detecter(Execution& d) {
-    int lpt = 0;
-    std::string raison;
-    const int sortie = d.peripherique.Detecter(d.etat, lpt, raison);
+    Autodetection resultat;
+    const int sortie = d.peripherique.Detecter(d.etat, resultat);
+    const int lpt = resultat.Trouve;
+    const std::string raison = resultat.Panne ? textes::cli::Expliquer(resultat.Panne)
+                                              : textes::cli::Expliquer(resultat.Probleme);
     const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
     if (d.o.json) {
         Json j;
@@ -336,9 +338,15 @@ int Detecter(Execution& d) {
                         ")\n");
     }
     if (lpt == 0) {
-        Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
-                                "plugged in and that its cable is sound"
-                              : "no adapter found: cannot use the port: " + raison);
+        if (raison.empty()) {
+            Erreur(
+                "no adapter found on LPT1, LPT2 or LPT3: check that it is plugged in and that "
+                "its cable is sound");
+        } else if (!resultat.Panne && resultat.Probleme.Cause == CauseProbleme::AucunPortMachine) {
+            Erreur(textes::cli::RefusPort({.Port = resultat.Probleme}, false));
+        } else {
+            Erreur("no adapter found: cannot use the port: " + raison);
+        }
     }
     return sortie;
 }
@@ -441,10 +449,12 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
     fichiers.push_back({RoleFichier::Compteur, o.compteurSerie});
     fichiers.push_back({RoleFichier::Journal, o.journal});
     auto confondus = ChercherFichiersConfondus(fichiers);
-    if (confondus) {  // said by the names the user gave
+    if (confondus) {  // said by the names the user gave: only the data's '-' was renamed
         for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {
-            if (f->Chemin == "/dev/stdin" || f->Chemin == "/dev/stdout") {
-                f->Chemin = f->Role == RoleFichier::Entree ? "standard input" : "standard output";
+            if (f->Role == RoleFichier::Entree && f->Chemin == "/dev/stdin") {
+                f->Chemin = "standard input";
+            } else if (f->Role == RoleFichier::Sortie && f->Chemin == "/dev/stdout") {
+                f->Chemin = "standard output";
             }
         }
     }

@@ -172,7 +172,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         LienParallele essai(*ports_, adresse_);
         if (const auto probleme = portExige ? PriseDuBus(essai).Probleme() : ProblemeBus{};
             probleme.Existe()) {
-            Erreur("cannot use the port: " + textes::cli::Expliquer(probleme));
+            Erreur(textes::cli::RefusPort(probleme, false));
             ports_.reset();
             codeEchec_ = SortiePeripherique;
             return;
@@ -186,14 +186,12 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
+int Peripherique::Detecter(EtatProgramme& etat, Autodetection& resultat) {
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
     // The probes keep to the selected type's timing: the chip may be in the socket.
-    const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
-    lpt = d.Trouve;
-    raison = d.Panne ? textes::cli::Expliquer(d.Panne) : textes::cli::Expliquer(d.Probleme);
-    return lpt == 0 ? SortiePeripherique : SortieSucces;
+    resultat = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
+    return resultat.Trouve == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progression,
@@ -217,9 +215,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
 }
 
 void Peripherique::DireRefus(const IssuePeripherique& issue) {
-    Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
-           (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
-                                    : std::string("no port")));
+    Erreur(textes::cli::RefusPort(issue.Probleme, busNoyau_));
 }
 
 bool Peripherique::PanneDite() {
@@ -325,20 +321,26 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         ancien = std::make_unique<EtatProgramme>(etat);
     }
     bool lectureCommencee = false, sauvegardeLue = false;
-    if (!Sonder(etat, progression, [&](BusI2c& bus) {
-            concordance = VerifierTypePuce(bus, type);
-            const bool accepte =
-                concordance.Conforme ||
-                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
-            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
-                Regler(etat, type.Temps);
-                lectureCommencee = true;
-                sauvegardeLue = peripherique::LireDepuis(
-                    bus, type, 0,
-                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                    peripherique::PasProgression(etat.TailleMemoire, 32), progression);
-            }
-        })) {
+    const bool sondee = Sonder(etat, progression, [&](BusI2c& bus) {
+        concordance = VerifierTypePuce(bus, type);
+        const bool accepte = concordance.Conforme ||
+                             (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+        if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+            Regler(etat, type.Temps);
+            lectureCommencee = true;
+            sauvegardeLue = peripherique::LireDepuis(
+                bus, type, 0, {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                peripherique::PasProgression(etat.TailleMemoire, 32), progression);
+        }
+    });
+    // A stop leaves the check or the read unfinished: neither is judged.
+    if (interruption::Demandee()) {
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
+        return CodeInterruption();
+    }
+    if (!sondee) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -352,12 +354,6 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         }
         Avertissement(textes::cli::Discordance(concordance, type, busNoyau_) +
                       "; writing anyway (--force)");
-    }
-    if (interruption::Demandee()) {
-        Erreur(std::string("write: interrupted while ") +
-               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
-               "; nothing was written");
-        return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
     const int unite = parPages ? type.TaillePage : 1;
