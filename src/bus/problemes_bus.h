@@ -42,6 +42,7 @@ struct ProblemeNoyau {
     int Erreur = 0;                            // errno
     int AdressePuce = 0;                       // AdressePuceIncompatible: 0x50..0x57
     std::uint8_t BitsBloc = 0;                 // AdressePuceIncompatible: the type's block bits
+    int TailleBloc = 256;                      // AdressePuceIncompatible: bytes per block
     int Adresse = 0;                           // EcriturePilote: the 7-bit address held
     std::string Pilote{};                      // EcriturePilote: "at24"
     std::string FichierPilote{};               // EcriturePilote, at24: its eeprom file

@@ -319,13 +319,16 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
             const bool un = UnSeulBit(n.BitsBloc);
             const std::string bits = BitsDesBlocs(n.BitsBloc);
             const std::string possibles = AdressesPossibles(n.BitsBloc);
+            const bool grands = n.TailleBloc >= 65536;
             return T(std::string("Ce type de mémoire se sert ") +
                          (un ? "du bit d'adresse " : "des bits d'adresse ") + bits +
-                         " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse "
+                         " pour choisir ses blocs de " + (grands ? "64 ko" : "256 octets") +
+                         " : il n'a pas de broche d'adresse "
                          "à cet endroit, et ne peut donc pas répondre à l'adresse " +
                          adresse + ".\nAdresses possibles pour ce type : " + possibles + ".",
                      std::string("this memory type uses address ") + (un ? "bit " : "bits ") +
-                         bits + " for its 256-byte blocks, so it cannot answer at " + adresse +
+                         bits + " for its " + (grands ? "64 KiB" : "256-byte") +
+                         " blocks, so it cannot answer at " + adresse +
                          "; possible addresses for it: " + possibles);
         }
         case CauseNoyau::EcritureHoteSmbus:

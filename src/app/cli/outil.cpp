@@ -637,7 +637,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
                 o.type + ": " +
                 textes::cli::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
                                                      .AdressePuce = o.adressePuce,
-                                                     .BitsBloc = bits}));
+                                                     .BitsBloc = bits,
+                                                     .TailleBloc = TailleBlocControle(type)}));
             return SortieUsage;
         }
     }

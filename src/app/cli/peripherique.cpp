@@ -227,7 +227,8 @@ bool Peripherique::PanneDite() {
 }
 
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
-    const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    refus.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
     if (refus.Existe()) {
         Erreur(textes::cli::Expliquer(refus));
     }

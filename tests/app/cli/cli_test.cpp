@@ -668,6 +668,8 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
          "24C16: this memory type uses address bits A0, A1, A2", ""},
         {"--simulation -p i2c-1 --address 0x51 -t 24C04 read " + x, 2,
          "24C04: this memory type uses address bit A0 for its 256-byte blocks", ""},
+        {"--simulation -p i2c-1 --address 0x51 -t 24CM02 read " + x, 2,
+         "24CM02: this memory type uses address bits A0, A1 for its 64 KiB blocks", ""},
         {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer", ""},
