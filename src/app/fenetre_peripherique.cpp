@@ -14,6 +14,7 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
+    Cadencer();
     const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
                                      : valdorne::LectureMemoire(etat_, port_, Rapport());
     if (lue) {
@@ -27,6 +28,7 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
+    Cadencer();
     if (bus_ != nullptr) {
         valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
     } else {
@@ -35,10 +37,18 @@ void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
 }
 
 void FenetrePrincipale::Comparer() {
+    Cadencer();
     if (bus_ != nullptr) {
         valdorne::Comparer(etat_, *bus_, Rapport());
     } else {
         valdorne::Comparer(etat_, port_, Rapport());
+    }
+}
+
+void FenetrePrincipale::Cadencer() {
+    // A bus that runs its own clock (a CH341A) takes the selected type's.
+    if (bus_ != nullptr) {
+        bus_->Cadencer(MemoireChoisie(etat_).Temps);
     }
 }
 

@@ -102,6 +102,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void LectureMemoire();
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();
+    void Cadencer();
     void LPTactif(int numero);
     void AutodetectionClick();
     void TestduportparalleleClick();

@@ -9,11 +9,13 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
+#include "bus/usb_ch341a.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/ch341a.h"
 
 namespace valdorne::cli {
 
@@ -136,8 +138,59 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     busNoyau_ = true;
 }
 
+void Peripherique::MonterCh341a(const std::string& quel) {
+    ChoixCh341a choix;
+    (void)LireChoixCh341a(quel, choix);  // checked with the options
+    OptionsBusCh341a o;
+    o.Nom = NomDuChoix(choix);
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    if (options_.vitesseKHz != 0) {
+        o.Vitesse = VitesseDeKHz(options_.vitesseKHz);
+    }
+    OuvertureCh341a ouvrir;
+    if (options_.simulation) {
+        const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
+            montage.Ch341a = true;
+            montage.AdressePuce = o.AdressePuce;
+            return true;
+        });
+        if (!monte) {
+            return;
+        }
+        Ch341aSimule* appareil = simulation_->Ch341a();
+        if (o.Nom.empty()) {
+            o.Nom = appareil->Nom;
+        }
+        ouvrir = [appareil](EchecCh341a& echec, std::string& pilote) {
+            return appareil->Ouvrir(echec, pilote);
+        };
+    } else {
+        ouvrir = [choix](EchecCh341a& echec, std::string& pilote) {
+            return OuvrirCh341a(choix, echec, pilote);
+        };
+    }
+    auto bus = std::make_unique<BusCh341a>(o, ouvrir, textes::EchecCh341aAnglais);
+    // Held until the end, as a kernel bus: the commands' own takings nest inside it.
+    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
+        Erreur("cannot use the programmer: " + probleme);
+        codeEchec_ = SortiePeripherique;
+        return;
+    }
+    if (!bus->PiloteDetache().empty()) {
+        Avertissement(textes::PiloteDetacheAnglais(
+            bus->Echec().Nom.empty() ? o.Nom : bus->Echec().Nom, bus->PiloteDetache()));
+    }
+    ch341a_ = bus.get();
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
     : options_(options), canal_(canal) {
+    if (std::string quel; EstCh341a(options.port, &quel)) {
+        MonterCh341a(quel);
+        return;
+    }
     if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
         MonterBusI2c(i2c);
         return;
@@ -205,7 +258,9 @@ bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
         return false;  // whatever the probe found is not to be judged; the caller says so
     }
     if (!faite) {  // the frame refused the port, and said why in its box
-        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
+        Erreur(std::string(ch341a_ != nullptr ? "cannot use the programmer: "
+                           : busNoyau_        ? "cannot use the bus: "
+                                              : "cannot use the port: ") +
                (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
     }
     return faite && !PanneDite();
@@ -273,7 +328,9 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
     // There is no adapter to detect here: the chip, its bus and its address are what to check.
     return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           CheminBusI2c(options_.port) + " at " + AdressesBus(premiere, blocs) +
+           (ch341a_ != nullptr ? "the CH341A programmer " + ch341a_->Options().Nom
+                               : CheminBusI2c(options_.port)) +
+           " at " + AdressesBus(premiere, blocs) +
            " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
            "buses";
 }
@@ -426,9 +483,19 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
     if (lien_ != nullptr) {
         lien_->Regler(classe, etat.Bus);
     }
+    if (ch341a_ != nullptr) {
+        ch341a_->Cadencer(classe);
+    }
 }
 
 void Peripherique::DireTemps() {
+    if (ch341a_ != nullptr) {
+        canal_.Etape("CH341A " + ch341a_->Options().Nom + ": clock " +
+                     std::to_string(KHz(ch341a_->Vitesse())) + " kHz; " +
+                     std::to_string(ch341a_->Compteurs().Envois) + " bulk OUT and " +
+                     std::to_string(ch341a_->Compteurs().Receptions) + " bulk IN transfers so far");
+        return;
+    }
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
         canal_.Etape(DecrireTempsBus(lien_->Lien()));
