@@ -88,6 +88,7 @@ int Ch341aSimule::Envoyer(std::span<const std::uint8_t> octets) {
 
 int Ch341aSimule::Recevoir(std::span<std::uint8_t> octets) {
     if (Debranche()) {
+        horsTension_ = true;
         return -ENODEV;
     }
     ++receptions_;
