@@ -676,8 +676,15 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
                                        ? QColor(Qt::black)
                                        : palette().color(QPalette::Button));
     statut_->setPalette(pal);
-    statut_->setText(Q(texte));
+    // At rest, the line names the bus the commands run on, when one is given.
+    statut_->setText(
+        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte));
     statut_->repaint();
+}
+
+void FenetrePrincipale::LegendeBus(std::string legende) {
+    legendeBus_ = std::move(legende);
+    Statut("", FondStatut::Repos);
 }
 
 void FenetrePrincipale::ProgressionMaximum(int maximum) {

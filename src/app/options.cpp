@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
@@ -155,6 +156,23 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                     "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
                 return lecture;
             }
+        } else if (a == "--ch341a" || a.rfind("--ch341a=", 0) == 0) {
+            o.Ch341a = true;
+            o.Ch341aChoisi = a.size() > 8 ? a.substr(9) : "";
+            if (ChoixCh341a choix; !LireChoixCh341a(o.Ch341aChoisi, choix)) {
+                lecture.Erreur =
+                    "--ch341a takes the programmer's bus and port path (--ch341a=1-3) or its bus "
+                    "and address (--ch341a=001:004), not '" +
+                    o.Ch341aChoisi + "'";
+                return lecture;
+            }
+        } else if (valeur("--speed", i, v)) {
+            long long khz = 0;
+            if (!LireNombre(v, 1, 1000, khz) || !VitesseDeKHz(static_cast<int>(khz))) {
+                lecture.Erreur = "--speed takes 20, 100, 400 or 750 (kHz), not '" + v + "'";
+                return lecture;
+            }
+            o.VitesseKHz = static_cast<int>(khz);
         } else if (valeur("--address", i, v) || valeur("--adresse", i, v)) {
             char* fin = nullptr;
             const long adresse = std::strtol(v.c_str(), &fin, 0);
@@ -192,9 +210,20 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (o.TempsReel && !o.BusI2c.empty()) {
         lecture.Erreur =
             "--real-time paces the simulated parallel adapter; it does not go with --i2c";
-    } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
+    } else if (o.Ch341a && !o.BusI2c.empty()) {
+        lecture.Erreur = "--ch341a and --i2c each name the bus: give one of them";
+    } else if (o.VitesseKHz != 0 && !o.Ch341a) {
+        lecture.Erreur = "--speed sets the clock of a CH341A programmer: it goes with --ch341a";
+    } else if (o.Ch341a && (o.Direct || !lptNomme.empty() || o.TempsReel || o.Lenteur > 1)) {
+        lecture.Erreur = "--ch341a works on a USB programmer; it does not go with " +
+                         (o.Direct            ? std::string("--direct")
+                          : !lptNomme.empty() ? lptNomme
+                          : o.TempsReel       ? std::string("--real-time")
+                                              : std::string("--slow (--speed sets its clock)"));
+    } else if (o.AdressePuce >= 0 && o.BusI2c.empty() && !o.Ch341a) {
         lecture.Erreur =
-            "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
+            "--address goes with --i2c or --ch341a: the parallel adapter grounds the "
+            "chip's A0 to A2";
     } else if (!o.BusI2c.empty() && (o.Direct || !lptNomme.empty())) {
         lecture.Erreur = "--i2c works on an I2C bus; it does not go with " +
                          (o.Direct ? std::string("--direct") : lptNomme);
@@ -238,8 +267,10 @@ std::string TexteAide(std::string_view programme) {
         "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
         "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
         " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-        " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
-        " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" + "OPTIONS: --data-folder, --slow N\n";
+        " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
+        p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
+        " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
+        "OPTIONS: --data-folder, --slow N\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -266,7 +297,17 @@ cannot be used, the command that needs it says why and what to do.
                        memory modules' SPD EEPROMs sit there) and at any
                        address a kernel driver holds; reading stays
                        allowed.
-  --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
+  --ch341a[=WHICH]     Run the device commands on a CH341A USB programmer
+                       (USB 1a86:5512, its I2C mode): the first one found,
+                       or WHICH, its bus and port path (1-3) or its bus and
+                       address (001:004) as valdorne-cli buses lists them.
+                       The LPT items are greyed as with --i2c; the status
+                       line names the programmer. See docs/ch341a.md for
+                       the 3.3 V boards, the WP pin and the udev rule.
+  --speed KHZ          With --ch341a: its clock, 20, 100, 400 or 750 kHz;
+                       by default the fastest the selected type allows
+                       (100 for the PCF8582, 400 for the 24Cxx).
+  --address ADDR       With --i2c or --ch341a: the chip's address, 0x50 (A2..A0 to
                        ground, the default) to 0x57. A type whose blocks
                        use those address bits cannot sit elsewhere than
                        where its pins leave them free.
@@ -275,7 +316,8 @@ cannot be used, the command that needs it says why and what to do.
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
                        24C32, 24C64, 24C128, 24C256 or 24C512. No real port
                        is touched. With --i2c, the chip sits on a simulated
-                       I2C bus of that name instead.
+                       I2C bus of that name instead; with --ch341a, in the
+                       clip of a simulated CH341A programmer.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip
