@@ -5,11 +5,11 @@
 set -euo pipefail
 
 paquets=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config libusb-1.0-0-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth x11-utils fonts-liberation qt6-translations-l10n imagemagick xdotool openbox
-    srecord binutils sigrok-cli
+    srecord binutils sigrok-cli umockdev libumockdev-dev
     python3 libarchive-zip-perl
     desktop-file-utils appstream dpkg-dev lintian
     clang-14 libclang-rt-14-dev
