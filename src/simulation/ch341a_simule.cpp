@@ -80,6 +80,7 @@ int Ch341aSimule::Envoyer(std::span<const std::uint8_t> octets) {
         return -ENODEV;
     }
     ++envois_;
+    Attendre(DureeTransfertNs);
     for (std::size_t debut = 0; debut < octets.size(); debut += ch341a::TaillePaquet) {
         Decoder(octets.subspan(debut, std::min(ch341a::TaillePaquet, octets.size() - debut)));
     }
@@ -92,6 +93,7 @@ int Ch341aSimule::Recevoir(std::span<std::uint8_t> octets) {
         return -ENODEV;
     }
     ++receptions_;
+    Attendre(DureeTransfertNs);
     if (reponses_.empty()) {
         return -ETIMEDOUT;  // nothing asked for: the device never answers
     }

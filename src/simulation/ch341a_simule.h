@@ -38,6 +38,10 @@ class Ch341aSimule {
 
     PannesCh341a pannes;
     std::string Nom = "1-1";  // its bus and port path
+    // How long each USB transfer lasts on the chip's clock (0: no time). A
+    // full-speed device answers a transfer in about one 1 ms frame: with it,
+    // the write cycle takes as many polling probes as on real hardware.
+    long long DureeTransfertNs = 0;
 
     // The bus's way in: a transport on this device, or the cause it cannot be.
     std::unique_ptr<TransportCh341a> Ouvrir(EchecCh341a& echec, std::string& pilote);
