@@ -184,6 +184,9 @@ std::string BusCh341a::ProblemeAcces() {
         }
         return mots_(echec_);
     }
+    if (!echec_.Nom.empty()) {
+        nomOuvert_ = echec_.Nom;  // the one found, when the first was asked for
+    }
     return {};
 }
 
@@ -218,7 +221,7 @@ std::uint8_t BusCh341a::Octet(std::uint8_t controle, bool lecture) const {
 
 void BusCh341a::NoterPanne(int erreur) {
     EchecCh341a e;
-    e.Nom = options_.Nom;
+    e.Nom = Nom();
     e.Erreur = erreur;
     switch (erreur) {
         case ENODEV:
@@ -235,7 +238,7 @@ void BusCh341a::NoterPanne(int erreur) {
             break;
     }
     echec_ = e;
-    panne_ = {"CH341A " + options_.Nom, erreur, mots_(e)};
+    panne_ = {"CH341A " + e.Nom, erreur, mots_(e)};
     transport_.reset();  // nothing more goes to a device that failed
 }
 

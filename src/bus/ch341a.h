@@ -174,6 +174,8 @@ class BusCh341a : public BusI2c {
     BusCh341a& operator=(const BusCh341a&) = delete;
 
     const OptionsBusCh341a& Options() const { return options_; }
+    // The programmer's name: the one given, or the one found at the last opening.
+    const std::string& Nom() const { return options_.Nom.empty() ? nomOuvert_ : options_.Nom; }
     // The last failure, as facts; Aucune when the bus works.
     const EchecCh341a& Echec() const { return echec_; }
     // The kernel driver detached at the last opening ("" : none was bound).
@@ -223,6 +225,7 @@ class BusCh341a : public BusI2c {
     VitesseCh341a vitesse_ = VitesseCh341a::K100;
     EchecCh341a echec_;
     std::string piloteDetache_;
+    std::string nomOuvert_;
     PanneAcces panne_;
     CompteursCh341a compteurs_;
 };

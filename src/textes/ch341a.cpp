@@ -125,14 +125,17 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
     return {};
 }
 
+// "?": the kernel did not say which driver it was.
 std::string PiloteDetacheAnglais(const std::string& nom, const std::string& pilote) {
-    return "the kernel driver " + pilote + " was detached from the CH341A programmer " + nom +
+    return (pilote == "?" ? std::string("a kernel driver") : "the kernel driver " + pilote) +
+           " was detached from the CH341A programmer " + nom +
            " (it is bound again when the command ends)";
 }
 
 std::string PiloteDetacheFrancais(const std::string& nom, const std::string& pilote) {
-    return "Le pilote « " + pilote + " » du noyau a été détaché du programmateur CH341A " + nom +
-           " (il lui est rendu à la fin).";
+    return (pilote == "?" ? std::string("Un pilote du noyau")
+                          : "Le pilote « " + pilote + " » du noyau") +
+           " a été détaché du programmateur CH341A " + nom + " (il lui est rendu à la fin).";
 }
 
 std::string LegendeCh341a(const std::string& nom) {

@@ -347,7 +347,7 @@ TEST(Ch341aSurUsb, DebrancheEnPleineLectureSortEn3EtGardeLAncienFichier) {
     banc.Appareil().pannes.DebrancheALEnvoi = 20;  // within the 32 KiB read
     const auto r = banc.Lancer({"-p", "ch341a", "-t", "24C256", "read", "lu.bin"});
     EXPECT_EQ(r.code, 3) << r.sortie;
-    EXPECT_NE(r.sortie.find("went away"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("the CH341A programmer 1-3 went away"), std::string::npos) << r.sortie;
     EXPECT_EQ(Lire(banc.Fichier("lu.bin")), ancien);
 }
 

@@ -177,8 +177,7 @@ void Peripherique::MonterCh341a(const std::string& quel) {
         return;
     }
     if (!bus->PiloteDetache().empty()) {
-        Avertissement(textes::PiloteDetacheAnglais(
-            bus->Echec().Nom.empty() ? o.Nom : bus->Echec().Nom, bus->PiloteDetache()));
+        Avertissement(textes::PiloteDetacheAnglais(bus->Nom(), bus->PiloteDetache()));
     }
     ch341a_ = bus.get();
     bus_ = std::move(bus);
@@ -328,7 +327,7 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
     // There is no adapter to detect here: the chip, its bus and its address are what to check.
     return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           (ch341a_ != nullptr ? "the CH341A programmer " + ch341a_->Options().Nom
+           (ch341a_ != nullptr ? "the CH341A programmer " + ch341a_->Nom()
                                : CheminBusI2c(options_.port)) +
            " at " + AdressesBus(premiere, blocs) +
            " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
@@ -490,7 +489,7 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
 
 void Peripherique::DireTemps() {
     if (ch341a_ != nullptr) {
-        canal_.Etape("CH341A " + ch341a_->Options().Nom + ": clock " +
+        canal_.Etape("CH341A " + ch341a_->Nom() + ": clock " +
                      std::to_string(KHz(ch341a_->Vitesse())) + " kHz; " +
                      std::to_string(ch341a_->Compteurs().Envois) + " bulk OUT and " +
                      std::to_string(ch341a_->Compteurs().Receptions) + " bulk IN transfers so far");
