@@ -42,9 +42,7 @@ void EcritureLecture(benchmark::State& state, std::string dossier) {
             state.SkipWithError("save failed");
             break;
         }
-        std::string message;
-        int lus = 0;
-        if (!LireFichierHexa(chemin, relu.data(), TailleBuffer, message, lus)) {
+        if (!LireFichierHexa(chemin, relu.data(), TailleBuffer).Reussie()) {
             state.SkipWithError("load failed");
             break;
         }
@@ -65,9 +63,7 @@ void Lecture(benchmark::State& state) {
     EcrireFichierHexa(TailleBuffer, 16, chemin, source.data());
     std::vector<std::uint8_t> relu(TailleBuffer);
     for (auto _ : state) {
-        std::string message;
-        int lus = 0;
-        benchmark::DoNotOptimize(LireFichierHexa(chemin, relu.data(), TailleBuffer, message, lus));
+        benchmark::DoNotOptimize(LireFichierHexa(chemin, relu.data(), TailleBuffer));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TailleBuffer);
     std::filesystem::remove_all(modele);

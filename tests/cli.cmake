@@ -4,6 +4,7 @@ file(GLOB sources_cli_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/cl
 if(sources_cli_tests AND TARGET valdorne-cli)
     add_executable(test_cli ${sources_cli_tests})
     target_link_libraries(test_cli PRIVATE valdorne_files valdorne_simulation valdorne_bus GTest::gtest_main)
+    target_include_directories(test_cli PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(test_cli PRIVATE
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
         VALDORNE_COMPLETION="${CMAKE_SOURCE_DIR}/packaging/valdorne-cli.bash"

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "files/commandes_fichier.h"
+#include "textes/fichiers.h"
 
 namespace valdorne {
 
@@ -24,6 +25,19 @@ QString Q(std::string_view texte) {
 }
 
 // The save dialog also refuses a file marked read-only.
+// The 1-based index of a filter the dialog gives back: depending on the Qt
+// version the whole filter or only the label it shows; 0 for none.
+int IndexFiltre(const QString& choisi) {
+    const QStringList filtres = FiltresDialogue();
+    for (qsizetype i = 0; i < filtres.size(); ++i) {
+        if (choisi == filtres[i] ||
+            choisi == Q(textes::fenetre::LibelleFiltre(static_cast<std::size_t>(i)))) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 class DialogueFichier : public QFileDialog {
   public:
     DialogueFichier(QWidget* parent, bool sauver) : QFileDialog(parent), sauver_(sauver) {
@@ -36,7 +50,16 @@ class DialogueFichier : public QFileDialog {
         setNameFilters(FiltresDialogue());
     }
 
+    // A save gives a name without an extension the filter's, before it asks
+    // whether to replace a file of that name.
+    void SuffixeDuFiltre() {
+        if (sauver_) {
+            setDefaultSuffix(Q(Filtre(IndexFiltre(selectedNameFilter())).Extension));
+        }
+    }
+
     void accept() override {
+        SuffixeDuFiltre();
         const QStringList choisis = selectedFiles();
         if (!choisis.isEmpty() && AppliquerMotif(QFileInfo(choisis.first()))) {
             return;
@@ -189,6 +212,7 @@ std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFi
     const QStringList filtres = dialogue.nameFilters();
     const int filtre = std::clamp(propose.Filtre, 1, static_cast<int>(filtres.size()));
     dialogue.selectNameFilter(filtres[filtre - 1]);
+    dialogue.SuffixeDuFiltre();
     if (!propose.Chemin.empty()) {
         // A bare name ("*.bin" at first) lives in the working folder, as every
         // file this program opens by a relative name.
@@ -203,16 +227,8 @@ std::optional<ChoixFichier> Dialogue(QWidget* parent, bool sauver, const ChoixFi
     }
     ChoixFichier choix;
     choix.Chemin = dialogue.selectedFiles().first().toStdString();
-    choix.Filtre = filtre;
-    // Depending on the Qt version the dialog gives back the whole filter or
-    // only the label it shows.
-    const QString choisi = dialogue.selectedNameFilter();
-    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
-        if (choisi == filtres[static_cast<qsizetype>(i)] ||
-            choisi == Q(FiltresFichier[i].Libelle)) {
-            choix.Filtre = static_cast<int>(i) + 1;
-        }
-    }
+    const int choisi = IndexFiltre(dialogue.selectedNameFilter());
+    choix.Filtre = choisi > 0 ? choisi : filtre;
     return choix;
 }
 
@@ -230,10 +246,12 @@ class DialoguesQtFichier : public DialoguesFichier {
 
 QStringList FiltresDialogue() {
     QStringList filtres;
-    for (const FiltreFichier& f : FiltresFichier) {
+    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
         // Here "*.*" would only match names that hold a dot: "*" lists every file.
-        const std::string_view motif = f.Motif == "*.*" ? std::string_view("*") : f.Motif;
-        filtres << Q(f.Libelle) + QStringLiteral(" (") + Q(motif) + QStringLiteral(")");
+        const std::string_view m = FiltresFichier[i].Motif;
+        const std::string_view motif = m == "*.*" ? std::string_view("*") : m;
+        filtres << Q(textes::fenetre::LibelleFiltre(i)) + QStringLiteral(" (") + Q(motif) +
+                       QStringLiteral(")");
     }
     return filtres;
 }

@@ -20,9 +20,10 @@ class DialoguesFichier {
     virtual std::optional<ChoixFichier> Sauver(QWidget* parent, const ChoixFichier& propose) = 0;
 };
 
-// Qt's own file dialogs, the same on every desktop: the four filters, no title
-// and no default suffix of their own. Open takes an existing file only; save
-// asks before replacing a file and refuses a read-only one.
+// Qt's own file dialogs, the same on every desktop: the filters of
+// FiltresFichier, no title of their own. Open takes an existing file only;
+// save gives a name without an extension the chosen filter's, asks before
+// replacing a file and refuses a read-only one.
 DialoguesFichier& DialoguesQt();
 
 // Places a dialog about to open over the main window so that the window's
@@ -32,7 +33,7 @@ DialoguesFichier& DialoguesQt();
 // it covers least of the line.
 void PlacerSansCacherLeStatut(QWidget& dialogue, QWidget* fenetre);
 
-// The four filters as the dialogs hold them: each label as shown, followed by
+// The filters as the dialogs hold them: each label as shown, followed by
 // the patterns the dialog really applies.
 QStringList FiltresDialogue();
 

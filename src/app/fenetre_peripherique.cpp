@@ -10,6 +10,7 @@
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
+#include "textes/surete.h"
 
 namespace valdorne {
 
@@ -18,18 +19,32 @@ void FenetrePrincipale::LectureMemoire() {
     const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
                                      : valdorne::LectureMemoire(etat_, port_, Rapport());
     if (lue) {
-        // A copy of every good read, kept without a word: a failure to keep
-        // it must not stand between the user and the data just read.
+        // A copy of every good read, kept without a box: a failure to keep it
+        // must not stand between the user and the data just read. The status
+        // line says a folder refused and what the pruning removed.
         const long long limite =
             LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
-        (void)GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire, MemoireChoisie(etat_).Type,
-                          limite);
+        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire,
+                                             MemoireChoisie(etat_).Type, limite);
+        if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
+            Rapport().Statut(note, FondStatut::Repos);
+        }
     }
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
     Cadencer();
-    if (bus_ != nullptr) {
+    if (cible == CibleProgrammation::Memoire) {
+        // The whole memory, as ProgrammerMemoire does it; once in the chip,
+        // the buffer's changes are no longer at risk.
+        const Plage tout{0, etat_.TailleMemoire};
+        const BilanPlages bilan =
+            bus_ != nullptr ? ProgrammerPlagesMemoire(etat_, *bus_, Rapport(), {&tout, 1})
+                            : ProgrammerPlagesMemoire(etat_, port_, Rapport(), {&tout, 1});
+        if (bilan.Resultat == ResultatEcriture::Reussie) {
+            etat_.Buffer.MarquerReference();
+        }
+    } else if (bus_ != nullptr) {
         valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
     } else {
         valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);

@@ -96,6 +96,7 @@ class SansPortParallele : public InterfacePort {
 
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     etat_.Bus.Lenteur = static_cast<int>(options.Lenteur);
+    etat_.Bus.Rapide = options.BusRapide;
     InterfacePort* port = nullptr;
     if (options.Simulation) {
         MontageSimule montage;
@@ -185,6 +186,9 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     principale_ = std::make_unique<FenetrePrincipale>(etat_, *port, nullptr, bus_.get());
     if (!legende.empty()) {
         principale_->LegendeBus(legende);
+    }
+    if (simulation_ != nullptr) {
+        principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
     }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/commandes_fichier.h"
 #include "app/options.h"
 #include "bus/bus_i2c.h"
 #include "bus/pilotage_adaptateur.h"
 #include "bus/port.h"
 #include "commun/etat_programme.h"
-#include "files/commandes_fichier.h"
 
 namespace valdorne {
 

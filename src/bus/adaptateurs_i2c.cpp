@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "commun/texte_imprimable.h"
+
 namespace valdorne {
 
 namespace fs = std::filesystem;
@@ -76,6 +78,19 @@ constexpr std::array<std::string_view, 10> FamillesHotes{
     "i801", "piix4", "nforce", "amd", "via", "sis", "ali", "ismt", "sch", "cmi",
 };
 
+// How the graphics drivers name their connectors' buses, lower case.
+constexpr std::array<std::string_view, 7> DebutsBusAffichage{
+    "nvidia i2c adapter", "nvkm-", "amdgpu", "radeon", "i915 gmbus", "dpddc-", "gma500",
+};
+
+std::string Minuscules(std::string_view texte) {
+    std::string m(texte);
+    for (char& c : m) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return m;
+}
+
 }  // namespace
 
 std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {
@@ -89,7 +104,7 @@ std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {
         }
         AdaptateurI2c a;
         a.Numero = numero;
-        a.Nom = PremiereLigne(it->path() / "name");
+        a.Nom = TexteImprimable(PremiereLigne(it->path() / "name"));
         a.Peripherique = fs::exists(
             fs::path(racineSys) / "class" / "i2c-dev" / ("i2c-" + std::to_string(numero)), erreur);
         adaptateurs.push_back(std::move(a));
@@ -100,7 +115,8 @@ std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {
 }
 
 std::string NomAdaptateurI2c(const std::string& racineSys, int numero) {
-    return PremiereLigne(Dispositifs(racineSys) / ("i2c-" + std::to_string(numero)) / "name");
+    return TexteImprimable(
+        PremiereLigne(Dispositifs(racineSys) / ("i2c-" + std::to_string(numero)) / "name"));
 }
 
 bool EstHoteSmbusPc(std::string_view nom) {
@@ -111,6 +127,44 @@ bool EstHoteSmbusPc(std::string_view nom) {
                return std::any_of(FamillesHotes.begin(), FamillesHotes.end(),
                                   [&](std::string_view f) { return CommencePar(m, f); });
            });
+}
+
+ParentAdaptateur ParentAdaptateurI2c(const std::string& racineSys, int numero) {
+    std::error_code erreur;
+    std::error_code erreurHaut;
+    // bus/i2c/devices/i2c-N links to the adapter's place under devices/.
+    fs::path dossier =
+        fs::canonical(Dispositifs(racineSys) / ("i2c-" + std::to_string(numero)), erreur);
+    const fs::path haut = fs::canonical(fs::path(racineSys), erreurHaut);
+    if (erreur || erreurHaut) {
+        return ParentAdaptateur::Inconnu;
+    }
+    for (dossier = dossier.parent_path(); dossier != haut && dossier.has_relative_path();
+         dossier = dossier.parent_path()) {
+        if (fs::exists(dossier / "idVendor", erreur) ||
+            fs::exists(dossier / "bInterfaceClass", erreur)) {
+            return ParentAdaptateur::Usb;
+        }
+        // A PCI function's class: 0x030000 VGA, 0x038000 other display controllers.
+        if (const std::string classe = PremiereLigne(dossier / "class"); !classe.empty()) {
+            return Minuscules(classe).rfind("0x03", 0) == 0 && classe.size() == 8
+                       ? ParentAdaptateur::Affichage
+                       : ParentAdaptateur::AutrePci;
+        }
+    }
+    return ParentAdaptateur::Inconnu;
+}
+
+bool EstNomBusAffichage(std::string_view nom) {
+    const std::string m = Minuscules(nom);
+    return m.find("gmbus") != std::string::npos ||
+           std::any_of(DebutsBusAffichage.begin(), DebutsBusAffichage.end(),
+                       [&](std::string_view d) { return m.rfind(d, 0) == 0; });
+}
+
+bool EstBusAffichage(const std::string& racineSys, int numero, std::string_view nom) {
+    return EstNomBusAffichage(nom) ||
+           ParentAdaptateurI2c(racineSys, numero) == ParentAdaptateur::Affichage;
 }
 
 std::string DossierClientI2c(const std::string& racineSys, int numero, int adresse) {

@@ -13,7 +13,7 @@ namespace valdorne {
 
 struct AdaptateurI2c {
     int Numero = 0;             // N of /dev/i2c-N
-    std::string Nom;            // its name attribute; empty when it cannot be read
+    std::string Nom;            // its name attribute, printable; empty when it cannot be read
     bool Peripherique = false;  // i2c-dev made it a device (/dev/i2c-N)
 };
 
@@ -26,6 +26,21 @@ std::string NomAdaptateurI2c(const std::string& racineSys, int numero);
 // A PC chipset's SMBus host controller ("SMBus I801 adapter at efa0"): the bus
 // of the memory modules' SPD EEPROMs, which a write can make unusable.
 bool EstHoteSmbusPc(std::string_view nom);
+
+// What adapter N hangs from in the device tree, the first of these found
+// going up from it: a USB device (a USB-I2C bridge), a display controller (PCI
+// class 0x03xxxx: a graphics card), another PCI device; or nothing known.
+enum class ParentAdaptateur { Inconnu, Usb, Affichage, AutrePci };
+ParentAdaptateur ParentAdaptateurI2c(const std::string& racineSys, int numero);
+
+// The names the graphics drivers give their display connectors' buses (DDC)
+// and DisplayPort AUX channels: "NVIDIA i2c adapter 1 at 1:00.0", "i915 gmbus
+// dpb", "AMDGPU DM i2c hw bus 0", "Radeon i2c bit bus 0x90"...
+bool EstNomBusAffichage(std::string_view nom);
+
+// A graphics card's display bus, by its name or its parent: at 0x50 sits the
+// EEPROM of the monitor plugged there (its EDID).
+bool EstBusAffichage(const std::string& racineSys, int numero, std::string_view nom);
 
 // The kernel driver bound to the chip at a 7-bit address of bus N; empty when none.
 std::string PiloteLie(const std::string& racineSys, int numero, int adresse);

@@ -214,6 +214,7 @@ std::string BusNoyau::Ouvrir() {
     numero_ = numero;
     nom_ = nom;
     hoteSmbus_ = EstHoteSmbusPc(nom);
+    busAffichage_ = !options_.RacineSys.empty() && EstBusAffichage(options_.RacineSys, numero, nom);
     sondeVide_ = (fonctions & I2C_FUNC_SMBUS_QUICK) != 0;
     return {};
 }
@@ -253,6 +254,17 @@ std::string BusNoyau::RefusEcriture(std::uint16_t adresse) const {
                  "writing refused: the I2C bus " + p + " (" + nom_ +
                      ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs sit, "
                      "and a write there can make a module unusable; reading stays allowed");
+    }
+    if (busAffichage_ && !options_.ForcerBusAffichage) {
+        const std::string qui = nom_.empty() ? "" : T(" (« " + nom_ + " »)", " (" + nom_ + ")");
+        return T("Écriture refusée : le bus I2C " + p + qui +
+                     " est celui d'une prise d'écran de la carte graphique (DDC) : à l'adresse "
+                     "0x50 se trouve l'EEPROM de l'écran branché (son EDID), et une image "
+                     "erronée peut le laisser sans image.\nLa lecture reste permise.",
+                 "writing refused: the I2C bus " + p + qui +
+                     " is a graphics card's display connector (DDC): at 0x50 sits the EEPROM of "
+                     "the monitor plugged there (its EDID), and a wrong image can leave it "
+                     "without a picture; give --force to write anyway; reading stays allowed");
     }
     const std::string pilote = PiloteLie(options_.RacineSys, numero_, adresse);
     if (pilote.empty() || (pilote == "at24" && options_.ForcerPiloteMemoire)) {
@@ -431,10 +443,12 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
                                    ? std::max<std::size_t>(static_cast<std::size_t>(suivi.Pas), 256)
                                    : LongueurMessageMaximale;
     // Where the read starts, for the block bits of a later part's control byte.
+    const int bitsMot = 8 * static_cast<int>(adresse.size());
     int debut = 0;
-    if (adresse.size() == 1) {
-        debut = (((controle >> 1) & 0x07) << 8) | adresse[0];
+    for (const std::uint8_t octet : adresse) {
+        debut = (debut << 8) | octet;
     }
+    debut |= ((controle >> 1) & 0x07) << bitsMot;
     std::size_t fait = 0;
     while (fait < lu.size()) {
         if (interruption::Demandee()) {
@@ -451,11 +465,12 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
             m[0].len = static_cast<__u16>(octetsAdresse.size());
             m[0].buf = octetsAdresse.data();
             nombre = 1;
-        } else if (adresse.size() == 1) {
+        } else {
             // The chip's counter runs on across its blocks; the control byte
-            // names the block it is in.
+            // names the block it is in (bits 8-10, or 16-17 past 64 KiB).
             const int ici = debut + static_cast<int>(fait);
-            lecture = static_cast<std::uint8_t>((controle & 0xF1) | (((ici >> 8) & 0x07) << 1));
+            lecture =
+                static_cast<std::uint8_t>((controle & 0xF1) | (((ici >> bitsMot) & 0x07) << 1));
         }
         m[nombre].addr = Adresse7(lecture);
         m[nombre].flags = I2C_M_RD;

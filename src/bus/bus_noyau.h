@@ -20,7 +20,8 @@
 // The chip answers at 0x50 to 0x57 (7-bit) after its A2..A0 pins; the adapter
 // on a parallel port grounds them, here they are the user's choice.
 // Writes are refused on a PC's SMBus host controller (the memory modules' SPD
-// EEPROMs sit there) and at any address a kernel driver holds.
+// EEPROMs sit there), at any address a kernel driver holds, and, unless
+// forced, on a graphics card's display bus (the monitor's EDID sits at 0x50).
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,7 @@ struct OptionsBusNoyau {
     std::string RacineSys = "/sys";          // empty: no sysfs to ask (the simulated kernel)
     int AdressePuce = AdressePuceParDefaut;  // 0x50..0x57
     bool ForcerPiloteMemoire = false;        // write past the generic EEPROM driver (at24)
+    bool ForcerBusAffichage = false;         // write on a graphics card's display bus
     Langue Textes = Langue::Francais;        // the window's, or the command line's
 };
 
@@ -69,6 +71,8 @@ class BusNoyau : public BusI2c {
     const OptionsBusNoyau& Options() const { return options_; }
     int Numero() const { return numero_; }                     // N of the open bus; -1
     const std::string& NomAdaptateur() const { return nom_; }  // as sysfs names it
+    // A graphics card's display connector (DDC): the monitor's EDID at 0x50.
+    bool BusAffichage() const { return busAffichage_; }
 
     // Opens the device (once per taking that finds it closed or failed) and
     // checks with I2C_FUNCS that the adapter does plain I2C.
@@ -114,6 +118,7 @@ class BusNoyau : public BusI2c {
     int numero_ = -1;
     std::string nom_;
     bool hoteSmbus_ = false;
+    bool busAffichage_ = false;
     bool sondeVide_ = true;  // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
     PanneAcces panne_;  // with the bus's own account, in its language

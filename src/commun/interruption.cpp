@@ -40,6 +40,13 @@ void Installer() {
     for (const int s : {SIGINT, SIGTERM, SIGHUP}) {
         ::sigaction(s, &action, nullptr);
     }
+    // A reader that leaves (`| head -c1`) must not kill a command between its
+    // pages: the write fails with EPIPE instead, and the output is said broken
+    // once the chip, the image and the trace are seen to.
+    struct sigaction ignorer {};
+    ignorer.sa_handler = SIG_IGN;
+    sigemptyset(&ignorer.sa_mask);
+    ::sigaction(SIGPIPE, &ignorer, nullptr);
 }
 
 int Signal() {

@@ -9,7 +9,8 @@
 namespace valdorne::interruption {
 
 // Installs the handlers (SA_RESTART: a file being written is written to its
-// end) and the pipe. Harmless when called again.
+// end) and the pipe, and ignores SIGPIPE (a closed pipe is a write's EPIPE).
+// Harmless when called again.
 void Installer();
 
 // The signal received, 0 if none. The first one counts.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
 
 namespace valdorne {
@@ -111,34 +110,6 @@ Entree LireEntree(const std::string& chemin, std::size_t plafond) {
         return fermer(Echec(ObstacleEntree::Illisible, ENOMEM));
     }
     return fermer(std::move(entree));
-}
-
-std::string RaisonEntree(const Entree& entree, Langue langue) {
-    const bool fr = langue == Langue::Francais;
-    switch (entree.Obstacle) {
-        case ObstacleEntree::Aucun:
-            return {};
-        case ObstacleEntree::Introuvable:
-            return fr ? "est introuvable" : "no such file";
-        case ObstacleEntree::Dossier:
-            return fr ? "est un dossier, pas un fichier" : "is a directory, not a file";
-        case ObstacleEntree::Fifo:
-            return fr ? "est un tube nommé (FIFO), pas un fichier ordinaire"
-                      : "is a FIFO (named pipe), not a regular file";
-        case ObstacleEntree::PeripheriqueCaracteres:
-            return fr ? "est un périphérique (mode caractère), pas un fichier ordinaire"
-                      : "is a character device, not a regular file";
-        case ObstacleEntree::PeripheriqueBloc:
-            return fr ? "est un périphérique (mode bloc), pas un fichier ordinaire"
-                      : "is a block device, not a regular file";
-        case ObstacleEntree::Socket:
-            return fr ? "est une socket, pas un fichier ordinaire"
-                      : "is a socket, not a regular file";
-        case ObstacleEntree::Illisible:
-            return fr ? "ne peut pas être lu (" + std::string(std::strerror(entree.Erreur)) + ")"
-                      : "cannot be read: " + std::string(std::strerror(entree.Erreur));
-    }
-    return {};
 }
 
 }  // namespace valdorne

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commun/langue.h"
-
 namespace valdorne {
 
 // What stood in the way of reading, when something did.
@@ -37,10 +35,5 @@ struct Entree {
 // Reads at most plafond bytes of the file at chemin from its start. Nothing but
 // a regular file is opened for reading, and the opening itself never blocks.
 Entree LireEntree(const std::string& chemin, std::size_t plafond);
-
-// Why the input was not read, to follow its name: "is a FIFO (named pipe), not
-// a regular file" for the command line, "est un tube nommé (FIFO), pas un
-// fichier ordinaire" for the window. Empty when it was read.
-std::string RaisonEntree(const Entree& entree, Langue langue);
 
 }  // namespace valdorne

@@ -1,156 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/commandes_fichier.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 
-#include "files/fichier_hexa.h"
-#include "files/format_image.h"
+#include "files/fichier_srec.h"
 #include "files/image_binaire.h"
 
 namespace valdorne {
 
 namespace {
 
-constexpr int LongueurEnregistrementHexa = 16;
-
-std::string Hexa4(int valeur) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "%04X", static_cast<unsigned>(valeur));
-    return texte;
-}
-
-void ChargerHexa(const std::string& chemin, EtatProgramme& etat, EtatFichiers& fichiers,
-                 Ecran& ecran) {
-    std::string message;
-    int lus = 0;
-    const bool ok = LireFichierHexa(chemin, etat.Buffer.data(), TailleBuffer, message, lus);
-    AfficherNomFichier(fichiers, ecran);
-    // Records stored before a failing line are shown too.
-    if (lus > 0) {
-        ecran.AfficherBuffer();
-    }
-    if (ok) {
-        ecran.Message("L'analyse du fichier s'est terminée avec succés !",
-                      "Ouverture du fichier :", Icone::Aucune);
-    } else {
-        ecran.Message(message, "Attention...", Icone::Avertissement);
-    }
-}
-
-// nomme: a file named on the command line, that no dialog showed to exist.
-void ChargerBinaire(const std::string& chemin, EtatProgramme& etat, EtatFichiers& fichiers,
-                    Ecran& ecran, bool nomme) {
-    std::string obstacle;
-    const int n = ChargerImageBinaire(chemin, etat.Buffer, &obstacle, nomme);
-    if (!obstacle.empty()) {
-        ecran.Message("Erreur : " + chemin + " " + obstacle + " !", "Erreur d'ouverture...",
-                      Icone::Aucune);
-        return;
-    }
-    if (n <= 0) {
-        ecran.Message("Le fichier ne contient aucun octet ! ", "Erreur d'ouverture...",
-                      Icone::Aucune);
-        return;
-    }
-    AfficherNomFichier(fichiers, ecran);
-    ecran.AfficherBuffer();
-    ecran.Message(RapportRemplissage(n, etat.TailleMemoire),
-                  "Ouverture du fichier :", Icone::Aucune);
-}
-
-}  // namespace
-
-std::string TitreFichier(std::string_view nomFichier) {
-    // Both separators: a name typed on Windows, or a path of this system.
-    const auto p = nomFichier.find_last_of("\\/");
-    std::string_view court = nomFichier;
-    if (p != std::string_view::npos && p + 1 < nomFichier.size()) {
-        court = nomFichier.substr(p + 1);
-    }
-    std::string titre = " Valdorne  /  Fichier \"";
-    titre += court;
-    titre += '"';
-    return titre;
-}
-
-std::string RapportRemplissage(int n, int tailleMemoire) {
-    return std::to_string(n) + " octets lus." +
-           "\nLe buffer va être actualisé de l'adresse $0000 à $" + Hexa4(n - 1) +
-           ".\nAvec cette mémoire de " + std::to_string(tailleMemoire) + " octets, les adresses" +
-           "\naccessibles vont de $0000 à $" + Hexa4(tailleMemoire - 1) + "...";
-}
-
-void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
-    ecran.Titre(TitreFichier(fichiers.NomFichier));
-}
-
-namespace {
-
-// What the open command does once a file and its filter are chosen.
-void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
-            bool nomme = false) {
-    fichiers.NomFichier = choix.Chemin;
-    fichiers.FiltreOuvrir = choix.Filtre;
-    fichiers.FiltreSauver = choix.Filtre;
-    if (FiltreHexa(choix.Filtre)) {
-        ChargerHexa(choix.Chemin, etat, fichiers, ecran);
-    } else {
-        ChargerBinaire(choix.Chemin, etat, fichiers, ecran, nomme);
-    }
-}
+constexpr int LongueurEnregistrement = 16;
 
 }  // namespace
 
 int FiltrePourNom(std::string_view chemin) {
+    return FiltrePourFormat(chemin, FormatSelonNom(chemin));
+}
+
+int FiltrePourFormat(std::string_view chemin, FormatImage format) {
     std::string extension = std::filesystem::path(chemin).extension().string();
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (FormatSelonNom(chemin) == FormatImage::Hexa) {
-        return extension == ".hex" ? 3 : 4;
-    }
-    return extension == ".bin" ? 1 : 2;
-}
-
-void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
-    ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
-    if (const auto choix = ecran.DialogueOuvrir({fichiers.NomFichier, fichiers.FiltreOuvrir})) {
-        Ouvrir(*choix, etat, fichiers, ecran);
-    }
-    ecran.Statut("", FondStatut::Repos);
-    ecran.FocusGrille();
-}
-
-void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
-                        const std::string& chemin) {
-    ecran.Statut("Ouvrir un fichier", FondStatut::Operation);
-    Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran, /*nomme=*/true);
-    ecran.Statut("", FondStatut::Repos);
-    ecran.FocusGrille();
-}
-
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
-    ecran.Statut("Enregistrer le buffer", FondStatut::Operation);
-    if (const auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver})) {
-        fichiers.NomFichier = choix->Chemin;
-        fichiers.FiltreSauver = choix->Filtre;
-        fichiers.FiltreOuvrir = choix->Filtre;
-        const bool ok =
-            FiltreHexa(choix->Filtre)
-                ? EcrireFichierHexa(etat.TailleMemoire, LongueurEnregistrementHexa, choix->Chemin,
-                                    etat.Buffer.data())
-                : SauverImageBinaire(choix->Chemin, etat.Buffer.data(), etat.TailleMemoire);
-        if (ok) {
-            AfficherNomFichier(fichiers, ecran);
-        } else {
-            ecran.Message("L'enregistrement n'a pas pu être effectué", "Erreur d'enregistrement...",
-                          Icone::Aucune);
+    int parDefaut = 0;
+    for (std::size_t i = 0; i < FiltresFichier.size(); ++i) {
+        const FiltreFichier& f = FiltresFichier[i];
+        if (f.Format != format) {
+            continue;
+        }
+        if (f.Motif == "*.*") {
+            parDefaut = static_cast<int>(i) + 1;
+        } else if (!extension.empty() &&
+                   (" " + std::string(f.Motif) + " ").find(" *" + extension + " ") !=
+                       std::string::npos) {
+            return static_cast<int>(i) + 1;
         }
     }
-    ecran.Statut("", FondStatut::Repos);
-    ecran.FocusGrille();
+    return parDefaut;
+}
+
+ResultatOuverture ChargerFichier(const std::string& chemin, ImageMemoire& buffer) {
+    ResultatOuverture r;
+    r.Chemin = chemin;
+    // Read whole first: the content decides, and a text format may be long.
+    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    if (!entree.Lue()) {
+        r.Refus = RefusOuverture::Entree;
+        r.Obstacle = entree.Obstacle;
+        r.Erreur = entree.Erreur;
+        return r;
+    }
+    if (entree.Octets.empty()) {
+        r.Refus = RefusOuverture::Vide;
+        return r;
+    }
+    const ChoixFormat choix = ChoisirFormat(entree.Octets, chemin);
+    r.Nature = choix.Nature;
+    r.Format = choix.Format;
+    r.FormatNom = choix.FormatNom;
+    if (choix.Cause != ChoixFormat::Refus::Aucun) {
+        r.Refus = choix.Cause == ChoixFormat::Refus::Texte ? RefusOuverture::Texte
+                                                           : RefusOuverture::NommeEnTexte;
+        return r;
+    }
+    if (r.Format == FormatImage::Binaire) {
+        const auto n = std::min(entree.Octets.size(), buffer.size());
+        std::copy_n(entree.Octets.begin(), n, buffer.begin());
+        r.Octets = static_cast<int>(n);
+        return r;
+    }
+    if (entree.Tronquee) {
+        r.Refus = RefusOuverture::TropGrand;
+        return r;
+    }
+    const DecodageImage d = DecoderImage(entree.Octets, r.Format, buffer);
+    r.Hexa = d.Hexa;
+    r.Srec = d.Srec;
+    r.Octets = r.Format == FormatImage::Hexa ? d.Hexa.OctetsLus : d.Srec.Octets;
+    if (!d.Reussi()) {
+        r.Refus = r.Format == FormatImage::Hexa ? RefusOuverture::Hexa : RefusOuverture::Srec;
+    }
+    return r;
+}
+
+ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage format,
+                                          const std::uint8_t* octets, int taille) {
+    ResultatEnregistrement r;
+    r.Chemin = chemin;
+    r.Format = format;
+    r.Octets = taille;
+    switch (format) {
+        case FormatImage::Hexa:
+            r.Reussi = EcrireFichierHexa(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            break;
+        case FormatImage::Srec:
+            r.Reussi = EcrireFichierSrec(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            break;
+        case FormatImage::Binaire:
+            r.Reussi = SauverImageBinaire(chemin, octets, taille, &r.Raison);
+            break;
+    }
+    return r;
 }
 
 }  // namespace valdorne

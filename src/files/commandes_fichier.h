@@ -1,95 +1,119 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's two file commands, Open and Save, and the caption that names the
-// current file. They talk to the user only through Ecran and work on the shared
-// EtatProgramme, so the window wires them as:
-//     OuvrirFichier(etat, fichiers, ecran);   // OptionOuvrirFichier, BoutonOuvrir
-//     SauverFichier(etat, fichiers, ecran);   // OptionSauverFichier, BoutonSauver
-// with one EtatFichiers that lives as long as the window.
-//
-// What the window's Ecran must do for them:
-//  - DialogueOuvrir / DialogueSauver show a file dialog with the four filters
-//    below (FiltresFichier, in that order; Filtre is 1-based), no title of their
-//    own and no default suffix, the proposed name in the name box and the
-//    proposed filter selected; they return the chosen path and the filter the
-//    user ended on, or nothing when cancelled. Open accepts only an existing
-//    file. Save asks before overwriting an existing file and refuses a
-//    read-only one.
-//  - Titre sets the main window caption; the caption before any file is
-//    TitreInitial.
+// The window's two file commands, Open and Save, once the dialog has given a
+// path and a filter: they load the buffer or write it and say what they did.
+// The window asks, puts words on the result and shows them.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/lecture_sure.h"
+#include "files/fichier_hexa.h"
+#include "files/format_image.h"
 
 namespace valdorne {
 
-// The filter list of both dialogs, as one text: label|pattern|label|pattern...
-inline constexpr std::string_view ListeFiltresFichier =
-    "fichier binaire BIN (*.bin)|*.bin|tout fichier binaire (*.*)|*.*|"
-    "fichier Intel HEXA (*.hex)|*.hex|tout fichier au format Intel HEXA (*.*)|*.*";
-
+// One filter of both dialogs: its patterns, the format a save under it
+// writes, and the extension a save adds to a name that has none. On this
+// system "*.*" only matches names that hold a dot.
 struct FiltreFichier {
-    std::string_view Libelle;  // shown in the dialog; holds its pattern in brackets
     std::string_view Motif;
-    bool Hexa;  // the format the filter stands for: Intel HEX, otherwise binary
+    FormatImage Format;
+    std::string_view Extension;  // without its dot
 };
 
-// The same list, one entry per filter; entry i is filter index i + 1. On this
-// system "*.*" only matches names that hold a dot.
-inline constexpr std::array<FiltreFichier, 4> FiltresFichier{{
-    {"fichier binaire BIN (*.bin)", "*.bin", false},
-    {"tout fichier binaire (*.*)", "*.*", false},
-    {"fichier Intel HEXA (*.hex)", "*.hex", true},
-    {"tout fichier au format Intel HEXA (*.*)", "*.*", true},
+// Entry i is filter index i + 1 (the dialogs' index is 1-based): the four of
+// old, then S-record.
+inline constexpr std::array<FiltreFichier, 6> FiltresFichier{{
+    {"*.bin", FormatImage::Binaire, "bin"},
+    {"*.*", FormatImage::Binaire, "bin"},
+    {"*.hex", FormatImage::Hexa, "hex"},
+    {"*.*", FormatImage::Hexa, "hex"},
+    {"*.srec *.s19 *.s28 *.s37 *.mot", FormatImage::Srec, "srec"},
+    {"*.*", FormatImage::Srec, "srec"},
 }};
 
-// The format is chosen by the filter, never by the name's extension.
-constexpr bool FiltreHexa(int filtre) {
-    return filtre == 3 || filtre == 4;
+// The filter of an index; the first for an index out of the list.
+constexpr const FiltreFichier& Filtre(int filtre) {
+    return filtre >= 1 && filtre <= static_cast<int>(FiltresFichier.size())
+               ? FiltresFichier[static_cast<std::size_t>(filtre - 1)]
+               : FiltresFichier[0];
 }
-
-inline constexpr std::string_view TitreInitial = " Valdorne";
 
 // What the file commands remember during one run (nothing of it is saved).
 struct EtatFichiers {
     std::string NomFichier = "*.bin";  // full path of the last file chosen in a dialog
     int FiltreOuvrir = 1;              // filter index each dialog opens on
     int FiltreSauver = 1;
+    // The simulated chip's file, written back when the program ends: a save
+    // there would be lost, so it is refused.
+    std::string ImageSimulee;
 };
 
-// Loads the buffer from a binary image (filters 1, 2) or an Intel HEX file (3, 4).
-void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
-
 // The filter that stands for a file named without a dialog, on the window's
-// command line: Intel HEX for the names FormatSelonNom gives as such (.hex,
-// .ihx, .ihex, in any case), a binary image otherwise, S-record names included,
-// as the open command's binary filter would; "*.hex" and "*.bin" for those
-// extensions, "*.*" for the others, so that the next dialog lists the file's
-// neighbours.
+// command line, so that the next dialog lists the file's neighbours and saves
+// in its format: the format FormatSelonNom gives the name, with the filter of
+// its own pattern when the extension is one ("*.bin", "*.hex", the S-record
+// ones), else the format's "*.*".
 int FiltrePourNom(std::string_view chemin);
 
-// Loads the buffer from `chemin` as the open command does once its dialog is
-// confirmed with FiltrePourNom(chemin): same status line, caption, grid and
-// report box, and the next dialogs propose this file and its filter.
-void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
-                        const std::string& chemin);
+// The same for a file whose format is known: the filter of that format whose
+// pattern the name matches, else the format's "*.*".
+int FiltrePourFormat(std::string_view chemin, FormatImage format);
 
-// Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-void SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
+// Why an open loaded nothing, or not all.
+enum class RefusOuverture : std::uint8_t {
+    Aucun,
+    Entree,        // the file could not be read: Obstacle, Erreur
+    TropGrand,     // a text format file of more than PlafondFichierHexa bytes
+    Vide,          // no byte at all
+    Texte,         // text, neither Intel HEX nor S-record: Nature
+    NommeEnTexte,  // binary data under a name that says FormatNom
+    Hexa,          // an Intel HEX refusal: Hexa
+    Srec,          // an S-record refusal: Srec
+};
 
-// Sets the window caption from NomFichier.
-void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran);
+struct ResultatOuverture {
+    std::string Chemin;
+    FormatImage Format = FormatImage::Binaire;  // what the content was taken for
+    RefusOuverture Refus = RefusOuverture::Aucun;
+    ObstacleEntree Obstacle = ObstacleEntree::Aucun;
+    int Erreur = 0;  // errno behind Obstacle
+    // Bytes that landed from address 0 (binary), or data bytes examined (a
+    // text format, see LectureHexa::OctetsLus).
+    int Octets = 0;
+    FormatImage FormatNom = FormatImage::Binaire;  // NommeEnTexte: what the name says
+    NatureContenu Nature;
+    LectureHexa Hexa;  // line numbers counted in the file
+    LectureSrec Srec;
 
-// The caption for a file name: " Valdorne  /  Fichier \"short name\"", where the
-// short name follows the last '\' or '/', unless there is none or the name ends
-// with it, in which case it is the whole name.
-std::string TitreFichier(std::string_view nomFichier);
+    bool Reussie() const { return Refus == RefusOuverture::Aucun; }
+    // Whether the buffer may have changed, so that the grid is redrawn:
+    // records before a refused line are kept.
+    bool BufferTouche() const { return Octets > 0; }
+};
 
-// The report shown after a binary load of n bytes (n > 0).
-std::string RapportRemplissage(int n, int tailleMemoire);
+// Loads the buffer from chemin in the format its content shows, as the
+// command line tells it: Intel HEX or S-record records over what the buffer
+// holds, else a binary image from address 0 (at most the whole buffer; bytes
+// past the file keep their contents). Text that is neither, and binary data
+// under a text format's name, are refused and leave the buffer as it was.
+ResultatOuverture ChargerFichier(const std::string& chemin, ImageMemoire& buffer);
+
+struct ResultatEnregistrement {
+    std::string Chemin;
+    FormatImage Format = FormatImage::Binaire;
+    int Octets = 0;  // asked for; all of them reached the disk when Reussi
+    bool Reussi = false;
+    std::string Raison;  // the safe writer's, when it failed
+};
+
+// Saves the first `taille` bytes of octets in the format: Intel HEX or S1
+// records of 16 bytes, or a binary image. A failed save leaves any earlier file as it was.
+ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage format,
+                                          const std::uint8_t* octets, int taille);
 
 }  // namespace valdorne

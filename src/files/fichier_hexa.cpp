@@ -4,63 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <vector>
 
 #include "commun/ecriture_sure.h"
+#include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
 
 namespace valdorne {
 
 namespace {
-
-// The eight checks' messages: the window's box texts, and the command line's
-// words (which follow "line N: ").
-enum class RefusHexa { Format, Nombre, TropLong, Adresse, Capacite, SommeAbsente, Donnees, Somme };
-
-struct TexteRefus {
-    RefusHexa Refus;
-    const char* Francais;
-    const char* Anglais;
-};
-
-// clang-format off
-constexpr TexteRefus TextesRefus[] = {
-    {RefusHexa::Format, "Erreur : le fichier n'est pas au format HEXA de chez Intel !",
-     "not an Intel HEX record"},
-    {RefusHexa::Nombre, "Erreur : nombre d'octets de l'échantillon inconnu !",
-     "the byte count is not two hexadecimal digits"},
-    {RefusHexa::TropLong, "Erreur : trop de données sur une même ligne (maxi : 32o) !",
-     "more than 32 data bytes in one record"},
-    {RefusHexa::Adresse, "Erreur : adresse de l'échantillon incorrecte !",
-     "the address is not four hexadecimal digits"},
-    {RefusHexa::Capacite, "Erreur : le nombre de données dépasse la capacité du Buffer !",
-     "the data goes past address 0xFFFF, the end of the largest memory"},
-    {RefusHexa::SommeAbsente, "Erreur : absence de la somme de controle !",
-     "no checksum at the end of the record"},
-    {RefusHexa::Donnees, "Erreur : certaines données sont invalides (non HEXA) !",
-     "a data byte is not two hexadecimal digits"},
-    {RefusHexa::Somme, "Erreur : mauvaise valeur de la somme de contrôle !",
-     "wrong checksum"},
-};
-// clang-format on
-
-constexpr bool RefusDansLOrdre() {
-    for (int i = 0; i < static_cast<int>(std::size(TextesRefus)); ++i) {
-        if (static_cast<int>(TextesRefus[i].Refus) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(RefusDansLOrdre(), "one text per refusal, in the order of the refusals");
-
-const char* TexteDuRefus(RefusHexa refus, Langue langue) {
-    const TexteRefus& t = TextesRefus[static_cast<int>(refus)];
-    return langue == Langue::Francais ? t.Francais : t.Anglais;
-}
-
-constexpr char MessageTropGrand[] =
-    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
 
 constexpr int MaxDonneesEnregistrement = 32;
 
@@ -93,7 +45,6 @@ struct SourceMemoire {
     const std::uint8_t* fin;
     int Lire() { return p < fin ? *p++ : EOF; }
     void Rendre(int) { --p; }
-    bool Erreur() const { return false; }
 };
 
 // One line as a text-mode read of at most 79 characters gives it: the line end
@@ -160,33 +111,70 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
 
 namespace {
 
-enum class IssueLecture { Reussie, Refusee, ErreurLecture };
+// A line after the end record that changes nothing: blanks, line ends and
+// DOS end-of-file bytes only.
+bool LigneNeutre(const Ligne& ligne) {
+    for (int i = 0; i < ligne.longueur; ++i) {
+        const char c = ligne.texte[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1A') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The addresses given a value so far, so that a second record for one of them
+// is seen; the value itself is the destination's.
+class AdressesEcrites {
+  public:
+    explicit AdressesEcrites(int capacite)
+        : bits_((static_cast<std::size_t>(capacite) + 63) / 64) {}
+    // The first address of [debut, debut + n) already given another value, or -1;
+    // marks them all otherwise.
+    int Marquer(std::int64_t debut, int n, const std::uint8_t* destination,
+                const std::uint8_t* donnees) {
+        for (int i = 0; i < n; ++i) {
+            const auto a = static_cast<std::size_t>(debut + i);
+            std::uint64_t& mot = bits_[a / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (a % 64);
+            if ((mot & bit) != 0 && destination[a] != donnees[i]) {
+                return static_cast<int>(a);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const auto a = static_cast<std::size_t>(debut + i);
+            bits_[a / 64] |= std::uint64_t{1} << (a % 64);
+        }
+        return -1;
+    }
+
+  private:
+    std::vector<std::uint64_t> bits_;
+};
 
 // The eight checks on every line of the source, up to the end record or the
-// end of the source. ligne receives the number of the failing text line.
+// end of the source, then the lines after the end record.
 template <class Source>
-IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, std::string& message,
-                      int& OctetsLus, int* finDonnees, int* ligneEchec, Langue langue) {
-    OctetsLus = 0;
-    if (finDonnees) {
-        *finDonnees = 0;
-    }
-    if (ligneEchec) {
-        *ligneEchec = 0;
-    }
+LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
+    LectureHexa lecture;
     Ligne ligne;
     const auto echec = [&](RefusHexa refus) {
-        message = TexteDuRefus(refus, langue);
-        if (ligneEchec) {
-            *ligneEchec = ligne.numero;
-        }
-        return IssueLecture::Refusee;
+        lecture.Refus = refus;
+        lecture.Ligne = ligne.numero;
+        return lecture;
     };
+    AdressesEcrites ecrites(std::max(capacite, 0));
 
     // Set by the extended address records; applies to the data records after them.
     std::int64_t base = 0;
     std::uint8_t donnees[MaxDonneesEnregistrement];
     while (ligne.Lire(source)) {
+        if (lecture.LigneFin != 0) {
+            if (!LigneNeutre(ligne)) {
+                return echec(RefusHexa::ApresFin);
+            }
+            continue;
+        }
         if (ligne.texte[0] != ':') {
             return echec(RefusHexa::Format);
         }
@@ -225,7 +213,7 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
                 donnees[i] = *octet;
                 total += *octet;
                 if (estDonnees) {
-                    ++OctetsLus;
+                    ++lecture.OctetsLus;
                 }
             } else {
                 illisibles = true;
@@ -244,10 +232,14 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
 
         if (estDonnees) {
             if (n > 0) {
-                std::memcpy(destination + debut, donnees, static_cast<std::size_t>(n));
-                if (finDonnees && debut + n > *finDonnees) {
-                    *finDonnees = static_cast<int>(debut + n);
+                if (const int a = ecrites.Marquer(debut, n, destination, donnees); a >= 0) {
+                    lecture.Adresse = a;
+                    lecture.Avant = destination[a];
+                    lecture.Apres = donnees[a - debut];
+                    return echec(RefusHexa::Contradiction);
                 }
+                std::memcpy(destination + debut, donnees, static_cast<std::size_t>(n));
+                lecture.FinDonnees = std::max(lecture.FinDonnees, static_cast<int>(debut + n));
             }
             continue;
         }
@@ -265,59 +257,41 @@ IssueLecture LireHexa(Source& source, std::uint8_t* destination, int capacite, s
             case DemarrageLineaire:
                 continue;  // a start address means nothing to a memory image
             default:
-                message.clear();  // the end record
-                return IssueLecture::Reussie;
+                // The end record: what follows must be nothing, not a second file.
+                lecture.LigneFin = ligne.numero;
+                continue;
         }
     }
-    // A read error is not the end of the file: what follows was never seen.
-    if (source.Erreur()) {
-        return IssueLecture::ErreurLecture;
-    }
-    message.clear();
-    return IssueLecture::Reussie;
+    return lecture;
 }
 
 }  // namespace
 
-bool LireFichierHexa(const std::string& chemin, std::uint8_t* destination, int capacite,
-                     std::string& message, int& OctetsLus, int* finDonnees) {
-    OctetsLus = 0;
-    if (finDonnees) {
-        *finDonnees = 0;
+LectureFichierHexa LireFichierHexa(const std::string& chemin, std::uint8_t* destination,
+                                   int capacite) {
+    LectureFichierHexa lecture;
+    Entree entree = LireEntree(chemin, PlafondFichierHexa);
+    lecture.Obstacle = entree.Obstacle;
+    lecture.Erreur = entree.Erreur;
+    lecture.TropGrand = entree.Lue() && entree.Tronquee;
+    if (entree.Lue() && !entree.Tronquee) {
+        lecture.Texte = LireTexteHexa(entree.Octets, destination, capacite);
     }
-    const Entree entree = LireEntree(chemin, PlafondFichierHexa);
-    switch (entree.Obstacle) {
-        case ObstacleEntree::Aucun:
-            break;
-        case ObstacleEntree::Introuvable:
-        case ObstacleEntree::Illisible:
-            message = "Le fichier " + chemin + " est introuvable !";
-            return false;
-        default:
-            message = "Erreur : " + chemin + " " + RaisonEntree(entree, Langue::Francais) + " !";
-            return false;
-    }
-    if (entree.Tronquee) {
-        message = MessageTropGrand;
-        return false;
-    }
-    return LireTexteHexa(entree.Octets, destination, capacite, message, OctetsLus, finDonnees);
+    return lecture;
 }
 
-bool LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
-                   std::string& message, int& OctetsLus, int* finDonnees, int* ligne,
-                   Langue langue) {
+LectureHexa LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* destination,
+                          int capacite) {
     SourceMemoire source{texte.data(), texte.data() + texte.size()};
-    return LireHexa(source, destination, capacite, message, OctetsLus, finDonnees, ligne, langue) ==
-           IssueLecture::Reussie;
+    return LireHexa(source, destination, capacite);
 }
 
 namespace {
 
-// No extended address records are written, so every address must fit 16 bits;
-// a longer record than the reader takes would make a file it refuses.
+// Up to the largest memory; a longer record than the reader takes would make
+// a file it refuses.
 bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+    return nombre >= 0 && nombre <= TailleBuffer && longueurEnregistrement >= 1 &&
            longueurEnregistrement <= MaxDonneesEnregistrement && (nombre == 0 || source != nullptr);
 }
 
@@ -328,14 +302,36 @@ bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         return false;
     }
     char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
-    for (int a = 0; a < nombre; a += longueurEnregistrement) {
-        const int k = std::min(longueurEnregistrement, nombre - a);
-        unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+    for (int a = 0; a < nombre;) {
+        // Past 64 KiB an extended linear address record names each 64 KiB
+        // block before its first data record, and no record crosses a block.
+        if (a > 0 && (a & 0xFFFF) == 0) {
+            const auto haut = static_cast<unsigned>(a >> 16);
+            char* p = ligne;
+            *p++ = ':';
+            p = AjouterHexa(p, 2);
+            p = AjouterHexa(p, 0);
+            p = AjouterHexa(p, 0);
+            p = AjouterHexa(p, AdresseLineaire);
+            p = AjouterHexa(p, haut >> 8);
+            p = AjouterHexa(p, haut & 0xFF);
+            p = AjouterHexa(
+                p, (256 - (2 + AdresseLineaire + (haut >> 8) + (haut & 0xFF)) % 256) % 256);
+            *p++ = '\r';
+            *p++ = '\n';
+            const auto taille = static_cast<std::size_t>(p - ligne);
+            if (std::fwrite(ligne, 1, taille, f) != taille) {
+                return false;
+            }
+        }
+        const int k = std::min({longueurEnregistrement, nombre - a, 0x10000 - (a & 0xFFFF)});
+        const int bas = a & 0xFFFF;
+        unsigned somme = static_cast<unsigned>(k + (bas >> 8) + (bas & 0xFF));
         char* p = ligne;
         *p++ = ':';
         p = AjouterHexa(p, static_cast<unsigned>(k));
-        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-        p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+        p = AjouterHexa(p, static_cast<unsigned>(bas >> 8));
+        p = AjouterHexa(p, static_cast<unsigned>(bas & 0xFF));
         p = AjouterHexa(p, Donnees);
         for (int i = 0; i < k; ++i) {
             p = AjouterHexa(p, source[a + i]);
@@ -348,6 +344,7 @@ bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         if (std::fwrite(ligne, 1, taille, f) != taille) {
             return false;
         }
+        a += k;
     }
     static constexpr char fin[] = ":00000001FF\r\n";
     return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
@@ -357,7 +354,7 @@ bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string
                        const std::uint8_t* source, std::string* raison) {
     if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         if (raison) {
-            *raison = "nothing that 16-bit records can hold";
+            raison->clear();
         }
         return false;  // before any file is made
     }

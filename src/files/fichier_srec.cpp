@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "commun/ecriture_sure.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
@@ -26,26 +28,6 @@ int ValeurChiffre(char c) {
         return c - 'a' + 10;
     }
     return -1;
-}
-
-std::string Hexa(long long valeur, int chiffres) {
-    char texte[24];
-    std::snprintf(texte, sizeof texte, "0x%0*llX", chiffres, valeur);
-    return texte;
-}
-
-// "1 byte", "3 bytes".
-std::string Compte(long long n, const char* nom) {
-    return std::to_string(n) + " " + nom + (n == 1 ? "" : "s");
-}
-
-// A character as the message shows it: itself when printable, else its code.
-std::string Caractere(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7F) {
-        return std::string("'") + c + "'";
-    }
-    return "byte " + Hexa(u, 2);
 }
 
 // Address bytes of each record type (S4 does not exist).
@@ -72,20 +54,18 @@ char* AjouterHexa(char* p, unsigned octet) {
 
 }  // namespace
 
-bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destination, int capacite,
-                   std::string& message, int& octets, int* finDonnees) {
-    octets = 0;
-    if (finDonnees) {
-        *finDonnees = 0;
-    }
+LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destination,
+                          int capacite) {
+    LectureSrec lecture;
     const std::string_view tout(reinterpret_cast<const char*>(texte.data()), texte.size());
     int numero = 0;
-    int ligneFin = 0;  // line of the end record
-    long long enregistrementsDonnees = 0;
     std::uint8_t octetsLigne[1 + MaxOctetsEnregistrement];
-    const auto echec = [&](const std::string& texteMessage) {
-        message = "line " + std::to_string(numero) + ": " + texteMessage;
-        return false;
+    // Which addresses were given a value, so that a second one is seen.
+    std::vector<bool> ecrites(static_cast<std::size_t>(std::max(capacite, 0)));
+    const auto echec = [&](RefusSrec refus) {
+        lecture.Refus = refus;
+        lecture.Ligne = numero;
+        return lecture;
     };
 
     for (std::size_t debut = 0; debut < tout.size();) {
@@ -93,35 +73,37 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         std::string_view ligne = tout.substr(debut, fin - debut);
         debut = fin + 1;
         ++numero;
-        while (!ligne.empty() &&
-               (ligne.back() == '\r' || ligne.back() == ' ' || ligne.back() == '\t')) {
+        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ' ||
+                                  ligne.back() == '\t' || ligne.back() == '\x1A')) {
             ligne.remove_suffix(1);
         }
         if (ligne.empty()) {
             continue;
         }
-        if (ligneFin != 0) {
-            return echec("text after the end record of line " + std::to_string(ligneFin));
+        if (lecture.LigneFin != 0) {
+            return echec(RefusSrec::ApresFin);
         }
         if (ligne.size() < 2 || ligne[0] != 'S' || ligne[1] < '0' || ligne[1] > '9') {
-            return echec("not an S-record (a record starts with S and its type digit)");
+            return echec(RefusSrec::PasEnregistrement);
         }
         const int type = ligne[1] - '0';
+        lecture.Type = type;
         if (type == 4) {
-            return echec("S4 is not a record type");
+            return echec(RefusSrec::TypeS4);
         }
         const std::string_view chiffres = ligne.substr(2);
         for (std::size_t i = 0; i < chiffres.size(); ++i) {
             if (ValeurChiffre(chiffres[i]) < 0) {
-                return echec(Caractere(chiffres[i]) + " at column " + std::to_string(i + 3) +
-                             " is not a hexadecimal digit");
+                lecture.Caractere = chiffres[i];
+                lecture.Colonne = static_cast<int>(i) + 3;
+                return echec(RefusSrec::ChiffreInvalide);
             }
         }
         if (chiffres.size() < 2) {
-            return echec("no byte count");
+            return echec(RefusSrec::SansCompte);
         }
         if (chiffres.size() % 2 != 0) {
-            return echec("odd number of hexadecimal digits");
+            return echec(RefusSrec::ChiffresImpairs);
         }
         const auto octet = [&](std::size_t i) {
             return static_cast<std::uint8_t>(ValeurChiffre(chiffres[2 * i]) * 16 +
@@ -129,15 +111,15 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         };
         const int compte = octet(0);
         const auto presents = chiffres.size() / 2 - 1;
+        lecture.Compte = compte;
         if (presents != static_cast<std::size_t>(compte)) {
-            return echec("the byte count says " + Compte(compte, "byte") + ", the line holds " +
-                         std::to_string(presents));
+            lecture.Presents = static_cast<int>(presents);
+            return echec(RefusSrec::CompteFaux);
         }
         const int largeur = OctetsAdresse(type);
         if (compte < largeur + 1) {
-            return echec("too short for an S" + std::to_string(type) +
-                         " record: " + Compte(compte, "byte") +
-                         " where its address and checksum take " + std::to_string(largeur + 1));
+            lecture.Largeur = largeur;
+            return echec(RefusSrec::TropCourt);
         }
         unsigned somme = 0;
         for (int i = 0; i <= compte; ++i) {
@@ -148,8 +130,9 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         }
         const unsigned attendue = ~somme & 0xFFU;
         if (octetsLigne[compte] != attendue) {
-            return echec("checksum " + Hexa(octetsLigne[compte], 2) + ", the record's bytes give " +
-                         Hexa(attendue, 2));
+            lecture.SommeLue = octetsLigne[compte];
+            lecture.SommeAttendue = static_cast<int>(attendue);
+            return echec(RefusSrec::Somme);
         }
         long long adresse = 0;
         for (int i = 1; i <= largeur; ++i) {
@@ -157,7 +140,6 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
         }
         const std::uint8_t* donnees = octetsLigne + 1 + largeur;
         const int nombre = compte - largeur - 1;
-        const std::string nom = "S" + std::to_string(type);
 
         switch (type) {
             case 0:
@@ -166,47 +148,55 @@ bool LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destinatio
             case 2:
             case 3:
                 if (adresse + nombre > capacite) {
-                    return echec("data at " + Hexa(adresse, 4) + "-" +
-                                 Hexa(adresse + std::max(nombre, 1) - 1, 4) +
-                                 " goes past address " + Hexa(capacite - 1, 4));
+                    lecture.Adresse = adresse;
+                    lecture.Nombre = nombre;
+                    lecture.Capacite = capacite;
+                    return echec(RefusSrec::HorsCapacite);
                 }
-                ++enregistrementsDonnees;
-                if (nombre > 0) {
-                    std::memcpy(destination + adresse, donnees, static_cast<std::size_t>(nombre));
-                    octets += nombre;
-                    if (finDonnees && adresse + nombre > *finDonnees) {
-                        *finDonnees = static_cast<int>(adresse + nombre);
+                for (int i = 0; i < nombre; ++i) {
+                    const auto a = static_cast<std::size_t>(adresse + i);
+                    if (ecrites[a] && destination[a] != donnees[i]) {
+                        lecture.Adresse = static_cast<long long>(a);
+                        lecture.Avant = destination[a];
+                        lecture.Apres = donnees[i];
+                        return echec(RefusSrec::Contradiction);
                     }
+                }
+                ++lecture.Enregistrements;
+                if (nombre > 0) {
+                    std::fill_n(ecrites.begin() + adresse, nombre, true);
+                    std::memcpy(destination + adresse, donnees, static_cast<std::size_t>(nombre));
+                    lecture.Octets += nombre;
+                    lecture.FinDonnees =
+                        std::max(lecture.FinDonnees, static_cast<int>(adresse + nombre));
                 }
                 continue;
             case 5:
             case 6:
                 if (nombre != 0) {
-                    return echec("an " + nom + " record holds a count, no data");
+                    return echec(RefusSrec::CompteAvecDonnees);
                 }
-                if (adresse != enregistrementsDonnees) {
-                    return echec("the " + nom + " record counts " + Compte(adresse, "data record") +
-                                 ", the file holds " + std::to_string(enregistrementsDonnees) +
-                                 " before it");
+                if (adresse != lecture.Enregistrements) {
+                    lecture.Adresse = adresse;
+                    return echec(RefusSrec::CompteEnregistrements);
                 }
                 continue;
             default:  // 7, 8, 9
                 if (nombre != 0) {
-                    return echec("an " + nom + " record holds an address, no data");
+                    return echec(RefusSrec::FinAvecDonnees);
                 }
-                ligneFin = numero;
+                lecture.LigneFin = numero;
                 continue;
         }
     }
     // No end record is no error: some tools end with the S5 count instead.
-    message.clear();
-    return true;
+    return lecture;
 }
 
 namespace {
 
 bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+    return nombre >= 0 && nombre <= TailleBuffer && longueurEnregistrement >= 1 &&
            longueurEnregistrement <= MaxDonneesS1 && (nombre == 0 || source != nullptr);
 }
 
@@ -220,16 +210,24 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
     if (std::fwrite(entete, 1, sizeof entete - 1, f) != sizeof entete - 1) {
         return false;
     }
-    char ligne[2 + 2 + 4 + 2 * MaxDonneesS1 + 2 + 2];
-    for (int a = 0; a < nombre; a += longueurEnregistrement) {
-        const int k = std::min(longueurEnregistrement, nombre - a);
-        const unsigned compte = static_cast<unsigned>(k + 3);
-        unsigned somme = compte + static_cast<unsigned>(a >> 8) + static_cast<unsigned>(a & 0xFF);
+    char ligne[2 + 2 + 6 + 2 * MaxDonneesS1 + 2 + 2];
+    for (int a = 0; a < nombre;) {
+        // S1 below 64 KiB, S2 (three address bytes) from there on; no record
+        // crosses the boundary.
+        const bool s2 = a >= 0x10000;
+        const int k =
+            std::min(longueurEnregistrement, s2 ? nombre - a : std::min(nombre, 0x10000) - a);
+        const unsigned compte = static_cast<unsigned>(k + (s2 ? 4 : 3));
+        unsigned somme = compte + static_cast<unsigned>((a >> 16) & 0xFF) +
+                         static_cast<unsigned>((a >> 8) & 0xFF) + static_cast<unsigned>(a & 0xFF);
         char* p = ligne;
         *p++ = 'S';
-        *p++ = '1';
+        *p++ = s2 ? '2' : '1';
         p = AjouterHexa(p, compte);
-        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+        if (s2) {
+            p = AjouterHexa(p, static_cast<unsigned>(a >> 16));
+        }
+        p = AjouterHexa(p, static_cast<unsigned>((a >> 8) & 0xFF));
         p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
         for (int i = 0; i < k; ++i) {
             p = AjouterHexa(p, source[a + i]);
@@ -242,16 +240,20 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         if (std::fwrite(ligne, 1, taille, f) != taille) {
             return false;
         }
+        a += k;
     }
-    static constexpr char fin[] = "S9030000FC\r\n";
-    return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+    // The end record of the widest data records: S8 goes with S2.
+    static constexpr char fin16[] = "S9030000FC\r\n";
+    static constexpr char fin24[] = "S804000000FB\r\n";
+    const std::string_view fin = nombre > 0x10000 ? fin24 : fin16;
+    return std::fwrite(fin.data(), 1, fin.size(), f) == fin.size();
 }
 
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
                        const std::uint8_t* source, std::string* raison) {
     if (!Ecrivable(nombre, longueurEnregistrement, source)) {
         if (raison) {
-            *raison = "nothing that S1 records can hold";
+            raison->clear();
         }
         return false;  // before any file is made
     }

@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "files/fichier_hexa.h"
-#include "files/fichier_srec.h"
+#include "commun/texte_imprimable.h"
 
 namespace valdorne {
 
@@ -153,30 +152,27 @@ std::vector<std::uint8_t> SansRetraits(Octets o) {
     return texte;
 }
 
-std::string Apparence(std::string_view ligne) {
+void Decrire(std::string_view ligne, NatureContenu& n) {
     std::size_t montre = std::min<std::size_t>(ligne.size(), 40);
     while (montre < ligne.size() && (static_cast<unsigned char>(ligne[montre]) & 0xC0) == 0x80) {
         --montre;  // not inside a UTF-8 sequence
     }
-    std::string premiere(ligne.substr(0, montre));
+    // Shown as it would print: a crafted file must not drive the user's terminal.
+    n.premiereLigne = TexteImprimable(ligne.substr(0, montre));
     if (ligne.size() > montre) {
-        premiere += "...";
+        n.premiereLigne += "...";
     }
     if (ligne.empty()) {
-        return "it holds only blank characters";
+        n.aspect = AspectTexte::Blancs;
+    } else if (ligne[0] == ':') {
+        n.aspect = AspectTexte::DeuxPoints;
+    } else if (ligne[0] == 'S' && ligne.size() > 1 && ligne[1] >= '0' && ligne[1] <= '9') {
+        n.aspect = AspectTexte::DebutSrec;
+    } else if (VidageHexa(ligne)) {
+        n.aspect = AspectTexte::Vidage;
+    } else {
+        n.aspect = AspectTexte::Texte;
     }
-    if (ligne[0] == ':') {
-        return "it starts with ':' as Intel HEX does, but its first line is not a record: \"" +
-               premiere + "\"";
-    }
-    if (ligne[0] == 'S' && ligne.size() > 1 && ligne[1] >= '0' && ligne[1] <= '9') {
-        return "it starts as an S-record does, but its first line is not a record: \"" + premiere +
-               "\"";
-    }
-    if (VidageHexa(ligne)) {
-        return "it looks like a hexadecimal dump printed as text: \"" + premiere + "\"";
-    }
-    return "it is text, neither Intel HEX nor S-record; its first line: \"" + premiere + "\"";
 }
 
 }  // namespace
@@ -195,14 +191,27 @@ NatureContenu ReconnaitreContenu(std::span<const std::uint8_t> contenu) {
         n.format = FormatImage::Srec;
     } else if (TexteUtf16(contenu)) {
         n.texte = true;
-        n.apparence =
-            "it is text saved as UTF-16, which no image format uses (save it as ASCII "
-            "or UTF-8)";
+        n.aspect = AspectTexte::Utf16;
     } else if (TexteSeul(contenu)) {
         n.texte = true;
-        n.apparence = Apparence(enTete);
+        Decrire(enTete, n);
     }
     return n;
+}
+
+ChoixFormat ChoisirFormat(std::span<const std::uint8_t> contenu, std::string_view nom) {
+    ChoixFormat c;
+    c.Nature = ReconnaitreContenu(contenu);
+    c.Format = c.Nature.format;
+    if (c.Nature.texte) {
+        c.Cause = ChoixFormat::Refus::Texte;
+    } else if (c.Format == FormatImage::Binaire && !nom.empty()) {
+        c.FormatNom = FormatSelonNom(nom);
+        if (c.FormatNom != FormatImage::Binaire) {
+            c.Cause = ChoixFormat::Refus::NommeEnTexte;
+        }
+    }
+    return c;
 }
 
 FormatImage FormatSelonNom(std::string_view chemin) {
@@ -222,39 +231,43 @@ FormatImage FormatSelonNom(std::string_view chemin) {
     return FormatImage::Binaire;
 }
 
-bool DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format, ImageMemoire& image,
-                  int& etendue, std::string& erreur) {
-    etendue = 0;
+DecodageImage DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format,
+                           ImageMemoire& image) {
+    DecodageImage d;
     if (format == FormatImage::Binaire) {
         if (contenu.size() > image.size()) {
-            erreur = "larger than " + std::to_string(image.size()) + " bytes";
-            return false;
+            d.Cause = DecodageImage::Refus::TropGrand;
+            d.Capacite = image.size();
+            return d;
         }
         std::copy(contenu.begin(), contenu.end(), image.begin());
-        etendue = static_cast<int>(contenu.size());
-        return true;
+        d.Etendue = static_cast<int>(contenu.size());
+        return d;
     }
     const int capacite = static_cast<int>(image.size());
     const std::vector<std::uint8_t> sansRetraits = SansRetraits(contenu);
     contenu = sansRetraits;
     if (format == FormatImage::Srec) {
         // The reader skips blank lines itself, so its line numbers are the file's.
-        int octets = 0;
-        return LireTexteSrec(contenu.subspan(ApresMarqueOrdre(contenu)), image.data(), capacite,
-                             erreur, octets, &etendue);
+        d.Srec = LireTexteSrec(contenu.subspan(ApresMarqueOrdre(contenu)), image.data(), capacite);
+        d.Etendue = d.Srec.FinDonnees;
+        if (!d.Srec.Reussie()) {
+            d.Cause = DecodageImage::Refus::Srec;
+        }
+        return d;
     }
     // The HEX reader refuses any blank line: it starts at the first record.
     const Debut debut = DebutTexte(contenu);
-    const Octets texte = contenu.subspan(debut.position);
-    std::string message;
-    int lus = 0;
-    int ligne = 0;
-    if (!LireTexteHexa(texte, image.data(), capacite, message, lus, &etendue, &ligne,
-                       Langue::Anglais)) {
-        erreur = "line " + std::to_string(ligne + debut.lignesSautees) + ": " + message;
-        return false;
+    d.Hexa = LireTexteHexa(contenu.subspan(debut.position), image.data(), capacite);
+    d.Etendue = d.Hexa.FinDonnees;
+    if (!d.Hexa.Reussie()) {
+        d.Cause = DecodageImage::Refus::Hexa;
+        d.Hexa.Ligne += debut.lignesSautees;
+        if (d.Hexa.LigneFin != 0) {
+            d.Hexa.LigneFin += debut.lignesSautees;
+        }
     }
-    return true;
+    return d;
 }
 
 }  // namespace valdorne

@@ -5,32 +5,26 @@
 #include <cstdio>
 
 #include "commun/ecriture_sure.h"
-#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
-int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer, std::string* obstacle,
-                        bool toutDire) {
+ChargementBinaire ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer) {
     const Entree entree = LireEntree(chemin, buffer.size());
-    if (obstacle) {
-        obstacle->clear();
+    ChargementBinaire c;
+    c.Obstacle = entree.Obstacle;
+    c.Erreur = entree.Erreur;
+    if (entree.Lue()) {
+        std::copy(entree.Octets.begin(), entree.Octets.end(), buffer.begin());
+        c.Octets = static_cast<int>(entree.Octets.size());
     }
-    if (!entree.Lue()) {
-        if (obstacle && (toutDire || (entree.Obstacle != ObstacleEntree::Introuvable &&
-                                      entree.Obstacle != ObstacleEntree::Illisible))) {
-            *obstacle = RaisonEntree(entree, Langue::Francais);
-        }
-        return 0;
-    }
-    std::copy(entree.Octets.begin(), entree.Octets.end(), buffer.begin());
-    return static_cast<int>(entree.Octets.size());
+    return c;
 }
 
 bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille,
                         std::string* raison) {
     if (taille < 0 || (taille > 0 && source == nullptr)) {
         if (raison) {
-            *raison = "no bytes to save";
+            raison->clear();
         }
         return false;
     }

@@ -6,23 +6,26 @@
 #include <string>
 
 #include "commun/etat_programme.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
-// Reads at most the whole buffer (65,536 bytes) from the start of the file
-// into buffer[0] onward, whatever the selected memory size. Returns the number
-// of bytes that landed in the buffer: 0 for a file that cannot be opened or
-// read. Bytes past that count keep their contents. A folder, a FIFO or a
-// device is not opened: 0, and obstacle (when given) says what it is, in
-// French, after its name ("est un tube nommé (FIFO), ..."); it stays empty
-// for a missing or unreadable file unless toutDire asks for those reasons too
-// ("est introuvable"), for a file the user named outside any dialog.
-int ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer,
-                        std::string* obstacle = nullptr, bool toutDire = false);
+// What a load did: Octets bytes landed in the buffer, or Obstacle says what
+// stood in the way (Erreur: the errno behind Introuvable and Illisible).
+struct ChargementBinaire {
+    int Octets = 0;
+    ObstacleEntree Obstacle = ObstacleEntree::Aucun;
+    int Erreur = 0;
+};
+
+// Reads at most the whole buffer (TailleBuffer bytes) from the start of the file
+// into buffer[0] onward, whatever the selected memory size. Bytes past the
+// count keep their contents. A folder, a FIFO or a device is not opened.
+ChargementBinaire ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer);
 
 // Writes exactly taille bytes of source. True only when all of them reached the
 // disk; a failed save leaves any previous file as it was and says why in raison
-// (see EcrireFichierEntier).
+// (see EcrireFichierEntier; empty when taille is no size).
 bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille,
                         std::string* raison = nullptr);
 

@@ -2,15 +2,20 @@
 #include "files/sauvegardes.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "commun/dossier_donnees.h"
@@ -31,8 +36,9 @@ bool EstChiffre(char c) {
     return c >= '0' && c <= '9';
 }
 
-// YYYY-MM-DD_HH-MM-SS_TYPE.bin or YYYY-MM-DD_HH-MM-SS_TYPE-N.bin: only what
-// Sauvegarder writes is ever removed.
+// YYYY-MM-DD_HH-MM-SS_TYPE.bin, YYYY-MM-DD_HH-MM-SS_TYPE_NN.bin (or -N.bin, as
+// earlier versions named the second of a second): only what Sauvegarder
+// writes is ever removed.
 bool NomDeSauvegarde(const std::string& nom) {
     static constexpr std::string_view Modele = "0000-00-00_00-00-00_";
     if (nom.size() <= Modele.size() + 4 || nom.compare(nom.size() - 4, 4, ".bin") != 0) {
@@ -46,18 +52,93 @@ bool NomDeSauvegarde(const std::string& nom) {
     return true;
 }
 
-bool CreerDossier(const std::string& dossier, std::string& erreur) {
-    std::error_code e;
-    const fs::path chemin(dossier);
-    if (fs::is_directory(chemin, e)) {
-        return true;
-    }
-    fs::create_directories(chemin.parent_path(), e);
-    if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) {
-        erreur = dossier + ": " + std::strerror(errno);
+// Makes each missing folder of the path, readable by its owner only, and
+// says which one could not be made and why (not the ENOENT of the last one).
+bool CreerDossier(const std::string& dossier, Sauvegarde& s) {
+    std::string chemin;
+    std::size_t debut = 0;
+    while (debut < dossier.size()) {
+        std::size_t fin = dossier.find('/', debut + 1);
+        if (fin == std::string::npos) {
+            fin = dossier.size();
+        }
+        chemin = dossier.substr(0, fin);
+        debut = fin;
+        if (chemin.empty() || chemin == "/") {
+            continue;
+        }
+        if (::mkdir(chemin.c_str(), 0700) == 0) {
+            continue;
+        }
+        const int raison = errno;
+        struct stat etat {};
+        if (::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
+            continue;  // there already, or made by another program at once
+        }
+        s.Echec = EchecSauvegarde::Dossier;
+        s.Cible = chemin;
+        s.Erreur = raison == EEXIST ? ENOTDIR : raison;
         return false;
     }
     return true;
+}
+
+// A folder another user could write into is not a place for the backups.
+void VerifierDossier(const std::string& dossier, Sauvegarde& s) {
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0) {
+        s.Echec = EchecSauvegarde::Dossier;
+        s.Cible = dossier;
+        s.Erreur = errno;
+        return;
+    }
+    s.Proprietaire = etat.st_uid;
+    s.Mode = etat.st_mode & 07777;
+    if (etat.st_uid != ::geteuid()) {
+        s.Refus = RefusDossierSauvegardes::AutreProprietaire;
+    } else if ((etat.st_mode & 077) != 0) {
+        s.Refus = RefusDossierSauvegardes::OuvertAuxAutres;
+    }
+}
+
+// The folder's own lock, between the programs that name or prune backups; a
+// few tries over two seconds, so that a stopped program never holds us.
+VerrouFichier VerrouillerDossier(const std::string& dossier) {
+    const std::string chemin = dossier + "/.verrou";
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {};
+    }
+    VerrouFichier verrou(fd);
+    for (int essai = 0; essai < 100; ++essai) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return verrou;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+}
+
+// The order the backups were made in: their date and time, then their number
+// in that second (_02.bin, or -2.bin as earlier versions named them).
+std::tuple<std::string, int, std::string> Rang(const std::string& nom) {
+    int numero = 1;
+    const std::string corps = nom.substr(0, nom.size() - 4);  // without .bin
+    const auto chiffres = [&](std::size_t depuis) {
+        return depuis < corps.size() &&
+               std::all_of(corps.begin() + static_cast<long>(depuis), corps.end(), EstChiffre);
+    };
+    const std::size_t n = corps.size();
+    const std::size_t tiret = corps.rfind('-');
+    if (n > 23 && corps[n - 3] == '_' && chiffres(n - 2)) {
+        numero = std::stoi(corps.substr(n - 2));
+    } else if (tiret != std::string::npos && tiret >= 20 && n - tiret <= 4 && chiffres(tiret + 1)) {
+        numero = std::stoi(corps.substr(tiret + 1));
+    }
+    return {nom.substr(0, 19), numero, nom};
 }
 
 }  // namespace
@@ -115,14 +196,38 @@ std::optional<long long> LimiteSauvegardesEnvironnement() {
     return v.empty() ? std::optional<long long>(LimiteSauvegardesParDefaut) : LireTaille(v);
 }
 
+VerrouFichier::~VerrouFichier() {
+    if (descripteur_ >= 0) {
+        ::close(descripteur_);
+    }
+}
+
+VerrouFichier::VerrouFichier(VerrouFichier&& autre) noexcept
+    : descripteur_(std::exchange(autre.descripteur_, -1)) {}
+
+VerrouFichier& VerrouFichier::operator=(VerrouFichier&& autre) noexcept {
+    if (this != &autre) {
+        if (descripteur_ >= 0) {
+            ::close(descripteur_);
+        }
+        descripteur_ = std::exchange(autre.descripteur_, -1);
+    }
+    return *this;
+}
+
 Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, int taille,
                        std::string_view type, std::time_t quand) {
     Sauvegarde s;
+    s.Dossier = dossier;
     if (dossier.empty()) {
-        s.Erreur = "no folder for the backups (neither XDG_DATA_HOME nor HOME is set)";
+        s.Echec = EchecSauvegarde::SansDossier;
         return s;
     }
-    if (!CreerDossier(dossier, s.Erreur)) {
+    if (!CreerDossier(dossier, s)) {
+        return s;
+    }
+    VerifierDossier(dossier, s);
+    if (!s.Gardee()) {
         return s;
     }
     std::tm local{};
@@ -132,21 +237,41 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
     const std::string base = dossier + "/" + horodatage + "_" + std::string(type);
 
     // The name is taken first, so that two programs saving in the same second
-    // never write over each other; the safe writer then replaces that empty file.
+    // never write over each other; the safe writer then replaces that empty
+    // file. Under the folder's lock, so that no pruning sees it half made.
+    const VerrouFichier dossierTenu = VerrouillerDossier(dossier);
+    // Past the highest number of that second, not in a gap a pruning left:
+    // the names keep the order the backups were made in.
+    const std::string prefixe = fs::path(base).filename().string();
+    int premier = 1;
+    std::error_code e;
+    for (fs::directory_iterator it(dossier, e), fin; !e && it != fin; it.increment(e)) {
+        const std::string nom = it->path().filename().string();
+        if (NomDeSauvegarde(nom) && nom.compare(0, prefixe.size(), prefixe) == 0 &&
+            (nom.size() == prefixe.size() + 4 || nom[prefixe.size()] == '_' ||
+             nom[prefixe.size()] == '-')) {
+            premier = std::max(premier, std::get<1>(Rang(nom)) + 1);
+        }
+    }
     std::string chemin;
-    for (int n = 1; n < 1000 && chemin.empty(); ++n) {
-        const std::string essai = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".bin";
+    for (int n = premier; n < 100 && chemin.empty(); ++n) {
+        char numero[16];
+        std::snprintf(numero, sizeof numero, "_%02d", n);
+        const std::string essai = base + (n == 1 ? "" : numero) + ".bin";
         const int fd = ::open(essai.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             chemin = essai;
         } else if (errno != EEXIST) {
-            s.Erreur = essai + ": " + std::strerror(errno);
+            s.Echec = EchecSauvegarde::Nom;
+            s.Cible = essai;
+            s.Erreur = errno;
             return s;
         }
     }
     if (chemin.empty()) {
-        s.Erreur = base + ".bin: too many backups in the same second";
+        s.Echec = EchecSauvegarde::TropDeCopies;
+        s.Cible = base + ".bin";
         return s;
     }
     errno = 0;
@@ -155,53 +280,86 @@ Sauvegarde Sauvegarder(const std::string& dossier, const std::uint8_t* octets, i
                static_cast<std::size_t>(taille);
     });
     if (!ok) {
-        s.Erreur = chemin + ": " + (errno != 0 ? std::strerror(errno) : "could not be written");
+        s.Echec = EchecSauvegarde::Ecriture;
+        s.Cible = chemin;
+        s.Erreur = errno;
         ::unlink(chemin.c_str());
         return s;
+    }
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        s.Verrou = VerrouFichier(fd);
+    } else if (fd >= 0) {
+        ::close(fd);
     }
     s.Chemin = chemin;
     return s;
 }
 
-int ElaguerSauvegardes(const std::string& dossier, long long limite, const std::string& garder) {
+Elagage ElaguerSauvegardes(const std::string& dossier, long long limite,
+                           const std::string& garder) {
+    Elagage elagage;
+    elagage.Limite = limite;
+    Sauvegarde verification;
+    VerifierDossier(dossier, verification);
+    if (!verification.Gardee()) {
+        return elagage;  // not a folder of the user's: nothing in it is theirs to prune
+    }
+    const VerrouFichier tenu = VerrouillerDossier(dossier);
+    if (!tenu.Tenu()) {
+        elagage.VerrouIndisponible = true;
+        return elagage;
+    }
     struct Fichier {
-        fs::path chemin;
-        fs::file_time_type date;
-        std::uintmax_t taille;
+        std::string nom;
+        std::tuple<std::string, int, std::string> rang;
+        long long taille;
     };
     std::vector<Fichier> fichiers;
     std::error_code e;
     for (fs::directory_iterator it(dossier, e), fin; !e && it != fin; it.increment(e)) {
-        const auto& entree = *it;
-        std::error_code e2;
-        if (!entree.is_regular_file(e2) || !NomDeSauvegarde(entree.path().filename().string())) {
+        const std::string nom = it->path().filename().string();
+        if (!NomDeSauvegarde(nom)) {
             continue;
         }
-        const auto date = entree.last_write_time(e2);
-        const auto taille = entree.file_size(e2);
-        if (!e2) {
-            fichiers.push_back({entree.path(), date, taille});
+        // The user's own regular files only: another's is neither counted nor touched.
+        struct stat etat {};
+        if (::lstat(it->path().c_str(), &etat) != 0 || !S_ISREG(etat.st_mode) ||
+            etat.st_uid != ::geteuid()) {
+            continue;
         }
+        fichiers.push_back({nom, Rang(nom), static_cast<long long>(etat.st_size)});
     }
-    // Newest first; a tie goes to the later name.
-    std::sort(fichiers.begin(), fichiers.end(), [](const Fichier& a, const Fichier& b) {
-        return a.date != b.date ? a.date > b.date : a.chemin > b.chemin;
-    });
+    std::sort(fichiers.begin(), fichiers.end(),
+              [](const Fichier& a, const Fichier& b) { return a.rang < b.rang; });
     long long total = 0;
     for (const auto& f : fichiers) {
-        total += static_cast<long long>(f.taille);
+        total += f.taille;
     }
-    int retires = 0;
-    for (std::size_t i = fichiers.size(); i-- > 1 && total > limite;) {
-        if (!garder.empty() && fichiers[i].chemin == fs::path(garder)) {
+    const std::string nomGarde =
+        garder.empty() ? std::string() : fs::path(garder).filename().string();
+    // Oldest first, the newest always left.
+    for (std::size_t i = 0; i + 1 < fichiers.size() && total > limite; ++i) {
+        const Fichier& f = fichiers[i];
+        if (f.nom == nomGarde) {
             continue;
         }
-        if (fs::remove(fichiers[i].chemin, e)) {
-            total -= static_cast<long long>(fichiers[i].taille);
-            ++retires;
+        const std::string chemin = dossier + "/" + f.nom;
+        const int fd = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        const VerrouFichier verrou(fd);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            break;  // a running command's backup: it and every younger one stay
+        }
+        if (::unlink(chemin.c_str()) == 0) {
+            total -= f.taille;
+            elagage.OctetsLiberes += f.taille;
+            elagage.Retirees.push_back(f.nom);
         }
     }
-    return retires;
+    return elagage;
 }
 
 Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view type,
@@ -209,7 +367,7 @@ Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view 
     const std::string dossier = DossierSauvegardes();
     Sauvegarde s = Sauvegarder(dossier, octets, taille, type, std::time(nullptr));
     if (!s.Chemin.empty()) {
-        ElaguerSauvegardes(dossier, limite, s.Chemin);
+        s.Elague = ElaguerSauvegardes(dossier, limite, s.Chemin);
     }
     return s;
 }

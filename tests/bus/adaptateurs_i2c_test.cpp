@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/noyau_i2c_factice.h"
 
 namespace valdorne {
@@ -65,6 +67,52 @@ TEST(AdaptateursI2c, LePiloteLieEstCeluiDuLienDriver) {
     EXPECT_EQ(PiloteLie(sys.Racine(), 2, 0x52), "");
     EXPECT_EQ(PiloteLie(sys.Racine(), 3, 0x50), "") << "another bus";
     EXPECT_EQ(DossierClientI2c("/sys", 12, 0x5A), "/sys/bus/i2c/devices/12-005a");
+}
+
+// A graphics card's display bus is told by the name its driver gives it, or,
+// whatever the name, by the display controller it hangs from; a USB-I2C
+// bridge by the USB device above it.
+TEST(AdaptateursI2c, UnBusDEcranSeReconnaitASonNomOuASonParent) {
+    using P = test::ArbreSys::Parent;
+    struct Cas {
+        const char* nom;
+        std::optional<P> parent;
+        const char* classe;
+        ParentAdaptateur attendu;
+        bool affichage;
+    };
+    const Cas cas[] = {
+        {"NVIDIA i2c adapter 1 at 1:00.0", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        {"i915 gmbus dpb", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        {"AMDGPU DM i2c hw bus 0", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        {"Radeon i2c bit bus 0x90", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        {"nvkm-0000:01:00.0-bus-0005", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        {"DPDDC-B", std::nullopt, "", ParentAdaptateur::Inconnu, true},
+        // Named as nothing in particular: the parent decides.
+        {"card0-DP-1 bus", P::Pci, "0x030000", ParentAdaptateur::Affichage, true},
+        {"card0-DP-1 bus", P::Pci, "0x038000", ParentAdaptateur::Affichage, true},
+        {"Synopsys DesignWare I2C adapter", P::Pci, "0x0c8000", ParentAdaptateur::AutrePci, false},
+        {"i2c-tiny-usb at bus 001 device 004", P::Usb, "", ParentAdaptateur::Usb, false},
+        {"SoC I2C adapter", std::nullopt, "", ParentAdaptateur::Inconnu, false},
+    };
+    for (const Cas& c : cas) {
+        test::ArbreSys sys;
+        sys.Adaptateur(4, c.nom);
+        if (c.parent) {
+            sys.Rattacher(4, *c.parent, c.classe);
+        }
+        EXPECT_EQ(ParentAdaptateurI2c(sys.Racine(), 4), c.attendu) << c.nom;
+        EXPECT_EQ(EstBusAffichage(sys.Racine(), 4, NomAdaptateurI2c(sys.Racine(), 4)), c.affichage)
+            << c.nom;
+    }
+}
+
+// A name from sysfs is shown as the user's terminal can take it.
+TEST(AdaptateursI2c, UnNomIllisibleEstMontreEchappe) {
+    test::ArbreSys sys;
+    sys.Adaptateur(5, "bridge \x1b[31m\xe2\x80\xae");
+    EXPECT_EQ(NomAdaptateurI2c(sys.Racine(), 5), "bridge \\x1b[31m\\u202e");
+    EXPECT_EQ(AdaptateursI2c(sys.Racine()).at(0).Nom, "bridge \\x1b[31m\\u202e");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 namespace valdorne {
 namespace {
 
+using test::ArbreSys;
 using test::BancNoyau;
 
 std::vector<std::uint8_t> Motif(std::size_t n) {
@@ -436,6 +437,34 @@ TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
          {"« ee1004 »", "barrette de mémoire"}},
         {"a chip the kernel knows, without a driver",
          [](BancNoyau& b) { b.sys.Client(1, 0x50, ""); },
+         0x00,
+         {}},
+        // A graphics card's display connector: the monitor's EDID sits at 0x50.
+        {"a display bus, by its name",
+         [](BancNoyau& b) { b.sys.Adaptateur(1, "NVIDIA i2c adapter 1 at 1:00.0"); },
+         0x00,
+         {"(« NVIDIA i2c adapter 1 at 1:00.0 »)", "prise d'écran", "EDID",
+          "lecture reste permise"}},
+        {"a display bus, by the display controller above it",
+         [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Pci, "0x030000"); },
+         0x00,
+         {"/dev/i2c-1", "prise d'écran", "EDID"}},
+        {"a display bus, forced",
+         [](BancNoyau& b) {
+             b.sys.Adaptateur(1, "i915 gmbus dpb");
+             b.options.ForcerBusAffichage = true;
+         },
+         0x00,
+         {}},
+        {"a display bus is not forced by forcing past the EEPROM driver",
+         [](BancNoyau& b) {
+             b.sys.Adaptateur(1, "AMDGPU DM i2c hw bus 2");
+             b.options.ForcerPiloteMemoire = true;
+         },
+         0x00,
+         {"prise d'écran"}},
+        {"a USB-I2C bridge",
+         [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Usb); },
          0x00,
          {}},
     };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "files/outils_fichiers.h"
 
 namespace valdorne {
@@ -49,21 +51,14 @@ TEST(LectureSure, CeQuiNEstPasUnFichierEstNomme) {
     struct Cas {
         std::string chemin;
         ObstacleEntree obstacle;
-        std::string anglais;
-        std::string francais;
     };
     const std::vector<Cas> cas = {
-        {dossier / "absent", ObstacleEntree::Introuvable, "no such file", "est introuvable"},
-        {dossier / "lien-perdu", ObstacleEntree::Introuvable, "no such file", "est introuvable"},
-        {dossier.Chemin(), ObstacleEntree::Dossier, "is a directory, not a file",
-         "est un dossier, pas un fichier"},
-        {fifo, ObstacleEntree::Fifo, "is a FIFO (named pipe), not a regular file",
-         "est un tube nommé (FIFO), pas un fichier ordinaire"},
-        {dossier / "lien-tube", ObstacleEntree::Fifo, "is a FIFO (named pipe), not a regular file",
-         "est un tube nommé (FIFO), pas un fichier ordinaire"},
-        {"/dev/zero", ObstacleEntree::PeripheriqueCaracteres,
-         "is a character device, not a regular file",
-         "est un périphérique (mode caractère), pas un fichier ordinaire"},
+        {dossier / "absent", ObstacleEntree::Introuvable},
+        {dossier / "lien-perdu", ObstacleEntree::Introuvable},
+        {dossier.Chemin(), ObstacleEntree::Dossier},
+        {fifo, ObstacleEntree::Fifo},
+        {dossier / "lien-tube", ObstacleEntree::Fifo},
+        {"/dev/zero", ObstacleEntree::PeripheriqueCaracteres},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.chemin);
@@ -72,8 +67,6 @@ TEST(LectureSure, CeQuiNEstPasUnFichierEstNomme) {
         EXPECT_FALSE(e.Lue());
         EXPECT_EQ(e.Obstacle, c.obstacle);
         EXPECT_TRUE(e.Octets.empty());
-        EXPECT_EQ(RaisonEntree(e, Langue::Anglais), c.anglais);
-        EXPECT_EQ(RaisonEntree(e, Langue::Francais), c.francais);
     }
 }
 
@@ -88,7 +81,7 @@ TEST(LectureSure, FichierIllisiblePourLeSysteme) {
     }
     const Entree e = LireEntree(chemin, 16);
     EXPECT_EQ(e.Obstacle, ObstacleEntree::Illisible);
-    EXPECT_EQ(RaisonEntree(e, Langue::Anglais), "cannot be read: Permission denied");
+    EXPECT_EQ(e.Erreur, EACCES);
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ struct PosteCh341a {
 };
 
 TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
-    for (const std::string_view type : {"24C02", "24C16", "24C256", "24C512", "PCF8582"}) {
+    for (const std::string_view type :
+         {"24C02", "24C16", "24C256", "24C512", "24CM02", "PCF8582"}) {
         SCOPED_TRACE(std::string(type));
         PosteCh341a p(type);
         std::mt19937 alea(7);

@@ -1,220 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Open and Save commands, with the file dialogs answered by a script.
+// The open and save commands once a path and a format are chosen: what each
+// loaded or saved, and for a refusal its cause and facts.
+
+#include "files/commandes_fichier.h"
 
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "eeprom/catalogue.h"
-#include "files/commandes_fichier.h"
-#include "files/fichier_hexa.h"
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "outils_fichiers.h"
-#include "support/ecran_enregistreur.h"
 
 namespace valdorne {
 namespace {
 
 using test::DossierTemporaire;
-using test::LireOctets;
-using test::OctetsVaries;
-using S = test::Evenement::Sorte;
 
-const std::string EchecEnregistrement =
-    "Message:L'enregistrement n'a pas pu être effectué|Erreur d'enregistrement...|0";
-
-std::string Titre(const std::string& court) {
-    return " Valdorne  /  Fichier \"" + court + "\"";
-}
-
-class CommandesFichier : public ::testing::Test {
-  protected:
-    void Repondre(const std::string& chemin, int filtre) {
-        ecran.reponsesDialogue.push_back(ChoixFichier{chemin, filtre});
-    }
-
-    // Everything the commands asked of the screen, one line per call.
-    std::vector<std::string> Journal() const {
-        std::vector<std::string> lignes;
-        for (const auto& e : ecran.evenements) {
-            switch (e.sorte) {
-                case S::Statut:
-                    lignes.push_back("Statut:" + e.texte + "|" + std::to_string(e.valeur));
-                    break;
-                case S::Message:
-                    lignes.push_back("Message:" + e.texte + "|" + e.titre + "|" +
-                                     std::to_string(e.valeur));
-                    break;
-                case S::Titre:
-                    lignes.push_back("Titre:" + e.texte);
-                    break;
-                case S::AfficherBuffer:
-                    lignes.push_back("AfficherBuffer");
-                    break;
-                case S::FocusGrille:
-                    lignes.push_back("FocusGrille");
-                    break;
-                case S::DialogueOuvrir:
-                    lignes.push_back("DialogueOuvrir:" + e.texte + "|" + std::to_string(e.valeur));
-                    break;
-                case S::DialogueSauver:
-                    lignes.push_back("DialogueSauver:" + e.texte + "|" + std::to_string(e.valeur));
-                    break;
-                default:
-                    lignes.push_back("other");
-            }
-        }
-        return lignes;
-    }
-
-    // The journal between the opening status and the closing status and focus,
-    // which every path shows.
-    std::vector<std::string> Milieu(const std::string& statut) const {
-        auto j = Journal();
-        EXPECT_GE(j.size(), 3U);
-        if (j.size() < 3) {
-            return j;
-        }
-        EXPECT_EQ(j.front(), "Statut:" + statut + "|1");
-        EXPECT_EQ(j[j.size() - 2], "Statut:|0");
-        EXPECT_EQ(j.back(), "FocusGrille");
-        return {j.begin() + 1, j.end() - 2};
-    }
-
-    void Choisir(int type) {
-        etat.TypeMemoire = type;
-        etat.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
-    }
-
-    EtatProgramme etat;
-    EtatFichiers fichiers;
-    test::EcranEnregistreur ecran;
+// The content decides, whatever the name: what each file loads, or why not.
+TEST(ChargerFichier, CeQueChaqueFichierDonne) {
     DossierTemporaire dossier;
-};
-
-TEST_F(CommandesFichier, AnnulerNeChangeRien) {
-    ecran.reponsesDialogue = {std::nullopt, std::nullopt};
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"), std::vector<std::string>{"DialogueOuvrir:*.bin|1"});
-    ecran.evenements.clear();
-    SauverFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Milieu("Enregistrer le buffer"), std::vector<std::string>{"DialogueSauver:*.bin|1"});
-    EXPECT_EQ(fichiers.NomFichier, "*.bin");
-    EXPECT_TRUE(
-        std::all_of(etat.Buffer.begin(), etat.Buffer.end(), [](auto o) { return o == 0xFF; }));
-}
-
-TEST_F(CommandesFichier, BinaireSansOctet) {
-    const std::string vide = dossier / "vide.bin";
-    test::EcrireFichier(vide, "");
-    // An empty file and one that does not exist.
-    std::string propose = "*.bin|1";
-    for (const std::string& chemin : {vide, dossier / "absent.bin"}) {
-        SCOPED_TRACE(chemin);
-        ecran.evenements.clear();
-        Repondre(chemin, 2);
-        OuvrirFichier(etat, fichiers, ecran);
-        EXPECT_EQ(Milieu("Ouvrir un fichier"),
-                  (std::vector<std::string>{
-                      "DialogueOuvrir:" + propose,
-                      "Message:Le fichier ne contient aucun octet ! |Erreur d'ouverture...|0"}));
-        // The caption stays, but the next dialog proposes this file.
-        EXPECT_EQ(fichiers.NomFichier, chemin);
-        propose = chemin + "|2";
-    }
-    EXPECT_TRUE(
-        std::all_of(etat.Buffer.begin(), etat.Buffer.end(), [](auto o) { return o == 0xFF; }));
-}
-
-// A folder, a FIFO (which would wait for a writer) and a device (endless
-// zeros) are not files to load: the box says what they are.
-TEST_F(CommandesFichier, BinaireQuiNEstPasUnFichier) {
-    const std::string fifo = test::CreerFifo(dossier / "tube.bin");
-    const std::vector<std::pair<std::string, std::string>> cas = {
-        {dossier.Chemin(), "est un dossier, pas un fichier"},
-        {fifo, "est un tube nommé (FIFO), pas un fichier ordinaire"},
-        {"/dev/zero", "est un périphérique (mode caractère), pas un fichier ordinaire"},
+    const std::string hexa = ":0400100001020304E2\r\n:00000001FF\r\n";
+    const std::string srec = "S107001001020304DE\nS9030000FC\n";
+    test::EcrireFichier(dossier / "cinq.bin", std::string("\x00\x01\xFF\x3A\x80", 5));
+    test::EcrireFichier(dossier / "vide.bin", "");
+    test::EcrireFichier(dossier / "bon.hex", hexa);
+    test::EcrireFichier(dossier / "hexa.bin", "\n\n" + hexa);
+    test::EcrireFichier(dossier / "mauvais.hex", ":0400100001020304E2\r\n:01000D00GG00\r\n");
+    test::EcrireFichier(dossier / "joints.hex", hexa + ":0100000001FE\n:00000001FF\n");
+    test::EcrireFichier(dossier / "bon.txt", srec);
+    test::EcrireFichier(dossier / "mauvais.s19", "S107001001020304DE\nS106002009080700\n");
+    test::EcrireFichier(dossier / "notes.bin", "Bonjour,\nvoici le firmware.\n");
+    test::EcrireFichier(dossier / "binaire.hex", std::string("\x00\x01\xFF", 3));
+    // Past the largest memory: the buffer's 256 KiB are loaded, the rest left out.
+    test::EcrireFichier(dossier / "gros.bin", std::string(TailleBuffer + 4464, '\xA5'));
+    struct Cas {
+        std::string nom;
+        RefusOuverture refus;
+        FormatImage format;
+        int octets;
+        ObstacleEntree obstacle = ObstacleEntree::Aucun;
+        int ligne = 0;  // of a reader's refusal
     };
-    for (const auto& [chemin, nature] : cas) {
-        SCOPED_TRACE(chemin);
-        ecran.evenements.clear();
-        Repondre(chemin, 2);
-        ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] { OuvrirFichier(etat, fichiers, ecran); }));
-        const auto milieu = Milieu("Ouvrir un fichier");
-        ASSERT_EQ(milieu.size(), 2U);
-        EXPECT_EQ(milieu[1],
-                  "Message:Erreur : " + chemin + " " + nature + " !|Erreur d'ouverture...|0");
-    }
-    EXPECT_TRUE(
-        std::all_of(etat.Buffer.begin(), etat.Buffer.end(), [](auto o) { return o == 0xFF; }));
-}
-
-TEST_F(CommandesFichier, CentOctetsSurUn24C16) {
-    etat.Buffer.fill(0x11);
-    const auto contenu = OctetsVaries(100, 1);
-    test::EcrireFichier(dossier / "cent.bin", contenu);
-    Repondre(dossier / "cent.bin", 1);
-    // The grid is already redrawn when the report opens.
-    ecran.aLOuvertureMessage = [&](const test::Evenement&) {
-        EXPECT_EQ(ecran.Compte(S::AfficherBuffer), 1);
+    using F = FormatImage;
+    using R = RefusOuverture;
+    const std::vector<Cas> cas = {
+        {"cinq.bin", R::Aucun, F::Binaire, 5},
+        {"vide.bin", R::Vide, F::Binaire, 0},
+        {"absent.bin", R::Entree, F::Binaire, 0, ObstacleEntree::Introuvable},
+        {"", R::Entree, F::Binaire, 0, ObstacleEntree::Dossier},
+        {"bon.hex", R::Aucun, F::Hexa, 4},
+        {"hexa.bin", R::Aucun, F::Hexa, 4},
+        {"mauvais.hex", R::Hexa, F::Hexa, 4, ObstacleEntree::Aucun, 2},
+        {"joints.hex", R::Hexa, F::Hexa, 4, ObstacleEntree::Aucun, 3},
+        {"bon.txt", R::Aucun, F::Srec, 4},
+        {"mauvais.s19", R::Srec, F::Srec, 4, ObstacleEntree::Aucun, 2},
+        {"notes.bin", R::Texte, F::Binaire, 0},
+        {"binaire.hex", R::NommeEnTexte, F::Binaire, 0},
+        {"gros.bin", R::Aucun, F::Binaire, TailleBuffer},
     };
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cent.bin"), "AfficherBuffer",
-                  "Message:100 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à "
-                  "$0063.\nAvec cette mémoire de 2048 octets, les adresses\naccessibles vont de "
-                  "$0000 à $07FF...|Ouverture du fichier :|0"}));
-    EXPECT_TRUE(std::equal(contenu.begin(), contenu.end(), etat.Buffer.begin()));
-    EXPECT_TRUE(std::all_of(etat.Buffer.begin() + 100, etat.Buffer.end(),
-                            [](auto o) { return o == 0x11; }));
-}
-
-TEST_F(CommandesFichier, FichierDeSoixanteDixMilleOctets) {
-    const auto contenu = OctetsVaries(70000, 2);
-    test::EcrireFichier(dossier / "gros.bin", contenu);
-    Choisir(1);  // 24C00: the whole buffer is loaded all the same
-    Repondre(dossier / "gros.bin", 2);
-    OuvrirFichier(etat, fichiers, ecran);
-    const auto messages = ecran.Messages();
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0].texte,
-              "65536 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à $FFFF.\nAvec "
-              "cette mémoire de 16 octets, les adresses\naccessibles vont de $0000 à $000F...");
-    EXPECT_TRUE(std::equal(etat.Buffer.begin(), etat.Buffer.end(), contenu.begin()));
-}
-
-TEST(RapportRemplissage, ExempleDuVingtQuatreCZeroDeux) {
-    EXPECT_EQ(RapportRemplissage(300, 256),
-              "300 octets lus.\n"
-              "Le buffer va être actualisé de l'adresse $0000 à $012B.\n"
-              "Avec cette mémoire de 256 octets, les adresses\n"
-              "accessibles vont de $0000 à $00FF...");
-}
-
-TEST_F(CommandesFichier, FiltrePasseDUnDialogueALAutre) {
-    const std::string hex = dossier / "a.hex";
-    test::EcrireFichier(hex, ":00000001FF\r\n");
-    const std::string bin = dossier / "b.bin";
-    Repondre(hex, 3);
-    OuvrirFichier(etat, fichiers, ecran);
-    Repondre(bin, 2);
-    SauverFichier(etat, fichiers, ecran);
-    ecran.reponsesDialogue = {std::nullopt, std::nullopt};
-    OuvrirFichier(etat, fichiers, ecran);  // a cancelled dialog hands nothing over
-    SauverFichier(etat, fichiers, ecran);
-    std::vector<std::string> dialogues;
-    for (const auto& ligne : Journal()) {
-        if (ligne.rfind("Dialogue", 0) == 0) {
-            dialogues.push_back(ligne);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImageMemoire buffer;
+        buffer.fill(0x55);
+        const std::string chemin = c.nom.empty() ? dossier.Chemin() : dossier / c.nom;
+        const ResultatOuverture r = ChargerFichier(chemin, buffer);
+        EXPECT_EQ(r.Chemin, chemin);
+        EXPECT_EQ(r.Refus, c.refus);
+        EXPECT_EQ(r.Reussie(), c.refus == RefusOuverture::Aucun);
+        EXPECT_EQ(r.Format, c.format);
+        EXPECT_EQ(r.Octets, c.octets);
+        EXPECT_EQ(r.BufferTouche(), c.octets > 0);
+        EXPECT_EQ(r.Obstacle, c.obstacle);
+        EXPECT_EQ(r.Format == F::Hexa ? r.Hexa.Ligne : r.Srec.Ligne, c.ligne);
+        // Nothing refused whole changes the buffer.
+        if (c.octets == 0) {
+            EXPECT_TRUE(
+                std::all_of(buffer.begin(), buffer.end(), [](auto o) { return o == 0x55; }));
         }
     }
-    EXPECT_EQ(dialogues, (std::vector<std::string>{
-                             "DialogueOuvrir:*.bin|1", "DialogueSauver:" + hex + "|3",
-                             "DialogueOuvrir:" + bin + "|2", "DialogueSauver:" + bin + "|2"}));
 }
 
-// ---- A file named on the command line ----
+TEST(ChargerFichier, FaitsDesRefus) {
+    DossierTemporaire dossier;
+    test::EcrireFichier(dossier / "notes.bin", "Bonjour,\n");
+    test::EcrireFichier(dossier / "binaire.s19", std::string("\x00\x01", 2));
+    ImageMemoire buffer{};
+    const ResultatOuverture texte = ChargerFichier(dossier / "notes.bin", buffer);
+    EXPECT_EQ(texte.Nature.aspect, AspectTexte::Texte);
+    EXPECT_EQ(texte.Nature.premiereLigne, "Bonjour,");
+    EXPECT_EQ(ChargerFichier(dossier / "binaire.s19", buffer).FormatNom, FormatImage::Srec);
+}
+
+TEST(ChargerFichier, EnregistrementsPardessusLeBuffer) {
+    DossierTemporaire dossier;
+    test::EcrireFichier(dossier / "a.hex", ":0400100001020304E2\r\n:01000D00GG00\r\n");
+    test::EcrireFichier(dossier / "a.srec", "S1050020AABB75\n");
+    ImageMemoire buffer;
+    buffer.fill(0x55);
+    const ResultatOuverture r = ChargerFichier(dossier / "a.hex", buffer);
+    EXPECT_EQ(r.Hexa.FinDonnees, 0x14);
+    EXPECT_EQ(ChargerFichier(dossier / "a.srec", buffer).Srec.FinDonnees, 0x22);
+    const std::vector<std::uint8_t> attendu = {0x55, 1, 2, 3, 4, 0x55};
+    EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), buffer.begin() + 0x0F));
+    EXPECT_EQ(buffer[0x20], 0xAA);
+    EXPECT_EQ(buffer[0x21], 0xBB);
+    EXPECT_EQ(buffer[0x22], 0x55);
+}
 
 TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
     const std::pair<const char*, int> cas[] = {
@@ -231,289 +125,40 @@ TEST(FiltrePourNom, FormatEtMotifSelonLExtension) {
         {"dossier.hex/image", 2},
         {"", 2},
         {"/tmp/.hex", 2},  // a hidden file without an extension
-        {"image.s19", 2},  // the window reads no S-record: as its binary filter would
+        {"image.s19", 5},
+        {"image.SREC", 5},
+        {"image.mot", 5},
     };
     for (const auto& [nom, filtre] : cas) {
         EXPECT_EQ(FiltrePourNom(nom), filtre) << nom;
     }
+    EXPECT_EQ(FiltrePourFormat("image.txt", FormatImage::Srec), 6);
+    EXPECT_EQ(FiltrePourFormat("image.bin", FormatImage::Hexa), 4);
 }
 
-// The same boxes, caption and grid as the open command, without its dialog;
-// the next dialog proposes the file and its filter.
-TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
-    const std::string hex = dossier / "m.HEX";
-    test::EcrireFichier(hex, ":0400100001020304E2\r\n:00000001FF\r\n");
-    OuvrirFichierNomme(etat, fichiers, ecran, hex);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "Titre:" + Titre("m.HEX"), "AfficherBuffer",
-                  "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
-                  ":|0"}));
-    EXPECT_EQ(etat.Buffer[0x10], 1);
-    EXPECT_EQ(etat.Buffer[0x13], 4);
-    ecran.reponsesDialogue = {std::nullopt};
-    ecran.evenements.clear();
-    SauverFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Journal()[1], "DialogueSauver:" + hex + "|3");
-
-    // A binary image under any other name; a leading ':' does not make it HEX.
-    ecran.evenements.clear();
-    const std::string rom = dossier / "dump.rom";
-    test::EcrireFichier(rom, ":0400");
-    OuvrirFichierNomme(etat, fichiers, ecran, rom);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "Titre:" + Titre("dump.rom"), "AfficherBuffer",
-                  "Message:" + RapportRemplissage(5, 2048) + "|Ouverture du fichier :|0"}));
-    EXPECT_EQ(etat.Buffer[0], ':');
-    EXPECT_EQ(etat.Buffer[0x10], 1);
-
-    // Missing: said so, in the form of the open command's other obstacles (no
-    // dialog showed the file to exist); the buffer stays.
-    ecran.evenements.clear();
-    const std::string absent = dossier / "absent.bin";
-    OuvrirFichierNomme(etat, fichiers, ecran, absent);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{"Message:Erreur : " + absent +
-                                        " est introuvable !|Erreur d'ouverture...|0"}));
-    EXPECT_EQ(etat.Buffer[0], ':');
-
-    ecran.reponsesDialogue = {std::nullopt};
-    ecran.evenements.clear();
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Journal()[1], "DialogueOuvrir:" + absent + "|1");
-}
-
-TEST(TitreFichier, NomCourt) {
-    const std::pair<const char*, const char*> cas[] = {
-        {"C:\\eeprom\\tv.bin", "tv.bin"},
-        {"/home/marc/eeprom/tv.bin", "tv.bin"},
-        {"tv.bin", "tv.bin"},
-        {"C:\\eeprom\\", "C:\\eeprom\\"},
-        {"/home/marc/", "/home/marc/"},
-        {"\\tv.bin", "tv.bin"},
-        {"/mnt/C:\\eeprom\\tv.bin", "tv.bin"},
-        {"C:\\eeprom/tv.bin", "tv.bin"},
-        {"*.bin", "*.bin"},
-        {"", ""},
-    };
-    for (const auto& [nom, court] : cas) {
-        EXPECT_EQ(TitreFichier(nom), Titre(court)) << nom;
+TEST(EnregistrerFichier, ReussiteEtEchec) {
+    DossierTemporaire dossier;
+    const std::vector<std::uint8_t> octets = test::OctetsVaries(32, 1);
+    // Each format, read back by content.
+    for (const FormatImage f : {FormatImage::Binaire, FormatImage::Hexa, FormatImage::Srec}) {
+        const std::string chemin = dossier / ("a" + std::to_string(static_cast<int>(f)));
+        const ResultatEnregistrement r = EnregistrerFichier(chemin, f, octets.data(), 32);
+        EXPECT_TRUE(r.Reussi);
+        EXPECT_EQ(r.Chemin, chemin);
+        EXPECT_EQ(r.Format, f);
+        EXPECT_EQ(r.Octets, 32);
+        ImageMemoire relu;
+        relu.fill(0);
+        const ResultatOuverture o = ChargerFichier(chemin, relu);
+        EXPECT_EQ(o.Format, f);
+        EXPECT_TRUE(std::equal(octets.begin(), octets.end(), relu.begin()));
     }
-    EXPECT_EQ(TitreInitial, " Valdorne");
+    // Into a folder that does not exist: refused, with the writer's reason.
+    const ResultatEnregistrement r =
+        EnregistrerFichier(dossier / "absent/a.bin", FormatImage::Binaire, octets.data(), 32);
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_FALSE(r.Raison.empty());
 }
-
-TEST_F(CommandesFichier, HexaEchouantALaCinquiemeLigne) {
-    const std::string chemin = dossier / "cinq.hex";
-    test::EcrireFichier(chemin,
-                        ":0400000001020304F2\r\n:0400040005060708DE\r\n:04000800090A0B0CCA\r\n"
-                        ":01000C000DE6\r\n:01000D00GG00\r\n:00000001FF\r\n");
-    Repondre(chemin, 4);
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(
-        Milieu("Ouvrir un fichier"),
-        (std::vector<std::string>{
-            "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cinq.hex"), "AfficherBuffer",
-            "Message:Erreur : certaines données sont invalides (non HEXA) !|Attention...|2"}));
-    for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(etat.Buffer[static_cast<std::size_t>(i)], i + 1) << i;
-    }
-    EXPECT_EQ(etat.Buffer[13], 0xFF);
-}
-
-TEST_F(CommandesFichier, HexaReussiOuSansDonnee) {
-    const std::string bon = dossier / "bon.hex";
-    test::EcrireFichier(bon, ":020000040000FA\r\n:0400100001020304E2\r\n:00000001FF\r\n");
-    Repondre(bon, 3);
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("bon.hex"), "AfficherBuffer",
-                  "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
-                  ":|0"}));
-    EXPECT_EQ(etat.Buffer[0x10], 1);
-
-    // Nothing read: the caption changes, the grid is not redrawn.
-    ecran.evenements.clear();
-    const std::string absent = dossier / "absent.hex";
-    Repondre(absent, 3);
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_EQ(Milieu("Ouvrir un fichier"),
-              (std::vector<std::string>{
-                  "DialogueOuvrir:" + bon + "|3", "Titre:" + Titre("absent.hex"),
-                  "Message:Le fichier " + absent + " est introuvable !|Attention...|2"}));
-}
-
-TEST_F(CommandesFichier, SauvegardeBinaireDeLaTailleDeLaMemoire) {
-    etat.Buffer = [] {
-        ImageMemoire b{};
-        const auto v = OctetsVaries(65536, 3);
-        std::copy(v.begin(), v.end(), b.begin());
-        return b;
-    }();
-    for (const int type : {1, 11}) {
-        Choisir(type);
-        ecran.evenements.clear();
-        const std::string chemin = dossier / (type == 1 ? "petit.bin" : "grand.bin");
-        Repondre(chemin, type == 1 ? 1 : 2);
-        SauverFichier(etat, fichiers, ecran);
-        const auto fichier = LireOctets(chemin);
-        ASSERT_EQ(fichier.size(), static_cast<std::size_t>(etat.TailleMemoire));
-        EXPECT_TRUE(std::equal(fichier.begin(), fichier.end(), etat.Buffer.begin()));
-        const auto milieu = Milieu("Enregistrer le buffer");
-        ASSERT_EQ(milieu.size(), 2U);
-        EXPECT_EQ(milieu[1], "Titre:" + Titre(type == 1 ? "petit.bin" : "grand.bin"));
-    }
-    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"grand.bin", "petit.bin"}));
-}
-
-// A name at the file system's limit still leaves room for the temporary file
-// that protects the previous one.
-TEST_F(CommandesFichier, NomDeLongueurMaximaleRemplaceLAncien) {
-    const long maximum = ::pathconf(dossier.Chemin().c_str(), _PC_NAME_MAX);
-    ASSERT_GT(maximum, 0);
-    const std::string nom(static_cast<std::size_t>(maximum), 'n');
-    test::EcrireFichier(dossier / nom, "ancien contenu");
-    for (const int filtre : {1, 3}) {
-        ecran.evenements.clear();
-        Repondre(dossier / nom, filtre);
-        SauverFichier(etat, fichiers, ecran);
-        EXPECT_TRUE(ecran.Messages().empty()) << filtre;
-        EXPECT_EQ(test::LireTexte(dossier / nom).size(),
-                  filtre == 1 ? 2048U : 2048U / 16 * 45 + 13);
-        EXPECT_EQ(dossier.Noms(), std::vector<std::string>{nom});
-    }
-}
-
-TEST_F(CommandesFichier, SauvegardeHexaPuisRelecture) {
-    const auto v = OctetsVaries(2048, 4);
-    std::copy(v.begin(), v.end(), etat.Buffer.begin());
-    const std::string chemin = dossier / "m.hex";
-    Repondre(chemin, 3);
-    SauverFichier(etat, fichiers, ecran);
-    EXPECT_EQ(test::LireTexte(chemin).size(), 2048U / 16 * 45 + 13);
-    etat.Buffer.fill(0);
-    Repondre(chemin, 3);
-    OuvrirFichier(etat, fichiers, ecran);
-    EXPECT_TRUE(std::equal(v.begin(), v.end(), etat.Buffer.begin()));
-    EXPECT_TRUE(
-        std::all_of(etat.Buffer.begin() + 2048, etat.Buffer.end(), [](auto o) { return o == 0; }));
-}
-
-// ---- Failed saves: the message, the caption kept, the old file intact ----
-
-class SauvegardeEchouee : public CommandesFichier, public ::testing::WithParamInterface<int> {
-  protected:
-    // Saves with the filter under test and checks what the user sees.
-    void SauverEtVerifierEchec(const std::string& chemin) {
-        Repondre(chemin, GetParam());
-        SauverFichier(etat, fichiers, ecran);
-        EXPECT_EQ(Milieu("Enregistrer le buffer"),
-                  (std::vector<std::string>{"DialogueSauver:*.bin|1", EchecEnregistrement}));
-        EXPECT_EQ(fichiers.NomFichier, chemin);
-        EXPECT_EQ(fichiers.FiltreOuvrir, GetParam());
-    }
-};
-
-// A writable file there is saved in place (see EcritureSure); one that is
-// read-only too cannot be saved at all.
-TEST_P(SauvegardeEchouee, DossierEtFichierEnLectureSeule) {
-    const std::string protege = dossier / "protege";
-    std::filesystem::create_directory(protege);
-    const std::string ancien = protege + "/image";
-    test::EcrireFichier(ancien, "ancien contenu");
-    ::chmod(ancien.c_str(), 0444);
-    ::chmod(protege.c_str(), 0555);
-    test::DroitsAppliques droits;
-    if (test::DossierInscriptible(protege)) {
-        GTEST_SKIP() << "this process may write into a read-only folder (root that cannot drop "
-                        "CAP_DAC_OVERRIDE)";
-    }
-    SauverEtVerifierEchec(ancien);
-    EXPECT_EQ(test::LireTexte(ancien), "ancien contenu");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(protege),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
-TEST_P(SauvegardeEchouee, DisquePlein) {
-    const std::string point = dossier / "disque";
-    std::filesystem::create_directory(point);
-    test::PetitDisque disque(point, "64k");
-    if (!disque.Monte()) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here (no right to mount)";
-    }
-    const std::string ancien = point + "/image";
-    test::EcrireFichier(ancien, "ancien contenu");
-    const std::string remplissage = disque.Remplir();
-    Choisir(1);  // 24C00: a few bytes, so only the flush and the close can tell
-    SauverEtVerifierEchec(ancien);
-    EXPECT_EQ(test::LireTexte(ancien), "ancien contenu");
-    std::vector<std::string> noms;
-    for (const auto& e : std::filesystem::directory_iterator(point)) {
-        noms.push_back(e.path().filename().string());
-    }
-    std::sort(noms.begin(), noms.end());
-    EXPECT_EQ(noms, (std::vector<std::string>{"image", "remplissage"}));
-
-    // With room again the same save goes through.
-    std::filesystem::remove(remplissage);
-    ecran.evenements.clear();
-    Repondre(ancien, GetParam());
-    SauverFichier(etat, fichiers, ecran);
-    EXPECT_EQ(ecran.Messages().size(), 0U);
-    EXPECT_NE(test::LireTexte(ancien), "ancien contenu");
-}
-
-TEST_P(SauvegardeEchouee, PeripheriquePlein) {
-    struct stat avant {};
-    if (::stat("/dev/full", &avant) != 0 || !S_ISCHR(avant.st_mode)) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    Choisir(11);  // 24C512: the writes themselves fail part way
-    SauverEtVerifierEchec("/dev/full");
-    struct stat apres {};
-    ASSERT_EQ(::stat("/dev/full", &apres), 0);
-    EXPECT_TRUE(S_ISCHR(apres.st_mode)) << "the device was replaced by a file";
-}
-
-TEST_P(SauvegardeEchouee, DossierAbsent) {
-    SauverEtVerifierEchec(dossier / "absent/image");
-}
-
-TEST_P(SauvegardeEchouee, CheminQuiEstUnDossier) {
-    const std::string cible = dossier / "images";
-    std::filesystem::create_directory(cible);
-    test::EcrireFichier(cible + "/ancienne", "ancien contenu");
-    SauverEtVerifierEchec(cible);
-    EXPECT_TRUE(std::filesystem::is_directory(cible));
-    EXPECT_EQ(test::LireTexte(cible + "/ancienne"), "ancien contenu");
-    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"images"});
-}
-
-TEST_P(SauvegardeEchouee, NomTropLong) {
-    const long maximum = ::pathconf(dossier.Chemin().c_str(), _PC_NAME_MAX);
-    ASSERT_GT(maximum, 0);
-    test::EcrireFichier(dossier / "voisin", "ancien contenu");
-    // One character over the file system's limit.
-    SauverEtVerifierEchec(dossier / std::string(static_cast<std::size_t>(maximum) + 1, 'n'));
-    EXPECT_EQ(test::LireTexte(dossier / "voisin"), "ancien contenu");
-    EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"voisin"});
-}
-
-TEST_P(SauvegardeEchouee, CheminTropLong) {
-    std::string chemin = dossier.Chemin();
-    while (chemin.size() <= PATH_MAX) {
-        chemin += "/" + std::string(200, 'd');
-    }
-    SauverEtVerifierEchec(chemin);
-    EXPECT_TRUE(dossier.Noms().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, SauvegardeEchouee, ::testing::Values(1, 3),
-                         [](const auto& filtre) {
-                             return std::string(filtre.param == 1 ? "Binaire" : "Hexa");
-                         });
 
 }  // namespace
 }  // namespace valdorne

@@ -59,30 +59,37 @@ TEST(EcritureHexa, BufferDeDemarrageChiffresMajuscules) {
     }
 }
 
-// Every memory size: the exact file size, the last record at size - 16, and the
-// reader stores the same bytes and nothing above them.
+// Every memory size: the exact file size, the last record at size - 16 (in
+// its 64 KiB block), an extended linear address record before each block past
+// the first, and the reader stores the same bytes and nothing above them.
 TEST(EcritureHexa, ChaqueTypeRelu) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65536, 2);
+    const auto source = OctetsVaries(TailleBuffer, 2);
     for (const auto& memoire : CatalogueMemoires) {
         SCOPED_TRACE(std::string(memoire.Type));
         const int taille = memoire.Taille;
+        const int blocs = (taille - 1) / 65536;  // 04 records
         const std::string chemin = dossier / (std::string(memoire.Type) + ".hex");
         ASSERT_TRUE(EcrireFichierHexa(taille, 16, chemin, source.data()));
         const std::string texte = LireTexte(chemin);
-        EXPECT_EQ(texte.size(), static_cast<std::size_t>(taille / 16 * 45 + 13));
+        EXPECT_EQ(texte.size(), static_cast<std::size_t>(taille / 16 * 45 + 17 * blocs + 13));
         const auto lignes = Lignes(texte);
-        ASSERT_EQ(lignes.size(), static_cast<std::size_t>(taille / 16 + 1));
+        ASSERT_EQ(lignes.size(), static_cast<std::size_t>(taille / 16 + blocs + 1));
         char adresse[8];
-        std::snprintf(adresse, sizeof adresse, "%04X", taille - 16);
+        std::snprintf(adresse, sizeof adresse, "%04X", (taille - 16) & 0xFFFF);
         EXPECT_EQ(lignes[lignes.size() - 2].substr(3, 4), adresse);
         EXPECT_EQ(lignes.back(), ":00000001FF");
+        for (int b = 1; b <= blocs; ++b) {
+            char extension[16];
+            std::snprintf(extension, sizeof extension, ":02000004%04X%02X", b,
+                          (256 - 6 - b) & 0xFF);
+            EXPECT_EQ(lignes[static_cast<std::size_t>(b * 4097 - 1)], extension) << b;
+        }
 
-        std::vector<std::uint8_t> relu(65536, 0x5A);
-        std::string message;
-        int lus = 0;
-        ASSERT_TRUE(LireFichierHexa(chemin, relu.data(), 65536, message, lus)) << message;
-        EXPECT_EQ(lus, taille);
+        std::vector<std::uint8_t> relu(TailleBuffer, 0x5A);
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), TailleBuffer);
+        ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+        EXPECT_EQ(l.Texte.OctetsLus, taille);
         EXPECT_TRUE(std::equal(relu.begin(), relu.begin() + taille, source.begin()));
         EXPECT_TRUE(
             std::all_of(relu.begin() + taille, relu.end(), [](auto o) { return o == 0x5A; }));
@@ -99,10 +106,10 @@ TEST(EcritureHexa, RemplaceUnFichierPlusLongSansTrace) {
     EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"m.hex"});
 }
 
-TEST(EcritureHexa, RefuseCeQueSeizeBitsNAdressentPas) {
+TEST(EcritureHexa, RefuseCeQueLaPlusGrandeMemoireNeTientPas) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65537, 4);
-    EXPECT_FALSE(EcrireFichierHexa(65537, 16, dossier / "x.hex", source.data()));
+    const auto source = OctetsVaries(TailleBuffer + 1, 4);
+    EXPECT_FALSE(EcrireFichierHexa(TailleBuffer + 1, 16, dossier / "x.hex", source.data()));
     EXPECT_FALSE(EcrireFichierHexa(16, 0, dossier / "x.hex", source.data()));
     EXPECT_TRUE(dossier.Noms().empty());
 }
@@ -118,11 +125,9 @@ TEST(EcritureHexa, EnregistrementsQueLeLecteurRelit) {
 
     ASSERT_TRUE(EcrireFichierHexa(100, 32, dossier / "x.hex", source.data()));
     std::vector<std::uint8_t> relu(TailleBuffer, 0);
-    std::string message;
-    int octetsLus = 0;
-    ASSERT_TRUE(LireFichierHexa(dossier / "x.hex", relu.data(), TailleBuffer, message, octetsLus))
-        << message;
-    EXPECT_EQ(octetsLus, 100);
+    const LectureFichierHexa l = LireFichierHexa(dossier / "x.hex", relu.data(), TailleBuffer);
+    ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+    EXPECT_EQ(l.Texte.OctetsLus, 100);
     EXPECT_TRUE(std::equal(source.begin(), source.end(), relu.begin()));
     // 32 + 32 + 32 + 4 bytes: the last record is short.
     EXPECT_EQ(Lignes(LireTexte(dossier / "x.hex")).back(), ":00000001FF");
@@ -154,11 +159,10 @@ class Interoperation : public ::testing::Test {
 
     // Loads a file some tool made: success, and the source bytes at address 0.
     void VerifierLecture(const std::string& chemin, const std::vector<std::uint8_t>& attendu) {
-        std::vector<std::uint8_t> relu(65536, 0x5A);
-        std::string message;
-        int lus = 0;
-        ASSERT_TRUE(LireFichierHexa(chemin, relu.data(), 65536, message, lus)) << message;
-        EXPECT_EQ(lus, static_cast<int>(attendu.size()));
+        std::vector<std::uint8_t> relu(TailleBuffer, 0x5A);
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), TailleBuffer);
+        ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
+        EXPECT_EQ(l.Texte.OctetsLus, static_cast<int>(attendu.size()));
         EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), relu.begin()));
         EXPECT_TRUE(std::all_of(relu.begin() + static_cast<std::ptrdiff_t>(attendu.size()),
                                 relu.end(), [](auto o) { return o == 0x5A; }));
@@ -168,8 +172,8 @@ class Interoperation : public ::testing::Test {
 };
 
 TEST_F(Interoperation, FichiersDObjcopyEtDeSrecCatCharges) {
-    // A short last record, and the whole 64 KiB.
-    for (const std::size_t taille : {std::size_t{300}, std::size_t{65536}}) {
+    // A short last record, the whole 64 KiB, and past it (extended linear records).
+    for (const std::size_t taille : {std::size_t{300}, std::size_t{65536}, std::size_t{262144}}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(taille, static_cast<unsigned>(taille));
         const std::string bin = dossier / "source.bin";
@@ -205,15 +209,13 @@ TEST_F(Interoperation, DonneesAuDelaDe64KioRefusees) {
     ASSERT_TRUE(Executer("srec_cat '" + dossier / "source.bin" + "' -binary -offset 0x10000 -o '" +
                          dossier / "haut.hex" + "' -intel"));
     std::vector<std::uint8_t> relu(65536, 0x5A);
-    std::string message;
-    int lus = 0;
-    EXPECT_FALSE(LireFichierHexa(dossier / "haut.hex", relu.data(), 65536, message, lus));
-    EXPECT_EQ(message, "Erreur : le nombre de données dépasse la capacité du Buffer !");
+    const LectureFichierHexa l = LireFichierHexa(dossier / "haut.hex", relu.data(), 65536);
+    EXPECT_EQ(l.Texte.Refus, RefusHexa::Capacite);
     EXPECT_TRUE(std::all_of(relu.begin(), relu.end(), [](auto o) { return o == 0x5A; }));
 }
 
 TEST_F(Interoperation, FichiersEcritsLusParLesDeuxOutils) {
-    for (const int taille : {16, 2048, 65536}) {
+    for (const int taille : {16, 2048, 65536, 131072, 262144}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(static_cast<std::size_t>(taille), 7);
         const std::string hex = dossier / "ecrit.hex";

@@ -9,6 +9,7 @@
 
 #include "files/format_image.h"
 #include "outils_fichiers.h"
+#include "textes/fichiers.h"
 
 namespace valdorne {
 namespace {
@@ -25,34 +26,35 @@ struct CasContenu {
     std::string contenu;
     FormatImage format;
     bool texte;
-    std::string apparence;  // a part of it
+    AspectTexte aspect;
+    std::string apparence;  // a part of the command line's words
 };
 
 // clang-format off
 const std::vector<CasContenu> Cas{
-    {"Hexa", Hexa, FormatImage::Hexa, false, ""},
-    {"HexaApresLignesVidesEtMarqueOrdre", "\xEF\xBB\xBF\r\n\n" + Hexa, FormatImage::Hexa, false, ""},
-    {"HexaSuiviDeCorruption", ":0400100001020304E2\n\x01\x02\xFF", FormatImage::Hexa, false, ""},
-    {"HexaEnRetrait", "  :0400100001020304E2\n\t:00000001FF\n", FormatImage::Hexa, false, ""},
-    {"Srec", Srec, FormatImage::Srec, false, ""},
-    {"SrecEnRetrait", "\t S107001001020304DE\n", FormatImage::Srec, false, ""},
-    {"SrecSeulementUneFin", "S9030000FC", FormatImage::Srec, false, ""},
-    {"Binaire", std::string("\x00\x01\xFF\x3A", 4), FormatImage::Binaire, false, ""},
-    {"BinaireCommencantParDeuxPoints", ":10000000\xFF\xFF", FormatImage::Binaire, false, ""},
-    {"Texte", "Bonjour,\nvoici le firmware.\n", FormatImage::Binaire, true, "its first line: \"Bonjour,\""},
-    {"TexteUtf8", "Réglages d'usine\n", FormatImage::Binaire, true, "\"Réglages d'usine\""},
-    {"DeuxPointsSansEnregistrement", "  :hello\n", FormatImage::Binaire, true, "starts with ':'"},
-    {"HexaMalFormeEnTete", ":04001000010G0304E2\n", FormatImage::Binaire, true, "not a record"},
-    {"SrecMalForme", "S1 07 0010\n", FormatImage::Binaire, true, "starts as an S-record does"},
-    {"Vidage", "0000: 01 02 03 04 05 06 07 08\n", FormatImage::Binaire, true, "hexadecimal dump"},
-    {"Blancs", " \n\t\r\n", FormatImage::Binaire, true, "only blank characters"},
-    {"LongueLigneCoupee", std::string(60, 'x') + "\n", FormatImage::Binaire, true, std::string(40, 'x') + "...\""},
-    {"Utf8Invalide", "caf\xC3(\n", FormatImage::Binaire, false, ""},
+    {"Hexa", Hexa, FormatImage::Hexa, false, AspectTexte::Aucun, ""},
+    {"HexaApresLignesVidesEtMarqueOrdre", "\xEF\xBB\xBF\r\n\n" + Hexa, FormatImage::Hexa, false, AspectTexte::Aucun, ""},
+    {"HexaSuiviDeCorruption", ":0400100001020304E2\n\x01\x02\xFF", FormatImage::Hexa, false, AspectTexte::Aucun, ""},
+    {"HexaEnRetrait", "  :0400100001020304E2\n\t:00000001FF\n", FormatImage::Hexa, false, AspectTexte::Aucun, ""},
+    {"Srec", Srec, FormatImage::Srec, false, AspectTexte::Aucun, ""},
+    {"SrecEnRetrait", "\t S107001001020304DE\n", FormatImage::Srec, false, AspectTexte::Aucun, ""},
+    {"SrecSeulementUneFin", "S9030000FC", FormatImage::Srec, false, AspectTexte::Aucun, ""},
+    {"Binaire", std::string("\x00\x01\xFF\x3A", 4), FormatImage::Binaire, false, AspectTexte::Aucun, ""},
+    {"BinaireCommencantParDeuxPoints", ":10000000\xFF\xFF", FormatImage::Binaire, false, AspectTexte::Aucun, ""},
+    {"Texte", "Bonjour,\nvoici le firmware.\n", FormatImage::Binaire, true, AspectTexte::Texte, "its first line: \"Bonjour,\""},
+    {"TexteUtf8", "Réglages d'usine\n", FormatImage::Binaire, true, AspectTexte::Texte, "\"Réglages d'usine\""},
+    {"DeuxPointsSansEnregistrement", "  :hello\n", FormatImage::Binaire, true, AspectTexte::DeuxPoints, "starts with ':'"},
+    {"HexaMalFormeEnTete", ":04001000010G0304E2\n", FormatImage::Binaire, true, AspectTexte::DeuxPoints, "not a record"},
+    {"SrecMalForme", "S1 07 0010\n", FormatImage::Binaire, true, AspectTexte::DebutSrec, "starts as an S-record does"},
+    {"Vidage", "0000: 01 02 03 04 05 06 07 08\n", FormatImage::Binaire, true, AspectTexte::Vidage, "hexadecimal dump"},
+    {"Blancs", " \n\t\r\n", FormatImage::Binaire, true, AspectTexte::Blancs, "only blank characters"},
+    {"LongueLigneCoupee", std::string(60, 'x') + "\n", FormatImage::Binaire, true, AspectTexte::Texte, std::string(40, 'x') + "...\""},
+    {"Utf8Invalide", "caf\xC3(\n", FormatImage::Binaire, false, AspectTexte::Aucun, ""},
     // What some shells write by default: a HEX file as UTF-16.
-    {"Utf16", std::string("\xFF\xFE:\x00" "0\x00" "4\x00\r\x00\n\x00", 12), FormatImage::Binaire, true, "UTF-16"},
-    {"Utf16GrosBout", std::string("\xFE\xFF\x00S\x00" "1", 6), FormatImage::Binaire, true, "UTF-16"},
+    {"Utf16", std::string("\xFF\xFE:\x00" "0\x00" "4\x00\r\x00\n\x00", 12), FormatImage::Binaire, true, AspectTexte::Utf16, "UTF-16"},
+    {"Utf16GrosBout", std::string("\xFE\xFF\x00S\x00" "1", 6), FormatImage::Binaire, true, AspectTexte::Utf16, "UTF-16"},
     // A dump that starts as the mark does, then holds bytes no text has.
-    {"CommeUtf16MaisBinaire", std::string("\xFF\xFE\x41\x00\x41\x01", 6), FormatImage::Binaire, false, ""},
+    {"CommeUtf16MaisBinaire", std::string("\xFF\xFE\x41\x00\x41\x01", 6), FormatImage::Binaire, false, AspectTexte::Aucun, ""},
 };
 // clang-format on
 
@@ -63,11 +65,42 @@ TEST_P(Reconnaissance, ParLeContenu) {
     const auto n = ReconnaitreContenu(Octets(c.contenu));
     EXPECT_EQ(n.format, c.format);
     EXPECT_EQ(n.texte, c.texte);
-    EXPECT_NE(n.apparence.find(c.apparence), std::string::npos) << n.apparence;
+    EXPECT_EQ(n.aspect, c.aspect);
+    const std::string mots = textes::cli::AspectTexte(n);
+    EXPECT_NE(mots.find(c.apparence), std::string::npos) << mots;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Reconnaissance, ::testing::ValuesIn(Cas),
                          [](const auto& cas) { return std::string(cas.param.nom); });
+
+// The rule both programs read an input by: the content first, then the name
+// only to refuse binary data it calls text.
+TEST(ChoisirFormat, LeContenuPuisLeNom) {
+    using R = ChoixFormat::Refus;
+    const std::string binaire("\x00\x01\xFF", 3);
+    struct CasChoix {
+        std::string contenu;
+        std::string nom;
+        R cause;
+        FormatImage format;
+        FormatImage formatNom;
+    };
+    const std::vector<CasChoix> cas = {
+        {Hexa, "a.bin", R::Aucun, FormatImage::Hexa, FormatImage::Binaire},
+        {Srec, "a.hex", R::Aucun, FormatImage::Srec, FormatImage::Binaire},
+        {binaire, "a.bin", R::Aucun, FormatImage::Binaire, FormatImage::Binaire},
+        {binaire, "", R::Aucun, FormatImage::Binaire, FormatImage::Binaire},
+        {binaire, "a.HEX", R::NommeEnTexte, FormatImage::Binaire, FormatImage::Hexa},
+        {binaire, "a.s19", R::NommeEnTexte, FormatImage::Binaire, FormatImage::Srec},
+        {"Bonjour\n", "a.bin", R::Texte, FormatImage::Binaire, FormatImage::Binaire},
+    };
+    for (const CasChoix& c : cas) {
+        const ChoixFormat choix = ChoisirFormat(Octets(c.contenu), c.nom);
+        EXPECT_EQ(choix.Cause, c.cause) << c.nom;
+        EXPECT_EQ(choix.Format, c.format) << c.nom;
+        EXPECT_EQ(choix.FormatNom, c.formatNom) << c.nom;
+    }
+}
 
 TEST(FormatSelonNom, Extensions) {
     for (const char* nom : {"a.hex", "A.HEX", "b.ihx", "c.ihex", "dir.srec/x.hex"}) {
@@ -84,12 +117,9 @@ TEST(FormatSelonNom, Extensions) {
 TEST(DecoderImage, EtendueEtNumerosDeLigne) {
     ImageMemoire image;
     image.fill(0xFF);
-    int etendue = -1;
-    std::string erreur;
-    ASSERT_TRUE(
-        DecoderImage(Octets("\xEF\xBB\xBF\n" + Hexa), FormatImage::Hexa, image, etendue, erreur))
-        << erreur;
-    EXPECT_EQ(etendue, 0x14);
+    DecodageImage d = DecoderImage(Octets("\xEF\xBB\xBF\n" + Hexa), FormatImage::Hexa, image);
+    ASSERT_TRUE(d.Reussi()) << textes::cli::RefusDecodage(d);
+    EXPECT_EQ(d.Etendue, 0x14);
     EXPECT_EQ(image[0x10], 1);
     EXPECT_EQ(image[0x13], 4);
 
@@ -102,39 +132,51 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
             enRetrait.insert(i + 1, "\t");
         }
         image.fill(0xFF);
-        ASSERT_TRUE(DecoderImage(Octets(enRetrait), f, image, etendue, erreur)) << erreur;
-        EXPECT_EQ(etendue, 0x14);
+        d = DecoderImage(Octets(enRetrait), f, image);
+        ASSERT_TRUE(d.Reussi()) << textes::cli::RefusDecodage(d);
+        EXPECT_EQ(d.Etendue, 0x14);
         EXPECT_EQ(image[0x13], 4);
     }
 
     // Line numbers count from the top of the file, blank lines included.
-    EXPECT_FALSE(DecoderImage(Octets("\n\n:0400100001020304E2\n:0400100001020304E3\n"),
-                              FormatImage::Hexa, image, etendue, erreur));
-    EXPECT_EQ(erreur, "line 4: wrong checksum");
+    d = DecoderImage(Octets("\n\n:0400100001020304E2\n:0400100001020304E3\n"), FormatImage::Hexa,
+                     image);
+    EXPECT_EQ(d.Cause, DecodageImage::Refus::Hexa);
+    EXPECT_EQ(d.Hexa.Refus, RefusHexa::Somme);
+    EXPECT_EQ(d.Hexa.Ligne, 4);
+    // And so does the end record a second file follows.
+    d = DecoderImage(Octets("\n:00000001FF\n\n:0400100001020304E2\n"), FormatImage::Hexa, image);
+    EXPECT_EQ(d.Hexa.Refus, RefusHexa::ApresFin);
+    EXPECT_EQ(d.Hexa.Ligne, 4);
+    EXPECT_EQ(d.Hexa.LigneFin, 2);
     // A line cut at 79 characters keeps its number.
-    EXPECT_FALSE(DecoderImage(Octets(":00000000" + std::string(80, '0') + "\n"), FormatImage::Hexa,
-                              image, etendue, erreur));
-    EXPECT_EQ(erreur, "line 1: not an Intel HEX record");
-    EXPECT_FALSE(
-        DecoderImage(Octets("\xEF\xBB\xBF\nS1FFF\n"), FormatImage::Srec, image, etendue, erreur));
-    EXPECT_EQ(erreur, "line 2: odd number of hexadecimal digits");
+    d = DecoderImage(Octets(":00000000" + std::string(80, '0') + "\n"), FormatImage::Hexa, image);
+    EXPECT_EQ(d.Hexa.Refus, RefusHexa::Format);
+    EXPECT_EQ(d.Hexa.Ligne, 1);
+    d = DecoderImage(Octets("\xEF\xBB\xBF\nS1FFF\n"), FormatImage::Srec, image);
+    EXPECT_EQ(d.Cause, DecodageImage::Refus::Srec);
+    EXPECT_EQ(d.Srec.Refus, RefusSrec::ChiffresImpairs);
+    EXPECT_EQ(d.Srec.Ligne, 2);
 
     // No data record, or an empty binary: nothing to program.
-    ASSERT_TRUE(DecoderImage(Octets(":00000001FF\n"), FormatImage::Hexa, image, etendue, erreur));
-    EXPECT_EQ(etendue, 0);
-    ASSERT_TRUE(DecoderImage(Octets("S0030000FC\nS5030000FC\n"), FormatImage::Srec, image, etendue,
-                             erreur));
-    EXPECT_EQ(etendue, 0);
-    ASSERT_TRUE(DecoderImage({}, FormatImage::Binaire, image, etendue, erreur));
-    EXPECT_EQ(etendue, 0);
+    for (const auto& [texte, format] : std::vector<std::pair<std::string, FormatImage>>{
+             {":00000001FF\n", FormatImage::Hexa},
+             {"S0030000FC\nS5030000FC\n", FormatImage::Srec},
+             {"", FormatImage::Binaire}}) {
+        d = DecoderImage(Octets(texte), format, image);
+        EXPECT_TRUE(d.Reussi()) << texte;
+        EXPECT_EQ(d.Etendue, 0) << texte;
+    }
 
-    std::vector<std::uint8_t> grand(65537, 0x42);
-    EXPECT_FALSE(DecoderImage(grand, FormatImage::Binaire, image, etendue, erreur));
-    EXPECT_EQ(erreur, "larger than 65536 bytes");
+    std::vector<std::uint8_t> grand(TailleBuffer + 1, 0x42);
+    d = DecoderImage(grand, FormatImage::Binaire, image);
+    EXPECT_EQ(d.Cause, DecodageImage::Refus::TropGrand);
+    EXPECT_EQ(d.Capacite, static_cast<std::size_t>(TailleBuffer));
     grand.pop_back();
-    ASSERT_TRUE(DecoderImage(grand, FormatImage::Binaire, image, etendue, erreur));
-    EXPECT_EQ(etendue, 65536);
-    EXPECT_EQ(image[65535], 0x42);
+    d = DecoderImage(grand, FormatImage::Binaire, image);
+    ASSERT_TRUE(d.Reussi());
+    EXPECT_EQ(d.Etendue, TailleBuffer);
+    EXPECT_EQ(image[TailleBuffer - 1], 0x42);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,14 +17,18 @@ namespace {
 
 using test::DossierTemporaire;
 
-const std::string Format = "Erreur : le fichier n'est pas au format HEXA de chez Intel !";
-const std::string Nombre = "Erreur : nombre d'octets de l'échantillon inconnu !";
-const std::string TropLong = "Erreur : trop de données sur une même ligne (maxi : 32o) !";
-const std::string Adresse = "Erreur : adresse de l'échantillon incorrecte !";
-const std::string Capacite = "Erreur : le nombre de données dépasse la capacité du Buffer !";
-const std::string SommeAbsente = "Erreur : absence de la somme de controle !";
-const std::string Donnees = "Erreur : certaines données sont invalides (non HEXA) !";
-const std::string Somme = "Erreur : mauvaise valeur de la somme de contrôle !";
+using Refus = std::optional<RefusHexa>;
+constexpr Refus Reussie;
+constexpr Refus Format = RefusHexa::Format;
+constexpr Refus Nombre = RefusHexa::Nombre;
+constexpr Refus TropLong = RefusHexa::TropLong;
+constexpr Refus Adresse = RefusHexa::Adresse;
+constexpr Refus Capacite = RefusHexa::Capacite;
+constexpr Refus SommeAbsente = RefusHexa::SommeAbsente;
+constexpr Refus Donnees = RefusHexa::Donnees;
+constexpr Refus Somme = RefusHexa::Somme;
+constexpr Refus ApresFin = RefusHexa::ApresFin;
+constexpr Refus Contradiction = RefusHexa::Contradiction;
 
 constexpr std::uint8_t Fond = 0xAA;  // what the destination holds before the load
 
@@ -34,7 +40,7 @@ struct Bloc {
 struct CasLecture {
     const char* nom;
     std::string contenu;
-    std::string message;  // empty: success
+    Refus refus;
     std::vector<Bloc> stocke;
     int octetsLus;
 };
@@ -52,19 +58,44 @@ const std::string Ligne32 =
     ":20000000202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3FF0";
 
 const std::vector<CasLecture> Cas{
-    {"FichierVide", "", "", {}, 0},
-    {"SansEnregistrementDeFin", ":0400100001020304E2\n", "", {{0x10, {1, 2, 3, 4}}}, 4},
-    {"LignesApresLaFinJamaisLues",
+    {"FichierVide", "", Reussie, {}, 0},
+    {"SansEnregistrementDeFin", ":0400100001020304E2\n", Reussie, {{0x10, {1, 2, 3, 4}}}, 4},
+    // After the end record: nothing but blanks and DOS end-of-file bytes.
+    {"TexteApresLaFinRefuse",
      ":02000000ABCD86\n:00000001FF\nn'importe quoi\n:020002001122C9\n",
-     "",
+     ApresFin,
      {{0, {0xAB, 0xCD}}},
      2},
-    {"FinDOSSansLignesEnsuite", ":02000000ABCD86\r\n:00000001FF\r\n", "", {{0, {0xAB, 0xCD}}}, 2},
+    {"BlancsEtFinDOSApresLaFin",
+     ":02000000ABCD86\r\n:00000001FF\r\n\r\n  \t\n\x1A",
+     Reussie,
+     {{0, {0xAB, 0xCD}}},
+     2},
+    {"DeuxFichiersBoutABout",
+     ":02000000ABCD86\n:00000001FF\n:020002001122C9\n:00000001FF\n",
+     ApresFin,
+     {{0, {0xAB, 0xCD}}},
+     2},
+    {"MemeValeurDeuxFois",
+     ":02000000ABCD86\n:02000000ABCD86\n:00000001FF\n",
+     Reussie,
+     {{0, {0xAB, 0xCD}}},
+     4},
+    {"DeuxValeursPourUneAdresse",
+     ":02000000ABCD86\n:0100010011ED\n:00000001FF\n",
+     Contradiction,
+     {{0, {0xAB, 0xCD}}},
+     3},
+    {"FinDOSSansLignesEnsuite",
+     ":02000000ABCD86\r\n:00000001FF\r\n",
+     Reussie,
+     {{0, {0xAB, 0xCD}}},
+     2},
     {"LigneVide", ":02000000ABCD86\n\n:00000001FF\n", Format, {{0, {0xAB, 0xCD}}}, 2},
     {"PasUnEnregistrement", "S1130000\n", Format, {}, 0},
     {"MinusculesPartout",
      ":04a00000abCdeF0fe6\n:00000001ff\n",
-     "",
+     Reussie,
      {{0xA000, {0xAB, 0xCD, 0xEF, 0x0F}}},
      4},
     {"NombreNonHexa", ":G2000000ABCD86\n", Nombre, {}, 0},
@@ -76,7 +107,7 @@ const std::vector<CasLecture> Cas{
     {"AdresseNonHexa", ":0200Z000ABCD86\n", Adresse, {}, 0},
     {"SeizeOctetsEnFFF0",
      ":10FFF000000102030405060708090A0B0C0D0E0F89\n",
-     "",
+     Reussie,
      {{0xFFF0, Suite(0, 16)}},
      16},
     {"SeizeOctetsEnFFF1", ":10FFF100000102030405060708090A0B0C0D0E0F88\n", Capacite, {}, 0},
@@ -94,21 +125,21 @@ const std::vector<CasLecture> Cas{
     {"LigneLongueCoupee", Ligne32 + "XXXX\n:00000001FF\n", Format, {{0, Suite(0x20, 32)}}, 32},
     {"LigneLongueDontLaSuiteEstUnEnregistrement",
      Ligne32 + "    :00000001FF\n",
-     "",
+     Reussie,
      {{0, Suite(0x20, 32)}},
      32},
     // 78 characters before CR LF still fit: CR LF is one line end.
     {"SoixanteDixHuitCaracteresAvantCRLF",
      Ligne32 + "   \r\n:01002000419E\r\n:00000001FF\r\n",
-     "",
+     Reussie,
      {{0, Suite(0x20, 32)}, {0x20, {0x41}}},
      33},
-    {"DernierEnregistrementSansFinDeLigne", ":01002000419E", "", {{0x20, {0x41}}}, 1},
+    {"DernierEnregistrementSansFinDeLigne", ":01002000419E", Reussie, {{0x20, {0x41}}}, 1},
 
     // Extended address records, as other tools write them.
     {"AdresseLineaireZero",
      ":020000040000FA\n:02000000ABCD86\n:00000001FF\n",
-     "",
+     Reussie,
      {{0, {0xAB, 0xCD}}},
      2},
     {"AdresseLineaireAuDelaDuBuffer",
@@ -118,13 +149,13 @@ const std::vector<CasLecture> Cas{
      0},
     {"RetourALaBaseZero",
      ":020000040001F9\n:020000040000FA\n:02000000ABCD86\n:00000001FF\n",
-     "",
+     Reussie,
      {{0, {0xAB, 0xCD}}},
      2},
-    {"FinApresUneBaseHaute", ":020000040002F8\n:00000001FF\n", "", {}, 0},
+    {"FinApresUneBaseHaute", ":020000040002F8\n:00000001FF\n", Reussie, {}, 0},
     {"SegmentFFF0",
      ":020000020FFFEE\n:10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n",
-     "",
+     Reussie,
      {{0xFFF0, Suite(0, 16)}},
      16},
     {"SegmentDepassant",
@@ -138,7 +169,7 @@ const std::vector<CasLecture> Cas{
     {"AdresseLineaireDeTroisOctets", ":03000004000000F9\n:02000000ABCD86\n", Format, {}, 0},
     {"AdressesDeDemarrageIgnorees",
      ":0400000300001234B3\n:0400000500001234B1\n:02000000ABCD86\n:00000001FF\n",
-     "",
+     Reussie,
      {{0, {0xAB, 0xCD}}},
      2},
     // A type no reader knows is refused, not taken for the end: what follows
@@ -158,22 +189,20 @@ void PrintTo(const CasLecture& cas, std::ostream* os) {
     *os << cas.nom;
 }
 
-class LectureHexa : public ::testing::TestWithParam<CasLecture> {};
+class LireHexa : public ::testing::TestWithParam<CasLecture> {};
 
-TEST_P(LectureHexa, ResultatOctetsStockesEtCompte) {
+TEST_P(LireHexa, ResultatOctetsStockesEtCompte) {
     const CasLecture& cas = GetParam();
     DossierTemporaire dossier;
     const std::string chemin = dossier / "cas.hex";
     test::EcrireFichier(chemin, cas.contenu);
 
     std::vector<std::uint8_t> destination(65536, Fond);
-    std::string message = "ancien message";
-    int lus = -1;
-    const bool ok = LireFichierHexa(chemin, destination.data(), 65536, message, lus);
+    const LectureFichierHexa lecture = LireFichierHexa(chemin, destination.data(), 65536);
 
-    EXPECT_EQ(ok, cas.message.empty());
-    EXPECT_EQ(message, cas.message);
-    EXPECT_EQ(lus, cas.octetsLus);
+    EXPECT_EQ(lecture.Reussie(), !cas.refus);
+    EXPECT_EQ(lecture.Texte.Refus, cas.refus);
+    EXPECT_EQ(lecture.Texte.OctetsLus, cas.octetsLus);
     std::vector<std::uint8_t> attendu(65536, Fond);
     for (const Bloc& b : cas.stocke) {
         std::copy(b.octets.begin(), b.octets.end(), attendu.begin() + b.adresse);
@@ -183,56 +212,85 @@ TEST_P(LectureHexa, ResultatOctetsStockesEtCompte) {
         << "first difference at $" << std::hex << (difference.first - destination.begin());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, LectureHexa, ::testing::ValuesIn(Cas),
+INSTANTIATE_TEST_SUITE_P(Cas, LireHexa, ::testing::ValuesIn(Cas),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST(LectureHexa, FichierIntrouvableNommeLeChemin) {
+TEST(LireHexa, FichierIntrouvable) {
     DossierTemporaire dossier;
-    const std::string chemin = dossier / "absent.hex";
     std::uint8_t destination[16] = {};
-    std::string message;
-    int lus = -1;
-    EXPECT_FALSE(LireFichierHexa(chemin, destination, 16, message, lus));
-    EXPECT_EQ(message, "Le fichier " + chemin + " est introuvable !");
-    EXPECT_EQ(lus, 0);
+    const LectureFichierHexa lecture = LireFichierHexa(dossier / "absent.hex", destination, 16);
+    EXPECT_FALSE(lecture.Reussie());
+    EXPECT_EQ(lecture.Obstacle, ObstacleEntree::Introuvable);
+    EXPECT_EQ(lecture.Erreur, ENOENT);
+    EXPECT_EQ(lecture.Texte.OctetsLus, 0);
 }
 
 // Not an empty file read with success, and no wait on a FIFO: what it is.
-TEST(LectureHexa, CeQuiNEstPasUnFichierEstNomme) {
+TEST(LireHexa, CeQuiNEstPasUnFichierEstNomme) {
     DossierTemporaire dossier;
     const std::string fifo = test::CreerFifo(dossier / "tube.hex");
-    const std::vector<std::pair<std::string, std::string>> cas = {
-        {dossier.Chemin(), "Erreur : " + dossier.Chemin() + " est un dossier, pas un fichier !"},
-        {fifo, "Erreur : " + fifo + " est un tube nommé (FIFO), pas un fichier ordinaire !"},
-        {"/dev/zero",
-         "Erreur : /dev/zero est un périphérique (mode caractère), pas un fichier ordinaire !"},
+    const std::vector<std::pair<std::string, ObstacleEntree>> cas = {
+        {dossier.Chemin(), ObstacleEntree::Dossier},
+        {fifo, ObstacleEntree::Fifo},
+        {"/dev/zero", ObstacleEntree::PeripheriqueCaracteres},
     };
     for (const auto& c : cas) {
         const std::string& chemin = c.first;  // clang 14 lets no lambda take a binding
-        const std::string& attendu = c.second;
         std::uint8_t destination[16] = {};
-        std::string message;
-        int lus = -1;
-        bool ok = true;
+        LectureFichierHexa lecture;
         ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] {
-            ok = LireFichierHexa(chemin, destination, 16, message, lus);
+            lecture = LireFichierHexa(chemin, destination, 16);
         })) << chemin;
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(message, attendu);
-        EXPECT_EQ(lus, 0);
+        EXPECT_FALSE(lecture.Reussie());
+        EXPECT_EQ(lecture.Obstacle, c.second);
+        EXPECT_EQ(lecture.Texte.OctetsLus, 0);
     }
 }
 
-TEST(LectureHexa, CapaciteDuDestinataire) {
+TEST(LireHexa, CapaciteDuDestinataire) {
     DossierTemporaire dossier;
     const std::string chemin = dossier / "cas.hex";
     test::EcrireFichier(chemin, ":0400000001020304F2\n:0400040005060708DE\n");
     std::uint8_t destination[8] = {};
-    std::string message;
-    int lus = 0;
-    EXPECT_TRUE(LireFichierHexa(chemin, destination, 8, message, lus));
-    EXPECT_FALSE(LireFichierHexa(chemin, destination, 7, message, lus));
-    EXPECT_EQ(message, Capacite);
+    EXPECT_TRUE(LireFichierHexa(chemin, destination, 8).Reussie());
+    const LectureFichierHexa lecture = LireFichierHexa(chemin, destination, 7);
+    EXPECT_EQ(lecture.Texte.Refus, Capacite);
+    EXPECT_EQ(lecture.Texte.Ligne, 2);
+}
+
+// The facts a refusal across lines names, the line numbers the file's.
+TEST(LireHexa, FaitsDesRefusEntreLignes) {
+    struct CasFaits {
+        const char* nom;
+        std::string texte;
+        RefusHexa refus;
+        int ligne, ligneFin, adresse, avant, apres;
+    };
+    const std::vector<CasFaits> cas = {
+        {"SecondFichier", ":0100000001FE\n:00000001FF\n:0100010002FC\n:00000001FF\n",
+         RefusHexa::ApresFin, 3, 2, 0, 0, 0},
+        {"SRecordApresLaFin", ":0100000001FE\r\n:00000001FF\r\n\r\nS1040000FFFC\r\n",
+         RefusHexa::ApresFin, 4, 2, 0, 0, 0},
+        {"FinDOSPuisTexte", ":00000001FF\n\x1A\nx\n", RefusHexa::ApresFin, 3, 1, 0, 0, 0},
+        {"ChevauchementAuMilieu", ":0400100001020304E2\n:02001200AA053D\n",
+         RefusHexa::Contradiction, 2, 0, 0x12, 0x03, 0xAA},
+        // The base of an extended address record counts.
+        {"ViaAdresseLineaire", ":0100100042AD\n:020000040000FA\n:0100100043AC\n",
+         RefusHexa::Contradiction, 3, 0, 0x10, 0x42, 0x43},
+    };
+    for (const CasFaits& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::uint8_t> destination(65536, Fond);
+        const auto texte =
+            std::span(reinterpret_cast<const std::uint8_t*>(c.texte.data()), c.texte.size());
+        const LectureHexa l = LireTexteHexa(texte, destination.data(), 65536);
+        EXPECT_EQ(l.Refus, c.refus);
+        EXPECT_EQ(l.Ligne, c.ligne);
+        EXPECT_EQ(l.LigneFin, c.ligneFin);
+        EXPECT_EQ(l.Adresse, c.adresse);
+        EXPECT_EQ(l.Avant, c.avant);
+        EXPECT_EQ(l.Apres, c.apres);
+    }
 }
 
 TEST(LireOctetHexa, ChiffresDesDeuxCasses) {

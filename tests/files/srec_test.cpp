@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commun/etat_programme.h"
 #include "files/fichier_srec.h"
 #include "outils_fichiers.h"
+#include "textes/fichiers.h"
 
 namespace valdorne {
 namespace {
@@ -30,8 +33,9 @@ struct Bloc {
 
 struct CasSrec {
     const char* nom;
+    std::optional<RefusSrec> refus;
     std::string texte;
-    std::string message;  // empty: success
+    std::string message;  // the command line's words; empty: success
     std::vector<Bloc> stocke;
 };
 
@@ -50,56 +54,59 @@ const std::vector<Bloc> TroisBlocs{{0x10, {1, 2, 3, 4}}, {0x100, {0xAA, 0xBB}}, 
 
 // clang-format off
 const std::vector<CasSrec> Cas{
-    {"TroisLargeursDAdresse", "S0030000FC\n" + S1 + "\n" + S2 + "\n" + S3 + "\nS70500000000FA\n", "",
+    {"TroisLargeursDAdresse", std::nullopt, "S0030000FC\n" + S1 + "\n" + S2 + "\n" + S3 + "\nS70500000000FA\n", "",
      TroisBlocs},
-    {"MinusculesCrLfLignesVidesBlancsFinaux",
+    {"MinusculesCrLfLignesVidesBlancsFinaux", std::nullopt,
      "\r\nS107001001020304de  \r\n\r\n\t\r\n" + S2 + "\t\r\n" + S3 + "\r\nS804000000FB\r\n\r\n", "",
      TroisBlocs},
     // srec_cat's habit: a count and no end record.
-    {"CompteSansFin", S1 + "\n" + S2 + "\nS5030002FA\n", "", {TroisBlocs[0], TroisBlocs[1]}},
-    {"SansFinDeLigne", S1, "", {TroisBlocs[0]}},
-    {"Vide", "", "", {}},
-    {"DernierOctetsAFFFF", "S113FFF0000102030405060708090A0B0C0D0E0F85\nS9030000FC\n", "",
+    {"CompteSansFin", std::nullopt, S1 + "\n" + S2 + "\nS5030002FA\n", "", {TroisBlocs[0], TroisBlocs[1]}},
+    {"SansFinDeLigne", std::nullopt, S1, "", {TroisBlocs[0]}},
+    {"Vide", std::nullopt, "", "", {}},
+    {"DernierOctetsAFFFF", std::nullopt, "S113FFF0000102030405060708090A0B0C0D0E0F85\nS9030000FC\n", "",
      {{0xFFF0, Suite(0, 16)}}},
-    {"CompteFaux", S1 + "\nS5030002FA\n",
+    {"CompteFaux", RefusSrec::CompteEnregistrements, S1 + "\nS5030002FA\n",
      "line 2: the S5 record counts 2 data records, the file holds 1 before it", {TroisBlocs[0]}},
-    {"CompteFauxDeUn", "S5030001FB\n",
+    {"CompteFauxDeUn", RefusSrec::CompteEnregistrements, "S5030001FB\n",
      "line 1: the S5 record counts 1 data record, the file holds 0 before it", {}},
-    {"SommeFausseApresUnBon", S1 + "\nS106002009080700\n",
+    {"SommeFausseApresUnBon", RefusSrec::Somme, S1 + "\nS106002009080700\n",
      "line 2: checksum 0x00, the record's bytes give 0xC1", {TroisBlocs[0]}},
-    {"NombreFaux", "S108001001020304DE\n", "line 1: the byte count says 8 bytes, the line holds 7", {}},
-    {"NombreFauxDeUn", "S101\n", "line 1: the byte count says 1 byte, the line holds 0", {}},
-    {"PasUnEnregistrement", "\n\nbonjour\n", "line 3: not an S-record (a record starts with S and its type digit)", {}},
-    {"S4", "S4030000FC\n", "line 1: S4 is not a record type", {}},
-    {"ChiffreInvalide", "S1070010010G0304DE\n", "line 1: 'G' at column 12 is not a hexadecimal digit", {}},
-    {"CaractereDeControle", "S10700100102\x01" "0304DE\n", "line 1: byte 0x01 at column 13 is not a hexadecimal digit", {}},
-    {"ChiffresImpairs", "S107001001020304D\n", "line 1: odd number of hexadecimal digits", {}},
-    {"SansNombre", "S9\n", "line 1: no byte count", {}},
-    {"TropCourtPourS2", "S2030000FC\n", "line 1: too short for an S2 record: 3 bytes where its address and checksum take 4", {}},
-    {"TropCourtPourS1", "S101FE\n", "line 1: too short for an S1 record: 1 byte where its address and checksum take 3", {}},
-    {"AuDelaDeFFFF", "S21400FFF8000102030405060708090A0B0C0D0E0F7C\n",
+    {"NombreFaux", RefusSrec::CompteFaux, "S108001001020304DE\n", "line 1: the byte count says 8 bytes, the line holds 7", {}},
+    {"NombreFauxDeUn", RefusSrec::CompteFaux, "S101\n", "line 1: the byte count says 1 byte, the line holds 0", {}},
+    {"PasUnEnregistrement", RefusSrec::PasEnregistrement, "\n\nbonjour\n", "line 3: not an S-record (a record starts with S and its type digit)", {}},
+    {"S4", RefusSrec::TypeS4, "S4030000FC\n", "line 1: S4 is not a record type", {}},
+    {"ChiffreInvalide", RefusSrec::ChiffreInvalide, "S1070010010G0304DE\n", "line 1: 'G' at column 12 is not a hexadecimal digit", {}},
+    {"CaractereDeControle", RefusSrec::ChiffreInvalide, "S10700100102\x01" "0304DE\n", "line 1: byte 0x01 at column 13 is not a hexadecimal digit", {}},
+    {"ChiffresImpairs", RefusSrec::ChiffresImpairs, "S107001001020304D\n", "line 1: odd number of hexadecimal digits", {}},
+    {"SansNombre", RefusSrec::SansCompte, "S9\n", "line 1: no byte count", {}},
+    {"TropCourtPourS2", RefusSrec::TropCourt, "S2030000FC\n", "line 1: too short for an S2 record: 3 bytes where its address and checksum take 4", {}},
+    {"TropCourtPourS1", RefusSrec::TropCourt, "S101FE\n", "line 1: too short for an S1 record: 1 byte where its address and checksum take 3", {}},
+    {"AuDelaDeFFFF", RefusSrec::HorsCapacite, "S21400FFF8000102030405060708090A0B0C0D0E0F7C\n",
      "line 1: data at 0xFFF8-0x10007 goes past address 0xFFFF", {}},
-    {"DonneesDansUneFin", "S904000001FA\n", "line 1: an S9 record holds an address, no data", {}},
-    {"DonneesDansUnCompte", "S10500001122C7\nS5040001AA50\n", "line 2: an S5 record holds a count, no data",
+    {"DonneesDansUneFin", RefusSrec::FinAvecDonnees, "S904000001FA\n", "line 1: an S9 record holds an address, no data", {}},
+    {"DonneesDansUnCompte", RefusSrec::CompteAvecDonnees, "S10500001122C7\nS5040001AA50\n", "line 2: an S5 record holds a count, no data",
      {{0, {0x11, 0x22}}}},
     // Two files put end to end: the second one's data would be lost silently.
-    {"ApresLaFin", S1 + "\nS9030000FC\n\n" + S2 + "\n", "line 4: text after the end record of line 2",
+    {"ApresLaFin", RefusSrec::ApresFin, S1 + "\nS9030000FC\n\n" + S2 + "\n", "line 4: text after the end record of line 2",
      {TroisBlocs[0]}},
+    {"DeuxFichiersBoutABout", RefusSrec::ApresFin, "S0030000FC\n" + S1 + "\nS9030000FC\nS0030000FC\n" + S2 + "\nS9030000FC\n",
+     "line 4: text after the end record of line 3", {TroisBlocs[0]}},
+    {"FinDOSApresLaFin", std::nullopt, S1 + "\r\nS9030000FC\r\n\x1A", "", {TroisBlocs[0]}},
+    {"MemeValeurDeuxFois", std::nullopt, S1 + "\n" + S1 + "\n", "", {TroisBlocs[0], TroisBlocs[0]}},
+    {"DeuxValeursPourUneAdresse", RefusSrec::Contradiction, S1 + "\nS1040012AA3F\n",
+     "line 2: address 0x0012 already holds 0x03 from an earlier record, this one gives 0xAA", {TroisBlocs[0]}},
 };
 // clang-format on
 
-class LectureSrec : public ::testing::TestWithParam<CasSrec> {};
+class LireSrec : public ::testing::TestWithParam<CasSrec> {};
 
-TEST_P(LectureSrec, IssueEtOctets) {
+TEST_P(LireSrec, IssueEtOctets) {
     const auto& c = GetParam();
     std::vector<std::uint8_t> destination(65536, Fond);
-    std::string message = "(untouched)";
-    int octets = -1;
-    int fin = -1;
     const std::vector<std::uint8_t> texte(c.texte.begin(), c.texte.end());
-    const bool ok = LireTexteSrec(texte, destination.data(), 65536, message, octets, &fin);
-    EXPECT_EQ(ok, c.message.empty());
-    EXPECT_EQ(message, c.message);
+    const LectureSrec l = LireTexteSrec(texte, destination.data(), 65536);
+    EXPECT_EQ(l.Refus, c.refus);
+    EXPECT_EQ(textes::cli::RefusSrec(l), c.message);
 
     std::vector<std::uint8_t> attendu(65536, Fond);
     int attendusOctets = 0;
@@ -110,24 +117,26 @@ TEST_P(LectureSrec, IssueEtOctets) {
         attendueFin = std::max(attendueFin, b.adresse + static_cast<int>(b.octets.size()));
     }
     EXPECT_EQ(destination, attendu);
-    EXPECT_EQ(octets, attendusOctets);
-    EXPECT_EQ(fin, attendueFin);
+    EXPECT_EQ(l.Octets, attendusOctets);
+    EXPECT_EQ(l.FinDonnees, attendueFin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, LectureSrec, ::testing::ValuesIn(Cas),
+INSTANTIATE_TEST_SUITE_P(Cas, LireSrec, ::testing::ValuesIn(Cas),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST(LectureSrec, CapaciteDonnee) {
+TEST(LireSrec, CapaciteDonnee) {
     std::vector<std::uint8_t> destination(300, Fond);
-    std::string message;
-    int octets = 0;
     const std::string bon = "S1130110000102030405060708090A0B0C0D0E0F63\n";   // ends at 0x011F
     const std::string trop = "S1130120000102030405060708090A0B0C0D0E0F53\n";  // to 0x012F
     EXPECT_TRUE(LireTexteSrec({reinterpret_cast<const std::uint8_t*>(bon.data()), bon.size()},
-                              destination.data(), 300, message, octets));
-    EXPECT_FALSE(LireTexteSrec({reinterpret_cast<const std::uint8_t*>(trop.data()), trop.size()},
-                               destination.data(), 300, message, octets));
-    EXPECT_EQ(message, "line 1: data at 0x0120-0x012F goes past address 0x012B");
+                              destination.data(), 300)
+                    .Reussie());
+    const LectureSrec l = LireTexteSrec(
+        {reinterpret_cast<const std::uint8_t*>(trop.data()), trop.size()}, destination.data(), 300);
+    EXPECT_EQ(l.Refus, RefusSrec::HorsCapacite);
+    EXPECT_EQ(l.Adresse, 0x120);
+    EXPECT_EQ(l.Nombre, 16);
+    EXPECT_EQ(l.Capacite, 300);
 }
 
 TEST(EcritureSrec, ExempleEtAllerRetour) {
@@ -145,18 +154,16 @@ TEST(EcritureSrec, ExempleEtAllerRetour) {
     ASSERT_TRUE(EcrireFichierSrec(65536, 16, dossier / "b.srec", tout.data()));
     const auto texte = LireOctets(dossier / "b.srec");
     std::vector<std::uint8_t> relu(65536, Fond);
-    std::string message;
-    int octets = 0;
-    int fin = 0;
-    ASSERT_TRUE(LireTexteSrec(texte, relu.data(), 65536, message, octets, &fin)) << message;
+    const LectureSrec l = LireTexteSrec(texte, relu.data(), 65536);
+    ASSERT_TRUE(l.Reussie()) << textes::cli::RefusSrec(l);
     EXPECT_EQ(relu, tout);
-    EXPECT_EQ(fin, 65536);
+    EXPECT_EQ(l.FinDonnees, 65536);
 }
 
-TEST(EcritureSrec, RefuseCeQueS1NeTientPas) {
+TEST(EcritureSrec, RefuseCeQueLaPlusGrandeMemoireNeTientPas) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65537, 4);
-    EXPECT_FALSE(EcrireFichierSrec(65537, 16, dossier / "x.srec", source.data()));
+    const auto source = OctetsVaries(TailleBuffer + 1, 4);
+    EXPECT_FALSE(EcrireFichierSrec(TailleBuffer + 1, 16, dossier / "x.srec", source.data()));
     EXPECT_FALSE(EcrireFichierSrec(16, 0, dossier / "x.srec", source.data()));
     EXPECT_FALSE(EcrireFichierSrec(300, 253, dossier / "x.srec", source.data()));
     EXPECT_TRUE(dossier.Noms().empty());
@@ -189,9 +196,8 @@ class InteroperationSrec : public ::testing::Test {
         SCOPED_TRACE(chemin);
         const auto texte = LireOctets(chemin);
         std::vector<std::uint8_t> relu(65536, Fond);
-        std::string message;
-        int octets = 0;
-        ASSERT_TRUE(LireTexteSrec(texte, relu.data(), 65536, message, octets)) << message;
+        const LectureSrec l = LireTexteSrec(texte, relu.data(), 65536);
+        ASSERT_TRUE(l.Reussie()) << textes::cli::RefusSrec(l);
         std::vector<std::uint8_t> attenduTout(65536, Fond);
         std::copy(attendu.begin(), attendu.end(), attenduTout.begin() + adresse);
         EXPECT_EQ(relu, attenduTout);
@@ -228,18 +234,23 @@ TEST_F(InteroperationSrec, DonneesAuDelaDe64KioRefusees) {
                          dossier / "haut.srec" + "' -motorola"));
     const auto texte = LireOctets(dossier / "haut.srec");
     std::vector<std::uint8_t> relu(65536, Fond);
-    std::string message;
-    int octets = 0;
-    EXPECT_FALSE(LireTexteSrec(texte, relu.data(), 65536, message, octets));
-    EXPECT_EQ(message, "line 2: data at 0x10000-0x1000F goes past address 0xFFFF");
+    const LectureSrec l = LireTexteSrec(texte, relu.data(), 65536);
+    EXPECT_EQ(l.Refus, RefusSrec::HorsCapacite);
+    EXPECT_EQ(l.Ligne, 2);
+    EXPECT_EQ(l.Adresse, 0x10000);
 }
 
 TEST_F(InteroperationSrec, FichiersEcritsLusParLesDeuxOutils) {
-    for (const int taille : {16, 300, 65536}) {
+    // Past 64 KiB: S1 records below it, S2 from it on, an S8 end.
+    for (const int taille : {16, 300, 65536, 131072, 262144}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(static_cast<std::size_t>(taille), 7);
         const std::string srec = dossier / "ecrit.srec";
         ASSERT_TRUE(EcrireFichierSrec(taille, 16, srec, source.data()));
+        const std::string texte = LireTexte(srec);
+        EXPECT_EQ(texte.find("\nS2") != std::string::npos, taille > 65536);
+        EXPECT_EQ(texte.ends_with("S804000000FB\r\n"), taille > 65536);
+        EXPECT_NE(texte.find("\nS1130000"), std::string::npos);
         ASSERT_TRUE(
             Executer("objcopy -I srec -O binary '" + srec + "' '" + dossier / "objcopy.bin" + "'"));
         ASSERT_TRUE(Executer("srec_cat '" + srec + "' -motorola -o '" + dossier / "srec.bin" +

@@ -111,7 +111,7 @@ struct ModeleHexa {
         std::vector<std::uint8_t> octets;
     };
     bool reussite = true;
-    std::string message;
+    std::optional<RefusHexa> refus;
     std::vector<Enregistrement> acceptes;
     int paires = 0;      // well-formed data pairs of the data records examined
     int pairesLues = 0;  // every data pair of those records, well formed or not
@@ -142,13 +142,22 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         return p == std::string_view::npos ? -1 : static_cast<int>(p);
     };
     ModeleHexa m;
-    const auto echec = [&m](const char* texteMessage) {
+    const auto echec = [&m](RefusHexa refus) {
         m.reussite = false;
-        m.message = texteMessage;
+        m.refus = refus;
         return m;
     };
     long long base = 0;
+    bool fin = false;
+    std::vector<int> valeurs(static_cast<std::size_t>(std::max(capacite, 0LL)), -1);
     for (const std::string& ligne : lignes) {
+        if (fin) {
+            // After the end record: blanks and DOS end-of-file bytes only.
+            if (ligne.find_first_not_of(" \t\r\n\x1A") != std::string::npos) {
+                return echec(RefusHexa::ApresFin);
+            }
+            continue;
+        }
         const auto octet = [&](std::size_t p) -> std::optional<int> {
             if (p + 1 >= ligne.size() || chiffre(ligne[p]) < 0 || chiffre(ligne[p + 1]) < 0) {
                 return std::nullopt;
@@ -156,29 +165,29 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
             return chiffre(ligne[p]) * 16 + chiffre(ligne[p + 1]);
         };
         if (ligne[0] != ':') {
-            return echec("Erreur : le fichier n'est pas au format HEXA de chez Intel !");
+            return echec(RefusHexa::Format);
         }
         const auto n = octet(1);
         if (!n) {
-            return echec("Erreur : nombre d'octets de l'échantillon inconnu !");
+            return echec(RefusHexa::Nombre);
         }
         if (*n > 32) {
-            return echec("Erreur : trop de données sur une même ligne (maxi : 32o) !");
+            return echec(RefusHexa::TropLong);
         }
         const auto haut = octet(3);
         const auto bas = octet(5);
         if (!haut || !bas) {
-            return echec("Erreur : adresse de l'échantillon incorrecte !");
+            return echec(RefusHexa::Adresse);
         }
         const auto type = octet(7);
         const bool donnees = !type || *type == 0;  // an unreadable type goes on as data
         const long long adresse = (donnees ? base : 0) + *haut * 256 + *bas;
         if (adresse + *n > capacite) {
-            return echec("Erreur : le nombre de données dépasse la capacité du Buffer !");
+            return echec(RefusHexa::Capacite);
         }
         const auto somme = octet(9 + 2 * static_cast<std::size_t>(*n));
         if (!somme) {
-            return echec("Erreur : absence de la somme de controle !");
+            return echec(RefusHexa::SommeAbsente);
         }
         std::vector<std::uint8_t> champ;
         bool illisible = false;
@@ -197,21 +206,30 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         }
         const bool adressage = type && *type >= 2 && *type <= 5;
         if ((donnees || adressage) && illisible) {
-            return echec("Erreur : certaines données sont invalides (non HEXA) !");
+            return echec(RefusHexa::Donnees);
         }
         // A type past 05 is refused as an unreadable one is.
         if (!type || illisible || total % 256 != 0 || *type > 5) {
-            return echec("Erreur : mauvaise valeur de la somme de contrôle !");
+            return echec(RefusHexa::Somme);
         }
         if (donnees) {
+            for (std::size_t i = 0; i < champ.size(); ++i) {
+                const int avant = valeurs[static_cast<std::size_t>(adresse) + i];
+                if (avant >= 0 && avant != champ[i]) {
+                    return echec(RefusHexa::Contradiction);
+                }
+            }
+            for (std::size_t i = 0; i < champ.size(); ++i) {
+                valeurs[static_cast<std::size_t>(adresse) + i] = champ[i];
+            }
             m.acceptes.push_back({adresse, champ});
         } else if (*type == 2 || *type == 4) {
             if (*n != 2) {
-                return echec("Erreur : le fichier n'est pas au format HEXA de chez Intel !");
+                return echec(RefusHexa::Format);
             }
             base = (champ[0] * 256LL + champ[1]) * (*type == 2 ? 16 : 65536);
         } else if (*type == 1) {
-            break;  // the end record
+            fin = true;  // the end record
         }
     }
     return m;
@@ -222,16 +240,19 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
 inline std::string ComparerLectureHexa(const std::string& chemin, Octets contenu, int capacite) {
     const auto taille = static_cast<std::size_t>(capacite);
     std::vector<std::uint8_t> destination(Fond().begin(), Fond().begin() + capacite);
-    std::string message = "(untouched)";
-    int octetsLus = -1;
-    const bool reussite = LireFichierHexa(chemin, destination.data(), capacite, message, octetsLus);
+    const LectureFichierHexa lecture = LireFichierHexa(chemin, destination.data(), capacite);
+    const bool reussite = lecture.Reussie();
+    const int octetsLus = lecture.Texte.OctetsLus;
     const ModeleHexa m = ModelerLectureHexa(contenu, capacite);
 
     std::ostringstream erreurs;
     const std::string ou = " (capacity " + std::to_string(capacite) + ")";
-    if (reussite != m.reussite || message != m.message) {
-        erreurs << "outcome " << reussite << " \"" << message << "\", expected " << m.reussite
-                << " \"" << m.message << "\"" << ou << "\n";
+    const auto cause = [](const std::optional<RefusHexa>& r) {
+        return r ? static_cast<int>(*r) : -1;
+    };
+    if (reussite != m.reussite || lecture.Texte.Refus != m.refus) {
+        erreurs << "outcome " << reussite << " cause " << cause(lecture.Texte.Refus)
+                << ", expected " << m.reussite << " cause " << cause(m.refus) << ou << "\n";
     }
     if (octetsLus > m.pairesLues) {
         erreurs << "OctetsLus " << octetsLus << " exceeds the " << m.pairesLues
@@ -272,11 +293,11 @@ inline std::string VerifierAllerRetourHexa(const DossierTravail& dossier, Octets
         return std::filesystem::exists(chemin) ? "a refused save left a file\n" : "";
     }
     std::vector<std::uint8_t> relu(Fond().begin(), Fond().end());
-    std::string message;
-    int octetsLus = 0;
-    if (!LireFichierHexa(chemin, relu.data(), TailleBuffer, message, octetsLus)) {
+    const LectureFichierHexa lecture = LireFichierHexa(chemin, relu.data(), TailleBuffer);
+    const int octetsLus = lecture.Texte.OctetsLus;
+    if (!lecture.Reussie()) {
         return "a file the writer made (records of " + std::to_string(longueurEnregistrement) +
-               ") is refused: " + message + "\n";
+               ") is refused at line " + std::to_string(lecture.Texte.Ligne) + "\n";
     }
     std::ostringstream erreurs;
     if (octetsLus != nombre) {
@@ -331,10 +352,11 @@ inline ModeleSrec ModelerLectureSrec(Octets contenu, long long capacite) {
     };
     bool finie = false;
     long long donnees = 0;
+    std::vector<int> valeurs(static_cast<std::size_t>(std::max(capacite, 0LL)), -1);
     for (std::size_t k = 0; k < lignes.size(); ++k) {
         const int numero = static_cast<int>(k) + 1;
         std::string l = lignes[k];
-        l.erase(l.find_last_not_of("\r \t") + 1);
+        l.erase(l.find_last_not_of("\r \t\x1A") + 1);
         if (l.empty()) {
             continue;
         }
@@ -371,6 +393,15 @@ inline ModeleSrec ModelerLectureSrec(Octets contenu, long long capacite) {
             if (adresse + static_cast<long long>(champ.size()) > capacite) {
                 return echec(numero);
             }
+            for (std::size_t i = 0; i < champ.size(); ++i) {
+                const auto a = static_cast<std::size_t>(adresse) + i;
+                if (valeurs[a] >= 0 && valeurs[a] != champ[i]) {
+                    return echec(numero);  // a second value for one address
+                }
+            }
+            for (std::size_t i = 0; i < champ.size(); ++i) {
+                valeurs[static_cast<std::size_t>(adresse) + i] = champ[i];
+            }
             m.acceptes.push_back({adresse, champ});
             ++donnees;
         } else if (type == 5 || type == 6) {
@@ -390,19 +421,16 @@ inline ModeleSrec ModelerLectureSrec(Octets contenu, long long capacite) {
 inline std::string ComparerLectureSrec(Octets contenu, int capacite) {
     const auto taille = static_cast<std::size_t>(capacite);
     std::vector<std::uint8_t> destination(Fond().begin(), Fond().begin() + capacite);
-    std::string message;
-    int octets = -1;
-    int fin = -1;
-    const bool reussite =
-        LireTexteSrec(contenu, destination.data(), capacite, message, octets, &fin);
+    const LectureSrec l = LireTexteSrec(contenu, destination.data(), capacite);
+    const bool reussite = l.Reussie();
+    const int octets = l.Octets;
+    const int fin = l.FinDonnees;
     const ModeleSrec m = ModelerLectureSrec(contenu, capacite);
 
     std::ostringstream erreurs;
     const std::string ou = " (capacity " + std::to_string(capacite) + ")";
-    const std::string prefixe = "line " + std::to_string(m.ligneEchec) + ": ";
-    if (reussite != m.reussite || (!reussite && message.rfind(prefixe, 0) != 0) ||
-        (reussite && !message.empty()) || message.find('\n') != std::string::npos) {
-        erreurs << "outcome " << reussite << " \"" << message << "\", expected " << m.reussite
+    if (reussite != m.reussite || (!reussite && l.Ligne != m.ligneEchec)) {
+        erreurs << "outcome " << reussite << " at line " << l.Ligne << ", expected " << m.reussite
                 << " at line " << m.ligneEchec << ou << "\n";
     }
     std::vector<std::uint8_t> attendu(Fond().begin(), Fond().begin() + capacite);
@@ -444,10 +472,8 @@ inline std::string VerifierAllerRetourSrec(const DossierTravail& dossier, Octets
         std::fclose(f);
     }
     std::vector<std::uint8_t> relu(Fond().begin(), Fond().end());
-    std::string message;
-    int octets = 0;
-    if (!LireTexteSrec(texte, relu.data(), TailleBuffer, message, octets)) {
-        return "a file the writer made is refused: " + message + "\n";
+    if (const LectureSrec l = LireTexteSrec(texte, relu.data(), TailleBuffer); !l.Reussie()) {
+        return "a file the writer made is refused at line " + std::to_string(l.Ligne) + "\n";
     }
     std::vector<std::uint8_t> attendu(Fond().begin(), Fond().end());
     std::copy(source.begin(), source.begin() + nombre, attendu.begin());
@@ -459,7 +485,8 @@ inline std::string VerifierLectureSrec(const DossierTravail& dossier, Octets con
     erreurs += ComparerLectureSrec(contenu, 300);
     // The content rule on the same bytes: text that is no image is never a format.
     const NatureContenu nature = ReconnaitreContenu(contenu);
-    if (nature.texte && (nature.format != FormatImage::Binaire || nature.apparence.empty())) {
+    if (nature.texte &&
+        (nature.format != FormatImage::Binaire || nature.aspect == AspectTexte::Aucun)) {
         erreurs += "text refused as an image, yet given a format or no description\n";
     }
     if (!contenu.empty()) {
@@ -492,7 +519,7 @@ inline std::string VerifierDansLesBornes(const Configuration& c, const std::stri
 inline Configuration ModelerConfiguration(Octets o) {
     Configuration c;
     c.AdressePort = o[0] == '2' ? AdresseLPT2 : o[0] == '3' ? AdresseLPT3 : AdresseLPT1;
-    c.TypeMemoire = o[1] >= 'A' && o[1] <= 'L' ? o[1] - 'A' : 6;
+    c.TypeMemoire = o[1] >= 'A' && o[1] <= 'N' ? o[1] - 'A' : 6;
     c.ModePage = o[2] != '0';
     c.JeuCaracteres = o[3] == '0' ? JeuCarac::Oem : JeuCarac::Ansi;
     const auto entier = [&](std::size_t p) {
@@ -552,7 +579,7 @@ inline std::string VerifierImageBinaire(const DossierTravail& dossier, Octets co
         return "cannot write the input file\n";
     }
     ImageMemoire buffer = Fond();
-    const int n = ChargerImageBinaire(chemin, buffer);
+    const int n = ChargerImageBinaire(chemin, buffer).Octets;
     const auto attendus = std::min<std::size_t>(contenu.size(), TailleBuffer);
     std::ostringstream erreurs;
     if (n < 0 || static_cast<std::size_t>(n) != attendus) {
@@ -574,7 +601,7 @@ inline std::string VerifierImageBinaire(const DossierTravail& dossier, Octets co
     }
     ImageMemoire relu;
     relu.fill(0);
-    if (ChargerImageBinaire(copie, relu) != taille ||
+    if (ChargerImageBinaire(copie, relu).Octets != taille ||
         !std::equal(relu.begin(), relu.begin() + taille, buffer.begin())) {
         erreurs << "the saved image of " << taille << " bytes does not read back\n";
     }

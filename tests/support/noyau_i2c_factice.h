@@ -52,6 +52,37 @@ class ArbreSys {
         }
     }
 
+    // Hangs adapter N (made first) where the kernel puts it: under an
+    // interface of a USB device (a USB-I2C bridge), or under a connector of a
+    // PCI function of that class ("0x030000": a graphics card), its
+    // bus/i2c/devices entry becoming a link there as in the real tree.
+    enum class Parent { Usb, Pci };
+    void Rattacher(int numero, Parent parent, const std::string& classePci = "0x030000") {
+        namespace fs = std::filesystem;
+        const auto ici = Dispositifs() / ("i2c-" + std::to_string(numero));
+        const std::string n = std::to_string(numero);
+        fs::path dossier = racine_ / "devices" / "pci0000:00";
+        if (parent == Parent::Pci) {
+            dossier /= "0000:0" + n + ":00.0";
+            fs::create_directories(dossier);
+            std::ofstream(dossier / "class") << classePci << "\n";
+            dossier = dossier / "drm" / ("card" + n) / ("card" + n + "-DP-1");
+        } else {
+            dossier /= "0000:00:14.0";
+            fs::create_directories(dossier);
+            std::ofstream(dossier / "class") << "0x0c0330\n";  // the USB host controller
+            dossier /= fs::path("usb1") / ("1-" + n);
+            fs::create_directories(dossier);
+            std::ofstream(dossier / "idVendor") << "1c40\n";
+            dossier /= "1-" + n + ":1.0";
+            fs::create_directories(dossier);
+            std::ofstream(dossier / "bInterfaceClass") << "ff\n";
+        }
+        fs::create_directories(dossier);
+        fs::rename(ici, dossier / ici.filename());
+        fs::create_directory_symlink(dossier / ici.filename(), ici);
+    }
+
     // The chip at a 7-bit address of bus N, bound to a driver unless it is empty.
     void Client(int numero, int adresse, const std::string& pilote) {
         char nom[24];

@@ -11,7 +11,6 @@
 
 #include "app/cli/messages.h"
 #include "commun/interruption.h"
-#include "commun/lecture_sure.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
 #include "files/image_binaire.h"
@@ -19,9 +18,6 @@
 namespace valdorne::cli {
 
 namespace {
-
-// No image file comes near this; a larger file is not one, whatever it holds.
-constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
 
 // Up to TailleEntreeMaximum + 1 bytes of standard input, so that a larger
 // input shows. 0, errno, or -1 when a signal came first: the handlers restart
@@ -66,38 +62,33 @@ int LireEntreeStandard(std::vector<std::uint8_t>& octets) {
 // them afterwards, never on the name. A FIFO, a device or a folder named as a
 // file is refused for what it is, without being waited on or read; standard
 // input is read as it comes, unless it is a terminal.
-bool LireFichierEntree(const std::string& chemin, std::vector<std::uint8_t>& octets) {
-    const std::string nom = NomEntree(chemin);
-    const std::string tropGrand = nom + ": larger than any memory image file (16 MiB)";
-    if (!EstFlux(chemin)) {
-        Entree entree = LireEntree(chemin, TailleEntreeMaximum);
+bool LireFichierEntree(ChargementImage& c, std::vector<std::uint8_t>& octets) {
+    const auto refus = [&](RefusImage r, int erreur = 0) {
+        c.Refus = r;
+        c.Erreur = erreur;
+        return false;
+    };
+    if (!EstFlux(c.Chemin)) {
+        Entree entree = LireEntree(c.Chemin, TailleEntreeMaximum);
         if (!entree.Lue()) {
-            Erreur(nom + ": " + RaisonEntree(entree, Langue::Anglais));
-            return false;
+            c.Obstacle = entree.Obstacle;
+            return refus(RefusImage::Entree, entree.Erreur);
         }
         if (entree.Tronquee) {
-            Erreur(tropGrand);
-            return false;
+            return refus(RefusImage::TropGrand);
         }
         octets = std::move(entree.Octets);
         return true;
     }
     // Nobody types an image: a terminal here is a pipe forgotten.
     if (isatty(STDIN_FILENO) == 1) {
-        Erreur(
-            "standard input is a terminal: pipe the image in (cat image.bin | valdorne-cli "
-            "write -)");
-        return false;
+        return refus(RefusImage::Terminal);
     }
     if (const int erreur = LireEntreeStandard(octets)) {
-        Erreur(nom + ": " +
-               (erreur < 0 ? std::string("interrupted while waiting for data; nothing was written")
-                           : std::strerror(erreur)));
-        return false;
+        return erreur < 0 ? refus(RefusImage::Interrompue) : refus(RefusImage::Flux, erreur);
     }
     if (octets.size() > TailleEntreeMaximum) {
-        Erreur(tropGrand);
-        return false;
+        return refus(RefusImage::TropGrand);
     }
     return true;
 }
@@ -122,68 +113,52 @@ std::string CheminDeSortie(const std::string& chemin) {
     return chemin;
 }
 
-std::string NomEntree(const std::string& chemin) {
-    return EstFlux(chemin) ? "standard input" : chemin;
-}
-
-std::string NomSortie(const std::string& chemin) {
-    return EstFlux(chemin) ? "standard output" : chemin;
-}
-
-const char* NomFormat(FormatImage format) {
-    switch (format) {
-        case FormatImage::Hexa:
-            return "Intel HEX";
-        case FormatImage::Srec:
-            return "S-record";
-        case FormatImage::Binaire:
-            break;
-    }
-    return "binary";
-}
-
-bool Charger(const std::string& chemin, const std::optional<FormatImage>& format, Image& image) {
-    const std::string nom = NomEntree(chemin);
+ChargementImage ChargerImage(const std::string& chemin, const std::optional<FormatImage>& format,
+                             Image& image) {
+    ChargementImage c;
+    c.Chemin = chemin;
     std::vector<std::uint8_t> octets;
-    if (!LireFichierEntree(chemin, octets)) {
-        return false;
+    if (!LireFichierEntree(c, octets)) {
+        return c;
     }
     if (octets.empty()) {
-        Erreur(nom + ": the file is empty: no data to use");
-        return false;
+        c.Refus = RefusImage::Vide;
+        return c;
     }
     if (format) {
         image.format = *format;
     } else {
-        const NatureContenu nature = ReconnaitreContenu(octets);
-        if (nature.texte) {
-            Erreur(nom + ": not a memory image: " + nature.apparence +
-                   " (-f bin takes its characters as the bytes)");
-            return false;
+        const ChoixFormat choix = ChoisirFormat(octets, EstFlux(chemin) ? "" : chemin);
+        c.Nature = choix.Nature;
+        if (choix.Cause == ChoixFormat::Refus::Texte) {
+            c.Refus = RefusImage::PasUneImage;
+            return c;
         }
-        // The name promises text the content does not hold (a file saved wrongly, or
-        // the wrong file): binary taken for granted would be programmed as garbage.
-        const FormatImage selonNom =
-            EstFlux(chemin) ? FormatImage::Binaire : FormatSelonNom(chemin);
-        if (nature.format == FormatImage::Binaire && selonNom != FormatImage::Binaire) {
-            Erreur(nom + ": named as " + NomFormat(selonNom) +
-                   " but holds binary data, no text record (-f bin takes it as raw bytes)");
-            return false;
+        if (choix.Cause == ChoixFormat::Refus::NommeEnTexte) {
+            c.Refus = RefusImage::NommeEnTexte;
+            c.Format = choix.FormatNom;
+            return c;
         }
-        image.format = nature.format;
+        image.format = choix.Format;
     }
+    c.Format = image.format;
     image.octets.fill(0xFF);
-    std::string erreur;
-    if (!DecoderImage(octets, image.format, image.octets, image.etendue, erreur)) {
-        Erreur(nom + ": " + erreur);
-        return false;
+    c.Decodage = DecoderImage(octets, image.format, image.octets);
+    image.etendue = c.Decodage.Etendue;
+    if (!c.Decodage.Reussi()) {
+        c.Refus = RefusImage::Decodage;
+    } else if (image.etendue == 0) {
+        c.Refus = RefusImage::SansDonnees;
     }
-    if (image.etendue == 0) {
-        Erreur(nom + ": this " + std::string(NomFormat(image.format)) +
-               " file holds no data: nothing to use");
-        return false;
+    return c;
+}
+
+bool Charger(const std::string& chemin, const std::optional<FormatImage>& format, Image& image) {
+    const ChargementImage c = ChargerImage(chemin, format, image);
+    if (!c.Reussi()) {
+        Erreur(textes::cli::RefusChargement(c));
     }
-    return true;
+    return c.Reussi();
 }
 
 FormatImage FormatSortie(const std::string& chemin, const std::optional<FormatImage>& format) {
@@ -195,9 +170,7 @@ FormatImage FormatSortie(const std::string& chemin, const std::optional<FormatIm
 
 bool SortiePossible(const std::string& chemin, FormatImage format) {
     if (EstFlux(chemin) && format == FormatImage::Binaire && isatty(STDOUT_FILENO) == 1) {
-        Erreur(
-            "standard output is a terminal: binary data would garble it (redirect it to a "
-            "file or a pipe, or name a text format with -f hex or -f srec)");
+        Erreur(std::string(textes::cli::SortieTerminal));
         return false;
     }
     return true;
@@ -233,7 +206,7 @@ bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* o
             break;
     }
     if (!ok) {
-        Erreur(chemin + ": cannot be written: " + raison);
+        Erreur(textes::cli::NonEcrit(chemin, format, raison));
     }
     return ok;
 }

@@ -4,12 +4,14 @@
 // written in the format their name (or -f) asks for. "-" names standard input
 // for a file read and standard output for a file written.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "commun/etat_programme.h"
 #include "files/format_image.h"
+#include "textes/fichiers.h"
 
 namespace valdorne::cli {
 
@@ -24,12 +26,6 @@ inline bool EstFlux(const std::string& chemin) {
 std::string CheminDEntree(const std::string& chemin);
 std::string CheminDeSortie(const std::string& chemin);
 
-// How messages name a file: its path, or "standard input" / "standard output".
-std::string NomEntree(const std::string& chemin);
-std::string NomSortie(const std::string& chemin);
-
-const char* NomFormat(FormatImage format);  // "Intel HEX", "S-record", "binary"
-
 // A file as the window loads it, into a buffer of 0xFF; etendue is one past the
 // highest address the file holds.
 struct Image {
@@ -38,9 +34,20 @@ struct Image {
     FormatImage format = FormatImage::Binaire;
 };
 
+// No image file comes near this; a larger file is not one, whatever it holds.
+inline constexpr std::size_t TailleEntreeMaximum = 16 * 1024 * 1024;
+
+// How messages name a file: its path, or "standard input" / "standard output".
+using textes::cli::NomEntree;
+using textes::cli::NomSortie;
+
 // Reads the file, tells its format (format, else its content), decodes it. A
-// text that is no image and a file without data are refused, and said to be:
-// neither may reach a chip.
+// text that is no image and a file without data are refused: neither may
+// reach a chip.
+ChargementImage ChargerImage(const std::string& chemin, const std::optional<FormatImage>& format,
+                             Image& image);
+
+// The same, and the refusal said on standard error.
 bool Charger(const std::string& chemin, const std::optional<FormatImage>& format, Image& image);
 
 // The format a file is written in: format, else the name's (binary for "-").

@@ -24,6 +24,7 @@
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/identification.h"
 #include "eeprom/plages.h"
+#include "files/sauvegardes.h"
 
 namespace valdorne {
 class Simulation;
@@ -36,6 +37,9 @@ namespace valdorne::cli {
 // tests' build of the program links another definition, which plays the
 // kernel (tests/app/cli/essai/).
 std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix);
+// The machine's sysfs ("/sys"), where its I2C adapters are described; the
+// tests' build names a tree of its own.
+std::string RacineSysMachine();
 
 class Peripherique {
   public:
@@ -90,6 +94,8 @@ class Peripherique {
     void MonterCh341a(const std::string& quel);
     // Why a read on the I2C bus failed, and what to check there.
     std::string PasDeReponseSurLeBus(const EntreeMemoire& type) const;
+    // Why a read failed, on whichever bus.
+    std::string MemoireMuette(const EntreeMemoire& type) const;
     // --simulation: the chip of --simulation=TYPE, set up as the options say
     // (image, trace, access time) with what `complement` adds; false when it
     // cannot be (said).
@@ -110,7 +116,8 @@ class Peripherique {
     bool busNoyau_ = false;          // an I2C bus, 7-bit addresses: the kernel's or a CH341A
     BusCh341a* ch341a_ = nullptr;    // bus_ when it is a CH341A programmer
     int codeEchec_ = SortieUsage;
-    std::string sauvegarde_;  // the last write's backup
+    std::string sauvegarde_;          // the last write's backup
+    VerrouFichier verrouSauvegarde_;  // held on it: no other run prunes it meanwhile
     bool dejaEnPlace_ = false;
 };
 

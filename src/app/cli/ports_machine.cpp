@@ -10,4 +10,8 @@ std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix) {
     return CreerPorts(choix);
 }
 
+std::string RacineSysMachine() {
+    return "/sys";
+}
+
 }  // namespace valdorne::cli

@@ -121,6 +121,34 @@ TEST_F(CommandesPeripherique, ChaqueLectureReussieLaisseUneCopieSansRienDire) {
     VerifierFin();
 }
 
+// No box either when the copy is not kept or the pruning removed some: the
+// status line says so, and stays until the next command.
+TEST_F(CommandesPeripherique, LaLigneDEtatDitLElagageEtLeDossierRefuse) {
+    QTemporaryDir donnees;
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
+    qputenv("VALDORNE_BACKUP_LIMIT", "1");
+    const QString dossier = donnees.filePath(QStringLiteral("valdorne/sauvegardes"));
+    RemplirPuce();
+
+    Touche(Qt::Key_L);
+    EXPECT_EQ(espion.StatutAffiche(), Repos) << "nothing removed, nothing said";
+    Touche(Qt::Key_L);
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"1 sauvegarde retirée", false}));
+    EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
+
+    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                       QFileDevice::WriteOther | QFileDevice::ExeOther);
+    Touche(Qt::Key_L);
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(espion.StatutAffiche(), (StatutVu{"Copie : dossier non privé", false}));
+    EXPECT_EQ(QDir(dossier).entryInfoList(QDir::Files).size(), 1);
+    qunsetenv("VALDORNE_BACKUP_LIMIT");
+    qputenv("XDG_DATA_HOME", avant);
+}
+
 TEST_F(CommandesPeripherique, CtrlMProgrammeLaMemoireEnModePageEtOctetParOctet) {
     struct Cas {
         const char* item;  // the write-mode item chosen first
@@ -175,6 +203,7 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
             etat.Buffer[static_cast<std::size_t>(i)] ^= 0xFF;
         }
         etat.Buffer[2048] ^= 0xFF;  // beyond the memory: plays no part
+        etat.Buffer.Publier();
         const auto avant = etat.Buffer;
         Oublier();
 
@@ -189,7 +218,7 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
         EXPECT_EQ(ouvertures[0].statut, (StatutVu{"Comparaison terminée", true}));
         EXPECT_EQ(espion.vus.front(), (StatutVu{"Comparaison en cours...", true}));
         EXPECT_EQ(etat.Buffer, avant);
-        EXPECT_EQ(espion.Compte(Evenement::Sorte::AfficherBuffer), 0);
+        EXPECT_EQ(espion.Compte(Evenement::Sorte::BufferModifie), 0);
         VerifierFin();
     }
 }
@@ -295,7 +324,7 @@ TEST(CommandesPeripheriqueSansPuce, ChaqueEchecAffichesonMessageAdaptateurCoupe)
         EXPECT_LT(p.ouvertures[0].barre, 2048);
         EXPECT_EQ(p.etat.Buffer, buffer);
         EXPECT_EQ(p.fenetre.TexteCellule(D::ColonneHexaDe(5), D::LigneDe(5)), cellule);
-        EXPECT_EQ(p.espion.Compte(Evenement::Sorte::AfficherBuffer), 0);
+        EXPECT_EQ(p.espion.Compte(Evenement::Sorte::BufferModifie), 0);
         EXPECT_TRUE(p.banc.AuRepos());
         EXPECT_EQ(p.Barre()->value(), 0);
         EXPECT_EQ(p.espion.StatutAffiche(), Repos);

@@ -29,8 +29,12 @@
 namespace valdorne::test {
 namespace {
 
-const QStringList Libelles{"fichier binaire BIN (*.bin)", "tout fichier binaire (*.*)",
-                           "fichier Intel HEXA (*.hex)", "tout fichier au format Intel HEXA (*.*)"};
+const QStringList Libelles{"fichier binaire BIN (*.bin)",
+                           "tout fichier binaire (*.*)",
+                           "fichier Intel HEXA (*.hex)",
+                           "tout fichier au format Intel HEXA (*.*)",
+                           "fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)",
+                           "tout fichier au format S-record (*.*)"};
 
 QFileDialog* DialogueOuvert() {
     return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -94,7 +98,7 @@ struct Dialogues : ::testing::Test, FenetreSimulee {
     QTemporaryDir dossier;
 };
 
-TEST_F(Dialogues, OuvrirProposeLesQuatreFiltresEtRendLeChoix) {
+TEST_F(Dialogues, OuvrirProposeLesFiltresEtRendLeChoix) {
     bool vu = false;
     Quand([&] {
         QFileDialog* d = DialogueOuvert();
@@ -142,7 +146,7 @@ TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
         EXPECT_EQ(d->objectName(), "SaveDialog1");
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_TRUE(d->defaultSuffix().isEmpty());
+        EXPECT_EQ(d->defaultSuffix(), "bin");
         EXPECT_EQ(LibelleChoisi(d), Libelles[0]);
         // The warning comes up inside accept(); close it, the dialog stays.
         Quand([&] {
@@ -161,8 +165,46 @@ TEST_F(Dialogues, SauverDemandeAvantDEcraserEtRefuseUnFichierEnLectureSeule) {
     const auto choix = fenetre.DialogueSauver({Chemin("*.bin"), 1});
     EXPECT_TRUE(refuse);
     ASSERT_TRUE(choix.has_value());
-    EXPECT_EQ(choix->Chemin, Chemin("neuf.bin"));  // taken as typed, no suffix added
+    EXPECT_EQ(choix->Chemin, Chemin("neuf.bin"));  // taken as typed
     EXPECT_EQ(choix->Filtre, 2);
+}
+
+// A name without an extension takes the chosen filter's, and replacing a file
+// of the whole name is asked first.
+TEST_F(Dialogues, SauverAjouteLExtensionDuFiltre) {
+    struct Cas {
+        int filtre;
+        const char* tape;
+        const char* chemin;
+        bool question;  // a.hex is there already
+    };
+    for (const Cas& c :
+         {Cas{3, "a", "a.hex", true}, Cas{4, "b", "b.hex", false}, Cas{5, "c", "c.srec", false},
+          Cas{6, "d", "d.srec", false}, Cas{2, "e", "e.bin", false},
+          Cas{1, "f.dat", "f.dat", false}, Cas{5, "g.", "g.", false}}) {
+        SCOPED_TRACE(c.tape);
+        bool demande = false;
+        Quand([&] {
+            QFileDialog* d = DialogueOuvert();
+            ASSERT_NE(d, nullptr);
+            ChoisirFiltre(d, c.filtre);
+            if (c.question) {
+                Quand([&] {
+                    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(question, nullptr);
+                    demande = question->text().contains("a.hex");
+                    question->button(QMessageBox::Yes)->click();
+                });
+            }
+            Taper(d, c.tape);
+            static_cast<QDialog*>(d)->accept();
+        });
+        const auto choix = fenetre.DialogueSauver({Chemin("*.bin"), 1});
+        ASSERT_TRUE(choix.has_value());
+        EXPECT_EQ(choix->Chemin, Chemin(c.chemin));
+        EXPECT_EQ(choix->Filtre, c.filtre);
+        EXPECT_EQ(demande, c.question);
+    }
 }
 
 // "(*.*)" in a label stands for every file, names without a dot included.
@@ -172,24 +214,18 @@ TEST_F(Dialogues, LesFiltresToutFichierMontrentChaqueFichier) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     const QStringList tous{"a.hex", "b.bin", "sanspoint"};
-    const QStringList attendus[] = {{"b.bin"}, tous, {"a.hex"}, tous};
+    const QStringList attendus[] = {{"b.bin"}, tous, {"a.hex"}, tous, {}, tous};
     for (const bool sauver : {false, true}) {
         Quand([&] {
             QFileDialog* d = DialogueOuvert();
             ASSERT_NE(d, nullptr);
-            for (int filtre = 1; filtre <= 4; ++filtre) {
+            for (int filtre = 1; filtre <= 6; ++filtre) {
                 ChoisirFiltre(d, filtre);
                 EXPECT_EQ(LibelleChoisi(d), Libelles[filtre - 1]);
                 EXPECT_EQ(NomsListes(d, attendus[filtre - 1].size()), attendus[filtre - 1])
                     << "filter " << filtre << (sauver ? ", save" : ", open");
             }
-            if (sauver) {  // replacing the file is asked first
-                Quand([] {
-                    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    ASSERT_NE(question, nullptr);
-                    question->button(QMessageBox::Yes)->click();
-                });
-            }
+            ChoisirFiltre(d, 2);
             Taper(d, "sanspoint");
             static_cast<QDialog*>(d)->accept();
         });
@@ -197,8 +233,9 @@ TEST_F(Dialogues, LesFiltresToutFichierMontrentChaqueFichier) {
         const auto choix =
             sauver ? fenetre.DialogueSauver(propose) : fenetre.DialogueOuvrir(propose);
         ASSERT_TRUE(choix.has_value());
-        EXPECT_EQ(choix->Chemin, Chemin("sanspoint"));
-        EXPECT_EQ(choix->Filtre, 4);
+        // A save names the file it makes after the filter.
+        EXPECT_EQ(choix->Chemin, Chemin(sauver ? "sanspoint.bin" : "sanspoint"));
+        EXPECT_EQ(choix->Filtre, 2);
     }
 }
 

@@ -91,10 +91,7 @@ TEST_F(FichiersFenetre, SauverPuisOuvrirDansLesDeuxFormats) {
                 // 128 records of 16 bytes and the end record, read back whole.
                 EXPECT_EQ(std::filesystem::file_size(chemin), 2048u / 16 * 45 + 13) << cas;
                 std::vector<std::uint8_t> relu(TailleBuffer, 0);
-                std::string message;
-                int lus = 0;
-                EXPECT_TRUE(LireFichierHexa(chemin, relu.data(), TailleBuffer, message, lus))
-                    << cas << ": " << message;
+                EXPECT_TRUE(LireFichierHexa(chemin, relu.data(), TailleBuffer).Reussie()) << cas;
                 EXPECT_TRUE(std::equal(octets.begin(), octets.end(), relu.begin())) << cas;
             }
 
@@ -158,9 +155,52 @@ TEST_F(FichiersFenetre, HexaRejeteALaCinquiemeLigne) {
     std::copy(octets.begin(), octets.begin() + 64, attendu.begin());
     EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), Etat().Buffer.begin()));
     GrilleMontre(attendu, "after the failing line");
-    EXPECT_EQ(Caption(), Titre("abime.hex"));
+    // Half a file is not what the buffer was loaded from: its changes are unsaved.
+    EXPECT_EQ(Caption(), Titre("abime.hex") + " *");
     EXPECT_TRUE(StatutAuRepos());
     EXPECT_TRUE(GrilleAuClavier());
+}
+
+// The content decides in the window too: an S-record chosen under the binary
+// filter loads as its records, a text that is no image is refused, and the
+// next save writes S-record again.
+TEST_F(FichiersFenetre, LeContenuDitLeFormat) {
+    const std::string srec = travail.Chemin("prog.s19");
+    EcrireFichier(srec, "S0030000FC\r\nS107000001020304EE\r\nS9030000FC\r\n");
+    const std::string notes = travail.Chemin("notes.bin");
+    EcrireFichier(notes, "Bonjour,\nvoici le firmware.\n");
+
+    Remplir(0xA5);
+    dialogues.reponses.push_back(ChoixFichier{srec, 1});
+    Entrees[2].lancer(*this, false);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, "L'analyse du fichier s'est terminée avec succés !");
+    EXPECT_EQ(repondeur.boites[0].titre, "Ouverture du fichier :");
+    GrilleMontre({1, 2, 3, 4, 0xA5}, "S-record under the binary filter");
+    EXPECT_EQ(Caption(), Titre("prog.s19"));
+    repondeur.boites.clear();
+
+    dialogues.reponses.push_back(ChoixFichier{notes, 2});
+    Entrees[1].lancer(*this, false);
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte,
+              "Erreur : " + notes +
+                  " est un texte, ni au format HEXA de chez Intel ni au format S-record !");
+    EXPECT_EQ(repondeur.boites[0].titre, "Erreur d'ouverture...");
+    EXPECT_EQ(repondeur.boites[0].icone, QMessageBox::NoIcon);
+    GrilleMontre({1, 2, 3, 4, 0xA5}, "after the text refused");
+    EXPECT_EQ(Caption(), Titre("prog.s19"));
+    EXPECT_TRUE(StatutAuRepos());
+    EXPECT_TRUE(GrilleAuClavier());
+    repondeur.boites.clear();
+
+    // The S-record filter saves S-record.
+    const std::string copie = travail.Chemin("copie.s19");
+    dialogues.reponses.push_back(ChoixFichier{copie, 5});
+    Entrees[0].lancer(*this, true);
+    EXPECT_TRUE(repondeur.boites.empty());
+    EXPECT_EQ(LireTexte(copie).rfind("S0030000FC\r\nS1130000010203", 0), 0u);
+    EXPECT_EQ(Caption(), Titre("copie.s19"));
 }
 
 TEST_F(FichiersFenetre, SauvegardeRateeGardeLAncienFichier) {

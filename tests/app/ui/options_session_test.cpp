@@ -95,6 +95,7 @@ TEST(Options, LignesDeCommande) {
         {{"--slow", "2x"}, -1},
         {{"--slow"}, -1},
         {{"--i2c", "i2c-1", "--slow", "2"}, -1},  // the kernel sets that bus's clock
+        {{"--i2c", "i2c-1", "--fast-bus"}, -1},
     };
     for (const CasNombre& c : nombres) {
         const LectureOptions l = LireOptions(c.arguments);
@@ -106,6 +107,8 @@ TEST(Options, LignesDeCommande) {
         }
     }
 
+    EXPECT_TRUE(LireOptions({"--simulation", "--fast-bus"}).Options.BusRapide);
+    EXPECT_FALSE(LireOptions({"--simulation"}).Options.BusRapide);
     EXPECT_TRUE(LireOptions({"--data-folder"}).Options.DossierDonnees);
     EXPECT_FALSE(LireOptions({}).Options.DossierDonnees);
 
@@ -118,8 +121,8 @@ TEST(Options, LignesDeCommande) {
     EXPECT_FALSE(DemandeVersion({"--", "--version"}));
     const std::string aide = TexteAide("valdorne");
     for (const char* mot :
-         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "24C512", "0xFF",
-          "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
+         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "--fast-bus",
+          "24C512", "0xFF", "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
@@ -175,12 +178,14 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     o.Image = Chemin("rapide.bin");
     o.TempsAccesNs = 150;
     o.Lenteur = 2;
+    o.BusRapide = true;
     SessionValdorne session(o);
     PortsSimules& ports = session.Simulee()->Ports();
     EXPECT_EQ(ports.TempsAccesNs, 150);
     EXPECT_EQ(session.Etat().Bus.Lenteur, 2);
-    // A read as the window runs it: on a 150 ns port, twice the phases the
-    // 24C16 needs, and the chip sees its datasheet kept.
+    EXPECT_TRUE(session.Etat().Bus.Rapide);
+    // A read as the window runs it: on a 150 ns port, on the fast bus, twice
+    // the phases the 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
     LectureMemoire(session.Etat(), ports, ecran);
@@ -308,7 +313,7 @@ TEST_F(Dossier, DossierDonneesImpossibleLeDossierCourantReste) {
 // valdorne FILE: once the window is up, the open command's load and report box.
 TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     const std::string image = Chemin("tv.bin");
-    std::ofstream(image, std::ios::binary) << "TV";
+    std::ofstream(image, std::ios::binary) << std::string("T\x00", 2);
     OptionsValdorne o;
     o.Simulation = true;
     o.Image = Chemin("puce.bin");
@@ -328,10 +333,35 @@ TEST_F(Dossier, FichierDeLaLigneOuvertAuDemarrage) {
     EXPECT_EQ(repondeur.boites[0].texte.rfind("2 octets lus.", 0), 0u) << repondeur.boites[0].texte;
     EXPECT_TRUE(fenetreVisible);
     EXPECT_EQ(session.Etat().Buffer[0], 'T');
-    EXPECT_EQ(session.Etat().Buffer[1], 'V');
+    EXPECT_EQ(session.Etat().Buffer[1], 0);
     EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 1), "54");
     EXPECT_EQ(session.Principale().windowTitle().toStdString(), " Valdorne  /  Fichier \"tv.bin\"");
     EXPECT_EQ(session.Fichiers().NomFichier, image);
+}
+
+// An S-record given as FILE loads as its records, whatever its name, and the
+// next save proposes the S-record filter.
+TEST_F(Dossier, SRecordDeLaLigneChargeSesDonnees) {
+    const std::string image = Chemin("reglages.txt");
+    std::ofstream(image, std::ios::binary) << "S0030000FC\nS107001001020304DE\nS9030000FC\n";
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("puce.bin");
+    o.Fichier = image;
+    SessionValdorne session(o);
+    test::RepondeurBoites repondeur;
+    session.Principale().show();
+    for (int i = 0; i < 500 && repondeur.boites.empty(); ++i) {
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte, "L'analyse du fichier s'est terminée avec succés !");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(session.Etat().Buffer[static_cast<std::size_t>(0x10 + i)], i + 1);
+    }
+    EXPECT_EQ(session.Etat().Buffer[0], 0xFF);
+    EXPECT_EQ(session.Principale().TexteCellule(DispositionGrille::PremiereHexa, 2), "01");
+    EXPECT_EQ(session.Fichiers().FiltreSauver, 6);
 }
 
 }  // namespace

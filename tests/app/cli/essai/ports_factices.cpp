@@ -139,6 +139,13 @@ std::unique_ptr<InterfacePort> DirectFactice(const std::string& s, Langue textes
 
 }  // namespace
 
+// VALDORNE_ESSAI_SYS: a sysfs tree laid out by the test; without it, one that
+// is not there, so that nothing of the machine's is ever read.
+std::string RacineSysMachine() {
+    const char* racine = std::getenv("VALDORNE_ESSAI_SYS");
+    return racine != nullptr ? racine : "/nonexistent/valdorne-essai-sys";
+}
+
 std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix) {
     const char* variable = std::getenv("VALDORNE_ESSAI_NOYAU");
     const std::string scenario = variable != nullptr ? variable : "";

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commun/fichiers_confondus.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace valdorne {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool MemeFichier(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    const bool existeA = ::stat(a.c_str(), &sa) == 0;
+    const bool existeB = ::stat(b.c_str(), &sb) == 0;
+    if (existeA && existeB) {
+        return S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) && sa.st_dev == sb.st_dev &&
+               sa.st_ino == sb.st_ino;
+    }
+    if (existeA != existeB) {
+        return false;  // one is there, the other is not: two files
+    }
+    std::error_code e1;
+    std::error_code e2;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, e1), e1);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, e2), e2);
+    return !e1 && !e2 && ca == cb;
+}
+
+}  // namespace
+
+std::optional<FichiersConfondus> ChercherFichiersConfondus(std::span<const FichierNomme> fichiers) {
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        for (std::size_t j = i + 1; j < fichiers.size(); ++j) {
+            const FichierNomme& a = fichiers[i];
+            const FichierNomme& b = fichiers[j];
+            if (a.Chemin.empty() || b.Chemin.empty() ||
+                (a.Role == RoleFichier::Entree && b.Role == RoleFichier::Entree)) {
+                continue;
+            }
+            if (MemeFichier(a.Chemin, b.Chemin)) {
+                return FichiersConfondus{a, b};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace valdorne

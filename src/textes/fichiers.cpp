@@ -1,0 +1,474 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textes/fichiers.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace valdorne::textes {
+
+namespace {
+
+std::string Format(const char* modele, auto... valeurs) {
+    char texte[160];
+    std::snprintf(texte, sizeof texte, modele, valeurs...);
+    return texte;
+}
+
+// One wording per obstacle, in the order of ObstacleEntree; Illisible takes
+// the system's reason after it.
+struct MotsObstacle {
+    ObstacleEntree Obstacle;
+    const char* Francais;
+    const char* Anglais;
+};
+
+// clang-format off
+constexpr std::array<MotsObstacle, 8> MotsObstacles{{
+    {ObstacleEntree::Aucun, "", ""},
+    {ObstacleEntree::Introuvable, "est introuvable", "no such file"},
+    {ObstacleEntree::Dossier, "est un dossier, pas un fichier", "is a directory, not a file"},
+    {ObstacleEntree::Fifo, "est un tube nommé (FIFO), pas un fichier ordinaire",
+     "is a FIFO (named pipe), not a regular file"},
+    {ObstacleEntree::PeripheriqueCaracteres,
+     "est un périphérique (mode caractère), pas un fichier ordinaire",
+     "is a character device, not a regular file"},
+    {ObstacleEntree::PeripheriqueBloc, "est un périphérique (mode bloc), pas un fichier ordinaire",
+     "is a block device, not a regular file"},
+    {ObstacleEntree::Socket, "est une socket, pas un fichier ordinaire",
+     "is a socket, not a regular file"},
+    {ObstacleEntree::Illisible, "ne peut pas être lu (", "cannot be read: "},
+}};
+
+// The eight checks of a line, then the two across lines: the window's box
+// texts, and the command line's words (which follow "line N: ").
+struct MotsRefus {
+    valdorne::RefusHexa Refus;
+    const char* Francais;
+    const char* Anglais;
+};
+
+constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
+    {valdorne::RefusHexa::Format, "Erreur : le fichier n'est pas au format HEXA de chez Intel !",
+     "not an Intel HEX record"},
+    {valdorne::RefusHexa::Nombre, "Erreur : nombre d'octets de l'échantillon inconnu !",
+     "the byte count is not two hexadecimal digits"},
+    {valdorne::RefusHexa::TropLong, "Erreur : trop de données sur une même ligne (maxi : 32o) !",
+     "more than 32 data bytes in one record"},
+    {valdorne::RefusHexa::Adresse, "Erreur : adresse de l'échantillon incorrecte !",
+     "the address is not four hexadecimal digits"},
+    {valdorne::RefusHexa::Capacite, "Erreur : le nombre de données dépasse la capacité du Buffer !",
+     "the data goes past address 0x3FFFF, the end of the largest memory"},
+    {valdorne::RefusHexa::SommeAbsente, "Erreur : absence de la somme de controle !",
+     "no checksum at the end of the record"},
+    {valdorne::RefusHexa::Donnees, "Erreur : certaines données sont invalides (non HEXA) !",
+     "a data byte is not two hexadecimal digits"},
+    {valdorne::RefusHexa::Somme, "Erreur : mauvaise valeur de la somme de contrôle !",
+     "wrong checksum"},
+    // These two name their facts: the texts are formats.
+    {valdorne::RefusHexa::ApresFin,
+     "Erreur : la ligne %d suit l'enregistrement de fin de la ligne %d !",
+     "text after the end record of line %d"},
+    {valdorne::RefusHexa::Contradiction,
+     "Erreur : ligne %d, l'adresse $%04X reçoit $%02X après $%02X !",
+     "address 0x%04X already holds 0x%02X from an earlier record, this one gives 0x%02X"},
+}};
+// clang-format on
+
+constexpr bool DansLOrdre() {
+    for (std::size_t i = 0; i < MotsObstacles.size(); ++i) {
+        if (static_cast<std::size_t>(MotsObstacles[i].Obstacle) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < MotsRefusHexa.size(); ++i) {
+        if (static_cast<std::size_t>(MotsRefusHexa[i].Refus) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(DansLOrdre(), "one wording per cause, in the order of the causes");
+
+const MotsRefus& Mots(valdorne::RefusHexa refus) {
+    return MotsRefusHexa[static_cast<std::size_t>(refus)];
+}
+
+constexpr char HexaTropGrand[] =
+    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
+
+}  // namespace
+
+namespace fenetre {
+
+std::string TitreFichier(std::string_view nomFichier) {
+    // Both separators: a name typed on Windows, or a path of this system.
+    const auto p = nomFichier.find_last_of("\\/");
+    std::string_view court = nomFichier;
+    if (p != std::string_view::npos && p + 1 < nomFichier.size()) {
+        court = nomFichier.substr(p + 1);
+    }
+    std::string titre = " Valdorne  /  Fichier \"";
+    titre += court;
+    titre += '"';
+    return titre;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, FiltresFichier.size()> LibellesFiltres{{
+    "fichier binaire BIN (*.bin)",
+    "tout fichier binaire (*.*)",
+    "fichier Intel HEXA (*.hex)",
+    "tout fichier au format Intel HEXA (*.*)",
+    "fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)",
+    "tout fichier au format S-record (*.*)",
+}};
+
+}  // namespace
+
+std::string_view LibelleFiltre(std::size_t index) {
+    return index < LibellesFiltres.size() ? LibellesFiltres[index] : std::string_view();
+}
+
+std::string RaisonEntree(ObstacleEntree obstacle, int erreur) {
+    const MotsObstacle& m = MotsObstacles[static_cast<std::size_t>(obstacle)];
+    if (obstacle == ObstacleEntree::Illisible) {
+        return m.Francais + std::string(std::strerror(erreur)) + ")";
+    }
+    return m.Francais;
+}
+
+std::string RefusHexa(const LectureHexa& lecture) {
+    if (!lecture.Refus) {
+        return {};
+    }
+    const char* modele = Mots(*lecture.Refus).Francais;
+    switch (*lecture.Refus) {
+        case valdorne::RefusHexa::ApresFin:
+            return Format(modele, lecture.Ligne, lecture.LigneFin);
+        case valdorne::RefusHexa::Contradiction:
+            return Format(modele, lecture.Ligne, lecture.Adresse, lecture.Apres, lecture.Avant);
+        default:
+            return modele;
+    }
+}
+
+std::string RefusSrec(const LectureSrec& l) {
+    if (!l.Refus) {
+        return {};
+    }
+    switch (*l.Refus) {
+        case valdorne::RefusSrec::ApresFin:
+            return Format(Mots(valdorne::RefusHexa::ApresFin).Francais, l.Ligne, l.LigneFin);
+        case valdorne::RefusSrec::Contradiction:
+            return Format(Mots(valdorne::RefusHexa::Contradiction).Francais, l.Ligne,
+                          static_cast<int>(l.Adresse), l.Apres, l.Avant);
+        case valdorne::RefusSrec::PasEnregistrement:
+        case valdorne::RefusSrec::TypeS4:
+            return Format("Erreur : ligne %d, le fichier n'est pas au format S-record !", l.Ligne);
+        case valdorne::RefusSrec::ChiffreInvalide:
+            return Format("Erreur : ligne %d, certaines données sont invalides (non HEXA) !",
+                          l.Ligne);
+        case valdorne::RefusSrec::SansCompte:
+        case valdorne::RefusSrec::ChiffresImpairs:
+        case valdorne::RefusSrec::CompteFaux:
+        case valdorne::RefusSrec::TropCourt:
+            return Format("Erreur : ligne %d, nombre d'octets de l'enregistrement incorrect !",
+                          l.Ligne);
+        case valdorne::RefusSrec::Somme:
+            return Format("Erreur : ligne %d, mauvaise valeur de la somme de contrôle !", l.Ligne);
+        case valdorne::RefusSrec::HorsCapacite:
+            return Format("Erreur : ligne %d, le nombre de données dépasse la capacité du Buffer !",
+                          l.Ligne);
+        case valdorne::RefusSrec::CompteAvecDonnees:
+        case valdorne::RefusSrec::CompteEnregistrements:
+            return Format("Erreur : ligne %d, le nombre d'enregistrements annoncé est faux !",
+                          l.Ligne);
+        case valdorne::RefusSrec::FinAvecDonnees:
+            return Format("Erreur : ligne %d, l'enregistrement de fin contient des données !",
+                          l.Ligne);
+    }
+    return {};
+}
+
+std::string RapportRemplissage(int n, int tailleMemoire) {
+    return std::to_string(n) + " octets lus." +
+           Format("\nLe buffer va être actualisé de l'adresse $0000 à $%04X.", n - 1) +
+           "\nAvec cette mémoire de " + std::to_string(tailleMemoire) + " octets, les adresses" +
+           Format("\naccessibles vont de $0000 à $%04X...", tailleMemoire - 1);
+}
+
+Boite BoiteOuverture(const ResultatOuverture& r, int tailleMemoire) {
+    constexpr std::string_view Ouverture = "Ouverture du fichier :";
+    constexpr std::string_view ErreurOuverture = "Erreur d'ouverture...";
+    constexpr std::string_view Attention = "Attention...";
+    switch (r.Refus) {
+        case RefusOuverture::Aucun:
+            if (r.Format != FormatImage::Binaire) {
+                return {"L'analyse du fichier s'est terminée avec succés !", Ouverture};
+            }
+            return {RapportRemplissage(r.Octets, tailleMemoire), Ouverture};
+        case RefusOuverture::Entree:
+            return {"Erreur : " + r.Chemin + " " + RaisonEntree(r.Obstacle, r.Erreur) + " !",
+                    ErreurOuverture};
+        case RefusOuverture::TropGrand:
+            return {HexaTropGrand, Attention, Icone::Avertissement};
+        case RefusOuverture::Vide:
+            return {"Le fichier ne contient aucun octet ! ", ErreurOuverture};
+        case RefusOuverture::Texte:
+            return {"Erreur : " + r.Chemin +
+                        " est un texte, ni au format HEXA de chez Intel ni au format S-record !",
+                    ErreurOuverture};
+        case RefusOuverture::NommeEnTexte:
+            return {"Erreur : " + r.Chemin + " porte le nom d'un fichier " +
+                        (r.FormatNom == FormatImage::Hexa ? "HEXA" : "S-record") +
+                        " mais contient des données binaires !",
+                    ErreurOuverture};
+        case RefusOuverture::Hexa:
+            return {RefusHexa(r.Hexa), Attention, Icone::Avertissement};
+        case RefusOuverture::Srec:
+            return {RefusSrec(r.Srec), Attention, Icone::Avertissement};
+    }
+    return {};
+}
+
+Boite BoiteEnregistrement(const ResultatEnregistrement&) {
+    return {"L'enregistrement n'a pas pu être effectué", "Erreur d'enregistrement..."};
+}
+
+}  // namespace fenetre
+
+namespace cli {
+
+std::string RaisonEntree(ObstacleEntree obstacle, int erreur) {
+    const MotsObstacle& m = MotsObstacles[static_cast<std::size_t>(obstacle)];
+    if (obstacle == ObstacleEntree::Illisible) {
+        return m.Anglais + std::string(std::strerror(erreur));
+    }
+    return m.Anglais;
+}
+
+std::string RefusHexa(const LectureHexa& lecture) {
+    if (!lecture.Refus) {
+        return {};
+    }
+    const char* modele = Mots(*lecture.Refus).Anglais;
+    std::string texte;
+    switch (*lecture.Refus) {
+        case valdorne::RefusHexa::ApresFin:
+            texte = Format(modele, lecture.LigneFin);
+            break;
+        case valdorne::RefusHexa::Contradiction:
+            texte = Format(modele, lecture.Adresse, lecture.Avant, lecture.Apres);
+            break;
+        default:
+            texte = modele;
+            break;
+    }
+    return "line " + std::to_string(lecture.Ligne) + ": " + texte;
+}
+
+namespace {
+
+std::string Hexa(long long valeur, int chiffres) {
+    return Format("0x%0*llX", chiffres, valeur);
+}
+
+// "1 byte", "3 bytes".
+std::string Compte(long long n, const char* nom) {
+    return std::to_string(n) + " " + nom + (n == 1 ? "" : "s");
+}
+
+// A character as the message shows it: itself when printable, else its code.
+std::string Caractere(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    return "byte " + Hexa(u, 2);
+}
+
+std::string MotsSrec(const LectureSrec& l) {
+    const std::string nom = "S" + std::to_string(l.Type);
+    switch (*l.Refus) {
+        case RefusSrec::ApresFin:
+            return "text after the end record of line " + std::to_string(l.LigneFin);
+        case RefusSrec::PasEnregistrement:
+            return "not an S-record (a record starts with S and its type digit)";
+        case RefusSrec::TypeS4:
+            return "S4 is not a record type";
+        case RefusSrec::ChiffreInvalide:
+            return Caractere(l.Caractere) + " at column " + std::to_string(l.Colonne) +
+                   " is not a hexadecimal digit";
+        case RefusSrec::SansCompte:
+            return "no byte count";
+        case RefusSrec::ChiffresImpairs:
+            return "odd number of hexadecimal digits";
+        case RefusSrec::CompteFaux:
+            return "the byte count says " + Compte(l.Compte, "byte") + ", the line holds " +
+                   std::to_string(l.Presents);
+        case RefusSrec::TropCourt:
+            return "too short for an " + nom + " record: " + Compte(l.Compte, "byte") +
+                   " where its address and checksum take " + std::to_string(l.Largeur + 1);
+        case RefusSrec::Somme:
+            return "checksum " + Hexa(l.SommeLue, 2) + ", the record's bytes give " +
+                   Hexa(l.SommeAttendue, 2);
+        case RefusSrec::HorsCapacite:
+            return "data at " + Hexa(l.Adresse, 4) + "-" +
+                   Hexa(l.Adresse + std::max(l.Nombre, 1) - 1, 4) + " goes past address " +
+                   Hexa(l.Capacite - 1, 4);
+        case RefusSrec::CompteAvecDonnees:
+            return "an " + nom + " record holds a count, no data";
+        case RefusSrec::CompteEnregistrements:
+            return "the " + nom + " record counts " + Compte(l.Adresse, "data record") +
+                   ", the file holds " + std::to_string(l.Enregistrements) + " before it";
+        case RefusSrec::FinAvecDonnees:
+            return "an " + nom + " record holds an address, no data";
+        case RefusSrec::Contradiction:
+            return Format(Mots(valdorne::RefusHexa::Contradiction).Anglais,
+                          static_cast<int>(l.Adresse), l.Avant, l.Apres);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string RefusSrec(const LectureSrec& lecture) {
+    if (!lecture.Refus) {
+        return {};
+    }
+    return "line " + std::to_string(lecture.Ligne) + ": " + MotsSrec(lecture);
+}
+
+std::string RefusDecodage(const DecodageImage& d) {
+    switch (d.Cause) {
+        case DecodageImage::Refus::Aucun:
+            return {};
+        case DecodageImage::Refus::TropGrand:
+            return "larger than " + std::to_string(d.Capacite) + " bytes";
+        case DecodageImage::Refus::Hexa:
+            return RefusHexa(d.Hexa);
+        case DecodageImage::Refus::Srec:
+            return RefusSrec(d.Srec);
+    }
+    return {};
+}
+
+std::string AspectTexte(const NatureContenu& n) {
+    const std::string& premiere = n.premiereLigne;
+    switch (n.aspect) {
+        case valdorne::AspectTexte::Aucun:
+            return {};
+        case valdorne::AspectTexte::Utf16:
+            return "it is text saved as UTF-16, which no image format uses (save it as ASCII "
+                   "or UTF-8)";
+        case valdorne::AspectTexte::Blancs:
+            return "it holds only blank characters";
+        case valdorne::AspectTexte::DeuxPoints:
+            return "it starts with ':' as Intel HEX does, but its first line is not a record: \"" +
+                   premiere + "\"";
+        case valdorne::AspectTexte::DebutSrec:
+            return "it starts as an S-record does, but its first line is not a record: \"" +
+                   premiere + "\"";
+        case valdorne::AspectTexte::Vidage:
+            return "it looks like a hexadecimal dump printed as text: \"" + premiere + "\"";
+        case valdorne::AspectTexte::Texte:
+            return "it is text, neither Intel HEX nor S-record; its first line: \"" + premiere +
+                   "\"";
+    }
+    return {};
+}
+
+const char* NomFormat(FormatImage format) {
+    switch (format) {
+        case FormatImage::Hexa:
+            return "Intel HEX";
+        case FormatImage::Srec:
+            return "S-record";
+        case FormatImage::Binaire:
+            break;
+    }
+    return "binary";
+}
+
+std::string NomEntree(const std::string& chemin) {
+    return chemin == "-" ? "standard input" : chemin;
+}
+
+std::string NomSortie(const std::string& chemin) {
+    return chemin == "-" ? "standard output" : chemin;
+}
+
+std::string RefusChargement(const ChargementImage& c) {
+    const std::string nom = NomEntree(c.Chemin);
+    switch (c.Refus) {
+        case RefusImage::Aucun:
+            return {};
+        case RefusImage::Entree:
+            return nom + ": " + RaisonEntree(c.Obstacle, c.Erreur);
+        case RefusImage::TropGrand:
+            return nom + ": larger than any memory image file (16 MiB)";
+        case RefusImage::Terminal:
+            return "standard input is a terminal: pipe the image in (cat image.bin | "
+                   "valdorne-cli write -)";
+        case RefusImage::Interrompue:
+            return nom + ": interrupted while waiting for data; nothing was written";
+        case RefusImage::Flux:
+            return nom + ": " + std::strerror(c.Erreur);
+        case RefusImage::Vide:
+            return nom + ": the file is empty: no data to use";
+        case RefusImage::PasUneImage:
+            return nom + ": not a memory image: " + AspectTexte(c.Nature) +
+                   " (-f bin takes its characters as the bytes)";
+        case RefusImage::NommeEnTexte:
+            return nom + ": named as " + NomFormat(c.Format) +
+                   " but holds binary data, no text record (-f bin takes it as raw bytes)";
+        case RefusImage::Decodage:
+            return nom + ": " + RefusDecodage(c.Decodage);
+        case RefusImage::SansDonnees:
+            return nom + ": this " + std::string(NomFormat(c.Format)) +
+                   " file holds no data: nothing to use";
+    }
+    return {};
+}
+
+std::string NonEcrit(const std::string& chemin, FormatImage format, const std::string& raison) {
+    return chemin + ": cannot be written: " + RaisonEcriture(format, raison);
+}
+
+std::string RaisonEcriture(FormatImage format, const std::string& raison) {
+    if (!raison.empty()) {
+        return raison;
+    }
+    switch (format) {
+        case FormatImage::Hexa:
+            return "nothing that fits the largest memory";
+        case FormatImage::Srec:
+            return "nothing that fits the largest memory";
+        case FormatImage::Binaire:
+            break;
+    }
+    return "no bytes to save";
+}
+
+std::string EchecSauvegarde(const Sauvegarde& s) {
+    const std::string raison = s.Erreur != 0 ? std::strerror(s.Erreur) : "could not be written";
+    switch (s.Echec) {
+        case valdorne::EchecSauvegarde::Aucun:
+            return {};
+        case valdorne::EchecSauvegarde::SansDossier:
+            return "no folder for the backups (neither XDG_DATA_HOME nor HOME is set)";
+        case valdorne::EchecSauvegarde::TropDeCopies:
+            return s.Cible + ": too many backups in the same second";
+        case valdorne::EchecSauvegarde::Dossier:
+        case valdorne::EchecSauvegarde::Nom:
+        case valdorne::EchecSauvegarde::Ecriture:
+            return s.Cible + ": " + raison;
+    }
+    return {};
+}
+
+}  // namespace cli
+
+}  // namespace valdorne::textes

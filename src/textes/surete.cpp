@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textes/surete.h"
+
+#include <cstdio>
+
+namespace valdorne {
+
+namespace {
+
+std::string Octal(unsigned mode) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "%04o", mode & 07777);
+    return texte;
+}
+
+std::string Taille(long long octets, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    if (octets < 1024) {
+        return std::to_string(octets) + (fr ? " octet" : " byte") + (octets == 1 ? "" : "s");
+    }
+    if (octets < 1024 * 1024) {
+        return std::to_string((octets + 512) / 1024) + (fr ? " Kio" : " KiB");
+    }
+    return std::to_string((octets + 512 * 1024) / (1024 * 1024)) + (fr ? " Mio" : " MiB");
+}
+
+std::string Role(RoleFichier role, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    switch (role) {
+        case RoleFichier::Entree:
+            return fr ? "le fichier lu" : "the input";
+        case RoleFichier::Sortie:
+            return fr ? "le fichier enregistré" : "the output";
+        case RoleFichier::Image:
+            return fr ? "l'image de la mémoire simulée (--image)"
+                      : "the simulated chip's image (--image)";
+        case RoleFichier::Trace:
+            return fr ? "la trace du bus (--trace)" : "the trace (--trace)";
+        case RoleFichier::Compteur:
+            return fr ? "le compteur de numéros (--serial-counter)"
+                      : "the serial counter (--serial-counter)";
+        case RoleFichier::Journal:
+            return fr ? "le journal (--log)" : "the log (--log)";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    const std::string& d = s.Dossier;
+    switch (s.Refus) {
+        case RefusDossierSauvegardes::Aucun:
+            return {};
+        case RefusDossierSauvegardes::AutreProprietaire:
+            return fr ? "Le dossier des sauvegardes " + d +
+                            " appartient à un autre utilisateur (uid " +
+                            std::to_string(s.Proprietaire) +
+                            ") : il pourrait y lire, remplacer ou retirer les sauvegardes.\n"
+                            "Déplacez ce dossier, ou choisissez-en un à vous par XDG_DATA_HOME."
+                      : "the backup folder " + d + " belongs to another user (uid " +
+                            std::to_string(s.Proprietaire) +
+                            "), who could read, replace or remove the backups there: move it "
+                            "away, or set XDG_DATA_HOME to a folder of your own";
+        case RefusDossierSauvegardes::OuvertAuxAutres:
+            return fr ? "Le dossier des sauvegardes " + d +
+                            " est ouvert aux autres utilisateurs (" + Octal(s.Mode) +
+                            ") : ils pourraient y lire, remplacer ou retirer les sauvegardes.\n"
+                            "Fermez-le : chmod 700 " +
+                            d
+                      : "the backup folder " + d + " is open to other users (mode " +
+                            Octal(s.Mode) +
+                            "), who could read, replace or remove the backups there: close it "
+                            "with 'chmod 700 " +
+                            d + "'";
+    }
+    return {};
+}
+
+std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    const std::size_t n = e.Retirees.size();
+    if (n == 0) {
+        return {};
+    }
+    std::string noms;
+    constexpr std::size_t Montres = 3;
+    for (std::size_t i = 0; i < n && i < Montres; ++i) {
+        noms += (i == 0 ? "" : ", ") + e.Retirees[i];
+    }
+    if (n > Montres) {
+        noms += fr ? " et " + std::to_string(n - Montres) + " autres"
+                   : " and " + std::to_string(n - Montres) + " more";
+    }
+    if (fr) {
+        return std::to_string(n) +
+               (n == 1 ? " sauvegarde ancienne retirée" : " sauvegardes anciennes retirées") +
+               " de " + dossier + " (" + Taille(e.OctetsLiberes, langue) +
+               ") pour rester sous sa limite de " + Taille(e.Limite, langue) + " : " + noms;
+    }
+    return "removed " + std::to_string(n) + (n == 1 ? " older backup" : " older backups") + " (" +
+           Taille(e.OctetsLiberes, langue) + ") from " + dossier +
+           " to keep it under its limit of " + Taille(e.Limite, langue) +
+           " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
+}
+
+std::string TexteStatutCopie(const Sauvegarde& s) {
+    switch (s.Refus) {
+        case RefusDossierSauvegardes::AutreProprietaire:
+            return "Copie : dossier d'autrui";
+        case RefusDossierSauvegardes::OuvertAuxAutres:
+            return "Copie : dossier non privé";
+        case RefusDossierSauvegardes::Aucun:
+            break;
+    }
+    const std::size_t n = s.Elague.Retirees.size();
+    if (n == 0) {
+        return {};
+    }
+    return std::to_string(n) + (n == 1 ? " sauvegarde retirée" : " sauvegardes retirées");
+}
+
+std::string TexteFichiersConfondus(const FichiersConfondus& c, Langue langue) {
+    const bool fr = langue == Langue::Francais;
+    const std::string& a = c.Premier.Chemin;
+    const std::string& b = c.Second.Chemin;
+    const std::string qui = a == b ? (fr ? "« " + a + " » est à la fois " : a + " is both ")
+                                   : (fr ? "« " + a + " » et « " + b + " » sont un seul fichier, "
+                                         : a + " and " + b + " are one file, ");
+    if (fr) {
+        return qui + Role(c.Premier.Role, langue) + " et " + Role(c.Second.Role, langue) +
+               " : l'un détruirait l'autre.\nChoisissez un autre fichier.";
+    }
+    return qui + Role(c.Premier.Role, langue) + " and " + Role(c.Second.Role, langue) +
+           ": one would destroy the other; nothing was done (name two different files)";
+}
+
+}  // namespace valdorne
