@@ -140,15 +140,6 @@ void FluxCh341a::Lire(std::size_t n, bool dernierSansAcquittement) {
     }
 }
 
-void FluxCh341a::AttendreUs(int us) {
-    while (us > 0) {
-        const int n = std::min(us, 15);
-        Place(1, 0);
-        octets_.push_back(static_cast<std::uint8_t>(ch341a::AttenteUs | n));
-        us -= n;
-    }
-}
-
 const std::vector<std::uint8_t>& FluxCh341a::Octets() {
     Fermer();
     return octets_;

@@ -79,7 +79,6 @@ class FluxCh341a {
     // n bytes into the reply, each acknowledged but the last when
     // dernierSansAcquittement (a bare 0xC0 reads it).
     void Lire(std::size_t n, bool dernierSansAcquittement);
-    void AttendreUs(int us);  // 0..15 each; longer waits in several
 
     // The packets, closed.
     const std::vector<std::uint8_t>& Octets();
