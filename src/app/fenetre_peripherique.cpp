@@ -18,6 +18,7 @@ void FenetrePrincipale::LectureMemoire() {
     Cadencer();
     const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
                                      : valdorne::LectureMemoire(etat_, port_, Rapport());
+    DireBus();
     if (lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
@@ -49,6 +50,7 @@ void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
     } else {
         valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
     }
+    DireBus();
 }
 
 void FenetrePrincipale::Comparer() {
@@ -58,6 +60,7 @@ void FenetrePrincipale::Comparer() {
     } else {
         valdorne::Comparer(etat_, port_, Rapport());
     }
+    DireBus();
 }
 
 void FenetrePrincipale::Cadencer() {

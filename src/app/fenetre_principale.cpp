@@ -34,9 +34,11 @@
 #include "app/glyphes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "bus/ch341a.h"
 #include "bus/pilotage_adaptateur.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/ch341a.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
 
@@ -835,6 +837,24 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     statut_->setText(
         Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte));
     statut_->repaint();
+}
+
+void FenetrePrincipale::DireBus() {
+    // A kernel driver the CH341A was taken from for the last command is said
+    // at rest, unless the line says something else by now.
+    const auto* usb = dynamic_cast<const BusCh341a*>(bus_);
+    if (usb == nullptr) {
+        return;
+    }
+    std::string legende = textes::LegendeCh341a(
+        usb->Nom().empty() ? std::string("USB") : usb->Nom(), usb->PiloteDetache());
+    if (legende != legendeBus_) {
+        const bool auRepos = statut_->text() == Q(legendeBus_);
+        legendeBus_ = std::move(legende);
+        if (auRepos) {
+            Statut("", FondStatut::Repos);
+        }
+    }
 }
 
 void FenetrePrincipale::LegendeBus(std::string legende) {

@@ -114,6 +114,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();
     void Cadencer();
+    void DireBus();
     void LPTactif(int numero);
     void AutodetectionClick();
     void TestduportparalleleClick();

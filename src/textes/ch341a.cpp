@@ -138,8 +138,12 @@ std::string PiloteDetacheFrancais(const std::string& nom, const std::string& pil
            " a été détaché du programmateur CH341A " + nom + " (il lui est rendu à la fin).";
 }
 
-std::string LegendeCh341a(const std::string& nom) {
-    return "CH341A " + nom;
+std::string LegendeCh341a(const std::string& nom, const std::string& piloteDetache) {
+    if (piloteDetache.empty()) {
+        return "CH341A " + nom;
+    }
+    return "CH341A " + nom + " (pilote " + (piloteDetache == "?" ? "" : piloteDetache + " ") +
+           "détaché)";
 }
 
 }  // namespace valdorne::textes

@@ -16,7 +16,8 @@ std::string EchecCh341aFrancais(const EchecCh341a& echec);
 std::string PiloteDetacheAnglais(const std::string& nom, const std::string& pilote);
 std::string PiloteDetacheFrancais(const std::string& nom, const std::string& pilote);
 
-// How the window shows the bus it works on: "CH341A 1-3".
-std::string LegendeCh341a(const std::string& nom);
+// How the window shows the bus it works on: "CH341A 1-3", and with the
+// kernel driver it detached for the last command: "CH341A 1-3 (pilote X détaché)".
+std::string LegendeCh341a(const std::string& nom, const std::string& piloteDetache = {});
 
 }  // namespace valdorne::textes

@@ -60,6 +60,10 @@ TEST(TextesCh341a, ChaqueCauseADesMotsQuiNommentSesFaits) {
         }
     }
     EXPECT_EQ(textes::EchecCh341aAnglais({}), "");
+    EXPECT_EQ(textes::LegendeCh341a("1-3"), "CH341A 1-3");
+    EXPECT_EQ(textes::LegendeCh341a("1-3", "pilote-x"), "CH341A 1-3 (pilote pilote-x détaché)");
+    EXPECT_EQ(textes::PiloteDetacheAnglais("1-3", "?").rfind("a kernel driver was detached", 0),
+              0u);
 }
 
 }  // namespace
