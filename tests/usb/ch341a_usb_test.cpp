@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -121,8 +122,10 @@ class Banc {
             "LD_PRELOAD=libumockdev-preload.so.0",
             std::string("UMOCKDEV_DIR=") + umockdev_testbed_get_root_dir(banc_),
             "XDG_DATA_HOME=" + (dossier_ / "donnees").string(), "PATH=/usr/bin:/bin", "LC_ALL=C"};
-        if (const char* debogage = std::getenv("LIBUSB_DEBUG")) {
-            env.push_back(std::string("LIBUSB_DEBUG=") + debogage);
+        for (const char* nom : {"LIBUSB_DEBUG", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* valeur = std::getenv(nom)) {
+                env.push_back(std::string(nom) + "=" + valeur);
+            }
         }
         std::vector<char*> envp;
         for (auto& e : env) {
@@ -408,6 +411,13 @@ int main(int argc, char** argv) {
             ::setenv("TMPDIR", "/tmp", 1);
         }
         ::setenv("LD_PRELOAD", "libumockdev-preload.so.0", 1);
+        // Under AddressSanitizer the preload comes before its runtime: allowed.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS",
+                 (std::string(asan != nullptr ? asan : "") + (asan != nullptr ? ":" : "") +
+                  "verify_asan_link_order=0")
+                     .c_str(),
+                 1);
         ::execv("/proc/self/exe", argv);
         std::perror("/proc/self/exe");
         return 1;
