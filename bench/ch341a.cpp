@@ -14,7 +14,7 @@
 
 #include "bus/ch341a.h"
 #include "commun/etat_programme.h"
-#include "ecran_muet.h"
+#include "commun/progression.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "simulation/simulation.h"
@@ -24,10 +24,6 @@ namespace {
 using namespace valdorne;
 
 constexpr long long TransfertNs = 1'000'000;
-
-MotsCh341a Muet() {
-    return [](const EchecCh341a&) { return std::string("failed"); };
-}
 
 void Commande(benchmark::State& state, const char* type, bool ecriture) {
     const auto vitesse = *VitesseDeKHz(static_cast<int>(state.range(0)));
@@ -42,8 +38,7 @@ void Commande(benchmark::State& state, const char* type, bool ecriture) {
         appareil.DureeTransfertNs = TransfertNs;
         OptionsBusCh341a o;
         o.Vitesse = vitesse;
-        BusCh341a bus(
-            o, [&](EchecCh341a& e, std::string& p) { return appareil.Ouvrir(e, p); }, Muet());
+        BusCh341a bus(o, [&](EchecCh341a& e, std::string& p) { return appareil.Ouvrir(e, p); });
         auto etat = std::make_unique<EtatProgramme>();
         etat->TypeMemoire = IndexTypeMemoire(type);
         etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(etat->TypeMemoire)].Taille;
@@ -51,13 +46,13 @@ void Commande(benchmark::State& state, const char* type, bool ecriture) {
         for (auto& octet : etat->Buffer) {
             octet = static_cast<std::uint8_t>(alea());
         }
-        bench::EcranMuet ecran;
+        SansProgression progression;
         state.ResumeTiming();
 
         if (ecriture) {
-            ProgrammerMemoire(*etat, bus, ecran, CibleProgrammation::Memoire);
+            ProgrammerMemoire(*etat, bus, progression, CibleProgrammation::Memoire);
         } else {
-            benchmark::DoNotOptimize(LectureMemoire(*etat, bus, ecran));
+            benchmark::DoNotOptimize(LireMemoire(*etat, bus, progression));
         }
 
         state.PauseTiming();

@@ -86,8 +86,8 @@ class SansPortParallele : public InterfacePort {
   public:
     std::uint8_t LirePort(std::uint16_t) override { return 0xFF; }
     void EcrirePort(std::uint16_t, std::uint8_t) override {}
-    std::string ProblemeAcces(std::uint16_t) override {
-        return "Le programme travaille sur un bus I2C : aucun port parallèle n'est utilisé.";
+    ProblemePort ProblemeAcces(std::uint16_t) override {
+        return {.Cause = CauseProbleme::PortInutilise};
     }
     bool PortPresent(std::uint16_t) override { return false; }
 };
@@ -164,7 +164,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         }
         // Opened by each command and given back after it, as a kernel bus.
         legende = textes::LegendeCh341a(o.Nom.empty() ? std::string("USB") : o.Nom);
-        bus_ = std::make_unique<BusCh341a>(o, ouvrir, textes::EchecCh341aFrancais);
+        bus_ = std::make_unique<BusCh341a>(o, ouvrir);
         ports_ = std::make_unique<SansPortParallele>();
         port = ports_.get();
     }

@@ -147,14 +147,14 @@ const std::vector<std::uint8_t>& FluxCh341a::Octets() {
 
 // The bus ---------------------------------------------------------------------------
 
-BusCh341a::BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir, MotsCh341a mots)
-    : options_(std::move(options)), ouvrir_(std::move(ouvrir)), mots_(std::move(mots)) {
+BusCh341a::BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir)
+    : options_(std::move(options)), ouvrir_(std::move(ouvrir)) {
     vitesse_ = options_.Vitesse.value_or(VitesseCh341a::K100);
 }
 
 BusCh341a::~BusCh341a() = default;
 
-std::string BusCh341a::ProblemeAcces() {
+ProblemeBus BusCh341a::ProblemeAcces() {
     ++prises_;
     if (Pret()) {
         return {};
@@ -173,7 +173,9 @@ std::string BusCh341a::ProblemeAcces() {
         if (echec_.Nom.empty()) {
             echec_.Nom = options_.Nom;
         }
-        return mots_(echec_);
+        ProblemeBus probleme;
+        probleme.Usb = echec_;
+        return probleme;
     }
     if (!echec_.Nom.empty()) {
         nomOuvert_ = echec_.Nom;  // the one found, when the first was asked for
@@ -187,16 +189,15 @@ void BusCh341a::Liberer() {
     }
 }
 
-std::string BusCh341a::RefusCommande(std::uint8_t bitsBloc, bool /*ecriture*/) {
+ProblemeBus BusCh341a::RefusCommande(std::uint8_t bitsBloc, bool /*ecriture*/) {
+    ProblemeBus probleme;
     if (!AdressePuceCompatible(options_.AdressePuce, bitsBloc)) {
-        EchecCh341a e;
-        e.Cause = CauseCh341a::AdressePuce;
-        e.Nom = options_.Nom;
-        e.AdressePuce = options_.AdressePuce;
-        e.BitsBloc = bitsBloc;
-        return mots_(e);
+        probleme.Usb.Cause = CauseCh341a::AdressePuce;
+        probleme.Usb.Nom = Nom();
+        probleme.Usb.AdressePuce = options_.AdressePuce;
+        probleme.Usb.BitsBloc = bitsBloc;
     }
-    return {};
+    return probleme;
 }
 
 void BusCh341a::Cadencer(ClasseTemps classe) {
@@ -229,7 +230,7 @@ void BusCh341a::NoterPanne(int erreur) {
             break;
     }
     echec_ = e;
-    panne_ = {"CH341A " + e.Nom, erreur, mots_(e)};
+    panne_ = {"CH341A " + e.Nom, erreur, {}, e};
     transport_.reset();  // nothing more goes to a device that failed
 }
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bus/bus_i2c.h"
+#include "bus/problemes_usb.h"
 #include "bus/temps_bus.h"
 
 namespace valdorne {
@@ -112,43 +113,10 @@ class TransportCh341a {
     virtual int Recevoir(std::span<std::uint8_t> octets, unsigned delaiMs) = 0;
 };
 
-// Why the programmer cannot be used, with the facts the words need. The front
-// ends put words on it (textes/ch341a.h).
-enum class CauseCh341a {
-    Aucune,
-    AucunProgrammateur,   // no 1a86:5512 on any USB bus
-    ProgrammateurAbsent,  // not the one named: Nom; Presents lists those plugged
-    AccesRefuse,          // the device node is not the user's: Noeud
-    PiloteNoyau,          // a kernel driver holds it and would not let go: Pilote, Interface
-    Occupe,               // another program has claimed it
-    Debranche,            // it went away during the command
-    SansReponse,          // it did not answer in time
-    ReponseIncomplete,    // it answered fewer bytes than asked
-    ErreurUsb,            // any other USB failure: Erreur
-    BibliothequeUsb,      // libusb could not start: Erreur
-    AdressePuce,          // the chip's block bits need the pins AdressePuce wires: BitsBloc
-};
-
-struct EchecCh341a {
-    CauseCh341a Cause = CauseCh341a::Aucune;
-    std::string Nom;                    // the programmer as the user names it: "1-3"
-    std::string Noeud;                  // its device node: /dev/bus/usb/001/004
-    std::string Pilote;                 // PiloteNoyau: the driver's name
-    std::string Interface;              // PiloteNoyau: the interface, "1-3:1.0"
-    std::vector<std::string> Presents;  // ProgrammateurAbsent: the names plugged
-    int Erreur = 0;                     // the errno, where there is one
-    int AdressePuce = 0;                // AdressePuce
-    std::uint8_t BitsBloc = 0;          // AdressePuce
-
-    explicit operator bool() const { return Cause != CauseCh341a::Aucune; }
-};
-
 // Opens the device for a taking of the bus: a transport, or nothing and the
 // cause. `pilote` is set to the kernel driver it detached, if any.
 using OuvertureCh341a =
     std::function<std::unique_ptr<TransportCh341a>(EchecCh341a& echec, std::string& pilote)>;
-// The words for a cause, in the front end's language: BusI2c hands strings up.
-using MotsCh341a = std::function<std::string(const EchecCh341a&)>;
 
 struct OptionsBusCh341a {
     std::string Nom;                       // "1-3", for the failures
@@ -167,7 +135,7 @@ struct CompteursCh341a {
 
 class BusCh341a : public BusI2c {
   public:
-    BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir, MotsCh341a mots);
+    BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir);
     ~BusCh341a() override;
     BusCh341a(const BusCh341a&) = delete;
     BusCh341a& operator=(const BusCh341a&) = delete;
@@ -184,9 +152,9 @@ class BusCh341a : public BusI2c {
     const CompteursCh341a& Compteurs() const { return compteurs_; }
 
     // Opens the device when it is closed or failed.
-    std::string ProblemeAcces() override;
+    ProblemeBus ProblemeAcces() override;
     void Liberer() override;  // closes it once every taking is given back
-    std::string RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
+    ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
     PanneAcces Panne() override { return panne_; }
     void Cadencer(ClasseTemps classe) override;
 
@@ -218,7 +186,6 @@ class BusCh341a : public BusI2c {
 
     OptionsBusCh341a options_;
     OuvertureCh341a ouvrir_;
-    MotsCh341a mots_;
     std::unique_ptr<TransportCh341a> transport_;
     int prises_ = 0;
     VitesseCh341a vitesse_ = VitesseCh341a::K100;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "bus/bus_noyau.h"
+#include "textes/ports.h"
 
 namespace valdorne::textes {
 
@@ -17,6 +17,15 @@ std::string Liste(const std::vector<std::string>& noms) {
         r += (r.empty() ? "" : ", ") + n;
     }
     return r;
+}
+
+// The block bits' refusal is the kernel bus's, word for word.
+ProblemeNoyau AdresseRefusee(const EchecCh341a& e) {
+    ProblemeNoyau n;
+    n.Cause = CauseNoyau::AdressePuceIncompatible;
+    n.AdressePuce = e.AdressePuce;
+    n.BitsBloc = e.BitsBloc;
+    return n;
 }
 
 std::string Raison(int erreur) {
@@ -68,7 +77,7 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
         case CauseCh341a::BibliothequeUsb:
             return "USB cannot be used on this machine (libusb: " + Raison(e.Erreur) + ")";
         case CauseCh341a::AdressePuce:
-            return TexteAdressePuceIncompatible(e.AdressePuce, e.BitsBloc, Langue::Anglais);
+            return cli::Expliquer(AdresseRefusee(e));
     }
     return {};
 }
@@ -120,7 +129,7 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
             return "L'USB ne peut pas être utilisé sur cette machine (libusb : " +
                    Raison(e.Erreur) + ").";
         case CauseCh341a::AdressePuce:
-            return TexteAdressePuceIncompatible(e.AdressePuce, e.BitsBloc, Langue::Francais);
+            return fenetre::Expliquer(AdresseRefusee(e));
     }
     return {};
 }

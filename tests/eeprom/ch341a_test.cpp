@@ -16,7 +16,7 @@
 #include "eeprom/identification.h"
 #include "poste.h"
 #include "simulation/simulation.h"
-#include "textes/ch341a.h"
+#include "textes/fenetre_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -142,8 +142,7 @@ struct PosteCh341a {
         o.AdressePuce = adressePuce;
         Ch341aSimule* appareil = simulation->Ch341a();
         bus = std::make_unique<BusCh341a>(
-            o, [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); },
-            textes::EchecCh341aFrancais);
+            o, [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); });
         ChoisirType(*etat, type.empty() ? "24C16" : type);
         bus->Cadencer(MemoireChoisie(*etat).Temps);
     }
@@ -172,18 +171,18 @@ TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
         for (auto& o : p.etat->Buffer) {
             o = static_cast<std::uint8_t>(alea());
         }
-        ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
+        textes::fenetre::ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
         EXPECT_EQ(p.SeulMessage(), messages::Reussite);
         EXPECT_EQ(p.Puce()->Contenu(), p.DebutBuffer());
 
         p.ecran.evenements.clear();
-        Comparer(*p.etat, *p.bus, p.ecran);
+        textes::fenetre::Comparer(*p.etat, *p.bus, p.ecran);
         EXPECT_EQ(p.SeulMessage(), "Aucune différence entre le buffer et l'EEPROM...");
 
         // One byte changed in the chip: the comparison counts it.
         p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
         p.ecran.evenements.clear();
-        Comparer(*p.etat, *p.bus, p.ecran);
+        textes::fenetre::Comparer(*p.etat, *p.bus, p.ecran);
         EXPECT_EQ(p.SeulMessage(), "1 octet(s) différent(s) sur un total de " +
                                        std::to_string(p.etat->TailleMemoire) + " !");
         p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
@@ -191,10 +190,10 @@ TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
         const auto attendu = p.DebutBuffer();
         std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x00);
         p.ecran.evenements.clear();
-        EXPECT_TRUE(LectureMemoire(*p.etat, *p.bus, p.ecran));
+        EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
         EXPECT_EQ(p.DebutBuffer(), attendu);
 
-        ASSERT_EQ(p.bus->ProblemeAcces(), "");
+        ASSERT_FALSE(p.bus->ProblemeAcces().Existe());
         const auto id = IdentifierPuce(*p.bus);
         p.bus->Liberer();
         EXPECT_EQ(id.Raison, Indecision::Aucune) << std::string(type);
@@ -215,7 +214,7 @@ TEST(CommandesSurCh341a, LHorlogeDiteEstCelleDuTypeOuCelleDemandee) {
           Cas{"24C02", VitesseCh341a::K20, VitesseCh341a::K20}}) {
         SCOPED_TRACE(std::string(c.type));
         PosteCh341a p(c.type, c.demandee);
-        EXPECT_TRUE(LectureMemoire(*p.etat, *p.bus, p.ecran));
+        EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
         EXPECT_EQ(p.Appareil().VitesseDite(), c.dite);
     }
 }
@@ -223,8 +222,8 @@ TEST(CommandesSurCh341a, LHorlogeDiteEstCelleDuTypeOuCelleDemandee) {
 TEST(CommandesSurCh341a, UnSupportVideEtUnOctetRefuseSontDitsCommeSurUnBusI2c) {
     PosteCh341a vide("");
     ChoisirType(*vide.etat, "24C02");
-    EXPECT_FALSE(LectureMemoire(*vide.etat, *vide.bus, vide.ecran));
-    ASSERT_EQ(vide.bus->ProblemeAcces(), "");
+    EXPECT_FALSE(textes::fenetre::LectureMemoire(*vide.etat, *vide.bus, vide.ecran).Lue);
+    ASSERT_FALSE(vide.bus->ProblemeAcces().Existe());
     std::uint8_t octet = 0;
     const std::uint8_t adresse[] = {0x00};
     EXPECT_EQ(vide.bus->LireSequentiel(0xA0, adresse, std::span(&octet, 1), {}).Refus,
@@ -236,7 +235,7 @@ TEST(CommandesSurCh341a, UnSupportVideEtUnOctetRefuseSontDitsCommeSurUnBusI2c) {
     // acknowledges it (it takes it for data); a chip that is not at 0x51 is
     // refused at its control byte, and nothing follows it.
     PosteCh341a p("24C02");
-    ASSERT_EQ(p.bus->ProblemeAcces(), "");
+    ASSERT_FALSE(p.bus->ProblemeAcces().Existe());
     const std::uint8_t deux[] = {0x00, 0x10};
     EXPECT_TRUE(p.bus->Ecrire(0xA0, deux, {}).Acquittee());
     EXPECT_EQ(p.bus->Ecrire(0xA2, deux, {}).Refus, EtapeI2c::Controle);
@@ -247,7 +246,7 @@ TEST(CommandesSurCh341a, UnProgrammateurDebrancheArreteLaLectureSansRienLivrer) 
     PosteCh341a p("24C256");
     std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x33);
     p.Appareil().pannes.DebrancheALEnvoi = p.Appareil().Envois() + 5;  // within the read
-    EXPECT_FALSE(LectureMemoire(*p.etat, *p.bus, p.ecran));
+    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_EQ(p.etat->Buffer[0], 0x33);  // all or nothing
     EXPECT_EQ(p.bus->Echec().Cause, CauseCh341a::Debranche);
     EXPECT_EQ(p.bus->Panne().Erreur, ENODEV);
@@ -256,25 +255,25 @@ TEST(CommandesSurCh341a, UnProgrammateurDebrancheArreteLaLectureSansRienLivrer) 
     // Taken again while still unplugged: said at once, nothing sent.
     p.ecran.evenements.clear();
     const long long envois = p.Appareil().Envois();
-    EXPECT_FALSE(LectureMemoire(*p.etat, *p.bus, p.ecran));
+    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_EQ(p.Appareil().Envois(), envois);
     EXPECT_NE(p.SeulMessage().find("Aucun programmateur CH341A"), std::string::npos);
 
     // Plugged back: the next command opens it afresh.
     p.Appareil().pannes.DebrancheALEnvoi = -1;
     p.ecran.evenements.clear();
-    EXPECT_TRUE(LectureMemoire(*p.etat, *p.bus, p.ecran)) << p.SeulMessage();
+    EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue) << p.SeulMessage();
     EXPECT_EQ(p.DebutBuffer(), p.Puce()->Contenu());
 }
 
 TEST(CommandesSurCh341a, UneAdresseQueLesBlocsNePeuventAvoirEstRefuseeAvantToutTrafic) {
     PosteCh341a p("24C16", {}, 0x52);  // a 24C16 uses A0..A2 for its blocks
-    EXPECT_FALSE(LectureMemoire(*p.etat, *p.bus, p.ecran));
+    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_NE(p.SeulMessage().find("0x52"), std::string::npos) << p.SeulMessage();
     EXPECT_EQ(p.Appareil().Envois(), 0);
 
     PosteCh341a q("24C256", {}, 0x53);  // the chip's pins decide
-    EXPECT_TRUE(LectureMemoire(*q.etat, *q.bus, q.ecran));
+    EXPECT_TRUE(textes::fenetre::LectureMemoire(*q.etat, *q.bus, q.ecran).Lue);
 }
 
 }  // namespace
