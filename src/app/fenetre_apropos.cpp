@@ -150,15 +150,14 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
         TexteBlanc(this, "StaticText2", QRect(88, 224, 361, 20),
                    QStringLiteral("Version " VALDORNE_VERSION " - décembre 2026 - Linux, Qt 6"), 13,
                    Qt::AlignCenter);
-    Licence =
-        TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
-                   QStringLiteral("Logiciel gratuit, libre d'utilisation."), 13, Qt::AlignCenter);
+    Licence = TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
+                         QStringLiteral("Logiciel libre (GPL-3.0-or-later)."), 13, Qt::AlignCenter);
     Conditions = TexteBlanc(
         this, "StaticText6", QRect(8, 264, 505, 65),
-        QStringLiteral("Vous pouvez le copier et le distribuer librement, complet et sans "
-                       "modification, à condition de ne pas le vendre. Il est fourni tel quel, "
-                       "sans aucune garantie : vérifiez votre montage avant de le brancher, "
-                       "l'auteur ne répond d'aucun dommage fait au PC ou aux mémoires."),
+        QStringLiteral("Vous pouvez le redistribuer et le modifier selon les termes de la "
+                       "Licence publique générale GNU, version 3 ou (à votre choix) toute "
+                       "version ultérieure. Il est fourni tel quel, sans "
+                       "aucune garantie : vérifiez votre montage avant de le brancher."),
         13, Qt::AlignCenter);
     Conditions->setWordWrap(true);
     Contact =
