@@ -472,10 +472,12 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
     fichiers.push_back({RoleFichier::Compteur, o.compteurSerie});
     fichiers.push_back({RoleFichier::Journal, o.journal});
     auto confondus = ChercherFichiersConfondus(fichiers);
-    if (confondus) {  // said by the names the user gave
+    if (confondus) {  // said by the names the user gave: only the data's '-' was renamed
         for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {
-            if (f->Chemin == "/dev/stdin" || f->Chemin == "/dev/stdout") {
-                f->Chemin = f->Role == RoleFichier::Entree ? "standard input" : "standard output";
+            if (f->Role == RoleFichier::Entree && f->Chemin == "/dev/stdin") {
+                f->Chemin = "standard input";
+            } else if (f->Role == RoleFichier::Sortie && f->Chemin == "/dev/stdout") {
+                f->Chemin = "standard output";
             }
         }
     }

@@ -375,20 +375,26 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         ancien = std::make_unique<EtatProgramme>(etat);
     }
     bool lectureCommencee = false, sauvegardeLue = false;
-    if (!Sonder(etat, progression, [&](BusI2c& bus) {
-            concordance = VerifierTypePuce(bus, type);
-            const bool accepte =
-                concordance.Conforme ||
-                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
-            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
-                Regler(etat, type.Temps);
-                lectureCommencee = true;
-                sauvegardeLue = peripherique::LireDepuis(
-                    bus, type, 0,
-                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                    peripherique::PasProgression(etat.TailleMemoire, 32), progression);
-            }
-        })) {
+    const bool sondee = Sonder(etat, progression, [&](BusI2c& bus) {
+        concordance = VerifierTypePuce(bus, type);
+        const bool accepte = concordance.Conforme ||
+                             (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+        if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+            Regler(etat, type.Temps);
+            lectureCommencee = true;
+            sauvegardeLue = peripherique::LireDepuis(
+                bus, type, 0, {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                peripherique::PasProgression(etat.TailleMemoire, 32), progression);
+        }
+    });
+    // A stop leaves the check or the read unfinished: neither is judged.
+    if (interruption::Demandee()) {
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
+        return CodeInterruption();
+    }
+    if (!sondee) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -402,12 +408,6 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         }
         Avertissement(textes::cli::Discordance(concordance, type, busNoyau_) +
                       "; writing anyway (--force)");
-    }
-    if (interruption::Demandee()) {
-        Erreur(std::string("write: interrupted while ") +
-               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
-               "; nothing was written");
-        return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
     const int unite = parPages ? type.TaillePage : 1;
