@@ -11,6 +11,7 @@
 
 #include "bus/adaptateurs_i2c.h"
 #include "bus/problemes_port.h"
+#include "bus/problemes_usb.h"
 
 namespace valdorne {
 
@@ -52,12 +53,13 @@ struct ProblemeNoyau {
     bool Existe() const { return Cause != CauseNoyau::Aucune; }
 };
 
-// What stands against a command on a bus: at most one of the two is set.
+// What stands against a command on a bus: at most one of the three is set.
 struct ProblemeBus {
     ProblemePort Port{};
     ProblemeNoyau Noyau{};
+    EchecCh341a Usb{};  // a CH341A USB programmer's
 
-    bool Existe() const { return Port.Existe() || Noyau.Existe(); }
+    bool Existe() const { return Port.Existe() || Noyau.Existe() || static_cast<bool>(Usb); }
 };
 
 }  // namespace valdorne

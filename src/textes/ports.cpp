@@ -8,6 +8,7 @@
 
 #include "bus/bus_noyau.h"
 #include "commun/hexa.h"
+#include "textes/ch341a.h"
 
 namespace valdorne {
 
@@ -391,12 +392,20 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
 }
 
 std::string ExpliquerBus(const ProblemeBus& probleme, Cote cote) {
+    if (probleme.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(probleme.Usb)
+                                     : textes::EchecCh341aAnglais(probleme.Usb);
+    }
     return probleme.Noyau.Existe() ? ExpliquerNoyau(probleme.Noyau, cote)
                                    : ExpliquerPort(probleme.Port, cote);
 }
 
 // A failed access: the kernel bus's own account, or the port's plain one.
 std::string ExpliquerPanne(const PanneAcces& panne, Cote cote) {
+    if (panne.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(panne.Usb)
+                                     : textes::EchecCh341aAnglais(panne.Usb);
+    }
     if (panne.Noyau.Existe()) {
         return ExpliquerNoyau(panne.Noyau, cote);
     }
@@ -422,6 +431,9 @@ std::string textes::cli::Expliquer(const PanneAcces& p) { return ExpliquerPanne(
 // clang-format on
 
 std::string textes::cli::RefusPort(const ProblemeBus& probleme, bool busNoyau) {
+    if (probleme.Usb) {
+        return "cannot use the programmer: " + Expliquer(probleme);
+    }
     if (!probleme.Noyau.Existe() && probleme.Port.Cause == CauseProbleme::AucunPortMachine) {
         // Most PCs today: the ways on matter more than the driver advice.
         return "this machine has no parallel port: try the program with --simulation, or use a "

@@ -697,6 +697,35 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
     }
 }
 
+TEST_F(Cli, SurUnCh341aSimuleLesOptionsEtLesCommandes) {
+    struct Cas {
+        std::string arguments;
+        int code;
+        std::string extrait;
+    };
+    const std::string x = P("x.bin");
+    const std::vector<Cas> cas = {
+        {"--simulation -p ch341a:1-3. read " + x, 2, "-p ch341a takes the programmer's bus"},
+        {"--simulation -p ch341a --speed 200 read " + x, 2, "--speed takes 20, 100, 400 or 750"},
+        {"--simulation --speed 100 read " + x, 2, "it goes with -p ch341a"},
+        {"--simulation -p ch341a --slow 2 read " + x, 2, "--speed sets the clock"},
+        {"--simulation -p ch341a detect", 2, "a CH341A programmer needs no looking for"},
+        {"--simulation -p ch341a --address 0x52 -t 24C16 read " + x, 2,
+         "24C16: this memory type uses address bits A0, A1, A2"},
+        {"--simulation -p ch341a buses", 0, "ch341a:1-1   allowed"},
+        {"--simulation=none -p ch341a -t 24C02 read " + x, 3,
+         "that it is on the CH341A programmer 1-1 at 0x50 (--address)"},
+        {"-v --simulation=24C256 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
+        {"-v --simulation=24C256 -p ch341a read " + x, 0, "clock 400 kHz"},
+        {"--simulation=24C256 -p ch341a identify", 0, "control addresses answering: 0xA0"},
+    };
+    for (const auto& c : cas) {
+        const auto r = Lancer(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
+    }
+}
+
 namespace {
 
 using namespace valdorne::test;
