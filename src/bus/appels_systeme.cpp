@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace valdorne {
 
@@ -57,6 +58,12 @@ int AppelsSysteme::NumeroBusI2c(int descripteur) {
         return -1;
     }
     return static_cast<int>(minor(etat.st_rdev));
+}
+
+long long AppelsSysteme::HorlogeNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 AppelsSysteme& AppelsSystemeReels() {

@@ -20,6 +20,8 @@ class AppelsSysteme {
     // N when the open file is the i2c-dev device of bus N (whatever name led
     // to it), -1 when it is not one.
     virtual int NumeroBusI2c(int descripteur);
+    // A steady clock in ns, for the time limits the backends keep.
+    virtual long long HorlogeNs();
 };
 AppelsSysteme& AppelsSystemeReels();
 

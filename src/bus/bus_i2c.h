@@ -39,6 +39,11 @@ struct SuiviLecture {
     std::function<void(int)> Avancer;
 };
 
+// Probes a parallel adapter sends for one write cycle before it gives up.
+// It is counted in probes, not time: that bus's traffic is counted access by
+// access.
+inline constexpr int SondesMaximum = 2500;
+
 // Once a stop is asked (interruption::Demandee()), a bus starts no transaction
 // and ends the one under way at its next byte boundary: a read takes one last
 // byte without acknowledge, so that the chip lets go of SDA, then every
@@ -99,6 +104,31 @@ class BusI2c {
     // busy with its write cycle does not answer). False, and no traffic, once
     // a stop is asked.
     virtual bool Sonder(std::uint8_t controle) = 0;
+
+    // Acknowledge polling after a write into a chip of this timing class:
+    // true while probe number `sonde` (0: the first, just after the write's
+    // STOP started the cycle) may still go out. The parallel adapter allows
+    // SondesMaximum probes; a bus whose probes cost a transfer each allows
+    // the class's DelaiCycleEcritureNs on its own clock.
+    virtual bool SondeAdmise(int sonde, ClasseTemps /*classe*/) { return sonde < SondesMaximum; }
+};
+
+// Measures the acknowledge polling of a write cycle against the class's
+// time limit on a clock in ns: the first probe starts it.
+class DelaiCycle {
+  public:
+    template <class Horloge>
+    bool Admise(int sonde, ClasseTemps classe, Horloge&& maintenant) {
+        const long long t = maintenant();
+        if (sonde == 0) {
+            debut_ = t;
+            return true;
+        }
+        return t - debut_ < DelaiCycleEcritureNs(classe);
+    }
+
+  private:
+    long long debut_ = 0;
 };
 
 // One command's (or one probe's) hold on a bus: taken when made, given back

@@ -398,4 +398,8 @@ bool BusNoyau::Sonder(std::uint8_t controle) {
     return !interruption::Demandee() && Pret() && SondeBrute(controle);
 }
 
+bool BusNoyau::SondeAdmise(int sonde, ClasseTemps classe) {
+    return Pret() && cycle_.Admise(sonde, classe, [this] { return systeme_.HorlogeNs(); });
+}
+
 }  // namespace valdorne

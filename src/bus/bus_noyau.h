@@ -92,6 +92,9 @@ class BusNoyau : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
+    // A probe is a system call through an adapter of unknown speed: the
+    // write cycle is given its time on the system's clock.
+    bool SondeAdmise(int sonde, ClasseTemps classe) override;
 
   private:
     ProblemeNoyau Ouvrir();
@@ -120,6 +123,7 @@ class BusNoyau : public BusI2c {
     bool sondeVide_ = true;  // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
     PanneAcces panne_;  // with the bus's own account
+    DelaiCycle cycle_;
 };
 
 }  // namespace valdorne

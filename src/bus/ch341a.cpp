@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 
 #include "bus/bus_noyau.h"
 #include "commun/interruption.h"
@@ -420,6 +421,16 @@ bool BusCh341a::Sonder(std::uint8_t controle) {
     flux.Stop();
     std::uint8_t etat = 0;
     return Echanger(flux, std::span(&etat, 1)) && (etat & ch341a::NonAcquitte) == 0;
+}
+
+bool BusCh341a::SondeAdmise(int sonde, ClasseTemps classe) {
+    return Pret() && cycle_.Admise(sonde, classe, [this] { return transport_->HorlogeNs(); });
+}
+
+long long TransportCh341a::HorlogeNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Naming one programmer -----------------------------------------------------------

@@ -111,6 +111,8 @@ class TransportCh341a {
     virtual ~TransportCh341a() = default;
     virtual int Envoyer(std::span<const std::uint8_t> octets, unsigned delaiMs) = 0;
     virtual int Recevoir(std::span<std::uint8_t> octets, unsigned delaiMs) = 0;
+    // The device's time, in ns: the host's steady clock, or the simulation's.
+    virtual long long HorlogeNs();
 };
 
 // Opens the device for a taking of the bus: a transport, or nothing and the
@@ -169,6 +171,9 @@ class BusCh341a : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
+    // Each probe is a USB round trip (about a millisecond): the write cycle
+    // is given its time, not a number of probes.
+    bool SondeAdmise(int sonde, ClasseTemps classe) override;
 
   private:
     bool Pret() const { return transport_ != nullptr && !panne_; }
@@ -194,6 +199,7 @@ class BusCh341a : public BusI2c {
     std::string nomOuvert_;
     PanneAcces panne_;
     CompteursCh341a compteurs_;
+    DelaiCycle cycle_;
 };
 
 // What the front ends put after -p ch341a / --ch341a: "" (the first found), a

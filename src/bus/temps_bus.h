@@ -39,6 +39,16 @@ constexpr const MinimumsBus& Minimums(ClasseTemps classe) {
     return ClassesTemps[static_cast<std::size_t>(classe)];
 }
 
+// The longest write cycle (tWR) the datasheets of a class's parts give, and
+// how long a bus that measures time polls for it: twice that, so that a slow
+// part or a late probe is not taken for a dead chip.
+constexpr long long CycleEcritureMaxNs(ClasseTemps classe) {
+    return classe == ClasseTemps::Standard ? 10'000'000 : 5'000'000;
+}
+constexpr long long DelaiCycleEcritureNs(ClasseTemps classe) {
+    return 2 * CycleEcritureMaxNs(classe);
+}
+
 // The limits one by one, as a chip checks them.
 enum class ExigenceTemps {
     Bas,

@@ -11,8 +11,8 @@ namespace {
 
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
-ResultatEcriture AttendreFinCycle(BusI2c& bus) {
-    for (int sonde = 0; sonde < SondesMaximum && !bus.Arrete(); ++sonde) {
+ResultatEcriture AttendreFinCycle(BusI2c& bus, ClasseTemps classe) {
+    for (int sonde = 0; bus.SondeAdmise(sonde, classe) && !bus.Arrete(); ++sonde) {
         if (bus.Sonder(0xA0)) {
             return ResultatEcriture::Reussie;
         }
@@ -60,7 +60,7 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
         return r;  // no polling after a failure
     }
     entamee = true;
-    return AttendreFinCycle(bus);
+    return AttendreFinCycle(bus, memoire.Temps);
 }
 
 }  // namespace

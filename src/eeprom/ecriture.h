@@ -19,12 +19,10 @@ enum class ResultatEcriture : int {
     AdresseRefusee = 2,       // the only address byte, or the high one
     AdresseBasseRefusee = 3,  // two-address-byte types only
     DonneeRefusee = 4,        // a data byte; none is sent after it
-    CycleSansFin = 5,         // no probe acknowledged out of SondesMaximum
+    CycleSansFin = 5,         // no probe acknowledged within the bus's polling (SondeAdmise)
     HorsMemoire = 6,          // address outside the memory: no port access at all
     Interrompue = 7,          // a stop was asked (commun/interruption.h) before the end
 };
-
-inline constexpr int SondesMaximum = 2500;
 
 // Both read TypeMemoire (addressing, pin 7) and TailleMemoire (address check)
 // from etat. The page write sends the whole run in one transaction: keeping it

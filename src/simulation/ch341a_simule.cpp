@@ -18,6 +18,7 @@ class TransportSimule : public TransportCh341a {
     int Recevoir(std::span<std::uint8_t> octets, unsigned /*delaiMs*/) override {
         return appareil_.Recevoir(octets);
     }
+    long long HorlogeNs() override { return appareil_.HorlogeNs(); }
 
   private:
     Ch341aSimule& appareil_;

@@ -48,6 +48,8 @@ class Ch341aSimule {
 
     int Envoyer(std::span<const std::uint8_t> octets);
     int Recevoir(std::span<std::uint8_t> octets);
+    // The simulated chip's clock.
+    long long HorlogeNs() const { return ports_.TempsNs(); }
 
     // What the device was told and did, for tests and the benchmark.
     std::optional<VitesseCh341a> VitesseDite() const { return vitesse_; }

@@ -7,7 +7,7 @@ namespace valdorne {
 
 NoyauI2cSimule::NoyauI2cSimule(PortsSimules& ports, std::uint16_t adresseAdaptateur,
                                AdaptateurI2cSimule a)
-    : adaptateur(a), lien_(ports, adresseAdaptateur, ClasseTemps::Standard) {
+    : adaptateur(a), ports_(ports), lien_(ports, adresseAdaptateur, ClasseTemps::Standard) {
     // Clocked at 100 kHz, as a kernel I2C adapter is unless told otherwise:
     // any chip keeps its timing there.
     lien_.AlimenterProgrammateur();

@@ -49,6 +49,7 @@ class NoyauI2cSimule : public AppelsSysteme {
     int Ioctl(int descripteur, unsigned long requete, void* argument) override;
     void Fermer(int descripteur) override;
     int NumeroBusI2c(int descripteur) override;
+    long long HorlogeNs() override { return ports_.TempsNs(); }  // the chip's clock
 
     // What happened, for tests.
     std::size_t Ouverts() const { return ouverts_.size(); }
@@ -57,6 +58,7 @@ class NoyauI2cSimule : public AppelsSysteme {
   private:
     int Transferer(const i2c_rdwr_ioctl_data& donnees);
 
+    PortsSimules& ports_;
     PilotageAdaptateur lien_;
     std::set<int> ouverts_;
     int suivant_ = 3;

@@ -13,6 +13,7 @@
 
 #include "bus/ch341a.h"
 #include "eeprom/commandes.h"
+#include "eeprom/ecriture.h"
 #include "eeprom/identification.h"
 #include "poste.h"
 #include "simulation/simulation.h"
@@ -264,6 +265,41 @@ TEST(CommandesSurCh341a, UnProgrammateurDebrancheArreteLaLectureSansRienLivrer) 
     p.ecran.evenements.clear();
     EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue) << p.SeulMessage();
     EXPECT_EQ(p.DebutBuffer(), p.Puce()->Contenu());
+}
+
+TEST(CommandesSurCh341a, LeCycleDEcritureAttenduSelonLeTempsDeSaClasse) {
+    // Every transfer lasting a USB frame, as on the real device: a chip whose
+    // write cycle never ends is given up after its class's time on the chip's
+    // clock (a few probes more at most), not after thousands of probes; one
+    // that ends at its datasheet's longest is waited for.
+    struct Cas {
+        std::string_view type;
+        long long cycleUs;  // 0: without end
+        ResultatEcriture attendu;
+    };
+    for (const Cas c :
+         {Cas{"24C02", 0, ResultatEcriture::CycleSansFin},
+          Cas{"PCF8582", 0, ResultatEcriture::CycleSansFin},
+          Cas{"24C02", CycleEcritureMaxNs(ClasseTemps::Rapide) / 1000, ResultatEcriture::Reussie},
+          Cas{"PCF8582", CycleEcritureMaxNs(ClasseTemps::Standard) / 1000,
+              ResultatEcriture::Reussie}}) {
+        SCOPED_TRACE(std::string(c.type) + ", cycle " + std::to_string(c.cycleUs) + " us");
+        PosteCh341a p(c.type);
+        p.Appareil().DureeTransfertNs = 1'000'000;
+        p.Puce()->pannes.CycleSansFin = c.cycleUs == 0;
+        p.Puce()->DureeCycleEcritureUs = c.cycleUs;
+        ASSERT_FALSE(p.bus->ProblemeAcces().Existe());
+        const long long avant = p.Appareil().HorlogeNs();
+        EXPECT_EQ(EcrireOctet(*p.bus, *p.etat, 0x10, 0x42), c.attendu);
+        const long long duree = p.Appareil().HorlogeNs() - avant;
+        p.bus->Liberer();
+        const long long delai = DelaiCycleEcritureNs(MemoireChoisie(*p.etat).Temps);
+        if (c.cycleUs == 0) {
+            EXPECT_GE(duree, delai);
+        }
+        // The write's two exchanges and the probe that crosses the limit, 2 ms each.
+        EXPECT_LT(duree, delai + 8'000'000);
+    }
 }
 
 TEST(CommandesSurCh341a, UneAdresseQueLesBlocsNePeuventAvoirEstRefuseeAvantToutTrafic) {

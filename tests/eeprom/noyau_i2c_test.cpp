@@ -136,14 +136,22 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
                 PosteNoyau p(c.type, c.pannes, a);
                 BusI2c& bus = p.banc.Bus();
                 ASSERT_FALSE(bus.ProblemeAcces().Existe());
+                const long long avant = p.banc.noyau.HorlogeNs();
                 EXPECT_EQ(EcrireOctet(bus, *p.etat, 0x10, 0x42), c.code);
+                const long long duree = p.banc.noyau.HorlogeNs() - avant;
                 bus.Liberer();
                 if (c.code == ResultatEcriture::CycleSansFin) {
+                    // Polled for the class's time on the chip's clock (and
+                    // the write's own bytes), not for a parallel port's count.
                     long long sondes = 0;
                     for (const auto& t : p.banc.noyau.transferts) {
                         sondes += t.size() == 1 && t[0].longueur == 0;
                     }
-                    EXPECT_EQ(sondes, SondesMaximum);
+                    const long long delai = DelaiCycleEcritureNs(ClasseTemps::Rapide);
+                    ASSERT_GT(sondes, 1);
+                    EXPECT_GE(duree, delai);
+                    EXPECT_LT(duree, delai + 1'000'000);
+                    EXPECT_LT(sondes, SondesMaximum);
                 }
             }
             PosteNoyau p(c.type, c.pannes, a);

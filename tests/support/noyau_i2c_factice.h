@@ -138,6 +138,7 @@ class NoyauPiege : public AppelsSysteme {
     int NumeroBusI2c(int descripteur) override {
         return pasUnBusI2c ? -1 : dessous_.NumeroBusI2c(descripteur);
     }
+    long long HorlogeNs() override { return dessous_.HorlogeNs(); }
     int Ioctl(int descripteur, unsigned long requete, void* argument) override {
         if (requete == I2C_FUNCS && erreurFonctions != 0) {
             return -erreurFonctions;
