@@ -197,11 +197,23 @@ ProblemeBus BusCh341a::RefusCommande(std::uint8_t bitsBloc, bool /*ecriture*/) {
         probleme.Usb.Nom = Nom();
         probleme.Usb.AdressePuce = options_.AdressePuce;
         probleme.Usb.BitsBloc = bitsBloc;
+        return probleme;
+    }
+    // A clock beyond the chip's datasheet does not fail cleanly: bits are
+    // misread and writes may land wrong. Said before any traffic.
+    const int maximum = classe_ ? KHz(VitessePourClasse(*classe_)) : 0;
+    if (options_.Vitesse && classe_ && !options_.ForcerVitesse &&
+        KHz(*options_.Vitesse) > maximum) {
+        probleme.Usb.Cause = CauseCh341a::HorlogeTropRapide;
+        probleme.Usb.Nom = Nom();
+        probleme.Usb.KHz = KHz(*options_.Vitesse);
+        probleme.Usb.KHzMaximum = maximum;
     }
     return probleme;
 }
 
 void BusCh341a::Cadencer(ClasseTemps classe) {
+    classe_ = classe;
     vitesse_ = options_.Vitesse.value_or(VitessePourClasse(classe));
 }
 

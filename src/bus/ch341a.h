@@ -124,7 +124,9 @@ struct OptionsBusCh341a {
     std::string Nom;                       // "1-3", for the failures
     int AdressePuce = 0x50;                // 0x50..0x57, after the chip's A2..A0
     std::optional<VitesseCh341a> Vitesse;  // none: the fastest the chip's class allows
-    unsigned DelaiMs = 1000;               // the longest one USB transfer may take
+    // A Vitesse beyond the chip's class is refused (HorlogeTropRapide) unless forced.
+    bool ForcerVitesse = false;
+    unsigned DelaiMs = 1000;  // the longest one USB transfer may take
 };
 
 // What went through the device, for the benchmark and the tests.
@@ -200,6 +202,7 @@ class BusCh341a : public BusI2c {
     PanneAcces panne_;
     CompteursCh341a compteurs_;
     DelaiCycle cycle_;
+    std::optional<ClasseTemps> classe_;  // the last Cadencer's
 };
 
 // What the front ends put after -p ch341a / --ch341a: "" (the first found), a

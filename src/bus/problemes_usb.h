@@ -24,6 +24,7 @@ enum class CauseCh341a {
     ErreurUsb,            // any other USB failure: Erreur
     BibliothequeUsb,      // libusb could not start: Erreur
     AdressePuce,          // the chip's block bits need the pins AdressePuce wires: BitsBloc
+    HorlogeTropRapide,    // the clock asked (KHz) is beyond the chip's class (KHzMaximum)
 };
 
 struct EchecCh341a {
@@ -36,6 +37,9 @@ struct EchecCh341a {
     int Erreur = 0;                     // the errno, where there is one
     int AdressePuce = 0;                // AdressePuce
     std::uint8_t BitsBloc = 0;          // AdressePuce
+    int KHz = 0;                        // HorlogeTropRapide: the clock asked for
+    int KHzMaximum = 0;                 // HorlogeTropRapide: the fastest the chip keeps to
+    std::string Type;                   // HorlogeTropRapide: the type, when known
 
     explicit operator bool() const { return Cause != CauseCh341a::Aucune; }
 };

@@ -78,6 +78,13 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
             return "USB cannot be used on this machine (libusb: " + Raison(e.Erreur) + ")";
         case CauseCh341a::AdressePuce:
             return cli::Expliquer(AdresseRefusee(e));
+        case CauseCh341a::HorlogeTropRapide:
+            return "--speed " + std::to_string(e.KHz) + " is beyond the " +
+                   std::to_string(e.KHzMaximum) + " kHz " +
+                   (e.Type.empty() ? std::string("the selected type") : "a " + e.Type) +
+                   " is made for: it would misread bits and could take wrong data; leave "
+                   "--speed out or give " +
+                   std::to_string(e.KHzMaximum) + " or less (--force clocks it anyway)";
     }
     return {};
 }
@@ -130,6 +137,13 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
                    Raison(e.Erreur) + ").";
         case CauseCh341a::AdressePuce:
             return fenetre::Expliquer(AdresseRefusee(e));
+        case CauseCh341a::HorlogeTropRapide:
+            return "--speed " + std::to_string(e.KHz) + " dépasse les " +
+                   std::to_string(e.KHzMaximum) + " kHz pour lesquels " +
+                   (e.Type.empty() ? std::string("le type choisi") : "la " + e.Type) +
+                   " est faite : elle lirait mal des bits et pourrait prendre des données "
+                   "fausses.\nRelancez sans --speed, ou avec --speed " +
+                   std::to_string(e.KHzMaximum) + " ou moins.";
     }
     return {};
 }

@@ -302,6 +302,26 @@ TEST(CommandesSurCh341a, LeCycleDEcritureAttenduSelonLeTempsDeSaClasse) {
     }
 }
 
+TEST(CommandesSurCh341a, UneHorlogeAuDelaDeLaClasseDuTypeEstRefuseeAvantToutTrafic) {
+    struct Cas {
+        std::string_view type;
+        VitesseCh341a demandee;
+        bool refusee;
+    };
+    for (const Cas c :
+         {Cas{"24C02", VitesseCh341a::K750, true}, Cas{"24C02", VitesseCh341a::K400, false},
+          Cas{"PCF8582", VitesseCh341a::K400, true}, Cas{"PCF8582", VitesseCh341a::K100, false}}) {
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(KHz(c.demandee)) + " kHz");
+        PosteCh341a p(c.type, c.demandee);
+        EXPECT_EQ(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue, !c.refusee);
+        if (c.refusee) {
+            EXPECT_EQ(p.Appareil().Envois(), 0);
+            EXPECT_NE(p.SeulMessage().find("Relancez sans --speed"), std::string::npos)
+                << p.SeulMessage();
+        }
+    }
+}
+
 TEST(CommandesSurCh341a, UneAdresseQueLesBlocsNePeuventAvoirEstRefuseeAvantToutTrafic) {
     PosteCh341a p("24C16", {}, 0x52);  // a 24C16 uses A0..A2 for its blocks
     EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);

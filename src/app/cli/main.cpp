@@ -17,7 +17,9 @@
 #include "bus/ch341a.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
+#include "eeprom/catalogue.h"
 #include "files/sauvegardes.h"
+#include "textes/ch341a.h"
 
 namespace {
 
@@ -354,5 +356,21 @@ int main(int argc, char** argv) {
     }
     const std::string commande = arguments.front();
     arguments.erase(arguments.begin());
+    // A clock beyond the type's timing class, refused before the programmer is
+    // opened. identify assumes no type and takes the clock as given.
+    if (const int index = IndexTypeMemoire(o.type);
+        ch341a && o.vitesseKHz != 0 && !o.force && index >= 0 && commande != "identify") {
+        const auto v = VitesseDeKHz(o.vitesseKHz);
+        const auto maximum =
+            VitessePourClasse(CatalogueMemoires[static_cast<std::size_t>(index)].Temps);
+        if (v && KHz(*v) > KHz(maximum)) {
+            EchecCh341a e;
+            e.Cause = CauseCh341a::HorlogeTropRapide;
+            e.KHz = KHz(*v);
+            e.KHzMaximum = KHz(maximum);
+            e.Type = CatalogueMemoires[static_cast<std::size_t>(index)].Type;
+            return MauvaisUsage(textes::EchecCh341aAnglais(e));
+        }
+    }
     return Finir(Executer(commande, arguments, o));
 }

@@ -154,6 +154,8 @@ void Peripherique::MonterCh341a(const std::string& quel) {
     if (options_.vitesseKHz != 0) {
         o.Vitesse = VitesseDeKHz(options_.vitesseKHz);
     }
+    // Checked against the type before the programmer was opened (main.cpp).
+    o.ForcerVitesse = true;
     OuvertureCh341a ouvrir;
     if (options_.simulation) {
         const bool monte = MonterSimulationCli([&](MontageSimule& montage) {

@@ -718,6 +718,13 @@ TEST_F(Cli, SurUnCh341aSimuleLesOptionsEtLesCommandes) {
         {"-v --simulation=24C256 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
         {"-v --simulation=24C256 -p ch341a read " + x, 0, "clock 400 kHz"},
         {"--simulation=24C256 -p ch341a identify", 0, "control addresses answering: 0xA0"},
+        // A clock beyond the type's timing class is refused before any traffic, unless forced.
+        {"--simulation=24C02 -p ch341a --speed 750 read " + x, 2,
+         "--speed 750 is beyond the 400 kHz a 24C02 is made for"},
+        {"--simulation=PCF8582 -p ch341a --speed 400 write " + x, 2,
+         "give 100 or less (--force clocks it anyway)"},
+        {"-v --simulation=24C02 -p ch341a --speed 750 --force read " + x, 0, "clock 750 kHz"},
+        {"-v --simulation=PCF8582 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
     };
     for (const auto& c : cas) {
         const auto r = Lancer(c.arguments);
