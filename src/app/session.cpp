@@ -130,8 +130,12 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         OuvertureCh341a ouvrir;
         if (simulation_ != nullptr) {
             Ch341aSimule* appareil = simulation_->Ch341a();
-            o.Nom = appareil->Nom;
-            ouvrir = [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); };
+            if (o.Nom.empty()) {
+                o.Nom = appareil->Nom;
+            }
+            ouvrir = [appareil, choix](EchecCh341a& e, std::string& p) {
+                return appareil->Ouvrir(choix, e, p);
+            };
         } else {
             ouvrir = [choix](EchecCh341a& e, std::string& p) { return OuvrirCh341a(choix, e, p); };
         }

@@ -71,6 +71,25 @@ std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(EchecCh341a& echec, std::s
     return std::make_unique<TransportSimule>(*this);
 }
 
+std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(const ChoixCh341a& choix, EchecCh341a& echec,
+                                                      std::string& pilote) {
+    const bool lui = choix.Premier() || choix.Chemin == Nom ||
+                     (choix.Bus == BusUsb && choix.Adresse == AdresseUsb);
+    if (!lui && !pannes.Absent && !Debranche()) {
+        echec.Cause = CauseCh341a::ProgrammateurAbsent;
+        if (!choix.Chemin.empty()) {
+            echec.Nom = choix.Chemin;
+        } else {
+            char texte[16];
+            std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
+            echec.Nom = texte;
+        }
+        echec.Presents = {Nom};
+        return nullptr;
+    }
+    return Ouvrir(echec, pilote);
+}
+
 bool Ch341aSimule::Debranche() const {
     return pannes.DebrancheALEnvoi >= 0 && envois_ >= pannes.DebrancheALEnvoi;
 }

@@ -38,6 +38,8 @@ class Ch341aSimule {
 
     PannesCh341a pannes;
     std::string Nom = "1-1";  // its bus and port path
+    int BusUsb = 1;           // and its bus and address, as 001:002
+    int AdresseUsb = 2;
     // How long each USB transfer lasts on the chip's clock (0: no time). A
     // full-speed device answers a transfer in about one 1 ms frame: with it,
     // the write cycle takes as many polling probes as on real hardware.
@@ -45,6 +47,10 @@ class Ch341aSimule {
 
     // The bus's way in: a transport on this device, or the cause it cannot be.
     std::unique_ptr<TransportCh341a> Ouvrir(EchecCh341a& echec, std::string& pilote);
+    // The same for a programmer named by the user: another name finds none,
+    // and the failure names the one plugged.
+    std::unique_ptr<TransportCh341a> Ouvrir(const ChoixCh341a& choix, EchecCh341a& echec,
+                                            std::string& pilote);
 
     int Envoyer(std::span<const std::uint8_t> octets);
     int Recevoir(std::span<std::uint8_t> octets);

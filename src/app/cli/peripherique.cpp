@@ -170,8 +170,8 @@ void Peripherique::MonterCh341a(const std::string& quel) {
         if (o.Nom.empty()) {
             o.Nom = appareil->Nom;
         }
-        ouvrir = [appareil](EchecCh341a& echec, std::string& pilote) {
-            return appareil->Ouvrir(echec, pilote);
+        ouvrir = [appareil, choix](EchecCh341a& echec, std::string& pilote) {
+            return appareil->Ouvrir(choix, echec, pilote);
         };
     } else {
         ouvrir = [choix](EchecCh341a& echec, std::string& pilote) {

@@ -713,6 +713,11 @@ TEST_F(Cli, SurUnCh341aSimuleLesOptionsEtLesCommandes) {
         {"--simulation -p ch341a --address 0x52 -t 24C16 read " + x, 2,
          "24C16: this memory type uses address bits A0, A1, A2"},
         {"--simulation -p ch341a buses", 0, "ch341a:1-1   allowed"},
+        // Only the programmer plugged answers to its names; another is not there.
+        {"--simulation=24C02 -p ch341a:1-1 read " + x, 0, "the 256 bytes of a 24C02"},
+        {"--simulation=24C02 -p ch341a:001:002 read " + x, 0, "the 256 bytes of a 24C02"},
+        {"--simulation=24C02 -p ch341a:2-1 read " + x, 3, "1-1"},
+        {"--simulation=24C02 -p ch341a:001:009 read " + x, 3, "001:009"},
         {"--simulation=none -p ch341a -t 24C02 read " + x, 3,
          "that it is on the CH341A programmer 1-1 at 0x50 (--address)"},
         {"-v --simulation=24C256 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
