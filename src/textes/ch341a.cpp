@@ -140,8 +140,9 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
         case CauseCh341a::HorlogeTropRapide:
             return "--speed " + std::to_string(e.KHz) + " dépasse les " +
                    std::to_string(e.KHzMaximum) + " kHz pour lesquels " +
-                   (e.Type.empty() ? std::string("le type choisi") : "la " + e.Type) +
-                   " est faite : elle lirait mal des bits et pourrait prendre des données "
+                   (e.Type.empty() ? std::string("le type choisi est fait")
+                                   : "la " + e.Type + " est faite") +
+                   " : la puce lirait mal des bits et pourrait prendre des données "
                    "fausses.\nRelancez sans --speed, ou avec --speed " +
                    std::to_string(e.KHzMaximum) + " ou moins.";
     }
