@@ -104,17 +104,19 @@ std::string OuEstLAncien(const std::string& sauvegarde) {
                               : "; its old content is in " + sauvegarde;
 }
 
-std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
-                                     const std::string& sauvegarde) {
+namespace {
+
+std::string ProgrammationArretee(const char* comment, const BilanPlages& bilan, bool parPages,
+                                 int unite, const std::string& sauvegarde) {
     if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
         // Stopped before the first page (after the backup): no count to give.
-        return "write: interrupted before the first page; nothing was written" +
+        return std::string("write: ") + comment + " before the first page; nothing was written" +
                (sauvegarde.empty() ? std::string()
                                    : " (the chip's content is backed up in " + sauvegarde + ")");
     }
-    std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
-                        Milliers(bilan.OctetsAProgrammer) +
-                        (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
+    std::string texte =
+        std::string("write: ") + comment + " after " + Milliers(bilan.OctetsProgrammes) + " of " +
+        Milliers(bilan.OctetsAProgrammer) + (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
     texte += "the chip is partly written";
     if (bilan.AdresseEchec >= 0) {
         texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
@@ -123,6 +125,18 @@ std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, in
                  (parPages ? "bytes)" : "value)");
     }
     return texte + OuEstLAncien(sauvegarde);
+}
+
+}  // namespace
+
+std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
+                                     const std::string& sauvegarde) {
+    return ProgrammationArretee("interrupted", bilan, parPages, unite, sauvegarde);
+}
+
+std::string ProgrammationCoupee(const BilanPlages& bilan, bool parPages, int unite,
+                                const std::string& sauvegarde) {
+    return ProgrammationArretee("stopped", bilan, parPages, unite, sauvegarde);
 }
 
 std::string PagesProgrammees(int programmees, int total, bool parPages) {

@@ -58,6 +58,10 @@ std::string OuEstLAncien(const std::string& sauvegarde);
 // byte by byte), unite: their size.
 std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
                                      const std::string& sauvegarde);
+// The same when the bus failed part way (the device went away): what was
+// written, the page that may be torn, and where the backup is.
+std::string ProgrammationCoupee(const BilanPlages& bilan, bool parPages, int unite,
+                                const std::string& sauvegarde);
 // "write: programmed 3 of 128 pages", once a programming ended well.
 std::string PagesProgrammees(int programmees, int total, bool parPages);
 

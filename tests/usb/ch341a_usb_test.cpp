@@ -354,6 +354,20 @@ TEST(Ch341aSurUsb, DebrancheEnPleineLectureSortEn3EtGardeLAncienFichier) {
     EXPECT_EQ(Lire(banc.Fichier("lu.bin")), ancien);
 }
 
+TEST(Ch341aSurUsb, DebrancheEnPleineEcritureDitLesPagesEtLaSauvegarde) {
+    Banc banc("24C02");
+    Ecrire(banc.Fichier("image.bin"), AuHasard(256, 5));
+    banc.Appareil().pannes.DebrancheALEnvoi = 200;  // past the backup, within the pages
+    const auto r = banc.Lancer({"-p", "ch341a", "-t", "24C02", "write", "image.bin"});
+    EXPECT_EQ(r.code, 3) << r.sortie;
+    EXPECT_NE(r.sortie.find("went away"), std::string::npos) << r.sortie;
+    // What was written, the page that may be torn, and where the old content is.
+    EXPECT_NE(r.sortie.find("write: stopped after "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("the chip is partly written (the page at 0x"), std::string::npos)
+        << r.sortie;
+    EXPECT_NE(r.sortie.find("sauvegardes/"), std::string::npos) << r.sortie;
+}
+
 TEST(Ch341aSurUsb, LaVitesseDemandeeEstCelleQueLAppareilRecoit) {
     Banc banc("24C256");
     auto r = banc.Lancer({"-p", "ch341a", "-t", "24C256", "--speed", "100", "read", "lu.bin"});

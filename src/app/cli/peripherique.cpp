@@ -478,6 +478,9 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                                                    NombrePages(zone, unite), parPages));
     }
     if (PanneDite()) {
+        if (!plages.empty()) {
+            Erreur(textes::cli::ProgrammationCoupee(bilan, parPages, unite, sauvegarde_));
+        }
         return SortiePeripherique;
     }
     if (bilan.Resultat == ResultatEcriture::Reussie) {
