@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's device and port commands. Each runs the window's
-// conduct of the command (textes/fenetre_peripherique.h: the engine's command,
+// conduct of the command (app/conduite_peripherique.h: the engine's command,
 // then its words on the window's screen) on the window's bus (the adapter on
 // its port, or an I2C bus of the kernel), then does what only the window can:
 // keep a copy of a good read, mark the menu item of the port chosen.
@@ -11,15 +11,15 @@
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
-#include "textes/fenetre_peripherique.h"
+#include "app/conduite_peripherique.h"
 #include "textes/surete.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
     const ResultatLecture r = bus_ != nullptr
-                                  ? textes::fenetre::LectureMemoire(etat_, *bus_, Rapport())
-                                  : textes::fenetre::LectureMemoire(etat_, port_, Rapport());
+                                  ? conduite::LectureMemoire(etat_, *bus_, Rapport())
+                                  : conduite::LectureMemoire(etat_, port_, Rapport());
     if (r.Lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
@@ -36,8 +36,8 @@ void FenetrePrincipale::LectureMemoire() {
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
     const ResultatProgrammation r =
-        bus_ != nullptr ? textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
-                        : textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+        bus_ != nullptr ? conduite::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
+                        : conduite::ProgrammerMemoire(etat_, port_, Rapport(), cible);
     if (cible == CibleProgrammation::Memoire && r.Bilan.Resultat == ResultatEcriture::Reussie) {
         etat_.Buffer.MarquerReference();  // once in the chip, the changes are no longer at risk
     }
@@ -45,9 +45,9 @@ void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
 
 void FenetrePrincipale::Comparer() {
     if (bus_ != nullptr) {
-        textes::fenetre::Comparer(etat_, *bus_, Rapport());
+        conduite::Comparer(etat_, *bus_, Rapport());
     } else {
-        textes::fenetre::Comparer(etat_, port_, Rapport());
+        conduite::Comparer(etat_, port_, Rapport());
     }
 }
 
@@ -61,7 +61,7 @@ void FenetrePrincipale::AutodetectionClick() {
     // The item is marked once the box has been closed, as the command returns.
     // The probes keep to the selected chip's timing, which may be in the socket.
     MarquerPort(
-        textes::fenetre::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
+        conduite::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
 }
 
 void FenetrePrincipale::TestduportparalleleClick() {

@@ -537,7 +537,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
-    if (!interruption::Demandee() && !ConfirmerPerteModifications()) {
+    if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
     }

@@ -109,7 +109,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
-    // ---- device and port commands (fenetre_peripherique.cpp) ----
+    // ---- device and port commands (fenetre_peripherique.cpp, on app/conduite_peripherique.h) ----
     void LectureMemoire();
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textes/fenetre_peripherique.h"
+#include "app/conduite_peripherique.h"
 
 #include <string>
 #include <string_view>
 
+#include "commun/interruption.h"
+#include "eeprom/catalogue.h"
+#include "textes/arret.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
-namespace valdorne::textes::fenetre {
+namespace valdorne::conduite {
+
+namespace fenetre = textes::fenetre;
 
 namespace {
 
@@ -36,6 +41,7 @@ struct Fin {
     bool BarrePleine = false;      // the bar shows the whole run before the box
     std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
     std::string Texte{};           // the box's text; no box when empty
+    std::string TexteArret{};      // the box after a stop the user asked
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
@@ -52,9 +58,18 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         return;  // a stop asked, or a range outside the memory: nothing ran
     }
     if (issue.Cause == CauseEchec::Interrompue) {
-        // The program is going: no box that would wait for a user.
         ecran.ProgressionPosition(0);
+        if (interruption::Signal() != 0) {
+            // The program is going: no box that would wait for a user.
+            ecran.Statut("", FondStatut::Repos);
+            return;
+        }
+        // The user's stop: the adapter is off and the window stays; what the
+        // command left is said as for any other end.
+        ecran.Statut(fenetre::StatutArrete, FondStatut::Operation);
+        ecran.Message(fin.TexteArret, titre, Icone::Avertissement);
         ecran.Statut("", FondStatut::Repos);
+        ecran.FocusGrille();
         return;
     }
     const bool panne = issue.Cause == CauseEchec::Panne;
@@ -80,16 +95,21 @@ template <class Bus>
 ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutLecture);
     const ResultatLecture r = LireMemoire(etat, bus, progression);
-    Conclure(ecran, r, progression, fenetre::TitreLecture, {.Texte = fenetre::TexteLecture(r)});
+    Conclure(ecran, r, progression, fenetre::TitreLecture,
+             {.Texte = fenetre::TexteLecture(r), .TexteArret = fenetre::TexteArretLecture()});
     return r;
 }
 
-void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
+void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const ResultatProgrammation& r,
                            const ProgressionFenetre& progression, std::string_view titre) {
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
+    const bool parPages = etat.ModePage || memoire.PageForcee;
     Conclure(ecran, r, progression, titre,
              {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
               .StatutFin = fenetre::StatutProgrammationFinie,
-              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat)});
+              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat),
+              .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
+                                                             parPages ? memoire.TaillePage : 1)});
 }
 
 template <class Bus>
@@ -98,7 +118,7 @@ ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r =
         valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationMemoire);
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
     return r;
 }
 
@@ -111,7 +131,7 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
     }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationOctet);
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);
     return r;
 }
 
@@ -120,7 +140,9 @@ ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecra
     ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
     const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
     Conclure(ecran, r, progression, fenetre::TitreComparaison,
-             {.StatutFin = fenetre::StatutComparaisonFinie, .Texte = fenetre::TexteComparaison(r)});
+             {.StatutFin = fenetre::StatutComparaisonFinie,
+              .Texte = fenetre::TexteComparaison(r),
+              .TexteArret = fenetre::TexteArretComparaison()});
     return r;
 }
 
@@ -170,4 +192,4 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, C
     return d.Trouve;
 }
 
-}  // namespace valdorne::textes::fenetre
+}  // namespace valdorne::conduite

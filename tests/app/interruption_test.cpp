@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "commun/interruption.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -60,16 +61,16 @@ enum class Commande { Lecture, Comparaison, Pages, Octets };
 bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = nullptr) {
     switch (c) {
         case Commande::Lecture:
-            return textes::fenetre::LectureMemoire(p.etat, port, p.ecran).Lue;
+            return conduite::LectureMemoire(p.etat, port, p.ecran).Lue;
         case Commande::Comparaison:
-            textes::fenetre::Comparer(p.etat, port, p.ecran);
+            conduite::Comparer(p.etat, port, p.ecran);
             break;
         case Commande::Pages:
         case Commande::Octets: {
             p.etat.ModePage = c == Commande::Pages;
             const Plage tout{0, p.etat.TailleMemoire};
             const BilanPlages b =
-                textes::fenetre::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
+                conduite::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
             if (bilan != nullptr) {
                 *bilan = b;
             }
