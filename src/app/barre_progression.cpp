@@ -10,6 +10,13 @@ BarreProgression::BarreProgression(QWidget* parent) : QProgressBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BarreProgression::ChangerTexte(const QString& texte) {
+    if (texte != texte_) {
+        texte_ = texte;
+        update();
+    }
+}
+
 void BarreProgression::paintEvent(QPaintEvent* /*evenement*/) {
     QPainter p(this);
     const QRect r = rect();
@@ -24,9 +31,26 @@ void BarreProgression::paintEvent(QPaintEvent* /*evenement*/) {
 
     const QRect interieur = r.adjusted(2, 2, -2, -2);
     const long long etendue = static_cast<long long>(maximum()) - minimum();
-    if (etendue <= 0 || value() <= minimum()) {
-        return;
+    if (etendue > 0 && value() > minimum()) {
+        Blocs(p, interieur, etendue);
     }
+    if (!texte_.isEmpty()) {
+        // Black on a white halo reads on the blocks and on the groove alike.
+        QFont police = font();
+        police.setPixelSize(std::max(8, r.height() - 2));
+        p.setFont(police);
+        const QRect zone = r.adjusted(0, -1, 0, 1);
+        p.setPen(QColor(255, 255, 255));
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            p.drawText(zone.translated(d), Qt::AlignCenter, texte_);
+        }
+        p.setPen(QColor(0, 0, 0));
+        p.drawText(zone, Qt::AlignCenter, texte_);
+    }
+}
+
+void BarreProgression::Blocs(QPainter& p, const QRect& interieur, long long etendue) {
+    const QPalette& pal = palette();
     const int plein = static_cast<int>(interieur.width() *
                                        (static_cast<long long>(value()) - minimum()) / etendue);
     constexpr int Bloc = 6;

@@ -6,6 +6,8 @@
 
 #include <QProgressBar>
 
+class QPainter;
+
 namespace valdorne {
 
 class BarreProgression : public QProgressBar {
@@ -13,8 +15,17 @@ class BarreProgression : public QProgressBar {
   public:
     explicit BarreProgression(QWidget* parent);
 
+    // Drawn over the blocks (the percentage and the time left while a
+    // command runs); empty: none.
+    void ChangerTexte(const QString& texte);
+    QString text() const override { return texte_; }
+
   protected:
     void paintEvent(QPaintEvent* evenement) override;
+
+  private:
+    void Blocs(QPainter& p, const QRect& interieur, long long etendue);
+    QString texte_;
 };
 
 }  // namespace valdorne

@@ -36,6 +36,20 @@ class ProgressionFenetre : public Progression {
     int maximum_ = 0;
 };
 
+// The engine's command, with the screen told that it holds the bus until it
+// returns (before anything of its result is shown).
+template <class Commande>
+auto PendantCommande(Ecran& ecran, Commande&& commande) {
+    struct Tenue {
+        Ecran& ecran;
+        explicit Tenue(Ecran& e) : ecran(e) { ecran.CommandeEnCours(true); }
+        ~Tenue() { ecran.CommandeEnCours(false); }
+        Tenue(const Tenue&) = delete;
+        Tenue& operator=(const Tenue&) = delete;
+    } tenue(ecran);
+    return commande();
+}
+
 // What a command's end shows when it ran to its end.
 struct Fin {
     bool BarrePleine = false;      // the bar shows the whole run before the box
@@ -94,7 +108,8 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
 template <class Bus>
 ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutLecture);
-    const ResultatLecture r = LireMemoire(etat, bus, progression);
+    const ResultatLecture r =
+        PendantCommande(ecran, [&] { return LireMemoire(etat, bus, progression); });
     Conclure(ecran, r, progression, fenetre::TitreLecture,
              {.Texte = fenetre::TexteLecture(r), .TexteArret = fenetre::TexteArretLecture()});
     return r;
@@ -116,8 +131,8 @@ template <class Bus>
 ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                              std::span<const Plage> plages) {
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
-    const ResultatProgrammation r =
-        valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages); });
     ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
     return r;
 }
@@ -130,7 +145,8 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
         return Plages(etat, bus, ecran, {&tout, 1});
     }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
-    const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerMemoire(etat, bus, progression, cible); });
     ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);
     return r;
 }
@@ -138,7 +154,8 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
 template <class Bus>
 ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
-    const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
+    const ResultatComparaison r =
+        PendantCommande(ecran, [&] { return ComparerMemoire(etat, bus, progression); });
     Conclure(ecran, r, progression, fenetre::TitreComparaison,
              {.StatutFin = fenetre::StatutComparaisonFinie,
               .Texte = fenetre::TexteComparaison(r),
@@ -180,7 +197,8 @@ ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecr
 }
 
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
-    const Autodetection d = DetecterProgrammateur(port, etat, classe);
+    const Autodetection d =
+        PendantCommande(ecran, [&] { return DetecterProgrammateur(port, etat, classe); });
     if (d.Trouve != 0) {
         etat.AdressePort = AdresseDuLPT(d.Trouve);
     }

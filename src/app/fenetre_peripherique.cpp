@@ -6,20 +6,20 @@
 // keep a copy of a good read, mark the menu item of the port chosen.
 #include <QDialog>
 
+#include "app/conduite_peripherique.h"
 #include "app/fenetre_principale.h"
 #include "bus/autodetection.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
-#include "app/conduite_peripherique.h"
 #include "textes/surete.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    const ResultatLecture r = bus_ != nullptr
-                                  ? conduite::LectureMemoire(etat_, *bus_, Rapport())
-                                  : conduite::LectureMemoire(etat_, port_, Rapport());
+    EffacerDifferences();  // the chip's bytes come again
+    const ResultatLecture r = bus_ != nullptr ? conduite::LectureMemoire(etat_, *bus_, Rapport())
+                                              : conduite::LectureMemoire(etat_, port_, Rapport());
     if (r.Lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
@@ -35,6 +35,9 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
+    // The chip changes: what the last comparison found is gone with it. (No
+    // verify follows a programming here; a comparison marks anew.)
+    EffacerDifferences();
     const ResultatProgrammation r =
         bus_ != nullptr ? conduite::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
                         : conduite::ProgrammerMemoire(etat_, port_, Rapport(), cible);
@@ -44,10 +47,12 @@ void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
 }
 
 void FenetrePrincipale::Comparer() {
-    if (bus_ != nullptr) {
-        conduite::Comparer(etat_, *bus_, Rapport());
-    } else {
-        conduite::Comparer(etat_, port_, Rapport());
+    EffacerDifferences();
+    const ResultatComparaison r = bus_ != nullptr ? conduite::Comparer(etat_, *bus_, Rapport())
+                                                  : conduite::Comparer(etat_, port_, Rapport());
+    // Once the box is closed: every differing byte marked, the grid on the first.
+    if (r.Reussie()) {
+        MarquerDifferences(r.Differences);
     }
 }
 
@@ -60,8 +65,7 @@ void FenetrePrincipale::LPTactif(int numero) {
 void FenetrePrincipale::AutodetectionClick() {
     // The item is marked once the box has been closed, as the command returns.
     // The probes keep to the selected chip's timing, which may be in the socket.
-    MarquerPort(
-        conduite::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
+    MarquerPort(conduite::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
 }
 
 void FenetrePrincipale::TestduportparalleleClick() {

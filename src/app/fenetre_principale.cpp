@@ -18,9 +18,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -31,12 +33,14 @@
 #include "app/boutons.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
+#include "app/garde_commande.h"
 #include "app/glyphes.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/arret.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
 
@@ -104,6 +108,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    garde_ = std::make_unique<GardeCommande>(boutonArreter_, [this] { DemanderArret(); });
     grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
@@ -157,6 +162,14 @@ void FenetrePrincipale::ConstruireControles() {
     progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
+    // Beside the bar, which makes room for it while a command runs.
+    boutonArreter_ = Placer(new QPushButton(Q(textes::fenetre::BoutonArreter), client),
+                            "BoutonArreter", 433, 357, 78, 19);
+    boutonArreter_->setToolTip(Q(textes::fenetre::BulleArreter));
+    boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
+    boutonArreter_->setFont(PoliceMsSansSerif(12));
+    boutonArreter_->hide();
+    connect(boutonArreter_, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
     radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
     radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
@@ -425,6 +438,12 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
         case G::RetablirModification:
             RetablirModification();
             break;
+        case G::DifferenceSuivante:
+            AllerDifference(+1);
+            break;
+        case G::DifferencePrecedente:
+            AllerDifference(-1);
+            break;
     }
 }
 
@@ -598,6 +617,9 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 }
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
+    if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        EffacerDifferences();  // they were those of other bytes, or of another type
+    }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
             if (c.Fin - c.Debut == 1) {
@@ -792,6 +814,59 @@ void FenetrePrincipale::Enregistrer() {
     }
 }
 
+// ---- differences -------------------------------------------------------------------
+
+const std::vector<int>& FenetrePrincipale::Differences() const {
+    return grille_->Modele().Marques();
+}
+
+void FenetrePrincipale::MarquerDifferences(const std::vector<Difference>& differences) {
+    std::vector<int> adresses;
+    adresses.reserve(differences.size());
+    for (const Difference& d : differences) {
+        adresses.push_back(d.Adresse);
+    }
+    grille_->Modele().Marquer(std::move(adresses));
+    differenceCourante_ = -1;
+    if (!differences.empty()) {
+        AllerDifference(+1);
+    }
+}
+
+void FenetrePrincipale::EffacerDifferences() {
+    if (!Differences().empty()) {
+        grille_->Modele().Marquer({});
+    }
+    differenceCourante_ = -1;
+}
+
+void FenetrePrincipale::AllerDifference(int sens) {
+    const auto& marques = Differences();
+    if (marques.empty()) {
+        Rapport().Bip();
+        return;
+    }
+    const int n = static_cast<int>(marques.size());
+    differenceCourante_ = differenceCourante_ < 0
+                              ? (sens > 0 ? 0 : n - 1)
+                              : (differenceCourante_ + (sens > 0 ? 1 : n - 1)) % n;
+    MontrerDifference();
+}
+
+void FenetrePrincipale::MontrerDifference() {
+    const int adresse = Differences()[static_cast<std::size_t>(differenceCourante_)];
+    // On the side the user works on, the hex cell or the character.
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(adresse) : D::ColonneCaracDe(adresse);
+    Rapport().FocusGrille();
+    grille_->AllerA(colonne, D::LigneDe(adresse));
+    grille_->scrollTo(grille_->Modele().IndexCellule(colonne, D::LigneDe(adresse)));
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
+    Rapport().Statut(
+        textes::fenetre::TexteDifference(differenceCourante_ + 1,
+                                         static_cast<int>(Differences().size()), adresse, chiffres),
+        FondStatut::Repos);
+}
+
 void FenetrePrincipale::AnnulerModification() {
     etat_.Buffer.Annuler();
     Rapport().FocusGrille();
@@ -835,12 +910,73 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     statut_->repaint();
 }
 
+namespace {
+
+long long Maintenant() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
+    debutCommande_ = Maintenant();
 }
 
 void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
+    if (!enCours_) {
+        return;
+    }
+    const long long maintenant = Maintenant();
+    const int maximum = progression_->maximum();
+    if (maximum > 0 && position > 0) {
+        const long long ecoule = maintenant - debutCommande_;
+        const int pourcent = static_cast<int>(100LL * std::min(position, maximum) / maximum);
+        // The pace so far says the time left, once it has been seen for a while.
+        int restantes = -1;
+        if (ecoule >= 500 && position < maximum) {
+            const long long reste = ecoule * (maximum - position) / position;
+            restantes = static_cast<int>((reste + 999) / 1000);
+        }
+        progression_->ChangerTexte(Q(textes::fenetre::TexteBarre(pourcent, restantes)));
+    }
+    // The command runs on this thread: the window hears Escape, the stop
+    // button and the window system between two steps. The signal pipe waits
+    // for the command's end, as it always has.
+    if (maintenant - derniereBoucle_ >= 30) {
+        derniereBoucle_ = maintenant;
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+void FenetrePrincipale::CommandeEnCours(bool enCours) {
+    if (enCours == enCours_) {
+        return;
+    }
+    enCours_ = enCours;
+    interruption::OublierArret();
+    if (enCours) {
+        derniereBoucle_ = 0;  // the first step shows the button at once
+        progression_->setFixedWidth(422);
+        boutonArreter_->setEnabled(true);
+        boutonArreter_->show();
+        garde_->Activer();
+    } else {
+        garde_->Desactiver();
+        boutonArreter_->hide();
+        progression_->setFixedWidth(503);
+        progression_->ChangerTexte({});
+    }
+}
+
+void FenetrePrincipale::DemanderArret() {
+    if (enCours_) {
+        interruption::DemanderArret();
+        boutonArreter_->setEnabled(false);  // heard: the command stops at its next byte
+    }
 }
 
 void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {

@@ -54,6 +54,9 @@ constexpr Commande Commandes[] = {
     {.NomObjet = "N13", .DansMenu = Buffer},
     {.NomObjet = "OptionAnnuler", .Libelle = "Ann&uler", .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
     {.NomObjet = "OptionRetablir", .Libelle = "&Rétablir", .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},
+    {.NomObjet = "N14", .DansMenu = Buffer},
+    {.NomObjet = "OptionDifferenceSuivante", .Libelle = "Différence sui&vante", .Raccourci = "F3", .DansMenu = Buffer, .Action = DifferenceSuivante},
+    {.NomObjet = "OptionDifferencePrecedente", .Libelle = "Différence &précédente", .Raccourci = "F2", .DansMenu = Buffer, .Action = DifferencePrecedente},
 
     {.NomObjet = "OptionPCF8582", .Libelle = "PCF8&582 - (256 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "PCF8582 (256 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{0}},
     {.NomObjet = "Option24C00", .Libelle = "24C0&0 - (16 octets)", .Groupe = 200, .DansMenu = Memoire, .Controle = "ComboBox", .TexteControle = "24C00 (16 o)", .BulleControle = BulleType, .Action = ChoixMemoire, .Argument = IndexType{1}},

@@ -45,6 +45,8 @@ enum class Gestionnaire {
     AProposClick,
     AnnulerModification,   // the last change of the buffer undone
     RetablirModification,  // and done again
+    DifferenceSuivante,    // the grid to the next byte the last comparison found different
+    DifferencePrecedente,  // and to the one before
 };
 
 struct NumeroLPT {
