@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -906,7 +907,18 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
                                        ? QColor(Qt::black)
                                        : palette().color(QPalette::Button));
     statut_->setPalette(pal);
-    statut_->setText(Q(texte));
+    // The line holds about twenty characters at its size: a longer text (a
+    // difference among thousands) takes a smaller one rather than lose its end.
+    const QString q = Q(texte);
+    const int largeur = statut_->contentsRect().width() - 4;
+    int taille = 17;
+    while (taille > 11 && QFontMetrics(PoliceMsSansSerif(taille)).horizontalAdvance(q) > largeur) {
+        --taille;
+    }
+    if (statut_->font() != PoliceMsSansSerif(taille)) {
+        statut_->setFont(PoliceMsSansSerif(taille));
+    }
+    statut_->setText(q);
     statut_->repaint();
 }
 
