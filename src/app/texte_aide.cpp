@@ -232,6 +232,19 @@ barre de progression avance.
   Relit la mémoire et compte les octets qui
   diffèrent du buffer, sans modifier le buffer.
   Attention : ici Ctrl+C compare, il ne copie pas !
+  Ensuite, la grille marque en orange chaque octet
+  qui diffère et se place sur le premier ; F3 et F2
+  (menu Buffer) vont au suivant et au précédent, et
+  la ligne d'état dit lequel, sur combien, à quelle
+  adresse.
+
+  Échap, ou le bouton "Arrêter" près de la barre de
+  progression, arrête la lecture, la programmation
+  ou la comparaison en cours à l'octet suivant ; un
+  message dit où elle en est restée. Pendant une
+  opération, les autres touches et clics attendent ;
+  la barre indique le pourcentage et le temps
+  restant.
 
   Pendant ces opérations, le programmateur est
   alimenté ; il est coupé dès la fin de chacune,
