@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "buffer/disposition_grille.h"
 #include "commun/interruption.h"
@@ -152,6 +155,25 @@ TEST_F(Arret, PendantLaCommandeLesAutresTouchesEtClicsAttendent) {
     ASSERT_EQ(repondeur.boites.size(), 1u);  // the comparison's own, to its end
     EXPECT_EQ(repondeur.boites[0].titre, "Comparaison Buffer / Mémoire :");
     EXPECT_EQ(espion.Compte(Evenement::Sorte::ProgressionMaximum), 1);  // no read followed
+}
+
+// A key the user presses while the command runs comes through the window
+// system's queue: the progress lets it in between two steps.
+TEST_F(Arret, UneToucheEnFileEstEntendueEntreDeuxPas) {
+    RemplirBuffer([](int) { return 0x00; });
+    Oublier();
+    Pendant(0, [&] {
+        QCoreApplication::postEvent(
+            &Grille(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        // A step as slow as a real chip's page: the queue turns at the next one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    });
+    Touche(Qt::Key_M);
+    espion.apres = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].texte.rfind("Programmation arrêtée", 0), 0u)
+        << repondeur.boites[0].texte;
+    EXPECT_LT(std::count(banc.Puce().Contenu().begin(), banc.Puce().Contenu().end(), 0x00), 2048);
 }
 
 }  // namespace
