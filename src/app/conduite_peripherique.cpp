@@ -52,10 +52,11 @@ auto PendantCommande(Ecran& ecran, Commande&& commande) {
 
 // What a command's end shows when it ran to its end.
 struct Fin {
-    bool BarrePleine = false;      // the bar shows the whole run before the box
-    std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
-    std::string Texte{};           // the box's text; no box when empty
-    std::string TexteArret{};      // the box after a stop the user asked
+    bool BarrePleine = false;       // the bar shows the whole run before the box
+    std::string_view StatutFin{};   // the status line while the box is open; empty: unchanged
+    std::string Texte{};            // the box's text; no box when empty
+    std::string TexteArret{};       // the box after a stop the user asked
+    std::string_view TitreArret{};  // its caption; empty: the command's
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
@@ -81,7 +82,8 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         // The user's stop: the adapter is off and the window stays; what the
         // command left is said as for any other end.
         ecran.Statut(fenetre::StatutArrete, FondStatut::Operation);
-        ecran.Message(fin.TexteArret, titre, Icone::Avertissement);
+        ecran.Message(fin.TexteArret, fin.TitreArret.empty() ? titre : fin.TitreArret,
+                      Icone::Avertissement);
         ecran.Statut("", FondStatut::Repos);
         ecran.FocusGrille();
         return;
@@ -111,7 +113,9 @@ ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     const ResultatLecture r =
         PendantCommande(ecran, [&] { return LireMemoire(etat, bus, progression); });
     Conclure(ecran, r, progression, fenetre::TitreLecture,
-             {.Texte = fenetre::TexteLecture(r), .TexteArret = fenetre::TexteArretLecture()});
+             {.Texte = fenetre::TexteLecture(r),
+              .TexteArret = fenetre::TexteArretLecture(),
+              .TitreArret = fenetre::TitreArretLecture});
     return r;
 }
 

@@ -14,6 +14,8 @@ namespace valdorne::textes::fenetre {
 inline constexpr std::string_view BoutonArreter = "Arrêter";
 inline constexpr std::string_view BulleArreter = "Arrêter la commande en cours (Échap)";
 inline constexpr std::string_view StatutArrete = "Commande arrêtée";
+// The read's own caption speaks of an error: a stop asked is none.
+inline constexpr std::string_view TitreArretLecture = "Lecture de la mémoire :";
 
 // The bar's text: "42 %", and the time left once it can be told
 // ("42 % — 6 s restantes"); secondesRestantes < 0: not yet known.

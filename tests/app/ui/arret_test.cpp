@@ -129,6 +129,27 @@ TEST_F(Arret, LaProgrammationArreteeDitJusquOuElleEstAllee) {
     EXPECT_LT(ecrits, 2048);
 }
 
+TEST_F(Arret, LaLectureArreteeGardeLesOctetsLusQueCtrlZRetire) {
+    auto& puce = banc.Puce().Contenu();
+    for (std::size_t i = 0; i < puce.size(); ++i) {
+        puce[i] = static_cast<std::uint8_t>(i * 3);
+    }
+    RemplirBuffer([](int) { return 0xEE; });
+    const auto avant = etat.Buffer;
+    Oublier();
+    Pendant(512, [&] { QTest::keyClick(&Grille(), Qt::Key_Escape); });
+    Touche(Qt::Key_L);
+    espion.apres = nullptr;
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(repondeur.boites[0].titre, "Lecture de la mémoire :");
+    // The start from the chip, the rest as it was.
+    EXPECT_EQ(etat.Buffer[0x100], puce[0x100]);
+    EXPECT_EQ(etat.Buffer[2047], 0xEE);
+    EXPECT_TRUE(etat.Buffer.Modifie());  // not the chip's whole image
+    Touche(Qt::Key_Z);
+    EXPECT_EQ(etat.Buffer, avant);
+}
+
 TEST_F(Arret, PendantLaCommandeLesAutresTouchesEtClicsAttendent) {
     RemplirBuffer([](int) { return 0x33; });
     const auto avant = etat.Buffer;
