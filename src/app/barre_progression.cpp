@@ -17,10 +17,18 @@ void BarreProgression::ChangerTexte(const QString& texte) {
     }
 }
 
+void BarreProgression::ChangerReserve(int pixels) {
+    if (pixels != reserve_) {
+        reserve_ = pixels;
+        update();
+    }
+}
+
 void BarreProgression::paintEvent(QPaintEvent* /*evenement*/) {
     QPainter p(this);
-    const QRect r = rect();
     const QPalette& pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Window));
+    const QRect r = rect().adjusted(0, 0, -std::min(reserve_, width() / 2), 0);
     p.fillRect(r, pal.color(QPalette::Button));
     p.setPen(pal.color(QPalette::Dark));
     p.drawLine(r.topLeft(), r.topRight());

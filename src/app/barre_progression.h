@@ -19,6 +19,8 @@ class BarreProgression : public QProgressBar {
     // command runs); empty: none.
     void ChangerTexte(const QString& texte);
     QString text() const override { return texte_; }
+    // Pixels left free at the right end (for a button over it), 0 for none.
+    void ChangerReserve(int pixels);
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -26,6 +28,7 @@ class BarreProgression : public QProgressBar {
   private:
     void Blocs(QPainter& p, const QRect& interieur, long long etendue);
     QString texte_;
+    int reserve_ = 0;
 };
 
 }  // namespace valdorne
