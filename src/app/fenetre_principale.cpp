@@ -743,8 +743,10 @@ void FenetrePrincipale::AfficherBuffer() {
     const int index = etat_.IndexSelection;
     // A five-digit address takes a few pixels from the value beside it.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
-    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    // Their design places: in a grown window they follow the bottom right corner.
+    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
+    client_->Replacer(legendeValeur_,
+                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
