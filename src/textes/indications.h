@@ -37,5 +37,8 @@ std::string BusI2cUtilise(std::string_view chemin, int adresse);
 inline constexpr std::string_view BulleBusI2c =
     "Les commandes de la mémoire passent par ce bus I2C du noyau, vers la puce à cette "
     "adresse (7 bits).";
+inline constexpr std::string_view BulleCh341aUtilise =
+    "Les commandes de la mémoire passent par ce programmateur USB, vers la puce à cette "
+    "adresse (7 bits).";
 
 }  // namespace valdorne::textes::fenetre
