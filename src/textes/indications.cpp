@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textes/indications.h"
 
-#include <cstdio>
+#include "commun/hexa.h"
 
 namespace valdorne::textes::fenetre {
 
 namespace {
-
-std::string Hexa(int valeur, int chiffres) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "$%0*X", chiffres, static_cast<unsigned>(valeur));
-    return texte;
-}
 
 std::string NomType(int index) {
     return std::string(CatalogueMemoires[static_cast<std::size_t>(index)].Type);
@@ -45,7 +39,8 @@ std::string Repetition(const RepetitionLecture& r, const EntreeMemoire& type) {
 }
 
 std::string IndicationAdresse(RefusAdresse refus, int tailleMemoire) {
-    const std::string etendue = "de $0000 à " + Hexa(tailleMemoire - 1, 4);
+    const std::string etendue =
+        "de $0000 à " + HexaDollar(static_cast<unsigned>(tailleMemoire - 1), 4);
     switch (refus) {
         case RefusAdresse::Aucun:
         case RefusAdresse::Vide:
@@ -64,7 +59,8 @@ std::string FichierRecentDisparu(std::string_view chemin) {
 }
 
 std::string BusI2cUtilise(std::string_view chemin, int adresse) {
-    return "Bus " + std::string(chemin) + ", adresse " + Hexa(adresse, 2);
+    return "Bus " + std::string(chemin) + ", adresse " +
+           HexaDollar(static_cast<unsigned>(adresse), 2);
 }
 
 }  // namespace valdorne::textes::fenetre
