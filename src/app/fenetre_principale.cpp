@@ -32,6 +32,7 @@
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
 #include "app/glyphes.h"
+#include "app/langue_fenetre.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
@@ -129,8 +130,8 @@ void FenetrePrincipale::ConstruireControles() {
         Placer(new BoutonPlat(DessinerGlyphe(b.nom), client), b.nom, b.x, b.y, b.largeur,
                b.hauteur);
     }
-    auto* label1 = Placer(new QLabel(QStringLiteral("Remplissage du buffer"), client), "Label1",
-                          320, 1, 201, 16);
+    auto* label1 =
+        Placer(new QLabel(tr("Remplissage du buffer"), client), "Label1", 320, 1, 201, 16);
     label1->setAlignment(Qt::AlignCenter);
 
     grille_ = Placer(new GrilleOctets(client), "StringGrid1", 8, 48, 601, 310);
@@ -176,12 +177,12 @@ void FenetrePrincipale::ConstruireControles() {
     legendeAdresse_ =
         Placer(new QLabel(QStringLiteral("$0000"), client), "StaticText2", 210, 380, 42, 17);
     legendeAdresse_->setAlignment(Qt::AlignCenter);
-    legendeAdresse_->setToolTip(QStringLiteral("Adresse HEXA"));
+    legendeAdresse_->setToolTip(tr("Adresse HEXA"));
     legendeValeur_ =
         Placer(new QLabel(QStringLiteral("$FF = 255"), client), "StaticText1", 253, 380, 64, 17);
     legendeValeur_->setAlignment(Qt::AlignCenter);
     legendeValeur_->setFont(PoliceMsSansSerif(13));
-    legendeValeur_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
+    legendeValeur_->setToolTip(tr("Donnée : $[HEXA] = [Décimal]"));
 
     boiteHexa_ =
         Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
@@ -211,13 +212,13 @@ void FenetrePrincipale::ConstruireControles() {
         }
         QWidget* w = Controle(c.Controle);
         if (!c.BulleControle.empty()) {
-            w->setToolTip(Q(c.BulleControle));
+            w->setToolTip(Traduit("Commandes", c.BulleControle));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
-            items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
+            items[static_cast<std::size_t>(type->Valeur)] = Traduit("Commandes", c.TexteControle);
         } else if (auto* bouton = qobject_cast<QAbstractButton*>(w);
                    bouton != nullptr && !c.TexteControle.empty()) {
-            bouton->setText(Q(c.TexteControle));
+            bouton->setText(Traduit("Commandes", c.TexteControle));
         }
     }
     for (const QString& item : items) {
@@ -241,7 +242,7 @@ void FenetrePrincipale::ConstruireMenus() {
 
     std::map<Menu, QMenu*> menus;
     for (const MenuPrincipal& m : MenusPrincipaux()) {
-        QMenu* menu = barre->addMenu(Q(m.Libelle));
+        QMenu* menu = barre->addMenu(Traduit("Commandes", m.Libelle));
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
@@ -249,7 +250,8 @@ void FenetrePrincipale::ConstruireMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
         QMenu* menu = menus.at(c.DansMenu);
-        QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
+        QAction* action = c.Separateur() ? menu->addSeparator()
+                                         : menu->addAction(Traduit("Commandes", c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
         if (!c.Raccourci.empty()) {
@@ -336,7 +338,7 @@ void FenetrePrincipale::Executer(const Commande& c) {
         case G::SauverFichier:
             if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
                 Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                                  "Erreur d'enregistrement...", Icone::Aucune);
+                                  tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
             }
             break;
         case G::QuitterProgramme:
@@ -548,7 +550,7 @@ void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) 
     grille_->ChangerFond(CouleurRafraichissement);
     grille_->viewport()->repaint();
     Ecran& ecran = Rapport();
-    ecran.Statut("Mise à jour du buffer", FondStatut::Operation);
+    ecran.Statut(tr("Mise à jour du buffer").toStdString(), FondStatut::Operation);
 
     const int taille = etat_.TailleMemoire;
     grille_->ChangerNombreLignes(D::NombreLignes(taille));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Valdorne window program.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
     if (!lecture.Erreur.empty()) {
         std::fprintf(stderr, "valdorne: %s\nTry 'valdorne --help'.\n", lecture.Erreur.c_str());
         return 2;
+    }
+    try {
+        application.ChoisirLangue(lecture.Options.Langue);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "valdorne: %s\n", e.what());
+        return 1;
     }
     // The window works all the same in the current folder.
     const std::string probleme = PreparerDossierTravail(lecture.Options);

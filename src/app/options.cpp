@@ -164,6 +164,13 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 return lecture;
             }
             o.AdressePuce = static_cast<int>(adresse);
+        } else if (valeur("--language", i, v)) {
+            const std::optional<LangueFenetre> langue = LangueDuCode(v);
+            if (!langue) {
+                lecture.Erreur = "--language takes fr or en, not '" + v + "'";
+                return lecture;
+            }
+            o.Langue = *langue;
         } else if (a == "--direct") {
             o.Direct = true;
         } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
@@ -234,12 +241,13 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
-    std::string t =
-        "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
-        "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
-        " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-        " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
-        " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" + "OPTIONS: --data-folder, --slow N\n";
+    std::string t = "Usage: " + p +
+                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+                    " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
+                    marge + " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" +
+                    "OPTIONS: --data-folder, --slow N, --language LANG\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -303,16 +311,19 @@ cannot be used, the command that needs it says why and what to do.
                        instead of the current folder: the settings file
                        D2A-DAR.CFG is read and written there. The desktop
                        entry starts the program so.
+  --language LANG      The window's language: fr (French, the default) or en
+                       (English). Qt's own dialogs follow it.
   FILE                 Load FILE into the buffer once the window is shown,
-                       as "Ouvrir un fichier" would, report box included:
+                       as "Ouvrir un fichier" (Open a file) would, report box
+                       included:
                        Intel HEX when the name ends in .hex, .ihx or .ihex,
                        a binary image otherwise. Put -- before a name that
                        starts with -.
   -h, --help           Show this text.
       --version        Show the version.
 
-The options choose the hardware, the working folder and a file to open:
-the window, its texts and its commands are the same with or without them.
+The options choose the hardware, the working folder, the language and a file
+to open: the window and its commands are the same with or without them.
 )";
     return t;
 }
