@@ -2,427 +2,762 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr">
 <context>
+    <name>Commandes</name>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Action</translation>
+    </message>
+    <message>
+        <source>&amp;Buffer</source>
+        <translation>&amp;Buffer</translation>
+    </message>
+    <message>
+        <source>&amp;Mémoire</source>
+        <translation>&amp;Memory</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Informations</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>Type de mémoire I2C</source>
+        <translation>I2C memory type</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un fichier</source>
+        <translation>&amp;Open a file</translation>
+    </message>
+    <message>
+        <source>Charger le buffer depuis un fichier</source>
+        <translation>Load the buffer from a file</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Sauvegarder le contenu du buffer dans un fichier</source>
+        <translation>Save the buffer&apos;s content to a file</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Lecture</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>Lire le contenu de la mémoire</source>
+        <translation>Read the memory&apos;s content</translation>
+    </message>
+    <message>
+        <source>&amp;Programmer l&apos;octet</source>
+        <translation>&amp;Program the byte</translation>
+    </message>
+    <message>
+        <source>Programmer l&apos;octet sélectionné</source>
+        <translation>Program the selected byte</translation>
+    </message>
+    <message>
+        <source>Programmer la &amp;Mémoire</source>
+        <translation>Program the &amp;Memory</translation>
+    </message>
+    <message>
+        <source>Programmer la totalité de la mémoire</source>
+        <translation>Program the whole memory</translation>
+    </message>
+    <message>
+        <source>&amp;Comparer</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <source>Comparer les contenus du buffer et de la mémoire</source>
+        <translation>Compare the buffer with the memory</translation>
+    </message>
+    <message>
+        <source>T&amp;out à $00</source>
+        <translation>All to $&amp;00</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des $00</source>
+        <translation>Fill the buffer with $00</translation>
+    </message>
+    <message>
+        <source>Tout à $&amp;FF</source>
+        <translation>All to $&amp;FF</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des $FF</source>
+        <translation>Fill the buffer with $FF</translation>
+    </message>
+    <message>
+        <source>&amp;Espaces</source>
+        <translation>&amp;Spaces</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des espaces</source>
+        <translation>Fill the buffer with spaces</translation>
+    </message>
+    <message>
+        <source>&amp;Aléatoire</source>
+        <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des valeurs aléatoires</source>
+        <translation>Fill the buffer with random values</translation>
+    </message>
+    <message>
+        <source>&amp;Incrémenté</source>
+        <translation>&amp;Incrementing</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des valeurs croissantes</source>
+        <translation>Fill the buffer with increasing values</translation>
+    </message>
+    <message>
+        <source>&amp;Décrémenté</source>
+        <translation>&amp;Decrementing</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec des valeurs décroissantes</source>
+        <translation>Fill the buffer with decreasing values</translation>
+    </message>
+    <message>
+        <source>Octet &amp;Sélectionné</source>
+        <translation>Selec&amp;ted byte</translation>
+    </message>
+    <message>
+        <source>Remplir le buffer avec la valeur sélectionnée dans la grille</source>
+        <translation>Fill the buffer with the value selected in the grid</translation>
+    </message>
+    <message>
+        <source>&amp;Complémenté</source>
+        <translation>&amp;Complemented</translation>
+    </message>
+    <message>
+        <source>Complémenter le buffer</source>
+        <translation>Complement the buffer</translation>
+    </message>
+    <message>
+        <source>[&amp;B7..B0]&lt;-&gt;[B0..B7]</source>
+        <translation>[&amp;B7..B0]&lt;-&gt;[B0..B7]</translation>
+    </message>
+    <message>
+        <source>Jeu de caractères ANSI (&amp;Windows)</source>
+        <translation>ANSI character set (&amp;Windows)</translation>
+    </message>
+    <message>
+        <source>&amp;Win</source>
+        <translation>&amp;Win</translation>
+    </message>
+    <message>
+        <source>Buffer avec le jeu de caractères ANSI (Windows)</source>
+        <translation>Show the buffer in the ANSI character set (Windows)</translation>
+    </message>
+    <message>
+        <source>Jeu de caractères OEM (&amp;Dos)</source>
+        <translation>OEM character set (D&amp;OS)</translation>
+    </message>
+    <message>
+        <source>&amp;Dos</source>
+        <translation>&amp;Dos</translation>
+    </message>
+    <message>
+        <source>Buffer avec le jeu de caractères OEM (Dos)</source>
+        <translation>Show the buffer in the OEM character set (DOS)</translation>
+    </message>
+    <message>
+        <source>PCF8&amp;582 - (256 octets)</source>
+        <translation>PCF8&amp;582 - (256 bytes)</translation>
+    </message>
+    <message>
+        <source>PCF8582 (256 o)</source>
+        <translation>PCF8582 (256 B)</translation>
+    </message>
+    <message>
+        <source>24C0&amp;0 - (16 octets)</source>
+        <translation>24C0&amp;0 - (16 bytes)</translation>
+    </message>
+    <message>
+        <source>24C00 (16 o)</source>
+        <translation>24C00 (16 B)</translation>
+    </message>
+    <message>
+        <source>24C0&amp;1 - (128 octets)</source>
+        <translation>24C0&amp;1 - (128 bytes)</translation>
+    </message>
+    <message>
+        <source>24C01 (128 o)</source>
+        <translation>24C01 (128 B)</translation>
+    </message>
+    <message>
+        <source>24C0&amp;2 - (256 octets)</source>
+        <translation>24C0&amp;2 - (256 bytes)</translation>
+    </message>
+    <message>
+        <source>24C02 (256 o)</source>
+        <translation>24C02 (256 B)</translation>
+    </message>
+    <message>
+        <source>24C0&amp;4 - (512 octets)</source>
+        <translation>24C0&amp;4 - (512 bytes)</translation>
+    </message>
+    <message>
+        <source>24C04 (512 o)</source>
+        <translation>24C04 (512 B)</translation>
+    </message>
+    <message>
+        <source>24C0&amp;8 - (1024 octets)</source>
+        <translation>24C0&amp;8 - (1024 bytes)</translation>
+    </message>
+    <message>
+        <source>24C08 (1 ko)</source>
+        <translation>24C08 (1 KB)</translation>
+    </message>
+    <message>
+        <source>24C1&amp;6 - (2048 octets)</source>
+        <translation>24C1&amp;6 - (2048 bytes)</translation>
+    </message>
+    <message>
+        <source>24C16 (2 ko)</source>
+        <translation>24C16 (2 KB)</translation>
+    </message>
+    <message>
+        <source>24C&amp;32 - (4096 octets)</source>
+        <translation>24C&amp;32 - (4096 bytes)</translation>
+    </message>
+    <message>
+        <source>24C32 (4 ko)</source>
+        <translation>24C32 (4 KB)</translation>
+    </message>
+    <message>
+        <source>24C64 - (81&amp;92 octets)</source>
+        <translation>24C64 - (81&amp;92 bytes)</translation>
+    </message>
+    <message>
+        <source>24C64 (8 ko)</source>
+        <translation>24C64 (8 KB)</translation>
+    </message>
+    <message>
+        <source>24&amp;C128 - (16384 octets)</source>
+        <translation>24&amp;C128 - (16384 bytes)</translation>
+    </message>
+    <message>
+        <source>24C128 (16 ko)</source>
+        <translation>24C128 (16 KB)</translation>
+    </message>
+    <message>
+        <source>24C256 - (32&amp;768 octets)</source>
+        <translation>24C256 - (32&amp;768 bytes)</translation>
+    </message>
+    <message>
+        <source>24C256 (32 ko)</source>
+        <translation>24C256 (32 KB)</translation>
+    </message>
+    <message>
+        <source>24C512 - (65536 oc&amp;tets)</source>
+        <translation>24C512 - (65536 by&amp;tes)</translation>
+    </message>
+    <message>
+        <source>24C512 (64 ko)</source>
+        <translation>24C512 (64 KB)</translation>
+    </message>
+    <message>
+        <source>Ecriture &amp;Octet par octet (lent !)</source>
+        <translation>Write &amp;byte by byte (slow!)</translation>
+    </message>
+    <message>
+        <source>Ecriture en mode &amp;Page (rapide !)</source>
+        <translation>Write in &amp;page mode (fast!)</translation>
+    </message>
+    <message>
+        <source>LPT&amp;1 (378h - 379h)</source>
+        <translation>LPT&amp;1 (378h - 379h)</translation>
+    </message>
+    <message>
+        <source>LPT&amp;2 (278h - 279h)</source>
+        <translation>LPT&amp;2 (278h - 279h)</translation>
+    </message>
+    <message>
+        <source>LPT&amp;3 (3BCh - 3BDh)</source>
+        <translation>LPT&amp;3 (3BCh - 3BDh)</translation>
+    </message>
+    <message>
+        <source>&amp;Autodétection</source>
+        <translation>&amp;Autodetect</translation>
+    </message>
+    <message>
+        <source>&amp;Test du port parallèle</source>
+        <translation>Parallel port &amp;test</translation>
+    </message>
+    <message>
+        <source>Schéma &amp;Electrique</source>
+        <translation>&amp;Wiring diagram</translation>
+    </message>
+    <message>
+        <source>Afficher le schéma électrique</source>
+        <translation>Show the wiring diagram</translation>
+    </message>
+    <message>
+        <source>&amp;Informations diverses</source>
+        <translation>&amp;Help and information</translation>
+    </message>
+    <message>
+        <source>Affichage d&apos;un texte d&apos;aide et d&apos;informations diverses</source>
+        <translation>Show the help text and other information</translation>
+    </message>
+    <message>
+        <source>A propos (&amp;Version)</source>
+        <translation>About (&amp;Version)</translation>
+    </message>
+    <message>
+        <source>Auteur / version du programme</source>
+        <translation>The program&apos;s author and version</translation>
+    </message>
+</context>
+<context>
     <name>DialoguesFichier</name>
     <message>
         <source>%1
 Ce fichier est en lecture seule.
 Essayez avec un autre nom de fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+This file is read-only.
+Try another file name.</translation>
     </message>
 </context>
 <context>
     <name>Fichiers</name>
     <message>
         <source>est introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be found</translation>
     </message>
     <message>
         <source>est un dossier, pas un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>is a folder, not a file</translation>
     </message>
     <message>
         <source>est un tube nommé (FIFO), pas un fichier ordinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>is a named pipe (FIFO), not a regular file</translation>
     </message>
     <message>
         <source>est un périphérique (mode caractère), pas un fichier ordinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>is a device (character mode), not a regular file</translation>
     </message>
     <message>
         <source>est un périphérique (mode bloc), pas un fichier ordinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>is a device (block mode), not a regular file</translation>
     </message>
     <message>
         <source>est une socket, pas un fichier ordinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>is a socket, not a regular file</translation>
     </message>
     <message>
         <source>ne peut pas être lu (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be read (%1)</translation>
     </message>
     <message>
         <source>Erreur : le fichier n&apos;est pas au format HEXA de chez Intel !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the file is not in Intel HEX format!</translation>
     </message>
     <message>
         <source>Erreur : nombre d&apos;octets de l&apos;échantillon inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the record&apos;s byte count cannot be read!</translation>
     </message>
     <message>
         <source>Erreur : trop de données sur une même ligne (maxi : 32o) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: too much data on one line (32 bytes at most)!</translation>
     </message>
     <message>
         <source>Erreur : adresse de l&apos;échantillon incorrecte !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the record&apos;s address is wrong!</translation>
     </message>
     <message>
         <source>Erreur : le nombre de données dépasse la capacité du Buffer !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the data goes beyond the buffer&apos;s capacity!</translation>
     </message>
     <message>
         <source>Erreur : absence de la somme de controle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the checksum is missing!</translation>
     </message>
     <message>
         <source>Erreur : certaines données sont invalides (non HEXA) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: some data is invalid (not hexadecimal)!</translation>
     </message>
     <message>
         <source>Erreur : mauvaise valeur de la somme de contrôle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: wrong checksum value!</translation>
     </message>
     <message>
         <source>Erreur : la ligne %1 suit l&apos;enregistrement de fin de la ligne %2 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1 follows the end record of line %2!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, l&apos;adresse $%2 reçoit $%3 après $%4 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, address $%2 gets $%3 after $%4!</translation>
     </message>
     <message>
         <source>Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the file is too large for an Intel HEX file (over 64 MiB)!</translation>
     </message>
     <message>
         <source> Valdorne  /  Fichier &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> Valdorne  /  File &quot;%1&quot;</translation>
     </message>
     <message>
         <source>fichier binaire BIN (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>binary file BIN (*.bin)</translation>
     </message>
     <message>
         <source>tout fichier binaire (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>any binary file (*.*)</translation>
     </message>
     <message>
         <source>fichier Intel HEXA (*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intel HEX file (*.hex)</translation>
     </message>
     <message>
         <source>tout fichier au format Intel HEXA (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>any file in Intel HEX format (*.*)</translation>
     </message>
     <message>
         <source>fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)</source>
-        <translation type="unfinished"></translation>
+        <translation>S-record file (*.srec *.s19 *.s28 *.s37 *.mot)</translation>
     </message>
     <message>
         <source>tout fichier au format S-record (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>any file in S-record format (*.*)</translation>
     </message>
     <message>
         <source>Ouvrir un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a file</translation>
     </message>
     <message>
         <source>Enregistrer le buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the buffer</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, le fichier n&apos;est pas au format S-record !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, the file is not in S-record format!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, certaines données sont invalides (non HEXA) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, some data is invalid (not hexadecimal)!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, nombre d&apos;octets de l&apos;enregistrement incorrect !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, the record&apos;s byte count is wrong!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, mauvaise valeur de la somme de contrôle !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, wrong checksum value!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, le nombre de données dépasse la capacité du Buffer !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, the data goes beyond the buffer&apos;s capacity!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, le nombre d&apos;enregistrements annoncé est faux !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, the record count given is wrong!</translation>
     </message>
     <message>
         <source>Erreur : ligne %1, l&apos;enregistrement de fin contient des données !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: line %1, the end record holds data!</translation>
     </message>
     <message numerus="yes">
         <source>%1 octets lus.
 Le buffer va être actualisé de l&apos;adresse $0000 à $%2.
 Avec cette mémoire de %3 octets, les adresses
 accessibles vont de $0000 à $%4...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 byte read.
+The buffer is updated from address $0000 to $%2.
+With this %3-byte memory, the addresses
+that can be reached go from $0000 to $%4...</numerusform>
+            <numerusform>%1 bytes read.
+The buffer is updated from address $0000 to $%2.
+With this %3-byte memory, the addresses
+that can be reached go from $0000 to $%4...</numerusform>
         </translation>
     </message>
     <message>
         <source>Ouverture du fichier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the file:</translation>
     </message>
     <message>
         <source>Erreur d&apos;ouverture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening error...</translation>
     </message>
     <message>
         <source>Attention...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning...</translation>
     </message>
     <message>
         <source>L&apos;analyse du fichier s&apos;est terminée avec succés !</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was read successfully!</translation>
     </message>
     <message>
         <source>Erreur : %1 %2 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 %2!</translation>
     </message>
     <message>
         <source>Le fichier ne contient aucun octet ! </source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds no bytes!</translation>
     </message>
     <message>
         <source>Erreur : %1 est un texte, ni au format HEXA de chez Intel ni au format S-record !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 is text, in neither Intel HEX nor S-record format!</translation>
     </message>
     <message>
         <source>Erreur : %1 porte le nom d&apos;un fichier %2 mais contient des données binaires !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 has the name of a %2 file but holds binary data!</translation>
     </message>
     <message>
         <source>L&apos;enregistrement n&apos;a pas pu être effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved</translation>
     </message>
     <message>
         <source>Erreur d&apos;enregistrement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving error...</translation>
     </message>
 </context>
 <context>
     <name>Glyphes</name>
     <message>
         <source>FICHIER</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>SCHEMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRES</translation>
     </message>
     <message>
         <source>OUVRIR</source>
-        <translation type="unfinished"></translation>
+        <translation>OPEN</translation>
     </message>
     <message>
         <source>SAUVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE</translation>
     </message>
     <message>
         <source>LIRE TOUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>READ THE</translation>
     </message>
     <message>
         <source>LA MEMOIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMORY</translation>
     </message>
     <message>
         <source>PROGRAMMER</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>UN OCTET</source>
-        <translation type="unfinished"></translation>
+        <translation>ONE BYTE</translation>
     </message>
     <message>
         <source>COMPARER</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPARE</translation>
     </message>
     <message>
         <source>LES DONNEES</source>
-        <translation type="unfinished"></translation>
+        <translation>THE DATA</translation>
     </message>
     <message>
         <source>ESPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPACE</translation>
     </message>
     <message>
         <source>INC.</source>
-        <translation type="unfinished"></translation>
+        <translation>INC.</translation>
     </message>
     <message>
         <source>DEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>DEC.</translation>
     </message>
     <message>
         <source>OCTET</source>
-        <translation type="unfinished"></translation>
+        <translation>BYTE</translation>
     </message>
     <message>
         <source>SELEC</source>
-        <translation type="unfinished"></translation>
+        <translation>SEL.</translation>
     </message>
     <message>
         <source>BUFFER</source>
-        <translation type="unfinished"></translation>
+        <translation>BUFFER</translation>
     </message>
     <message>
         <source>INFOS</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERSION</translation>
     </message>
 </context>
 <context>
     <name>Grille</name>
     <message>
         <source>Adr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Addr</translation>
     </message>
 </context>
 <context>
     <name>SchemaCablage</name>
     <message>
         <source>Port // du PC :</source>
-        <translation type="unfinished"></translation>
+        <translation>PC parallel port:</translation>
     </message>
     <message>
         <source>DB25 mâle coté soudures</source>
-        <translation type="unfinished"></translation>
+        <translation>Male DB25, solder side</translation>
     </message>
     <message>
         <source>Connexion de l&apos;EEPROM au port //</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiring the EEPROM to the parallel port</translation>
     </message>
     <message>
         <source>EEPROM I2C</source>
-        <translation type="unfinished"></translation>
+        <translation>I2C EEPROM</translation>
     </message>
 </context>
 <context>
     <name>Surete</name>
     <message>
         <source>%1 octet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 octets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 Kio</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 Mio</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>le fichier lu</source>
-        <translation type="unfinished"></translation>
+        <translation>the file read</translation>
     </message>
     <message>
         <source>le fichier enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>the file saved</translation>
     </message>
     <message>
         <source>l&apos;image de la mémoire simulée (--image)</source>
-        <translation type="unfinished"></translation>
+        <translation>the simulated memory&apos;s image (--image)</translation>
     </message>
     <message>
         <source>la trace du bus (--trace)</source>
-        <translation type="unfinished"></translation>
+        <translation>the bus trace (--trace)</translation>
     </message>
     <message>
         <source>Le dossier des sauvegardes %1 appartient à un autre utilisateur (uid %2) : il pourrait y lire, remplacer ou retirer les sauvegardes.
 Déplacez ce dossier, ou choisissez-en un à vous par XDG_DATA_HOME.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder %1 belongs to another user (uid %2), who could read, replace or remove the backups there.
+Move this folder away, or choose one of your own with XDG_DATA_HOME.</translation>
     </message>
     <message>
         <source>Le dossier des sauvegardes %1 est ouvert aux autres utilisateurs (%2) : ils pourraient y lire, remplacer ou retirer les sauvegardes.
 Fermez-le : chmod 700 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup folder %1 is open to other users (%2), who could read, replace or remove the backups there.
+Close it: chmod 700 %1</translation>
     </message>
     <message>
         <source> et %1 autres</source>
-        <translation type="unfinished"></translation>
+        <translation> and %1 more</translation>
     </message>
     <message>
         <source>%1 sauvegarde ancienne retirée de %2 (%3) pour rester sous sa limite de %4 : %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 older backup removed from %2 (%3) to stay under its limit of %4: %5</translation>
     </message>
     <message>
         <source>%1 sauvegardes anciennes retirées de %2 (%3) pour rester sous sa limite de %4 : %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 older backups removed from %2 (%3) to stay under its limit of %4: %5</translation>
     </message>
     <message>
         <source>Copie : dossier d&apos;autrui</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy: another&apos;s folder</translation>
     </message>
     <message>
         <source>Copie : dossier non privé</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy: folder not private</translation>
     </message>
     <message>
         <source>%1 sauvegarde retirée</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 backup removed</translation>
     </message>
     <message>
         <source>%1 sauvegardes retirées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 backups removed</translation>
     </message>
     <message>
         <source>« %1 » est à la fois %2 et %3 : l&apos;un détruirait l&apos;autre.
 Choisissez un autre fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is both %2 and %3: one would destroy the other.
+Choose another file.</translation>
     </message>
     <message>
         <source>« %1 » et « %2 » sont un seul fichier, %3 et %4 : l&apos;un détruirait l&apos;autre.
 Choisissez un autre fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; and &quot;%2&quot; are one file, %3 and %4: one would destroy the other.
+Choose another file.</translation>
     </message>
 </context>
 <context>
     <name>valdorne::FenetreAPropos</name>
     <message>
         <source> A propos du lecteur programmateur...</source>
-        <translation type="unfinished"></translation>
+        <translation> About the reader-programmer...</translation>
     </message>
     <message>
         <source>Lecteur / Valdorne</source>
-        <translation type="unfinished"></translation>
+        <translation>Reader / Valdorne</translation>
     </message>
     <message>
         <source>Version %1 - décembre 2026 - Linux, Qt 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 - December 2026 - Linux, Qt 6</translation>
     </message>
     <message>
         <source>Logiciel gratuit, libre d&apos;utilisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software, free to use.</translation>
     </message>
     <message>
         <source>Vous pouvez le copier et le distribuer librement, complet et sans modification, à condition de ne pas le vendre. Il est fourni tel quel, sans aucune garantie : vérifiez votre montage avant de le brancher, l&apos;auteur ne répond d&apos;aucun dommage fait au PC ou aux mémoires.</source>
-        <translation type="unfinished"></translation>
+        <translation>You may copy and distribute it freely, whole and unmodified, provided you do not sell it. It comes as it is, without any warranty: check your adapter before plugging it in; the author answers for no damage done to the PC or the memories.</translation>
     </message>
     <message>
         <source>Remarques et suggestions : sur le suivi du projet Valdorne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks and suggestions: on the Valdorne project&apos;s tracker.</translation>
     </message>
     <message>
         <source>Retour au programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the program</translation>
     </message>
 </context>
 <context>
     <name>valdorne::FenetreAide</name>
     <message>
         <source> Aide...</source>
-        <translation type="unfinished"></translation>
+        <translation> Help...</translation>
     </message>
     <message>
         <source>Retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>*****************************************************
@@ -457,7 +792,38 @@ SOMMAIRE :
 
   IV) Dernières améliorations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>*****************************************************
+*****************************************************
+
+                  Valdorne reader
+
+         Reader-programmer for I2C serial EEPROMs
+            on the parallel port of a Linux PC
+
+           Version @VERSION@ - December 2026
+
+*****************************************************
+*****************************************************
+
+CONTENTS:
+
+   I) General.
+      1) the I2C bus
+      2) I2C chips and memories
+      3) what the adapter and the program are for
+
+  II) The menus.
+      1) the File menu
+      2) the Action menu
+      3) the Buffer menu
+      4) the Memory menu
+      5) the Configuration menu
+      6) the Information menu
+
+ III) Miscellaneous: environment, contact...
+
+  IV) Latest improvements.
+</translation>
     </message>
     <message>
         <source>-----------------------------------------------------
@@ -507,7 +873,49 @@ broche 7 (WP) protège la mémoire contre
 l&apos;écriture ; sur la PCF8582 elle a un autre rôle
 (voir le menu Mémoire).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>-----------------------------------------------------
+I) General.
+-----------------------------------------------------
+
+1) the I2C bus
+
+The I2C bus (Inter-IC) was designed in the early
+1980s to connect the chips of one appliance
+(television, video recorder, car radio,
+motherboard...) with as few wires as possible. It
+uses only two lines besides ground:
+
+  - SDA (Serial DAta): the data line;
+  - SCL (Serial CLock): the clock line.
+
+Both lines are open-collector: any chip can pull them
+to ground, and a pull-up resistor brings them back
+high when nobody pulls them. A low level therefore
+always wins over a high one.
+
+A master chip (here the PC) provides the clock and
+starts every exchange; the slave chips (here the
+memory) answer when they recognise their address. An
+exchange starts with a START condition (SDA falls
+while SCL is high) and ends with a STOP condition
+(SDA rises while SCL is high). In between, bytes pass
+bit by bit, most significant first, and each byte is
+followed by an acknowledge bit (ACK) given by the
+chip that receives it.
+
+Every slave has a 7-bit address. For memories the
+first four bits are 1010; the next three are set by
+pins A0, A1 and A2 of the package, so that up to
+eight memories can share one bus. The programmer ties
+these three pins to ground: the memory therefore
+answers at address 1010000 (control byte $A0 for
+writing, $A1 for reading).
+
+The memory is powered between its pin 8 (+Vcc, 5 V)
+and its pin 4 (ground). On the 24Cxx, pin 7 (WP)
+protects the memory against writing; on the PCF8582
+it has another role (see the Memory menu).
+</translation>
     </message>
     <message>
         <source>2°) les circuits I2C et les mémoires
@@ -540,7 +948,32 @@ défectueuse par une neuve programmée avec le
 contenu d&apos;origine, ou simplement d&apos;utiliser ces
 mémoires dans ses propres montages.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2) I2C chips and memories
+
+Many chips speak I2C: memories, clocks, converters,
+input-output ports, display drivers, tuners, audio
+processors... Among the most common families:
+
+  - the PCF85xx family: clocks, display drivers and
+    the PCF8582, a 256-byte EEPROM;
+  - the 24Cxx family: the serial EEPROMs, from the
+    24C00 (16 bytes) to the 24C512 (65536 bytes);
+  - and many others: input-output ports, converters,
+    temperature sensors...
+
+I2C serial EEPROMs are cheap, fit in an 8-pin
+package, need only two wires and keep their data
+without power for decades. They are everywhere:
+settings of televisions and video recorders, coded
+car radios, dashboards, PC memory modules, badges,
+remote controls, printer cartridges...
+
+For the hobbyist, reading and programming them means
+saving an appliance&apos;s settings before a repair,
+replacing a faulty memory with a new one programmed
+with the original content, or simply using these
+memories in one&apos;s own projects.
+</translation>
     </message>
     <message>
         <source>3°) le but du montage et du programme
@@ -560,7 +993,22 @@ octet ou page par page, de comparer son contenu à
 celui du buffer, et d&apos;échanger ce contenu avec des
 fichiers binaires ou Intel HEX.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3) what the adapter and the program are for
+
+The adapter is cut down to the bare minimum: a male
+DB25 plug, an 8-pin socket, one transistor, five
+diodes, four resistors and a capacitor. It has no
+power supply: the memory is powered by four outputs
+of the parallel port.
+
+The program does all the rest: it drives the SCL and
+SDA lines, pin 7 and the memory&apos;s supply straight
+from bits of the parallel port, and reads SDA back on
+the Ack input. It reads a memory, programs it byte by
+byte or page by page, compares its content with the
+buffer&apos;s, and exchanges that content with binary or
+Intel HEX files.
+</translation>
     </message>
     <message>
         <source>-----------------------------------------------------
@@ -602,7 +1050,40 @@ barre de progression avance.
     colonne HEXA à la colonne ASCII du même octet,
     et inversement.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>-----------------------------------------------------
+II) The menus.
+-----------------------------------------------------
+
+Every command works on the buffer: a 65536-byte area
+shown in the main window&apos;s grid, sixteen bytes per
+row, with the address, the values in hexadecimal and
+the matching characters. Only the part that matches
+the size of the chosen memory is shown and used; the
+rest of the buffer keeps its content and comes back
+if a larger memory is chosen later.
+
+Most commands also have a button in the toolbar; a
+tooltip describes each button when the mouse rests on
+it. During a long operation the status line, at the
+bottom left, turns black and names the operation
+under way, and the progress bar moves.
+
+Editing the buffer in the grid:
+
+  - select a cell with the mouse or the arrow keys
+    (End goes to the row&apos;s last character): the
+    byte&apos;s address and value show under the grid;
+  - Enter or a double-click opens the entry on the
+    selected byte;
+  - type the new value: two hexadecimal digits in the
+    HEX column, one character in the ASCII column;
+  - Enter confirms the entry (in the HEX column the
+    space bar confirms too); Escape cancels it and
+    gives back the buffer&apos;s value;
+  - the space bar, in the grid, moves from the HEX
+    column to the ASCII column of the same byte, and
+    back.
+</translation>
     </message>
     <message>
         <source>1°) le menu Fichier
@@ -638,7 +1119,36 @@ barre de progression avance.
   la configuration et ferme le programme. Le bouton
   &quot;Quitter&quot; fait la même chose.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1) the File menu
+
+ Open a file ............................. Ctrl+O
+  Loads the buffer from a file. The type chosen in
+  the dialog&apos;s list decides the format (the name&apos;s
+  extension does not count):
+  - binary: a byte-by-byte image of the memory from
+    address $0000; up to 65536 bytes are read,
+    whatever the chosen memory, and a message gives
+    the addresses filled and those of the memory;
+  - Intel HEX: a text file; every line is checked and
+    the first error is reported. The lines read
+    before the error stay in the buffer. The files of
+    common tools, which often start with an extended
+    address record, are accepted.
+  The file&apos;s name shows in the window&apos;s title bar.
+
+ Save .................................... Ctrl+S
+  Writes the part of the buffer that matches the
+  chosen memory, in binary or in Intel HEX (lines of
+  16 bytes). The format offered is the last one used.
+  An existing file is replaced only after
+  confirmation, and only once the new content is
+  entirely written.
+
+ Quit .................................... Ctrl+Q
+  Powers the programmer down, saves the configuration
+  and closes the program. The &quot;Quit&quot; button does the
+  same.
+</translation>
     </message>
     <message>
         <source>2°) le menu Action
@@ -674,7 +1184,39 @@ barre de progression avance.
   avant tout message. On peut donc retirer ou
   insérer une mémoire entre deux opérations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2) the Action menu
+
+ Read .................................... Ctrl+L
+  Reads the whole memory and copies it into the
+  buffer. If the memory does not answer (missing,
+  badly inserted, wrong port), a message says so and
+  the buffer is left unchanged. A copy of every
+  successful read is kept in the backup folder (see
+  below).
+
+ Program the byte ........................ Ctrl+P
+  Writes only the byte selected in the grid into the
+  memory, at its address.
+
+ Program the Memory ...................... Ctrl+M
+  Writes the whole buffer area into the memory, in
+  page mode or byte by byte (see the Memory menu).
+  The final message says whether all went well; on
+  failure, the progress bar stays where the error
+  happened while the message is shown, and nothing is
+  written after the failed byte or page.
+
+ Compare ................................. Ctrl+C
+  Reads the memory again and counts the bytes that
+  differ from the buffer, without changing the
+  buffer. Beware: here Ctrl+C compares, it does not
+  copy!
+
+  During these operations the programmer is powered;
+  it is powered down as soon as each one ends, before
+  any message. A memory can therefore be removed or
+  inserted between two operations.
+</translation>
     </message>
     <message>
         <source>3°) le menu Buffer
@@ -716,7 +1258,44 @@ barre de progression avance.
   dans la colonne ASCII est converti en code OEM
   avant d&apos;être écrit dans le buffer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3) the Buffer menu
+
+ All to $00 .............................. Ctrl+F1
+ All to $FF .............................. Ctrl+F2
+ Spaces ($20) ............................ Ctrl+F3
+ Random .................................. Ctrl+F4
+ Incrementing (00, 01, 02...) ............ Ctrl+F5
+ Decrementing (FF, FE, FD...) ............ Ctrl+F6
+ Selected byte ........................... Ctrl+F7
+ Complemented (every bit inverted) ....... Ctrl+F8
+ [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
+
+  These commands fill or transform the buffer, but
+  only the area shown, that is the size of the chosen
+  memory: the rest of the buffer does not change.
+  &quot;Selected byte&quot; copies the value of the byte
+  selected in the grid everywhere;
+  [B7..B0]&lt;-&gt;[B0..B7] reverses the order of the bits
+  of every byte (useful for boards that wire the data
+  backwards).
+
+  The eight &quot;Buffer fill&quot; buttons of the toolbar do
+  the same; beware, the first button fills with $FF
+  and the second with $00, the other way round from
+  the menu.
+
+ ANSI character set (Windows) ............ Ctrl+W
+ OEM character set (DOS) ................. Ctrl+D
+
+  Chooses how the bytes show in the ASCII column:
+  with the ANSI characters (Windows-1252, in bold) or
+  with those of DOS (OEM code page 850, in regular).
+  The &quot;Dos&quot; and &quot;Win&quot; buttons under the grid do the
+  same. The buffer&apos;s bytes are never converted: only
+  the display changes. In OEM mode, a character typed
+  in the ASCII column is converted to its OEM code
+  before it is written into the buffer.
+</translation>
     </message>
     <message>
         <source>4°) le menu Mémoire
@@ -764,7 +1343,46 @@ barre de progression avance.
   24C128, la 24C256 et la 24C512, seul le mode page
   est proposé.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>4) the Memory menu
+
+  PCF8582 ............... 256 bytes, pages of 4
+  24C00 ................. 16 bytes, pages of 1
+  24C01 ................. 128 bytes, pages of 4
+  24C02 ................. 256 bytes, pages of 4
+  24C04 ................. 512 bytes, pages of 16
+  24C08 ................. 1024 bytes, pages of 16
+  24C16 ................. 2048 bytes, pages of 16
+  24C32 ................. 4096 bytes, pages of 32
+  24C64 ................. 8192 bytes, pages of 32
+  24C128 ................ 16384 bytes, pages of 64
+  24C256 ................ 32768 bytes, pages of 64
+  24C512 ................ 65536 bytes, pages of 128
+
+  The memory type is chosen in this menu or in the
+  drop-down list under the grid; these items have no
+  keyboard shortcut. The grid then shows as many rows
+  as the memory holds times 16 bytes. Up to the 24C16
+  the address fits in one byte (the high bits go into
+  the control byte); from the 24C32 on it takes two
+  bytes.
+
+  Pin 7: on the 24Cxx it is the write-protect input
+  (WP); the program ties it to ground during every
+  write. On the PCF8582 it is not grounded: it stays
+  on its 56k / 2n2 network. During reads, pin 7 is
+  never pulled to ground.
+
+ Write byte by byte (slow!)
+ Write in page mode (fast!)
+
+  In page mode the memory is written in blocks of the
+  page size given above: a single write cycle (a few
+  milliseconds) for the whole page. Byte by byte,
+  every byte has its own write cycle: much slower,
+  but it suits memories whose page is smaller than
+  expected. For the 24C128, the 24C256 and the 24C512
+  only page mode is offered.
+</translation>
     </message>
     <message>
         <source>5°) le menu Configuration
@@ -801,7 +1419,39 @@ barre de progression avance.
   la fenêtre de test se choisit dans cette fenêtre
   sans changer celui du programme.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>5) the Configuration menu
+
+ LPT1 (378h - 379h) ...................... Shift+F1
+ LPT2 (278h - 279h) ...................... Shift+F2
+ LPT3 (3BCh - 3BDh) ...................... Shift+F3
+
+  Chooses the parallel port the programmer is plugged
+  into. Under Linux, LPT1, LPT2 and LPT3 are the
+  ports the kernel sees at those addresses; on a PC
+  with a PCI Express card (a port at another
+  address), they are the kernel&apos;s ports in order (see
+  III).
+
+ Autodetect .............................. Ctrl+A
+  Tries the three ports one after the other: on each,
+  the programmer is powered, the SDA line is released
+  then pulled to ground by the transistor, and the
+  Ack input must follow. The port that answers is
+  chosen (the last one, if several answer). The
+  memory need not be in place. Beware: the test
+  writes to all three ports, even those with a
+  printer.
+
+ Parallel port test ...................... Ctrl+T
+  Opens a window that shows the port&apos;s eight outputs
+  D0 to D7 (a ticked box = output at 1) and its five
+  inputs. Ticking the boxes drives the programmer by
+  hand: D4 to D7 power the memory, D0 drives SCL, D1
+  pulls SDA to ground and D2 pin 7; &quot;Read the inputs&quot;
+  reads the inputs again (Acknowledge = SDA). The
+  test window&apos;s port is chosen in that window without
+  changing the program&apos;s.
+</translation>
     </message>
     <message>
         <source>6°) le menu Informations
@@ -840,7 +1490,40 @@ barre de progression avance.
   câblage avant de brancher la prise : le port
   parallèle ne supporte pas les courts-circuits.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>6) the Information menu
+
+ Wiring diagram .......................... Ctrl+E
+  Shows the programmer&apos;s wiring diagram in place of
+  the main window. The &quot;Copy (clipboard)&quot; button
+  copies the diagram to the clipboard as a black and
+  white picture: it can then be pasted into a drawing
+  program or a word processor, to print or save it.
+  &quot;Back to the program&quot; (or Escape) brings the main
+  window back.
+
+ Help and information .................... Ctrl+I
+  Shows this help text.
+
+ About (Version) ......................... Ctrl+V
+  Shows the program&apos;s version and its terms of use.
+
+  Parts list of the programmer:
+
+    2 resistors of 4.7 kOhm (4k7)
+    1 resistor of 22 kOhm (22k)
+    1 resistor of 56 kOhm (56k)
+    1 capacitor of 2.2 nF (2n2)
+    1 NPN transistor BC107B (or 2N2222)
+    5 Schottky diodes BAT85 (or BAT83, BAT86)
+    1 male DB25 plug and its hood
+    1 8-pin turned-contact socket
+    solder, a perforated board and wire
+
+  The supply&apos;s Schottky diodes leave the memory
+  enough voltage. Check the wiring before plugging
+  the adapter in: the parallel port does not
+  withstand short circuits.
+</translation>
     </message>
     <message>
         <source>-----------------------------------------------------
@@ -948,7 +1631,106 @@ fabricant publie sur son site.
 Remarques, questions et suggestions sont les
 bienvenues sur le suivi du projet Valdorne.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>-----------------------------------------------------
+III) Miscellaneous: environment, contact...
+-----------------------------------------------------
+
+The program runs under Linux (it is developed on
+Debian 12, with Qt 6). It installs from its package
+or builds from its sources.
+
+Without an option it uses the real parallel ports
+through the kernel&apos;s ppdev driver (/dev/parport0,
+/dev/parport1...). It needs no superuser rights:
+membership of group lp is enough. If a port cannot be
+opened, a message says why and what to do:
+
+  - load the driver:       sudo modprobe ppdev
+  - join the group:        sudo adduser $USER lp
+    (then log out and in again);
+  - free the port if the printer driver holds
+    it:                    sudo modprobe -r lp
+
+Ports LPT1 to LPT3 are those the kernel places at
+addresses 378h, 278h and 3BCh. PCI Express cards
+often have another address (D010h, for instance):
+LPT1 to LPT3 are then the kernel&apos;s ports in order,
+and options --lpt1 to --lpt3 name each LPT&apos;s device
+(for instance --lpt1 /dev/parport1). Direct access to
+the port&apos;s registers (without ppdev, option --direct)
+is used only when asked for.
+
+To try the program without an adapter, start it with
+a simulated programmer:
+
+  valdorne --simulation
+  valdorne --simulation=24C02 --image chip.bin
+  valdorne --simulation=24C64 --real-time
+
+The simulated memory (a 24C16 when no type is given)
+behaves as a real one: addressing, pages, write
+cycle, pin 7. Its content is read from the file given
+by --image and written back to it; a missing file
+gives a blank memory (all $FF). Without --image, a
+file of the user&apos;s data folder serves as the memory.
+With --real-time the simulated programmer runs at the
+pace of a real one (one microsecond per port access):
+the progress bar moves as with an adapter. &quot;valdorne
+--help&quot; lists the options.
+
+The valdorne-cli program runs the same operations on
+the command line, for scripts:
+
+  valdorne-cli types          list of the memories
+  valdorne-cli detect         looks for the adapter
+  valdorne-cli read FILE      reads the memory
+  valdorne-cli write FILE     programs and verifies
+  valdorne-cli verify FILE    compares
+  valdorne-cli convert A B    binary &lt;-&gt; Intel HEX
+
+with -t for the type (-t 24C64), -p for the port
+(lpt1, lpt2, lpt3 or /dev/parportN), --direct for
+direct access to the registers, and the same
+--simulation and --image options. &quot;man valdorne-cli&quot;
+gives the details.
+
+The backup folder keeps a copy of every successful
+read, and valdorne-cli write puts the memory&apos;s
+content there before programming it:
+
+  ~/.local/share/valdorne/sauvegardes
+  (or $XDG_DATA_HOME/valdorne/sauvegardes)
+
+Each file is named by the date, the time and the
+type: 2026-12-03_14-05-22_24C16.bin. To bring a
+memory back to its earlier state, open the file you
+want and program the memory. The folder keeps at most
+64 MB (variable VALDORNE_BACKUP_LIMIT): the oldest
+files are deleted, never the most recent.
+
+On closing, the program saves its configuration in
+the file D2A-DAR.CFG (12 bytes) of the current
+folder: the port, the memory type, the write mode,
+the window&apos;s position and the character set. It is
+read again at the next start. If the file is missing
+or damaged, the defaults are taken: LPT1, 24C16, page
+mode, ANSI.
+
+If a memory does not answer: check that it is
+inserted the right way round (notch towards the top
+of the socket), that the chosen type is the right
+one, that the port is the right one (try Autodetect)
+and, with the Parallel port test, that the
+Acknowledge input follows output D1 when D4 to D7 are
+ticked.
+
+To know everything about a memory (pinout, page size,
+write time, role of pin 7), see its datasheet, which
+its maker publishes on its website.
+
+Remarks, questions and suggestions are welcome on the
+Valdorne project&apos;s tracker.
+</translation>
     </message>
     <message>
         <source>-----------------------------------------------------
@@ -984,7 +1766,38 @@ Versions antérieures :
   - au départ, le programme lisait et programmait
     les 24C01 à 24C16.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>-----------------------------------------------------
+IV) Latest improvements.
+-----------------------------------------------------
+
+Version @VERSION@:
+  - the program runs under Linux: parallel ports
+    through ppdev, without special rights;
+  - a simulated programmer and memory let you try it
+    without an adapter;
+  - the valdorne-cli program runs the same operations
+    on the command line;
+  - files opened and saved in Intel HEX format;
+  - the file&apos;s name, without its path, shows in the
+    title bar.
+
+Previous version:
+  - the 24C00, 24C128, 24C256 and 24C512 added;
+  - the toolbar;
+  - the parallel port test;
+  - the diagram copied to the clipboard;
+  - the choice of the DOS / Windows character set.
+
+Earlier versions:
+  - the 24C32 and 24C64 added;
+  - writing in page mode;
+  - editing bytes as ASCII;
+  - the space bar to move from one column to the
+    other;
+  - the buffer fill modes;
+  - at first, the program read and programmed the
+    24C01 to 24C16.
+</translation>
     </message>
     <message>
         <source>*****************************************************
@@ -999,49 +1812,60 @@ Versions antérieures :
   Valdorne.
 
 *****************************************************</source>
-        <translation type="unfinished"></translation>
+        <translation>*****************************************************
+
+  This program is free. It comes as it is, without
+  warranty: check your adapter before plugging it
+  in.
+
+  Happy programming!
+
+  Remarks and suggestions: on the Valdorne
+  project&apos;s tracker.
+
+*****************************************************</translation>
     </message>
 </context>
 <context>
     <name>valdorne::FenetrePrincipale</name>
     <message>
         <source>Remplissage du buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer fill</translation>
     </message>
     <message>
         <source>Adresse HEXA</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX address</translation>
     </message>
     <message>
         <source>Donnée : $[HEXA] = [Décimal]</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: $[HEX] = [Decimal]</translation>
     </message>
     <message>
         <source>Erreur d&apos;enregistrement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving error...</translation>
     </message>
     <message>
         <source>Mise à jour du buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating the buffer</translation>
     </message>
 </context>
 <context>
     <name>valdorne::FenetreSchema</name>
     <message>
         <source> Schéma électrique du lecteur-programmateur d&apos;EEPROMs I2C :</source>
-        <translation type="unfinished"></translation>
+        <translation> Wiring diagram of the I2C EEPROM reader-programmer:</translation>
     </message>
     <message>
         <source>&amp;Copier (presse-papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy (clipboard)</translation>
     </message>
     <message>
         <source>&amp;Retour au programme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back to the program</translation>
     </message>
     <message>
         <source>Schéma électrique...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiring diagram...</translation>
     </message>
     <message>
         <source>Le schéma de câblage a été copié dans le presse papier de
@@ -1050,38 +1874,41 @@ Windows...
 Vous pouvez maintenant l&apos;imprimer ou l&apos;enregistrer à partir de
 n&apos;importe quel programme de retouche d&apos;image, comme par
 exemple Paint (Démarrer/Programmes/Accessoires).</source>
-        <translation type="unfinished"></translation>
+        <translation>The wiring diagram has been copied to the clipboard...
+
+You can now print or save it from any image
+editing program, for instance GIMP or LibreOffice Draw.</translation>
     </message>
 </context>
 <context>
     <name>valdorne::FenetreTestPort</name>
     <message>
         <source> Test du port parallèle :</source>
-        <translation type="unfinished"></translation>
+        <translation> Parallel port test:</translation>
     </message>
     <message>
         <source> Port // concerné : </source>
-        <translation type="unfinished"></translation>
+        <translation> Parallel port: </translation>
     </message>
     <message>
         <source> Sorties : </source>
-        <translation type="unfinished"></translation>
+        <translation> Outputs: </translation>
     </message>
     <message>
         <source>Case cochée = sortie mise à &apos;1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticked box = output set to &apos;1&apos;</translation>
     </message>
     <message>
         <source> Entrées : </source>
-        <translation type="unfinished"></translation>
+        <translation> Inputs: </translation>
     </message>
     <message>
         <source>Lire les entrées</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the inputs</translation>
     </message>
     <message>
         <source>&amp;Retour au programme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back to the program</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "commun/traduisible.h"
 #include "eeprom/catalogue.h"
 
 namespace valdorne {
@@ -13,74 +14,74 @@ using enum Menu;
 using enum Gestionnaire;
 
 constexpr std::array<MenuPrincipal, 6> Menus{{
-    {Fichier, "MenuFichier", "&Fichier"},
-    {Action, "MenuAction", "&Action"},
-    {Buffer, "MenuBuffer", "&Buffer"},
-    {Memoire, "MenuMemoire", "&Mémoire"},
-    {Configuration, "MenuConfiguration", "&Configuration"},
-    {Informations, "MenuInformations", "&Informations"},
+    {Fichier, "MenuFichier", QT_TRANSLATE_NOOP("Commandes", "&Fichier")},
+    {Action, "MenuAction", QT_TRANSLATE_NOOP("Commandes", "&Action")},
+    {Buffer, "MenuBuffer", QT_TRANSLATE_NOOP("Commandes", "&Buffer")},
+    {Memoire, "MenuMemoire", QT_TRANSLATE_NOOP("Commandes", "&Mémoire")},
+    {Configuration, "MenuConfiguration", QT_TRANSLATE_NOOP("Commandes", "&Configuration")},
+    {Informations, "MenuInformations", QT_TRANSLATE_NOOP("Commandes", "&Informations")},
 }};
 
-constexpr std::string_view BulleType = "Type de mémoire I2C";
+constexpr std::string_view BulleType = QT_TRANSLATE_NOOP("Commandes", "Type de mémoire I2C");
 
 // Name, caption, shortcut, radio group, checked at start, menu; the control that
 // runs the row too, its caption or list item, its hint; the handler and its argument.
 // clang-format off
 constexpr Commande Commandes[] = {
-    {"OptionOuvrirFichier", "&Ouvrir un fichier", "Ctrl+O", 0, false, Fichier, "BoutonOuvrir", "", "Charger le buffer depuis un fichier", OuvrirFichier, {}},
-    {"OptionSauverFichier", "&Sauvegarder", "Ctrl+S", 0, false, Fichier, "BoutonSauver", "", "Sauvegarder le contenu du buffer dans un fichier", SauverFichier, {}},
+    {"OptionOuvrirFichier", QT_TRANSLATE_NOOP("Commandes", "&Ouvrir un fichier"), "Ctrl+O", 0, false, Fichier, "BoutonOuvrir", "", QT_TRANSLATE_NOOP("Commandes", "Charger le buffer depuis un fichier"), OuvrirFichier, {}},
+    {"OptionSauverFichier", QT_TRANSLATE_NOOP("Commandes", "&Sauvegarder"), "Ctrl+S", 0, false, Fichier, "BoutonSauver", "", QT_TRANSLATE_NOOP("Commandes", "Sauvegarder le contenu du buffer dans un fichier"), SauverFichier, {}},
     {"N1", "", "", 0, false, Fichier, "", "", "", Aucun, {}},
-    {"OptionQuitter", "&Quitter", "Ctrl+Q", 0, false, Fichier, "BitBtn1", "&Quitter", "", QuitterProgramme, {}},
+    {"OptionQuitter", QT_TRANSLATE_NOOP("Commandes", "&Quitter"), "Ctrl+Q", 0, false, Fichier, "BitBtn1", QT_TRANSLATE_NOOP("Commandes", "&Quitter"), "", QuitterProgramme, {}},
 
-    {"OptionLire", "&Lecture", "Ctrl+L", 0, false, Action, "BoutonLire", "", "Lire le contenu de la mémoire", LectureMemoire, {}},
+    {"OptionLire", QT_TRANSLATE_NOOP("Commandes", "&Lecture"), "Ctrl+L", 0, false, Action, "BoutonLire", "", QT_TRANSLATE_NOOP("Commandes", "Lire le contenu de la mémoire"), LectureMemoire, {}},
     {"N4", "", "", 0, false, Action, "", "", "", Aucun, {}},
-    {"OptionProgramOctet", "&Programmer l'octet", "Ctrl+P", 0, false, Action, "BoutonProgOctet", "", "Programmer l'octet sélectionné", ProgrammerMemoire, CibleProgrammation::OctetSelectionne},
-    {"OptionProgramMem", "Programmer la &Mémoire", "Ctrl+M", 0, false, Action, "BoutonProgMem", "", "Programmer la totalité de la mémoire", ProgrammerMemoire, CibleProgrammation::Memoire},
+    {"OptionProgramOctet", QT_TRANSLATE_NOOP("Commandes", "&Programmer l'octet"), "Ctrl+P", 0, false, Action, "BoutonProgOctet", "", QT_TRANSLATE_NOOP("Commandes", "Programmer l'octet sélectionné"), ProgrammerMemoire, CibleProgrammation::OctetSelectionne},
+    {"OptionProgramMem", QT_TRANSLATE_NOOP("Commandes", "Programmer la &Mémoire"), "Ctrl+M", 0, false, Action, "BoutonProgMem", "", QT_TRANSLATE_NOOP("Commandes", "Programmer la totalité de la mémoire"), ProgrammerMemoire, CibleProgrammation::Memoire},
     {"N5", "", "", 0, false, Action, "", "", "", Aucun, {}},
-    {"Comparer1", "&Comparer", "Ctrl+C", 0, false, Action, "BoutonComparer", "", "Comparer les contenus du buffer et de la mémoire", Comparer, {}},
+    {"Comparer1", QT_TRANSLATE_NOOP("Commandes", "&Comparer"), "Ctrl+C", 0, false, Action, "BoutonComparer", "", QT_TRANSLATE_NOOP("Commandes", "Comparer les contenus du buffer et de la mémoire"), Comparer, {}},
 
-    {"OptionBuffer00", "T&out à $00", "Ctrl+F1", 0, false, Buffer, "BoutonBuffer2", "", "Remplir le buffer avec des $00", ModifierBuffer, CommandeBuffer::Tout00},
-    {"OptionBufferFF", "Tout à $&FF", "Ctrl+F2", 0, false, Buffer, "BoutonBuffer1", "", "Remplir le buffer avec des $FF", ModifierBuffer, CommandeBuffer::ToutFF},
-    {"OptionBufferEspaces", "&Espaces", "Ctrl+F3", 0, false, Buffer, "BoutonBuffer3", "", "Remplir le buffer avec des espaces", ModifierBuffer, CommandeBuffer::Espaces},
-    {"OptionBufferRandom", "&Aléatoire", "Ctrl+F4", 0, false, Buffer, "BoutonBuffer4", "", "Remplir le buffer avec des valeurs aléatoires", ModifierBuffer, CommandeBuffer::Aleatoire},
-    {"OptionBufferIncremente", "&Incrémenté", "Ctrl+F5", 0, false, Buffer, "BoutonBuffer5", "", "Remplir le buffer avec des valeurs croissantes", ModifierBuffer, CommandeBuffer::Incremente},
-    {"OptionBufferDecremente", "&Décrémenté", "Ctrl+F6", 0, false, Buffer, "BoutonBuffer6", "", "Remplir le buffer avec des valeurs décroissantes", ModifierBuffer, CommandeBuffer::Decremente},
-    {"OptionBufferOctet", "Octet &Sélectionné", "Ctrl+F7", 0, false, Buffer, "BoutonBuffer7", "", "Remplir le buffer avec la valeur sélectionnée dans la grille", ModifierBuffer, CommandeBuffer::OctetSelectionne},
-    {"OptionBufferComplemente", "&Complémenté", "Ctrl+F8", 0, false, Buffer, "BoutonBuffer8", "", "Complémenter le buffer", ModifierBuffer, CommandeBuffer::Complemente},
-    {"OptionBufferInvBits", "[&B7..B0]<->[B0..B7]", "Ctrl+F9", 0, false, Buffer, "", "", "", ModifierBuffer, CommandeBuffer::InversionBits},
+    {"OptionBuffer00", QT_TRANSLATE_NOOP("Commandes", "T&out à $00"), "Ctrl+F1", 0, false, Buffer, "BoutonBuffer2", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des $00"), ModifierBuffer, CommandeBuffer::Tout00},
+    {"OptionBufferFF", QT_TRANSLATE_NOOP("Commandes", "Tout à $&FF"), "Ctrl+F2", 0, false, Buffer, "BoutonBuffer1", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des $FF"), ModifierBuffer, CommandeBuffer::ToutFF},
+    {"OptionBufferEspaces", QT_TRANSLATE_NOOP("Commandes", "&Espaces"), "Ctrl+F3", 0, false, Buffer, "BoutonBuffer3", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des espaces"), ModifierBuffer, CommandeBuffer::Espaces},
+    {"OptionBufferRandom", QT_TRANSLATE_NOOP("Commandes", "&Aléatoire"), "Ctrl+F4", 0, false, Buffer, "BoutonBuffer4", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des valeurs aléatoires"), ModifierBuffer, CommandeBuffer::Aleatoire},
+    {"OptionBufferIncremente", QT_TRANSLATE_NOOP("Commandes", "&Incrémenté"), "Ctrl+F5", 0, false, Buffer, "BoutonBuffer5", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des valeurs croissantes"), ModifierBuffer, CommandeBuffer::Incremente},
+    {"OptionBufferDecremente", QT_TRANSLATE_NOOP("Commandes", "&Décrémenté"), "Ctrl+F6", 0, false, Buffer, "BoutonBuffer6", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec des valeurs décroissantes"), ModifierBuffer, CommandeBuffer::Decremente},
+    {"OptionBufferOctet", QT_TRANSLATE_NOOP("Commandes", "Octet &Sélectionné"), "Ctrl+F7", 0, false, Buffer, "BoutonBuffer7", "", QT_TRANSLATE_NOOP("Commandes", "Remplir le buffer avec la valeur sélectionnée dans la grille"), ModifierBuffer, CommandeBuffer::OctetSelectionne},
+    {"OptionBufferComplemente", QT_TRANSLATE_NOOP("Commandes", "&Complémenté"), "Ctrl+F8", 0, false, Buffer, "BoutonBuffer8", "", QT_TRANSLATE_NOOP("Commandes", "Complémenter le buffer"), ModifierBuffer, CommandeBuffer::Complemente},
+    {"OptionBufferInvBits", QT_TRANSLATE_NOOP("Commandes", "[&B7..B0]<->[B0..B7]"), "Ctrl+F9", 0, false, Buffer, "", "", "", ModifierBuffer, CommandeBuffer::InversionBits},
     {"N11", "", "", 0, false, Buffer, "", "", "", Aucun, {}},
-    {"OptionCaracWin", "Jeu de caractères ANSI (&Windows)", "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", "&Win", "Buffer avec le jeu de caractères ANSI (Windows)", CommandeBoutonRadioDosWin, JeuCarac::Ansi},
-    {"OptionCaracDos", "Jeu de caractères OEM (&Dos)", "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", "&Dos", "Buffer avec le jeu de caractères OEM (Dos)", CommandeBoutonRadioDosWin, JeuCarac::Oem},
+    {"OptionCaracWin", QT_TRANSLATE_NOOP("Commandes", "Jeu de caractères ANSI (&Windows)"), "Ctrl+W", 222, true, Buffer, "BoutonRadioWin", QT_TRANSLATE_NOOP("Commandes", "&Win"), QT_TRANSLATE_NOOP("Commandes", "Buffer avec le jeu de caractères ANSI (Windows)"), CommandeBoutonRadioDosWin, JeuCarac::Ansi},
+    {"OptionCaracDos", QT_TRANSLATE_NOOP("Commandes", "Jeu de caractères OEM (&Dos)"), "Ctrl+D", 222, false, Buffer, "BoutonRadioDos", QT_TRANSLATE_NOOP("Commandes", "&Dos"), QT_TRANSLATE_NOOP("Commandes", "Buffer avec le jeu de caractères OEM (Dos)"), CommandeBoutonRadioDosWin, JeuCarac::Oem},
 
-    {"OptionPCF8582", "PCF8&582 - (256 octets)", "", 200, false, Memoire, "ComboBox", "PCF8582 (256 o)", BulleType, ChoixMemoire, IndexType{0}},
-    {"Option24C00", "24C0&0 - (16 octets)", "", 200, false, Memoire, "ComboBox", "24C00 (16 o)", BulleType, ChoixMemoire, IndexType{1}},
-    {"Option24C01", "24C0&1 - (128 octets)", "", 200, false, Memoire, "ComboBox", "24C01 (128 o)", BulleType, ChoixMemoire, IndexType{2}},
-    {"Option24C02", "24C0&2 - (256 octets)", "", 200, false, Memoire, "ComboBox", "24C02 (256 o)", BulleType, ChoixMemoire, IndexType{3}},
-    {"Option24C04", "24C0&4 - (512 octets)", "", 200, false, Memoire, "ComboBox", "24C04 (512 o)", BulleType, ChoixMemoire, IndexType{4}},
-    {"Option24C08", "24C0&8 - (1024 octets)", "", 200, false, Memoire, "ComboBox", "24C08 (1 ko)", BulleType, ChoixMemoire, IndexType{5}},
-    {"Option24C16", "24C1&6 - (2048 octets)", "", 200, false, Memoire, "ComboBox", "24C16 (2 ko)", BulleType, ChoixMemoire, IndexType{6}},
-    {"Option24C32", "24C&32 - (4096 octets)", "", 200, false, Memoire, "ComboBox", "24C32 (4 ko)", BulleType, ChoixMemoire, IndexType{7}},
-    {"Option24C64", "24C64 - (81&92 octets)", "", 200, false, Memoire, "ComboBox", "24C64 (8 ko)", BulleType, ChoixMemoire, IndexType{8}},
+    {"OptionPCF8582", QT_TRANSLATE_NOOP("Commandes", "PCF8&582 - (256 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "PCF8582 (256 o)"), BulleType, ChoixMemoire, IndexType{0}},
+    {"Option24C00", QT_TRANSLATE_NOOP("Commandes", "24C0&0 - (16 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C00 (16 o)"), BulleType, ChoixMemoire, IndexType{1}},
+    {"Option24C01", QT_TRANSLATE_NOOP("Commandes", "24C0&1 - (128 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C01 (128 o)"), BulleType, ChoixMemoire, IndexType{2}},
+    {"Option24C02", QT_TRANSLATE_NOOP("Commandes", "24C0&2 - (256 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C02 (256 o)"), BulleType, ChoixMemoire, IndexType{3}},
+    {"Option24C04", QT_TRANSLATE_NOOP("Commandes", "24C0&4 - (512 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C04 (512 o)"), BulleType, ChoixMemoire, IndexType{4}},
+    {"Option24C08", QT_TRANSLATE_NOOP("Commandes", "24C0&8 - (1024 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C08 (1 ko)"), BulleType, ChoixMemoire, IndexType{5}},
+    {"Option24C16", QT_TRANSLATE_NOOP("Commandes", "24C1&6 - (2048 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C16 (2 ko)"), BulleType, ChoixMemoire, IndexType{6}},
+    {"Option24C32", QT_TRANSLATE_NOOP("Commandes", "24C&32 - (4096 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C32 (4 ko)"), BulleType, ChoixMemoire, IndexType{7}},
+    {"Option24C64", QT_TRANSLATE_NOOP("Commandes", "24C64 - (81&92 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C64 (8 ko)"), BulleType, ChoixMemoire, IndexType{8}},
     {"N3", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
-    {"Option24C128", "24&C128 - (16384 octets)", "", 200, false, Memoire, "ComboBox", "24C128 (16 ko)", BulleType, ChoixMemoire, IndexType{9}},
-    {"Option24C256", "24C256 - (32&768 octets)", "", 200, false, Memoire, "ComboBox", "24C256 (32 ko)", BulleType, ChoixMemoire, IndexType{10}},
-    {"Option24C512", "24C512 - (65536 oc&tets)", "", 200, false, Memoire, "ComboBox", "24C512 (64 ko)", BulleType, ChoixMemoire, IndexType{11}},
+    {"Option24C128", QT_TRANSLATE_NOOP("Commandes", "24&C128 - (16384 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C128 (16 ko)"), BulleType, ChoixMemoire, IndexType{9}},
+    {"Option24C256", QT_TRANSLATE_NOOP("Commandes", "24C256 - (32&768 octets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C256 (32 ko)"), BulleType, ChoixMemoire, IndexType{10}},
+    {"Option24C512", QT_TRANSLATE_NOOP("Commandes", "24C512 - (65536 oc&tets)"), "", 200, false, Memoire, "ComboBox", QT_TRANSLATE_NOOP("Commandes", "24C512 (64 ko)"), BulleType, ChoixMemoire, IndexType{11}},
     {"N10", "", "", 0, false, Memoire, "", "", "", Aucun, {}},
-    {"OptionModePageNon", "Ecriture &Octet par octet (lent !)", "", 201, false, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::OctetParOctet},
-    {"OptionModePageOui", "Ecriture en mode &Page (rapide !)", "", 201, true, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::Page},
+    {"OptionModePageNon", QT_TRANSLATE_NOOP("Commandes", "Ecriture &Octet par octet (lent !)"), "", 201, false, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::OctetParOctet},
+    {"OptionModePageOui", QT_TRANSLATE_NOOP("Commandes", "Ecriture en mode &Page (rapide !)"), "", 201, true, Memoire, "", "", "", OptionModePageClick, ChoixModeEcriture::Page},
 
-    {"OptionLPT1", "LPT&1 (378h - 379h)", "Shift+F1", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{1}},
-    {"OptionLPT2", "LPT&2 (278h - 279h)", "Shift+F2", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{2}},
-    {"OptionLPT3", "LPT&3 (3BCh - 3BDh)", "Shift+F3", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{3}},
+    {"OptionLPT1", QT_TRANSLATE_NOOP("Commandes", "LPT&1 (378h - 379h)"), "Shift+F1", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{1}},
+    {"OptionLPT2", QT_TRANSLATE_NOOP("Commandes", "LPT&2 (278h - 279h)"), "Shift+F2", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{2}},
+    {"OptionLPT3", QT_TRANSLATE_NOOP("Commandes", "LPT&3 (3BCh - 3BDh)"), "Shift+F3", 100, false, Configuration, "", "", "", LPTactif, NumeroLPT{3}},
     {"N2", "", "", 0, false, Configuration, "", "", "", Aucun, {}},
-    {"Autodetection", "&Autodétection", "Ctrl+A", 0, false, Configuration, "", "", "", AutodetectionClick, {}},
+    {"Autodetection", QT_TRANSLATE_NOOP("Commandes", "&Autodétection"), "Ctrl+A", 0, false, Configuration, "", "", "", AutodetectionClick, {}},
     {"N8", "", "", 0, false, Configuration, "", "", "", Aucun, {}},
-    {"Testduportparallele", "&Test du port parallèle", "Ctrl+T", 0, false, Configuration, "", "", "", TestduportparalleleClick, {}},
+    {"Testduportparallele", QT_TRANSLATE_NOOP("Commandes", "&Test du port parallèle"), "Ctrl+T", 0, false, Configuration, "", "", "", TestduportparalleleClick, {}},
 
-    {"SchemaElectrique", "Schéma &Electrique", "Ctrl+E", 0, false, Informations, "BoutonSchema", "", "Afficher le schéma électrique", VoirSchema, {}},
-    {"Aide", "&Informations diverses", "Ctrl+I", 0, false, Informations, "BoutonInfos", "", "Affichage d'un texte d'aide et d'informations diverses", AideClick, {}},
+    {"SchemaElectrique", QT_TRANSLATE_NOOP("Commandes", "Schéma &Electrique"), "Ctrl+E", 0, false, Informations, "BoutonSchema", "", QT_TRANSLATE_NOOP("Commandes", "Afficher le schéma électrique"), VoirSchema, {}},
+    {"Aide", QT_TRANSLATE_NOOP("Commandes", "&Informations diverses"), "Ctrl+I", 0, false, Informations, "BoutonInfos", "", QT_TRANSLATE_NOOP("Commandes", "Affichage d'un texte d'aide et d'informations diverses"), AideClick, {}},
     {"N6", "", "", 0, false, Informations, "", "", "", Aucun, {}},
-    {"APropos", "A propos (&Version)", "Ctrl+V", 0, false, Informations, "BoutonVersion", "", "Auteur / version du programme", AProposClick, {}},
+    {"APropos", QT_TRANSLATE_NOOP("Commandes", "A propos (&Version)"), "Ctrl+V", 0, false, Informations, "BoutonVersion", "", QT_TRANSLATE_NOOP("Commandes", "Auteur / version du programme"), AProposClick, {}},
 };
 // clang-format on
 
