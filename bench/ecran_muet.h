@@ -21,7 +21,6 @@ class EcranMuet : public Ecran {
         ++messages;
     }
     void Bip() override {}
-    void AfficherBuffer() override {}
     void FocusGrille() override {}
     void Titre(std::string_view) override {}
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier&) override { return {}; }

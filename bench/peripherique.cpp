@@ -23,7 +23,8 @@
 // 1 us per access. A standard-mode type (the PCF8582) gets longer phases even
 // there; its figures are the accesses counted, not the formulas.
 // LectureA: a whole-chip read of each type at 1000, 400 and 150 ns per
-// access, stretched for its class, and checked with the chip's own timing.
+// access, stretched for its class, and checked with the chip's own timing;
+// with the usual traffic and with the fast bus (BusRapide).
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +94,7 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     EepromSimulee& puce = *simulation->Puce();
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
-    e.TypeMemoire = IndexTypeMemoire(type);
-    e.TailleMemoire = MemoireChoisie(e).Taille;
+    ChoisirTypeMemoire(e, IndexTypeMemoire(type));
     e.ModePage = op != Operation::ProgrammationOctets;
     if (op == Operation::ProgrammationOctets && MemoireChoisie(e).PageForcee) {
         etat.SkipWithError("byte mode is not allowed for this type");
@@ -183,7 +183,8 @@ const bool Enregistres = [] {
 
 // A whole-chip read of each type on ports of three speeds: the accesses the
 // link needs to keep the chip's timing, and what that takes in seconds.
-void LectureA(benchmark::State& etat, const std::string& type, long long tempsAccesNs) {
+void LectureA(benchmark::State& etat, const std::string& type, long long tempsAccesNs,
+              bool rapide) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
     montage.TempsAccesNs = tempsAccesNs;
@@ -197,8 +198,8 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
     }
     auto programme = std::make_unique<EtatProgramme>();
     EtatProgramme& e = *programme;
-    e.TypeMemoire = IndexTypeMemoire(type);
-    e.TailleMemoire = MemoireChoisie(e).Taille;
+    ChoisirTypeMemoire(e, IndexTypeMemoire(type));
+    e.Bus.Rapide = rapide;
     EcranMuet ecran;
     long long acces = 0, total = 0;
     for (auto _ : etat) {
@@ -221,10 +222,14 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
 const bool LecturesEnregistrees = [] {
     for (const EntreeMemoire& m : CatalogueMemoires) {
         for (const long long t : {1000LL, 400LL, 150LL}) {
-            const std::string type(m.Type);
-            benchmark::RegisterBenchmark(
-                ("LectureA/" + type + "/" + std::to_string(t) + "ns").c_str(), LectureA, type, t)
-                ->Unit(benchmark::kMillisecond);
+            for (const bool rapide : {false, true}) {
+                const std::string type(m.Type);
+                benchmark::RegisterBenchmark(("LectureA/" + type + "/" + std::to_string(t) + "ns" +
+                                              (rapide ? "/BusRapide" : ""))
+                                                 .c_str(),
+                                             LectureA, type, t, rapide)
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
     return true;

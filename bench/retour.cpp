@@ -41,8 +41,7 @@ void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     auto image = std::make_unique<EtatProgramme>();
-    image->TypeMemoire = IndexTypeMemoire("24C64");
-    image->TailleMemoire = 8192;
+    ChoisirTypeMemoire(*image, IndexTypeMemoire("24C64"));
     std::mt19937 alea(3);
     for (auto& o : image->Buffer) {
         o = static_cast<std::uint8_t>(alea());
@@ -86,8 +85,7 @@ void Cadence(benchmark::State& etat) {
     std::string erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     auto e = std::make_unique<EtatProgramme>();
-    e->TypeMemoire = IndexTypeMemoire("24C02");
-    e->TailleMemoire = 256;
+    ChoisirTypeMemoire(*e, IndexTypeMemoire("24C02"));
     EcranMuet ecran;
     double mur = 0;
     long long acces = 0;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Lecteur / Valdorne...</source>
+        <translation>Reader / Valdorne...</translation>
+    </message>
+</context>
+<context>
     <name>Commandes</name>
     <message>
         <source>&amp;Fichier</source>
@@ -323,6 +330,30 @@
         <source>Auteur / version du programme</source>
         <translation>The program&apos;s author and version</translation>
     </message>
+    <message>
+        <source>Ann&amp;uler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>Red&amp;o</translation>
+    </message>
+    <message>
+        <source>24C&amp;M01 - (131072 octets)</source>
+        <translation>24C&amp;M01 - (131072 bytes)</translation>
+    </message>
+    <message>
+        <source>24CM01 (128 ko)</source>
+        <translation>24CM01 (128 KB)</translation>
+    </message>
+    <message>
+        <source>24CM02 - (262144 octet&amp;s)</source>
+        <translation>24CM02 - (262144 byte&amp;s)</translation>
+    </message>
+    <message>
+        <source>24CM02 (256 ko)</source>
+        <translation>24CM02 (256 KB)</translation>
+    </message>
 </context>
 <context>
     <name>DialoguesFichier</name>
@@ -613,6 +644,31 @@ that can be reached go from $0000 to $%4...</numerusform>
     </message>
 </context>
 <context>
+    <name>Modifications</name>
+    <message>
+        <source>Le buffer contient des modifications non enregistrées.
+Les enregistrer avant de continuer ?</source>
+        <translation>The buffer holds changes that were not saved.
+Save them before going on?</translation>
+    </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCablage</name>
     <message>
         <source>Port // du PC :</source>
@@ -716,6 +772,14 @@ Choose another file.</translation>
 Choisissez un autre fichier.</source>
         <translation>&quot;%1&quot; and &quot;%2&quot; are one file, %3 and %4: one would destroy the other.
 Choose another file.</translation>
+    </message>
+    <message>
+        <source>le compteur de numéros (--serial-counter)</source>
+        <translation>the serial counter (--serial-counter)</translation>
+    </message>
+    <message>
+        <source>le journal (--log)</source>
+        <translation>the log (--log)</translation>
     </message>
 </context>
 <context>

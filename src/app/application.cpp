@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/boite_message.h"
+#include "app/langue_fenetre.h"
 #include "app/session.h"
 
 namespace valdorne {
@@ -34,7 +35,7 @@ bool ApplicationValdorne::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 void ApplicationValdorne::MontrerException(std::string_view message) {
-    QMessageBox boite(QMessageBox::Critical, QString::fromUtf8(TitreApplication),
+    QMessageBox boite(QMessageBox::Critical, Traduit("Application", TitreApplication),
                       QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
                       QMessageBox::Ok);
     ElargirPourLeTitre(boite);

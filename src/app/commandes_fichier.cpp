@@ -37,8 +37,10 @@ void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichie
         fichiers.FiltreOuvrir = fichiers.FiltreSauver;
     }
     AfficherNomFichier(fichiers, ecran);
-    if (r.BufferTouche()) {
-        ecran.AfficherBuffer();
+    etat.Buffer.Publier();  // the grid follows
+    // Only a whole file is what the buffer now holds.
+    if (r.Reussie()) {
+        etat.Buffer.MarquerReference();
     }
     Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
 }
@@ -66,7 +68,7 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
     ecran.FocusGrille();
 }
 
-std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers,
+std::optional<FichiersConfondus> SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers,
                                                Ecran& ecran) {
     ecran.Statut(textes::fenetre::StatutSauver(), FondStatut::Operation);
     std::optional<FichiersConfondus> confondus;
@@ -86,6 +88,7 @@ std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFi
         const ResultatEnregistrement r = EnregistrerFichier(
             choix->Chemin, Filtre(choix->Filtre).Format, etat.Buffer.data(), etat.TailleMemoire);
         if (r.Reussi) {
+            etat.Buffer.MarquerReference();
             AfficherNomFichier(fichiers, ecran);
         } else {
             Montrer(textes::fenetre::BoiteEnregistrement(r), ecran);

@@ -31,7 +31,8 @@
 namespace valdorne {
 
 // Loads the buffer from the file chosen in the dialog, in the format its
-// content shows (the filter only lists the files).
+// content shows (the filter only lists the files). A whole file leaves the
+// buffer not modified; the records before a refused line are a change.
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 
 // Loads the buffer from `chemin` as the open command does once its dialog is
@@ -40,10 +41,11 @@ void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran);
 void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
                         const std::string& chemin);
 
-// Saves the first TailleMemoire bytes of the buffer in the format of the filter.
-// A file chosen that is the simulated chip's image is not written: the pair is
-// returned, for the window to say.
-std::optional<FichiersConfondus> SauverFichier(const EtatProgramme& etat, EtatFichiers& fichiers,
+// Saves the first TailleMemoire bytes of the buffer in the format of the filter;
+// once saved, the buffer is no longer modified. A file chosen that is the
+// simulated chip's image is not written: the pair is returned, for the window
+// to say.
+std::optional<FichiersConfondus> SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers,
                                                Ecran& ecran);
 
 // Sets the window caption from NomFichier.

@@ -63,6 +63,12 @@ void EditionBuffer::FocusRecu(QWidget* source) {
     }
 }
 
+void EditionBuffer::QuitteParClic(QWidget* source) {
+    if (source == fenetre_.BoiteHexa() || source == fenetre_.BoiteCaractere()) {
+        editeur_.QuitteParClic();
+    }
+}
+
 void EditionBuffer::DoubleClicGrille() {
     editeur_.StringGrid1DblClick(fenetre_.Grille()->Colonne(), fenetre_.Grille()->Ligne());
 }
@@ -99,10 +105,6 @@ void EditionBuffer::ChangerColonneHexa(bool hexa) {
 
 void EditionBuffer::AllerA(int colonne, int ligne) {
     fenetre_.Grille()->AllerA(colonne, ligne);
-}
-
-void EditionBuffer::OctetModifie(int index) {
-    fenetre_.OctetModifie(index);
 }
 
 void EditionBuffer::PlacerCurseur(CibleFocus boite, int position) {

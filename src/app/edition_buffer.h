@@ -34,6 +34,7 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;
     void ToucheRelachee(QWidget* source, QKeyEvent& evenement) override;
     void FocusRecu(QWidget* source) override;
+    void QuitteParClic(QWidget* source) override;
     void DoubleClicGrille() override;
 
   private:
@@ -46,7 +47,6 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     bool ColonneHexa() const override;
     void ChangerColonneHexa(bool hexa) override;
     void AllerA(int colonne, int ligne) override;
-    void OctetModifie(int index) override;
     void PlacerCurseur(CibleFocus boite, int position) override;
     void Focus(CibleFocus cible) override;
 

@@ -20,6 +20,8 @@ class EvenementsSaisie {
     virtual void ToucheRelachee(QWidget* /*source*/, QKeyEvent& /*evenement*/) {}
     // Edit1 or Edit2 received the keyboard focus.
     virtual void FocusRecu(QWidget* /*source*/) {}
+    // Edit1 or Edit2 lost it to a click elsewhere.
+    virtual void QuitteParClic(QWidget* /*source*/) {}
     // Double click in the grid (after its first click moved the selection).
     virtual void DoubleClicGrille() {}
 };

@@ -32,7 +32,17 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
-    if (bus_ != nullptr) {
+    if (cible == CibleProgrammation::Memoire) {
+        // The whole memory, as ProgrammerMemoire does it; once in the chip,
+        // the buffer's changes are no longer at risk.
+        const Plage tout{0, etat_.TailleMemoire};
+        const BilanPlages bilan =
+            bus_ != nullptr ? ProgrammerPlagesMemoire(etat_, *bus_, Rapport(), {&tout, 1})
+                            : ProgrammerPlagesMemoire(etat_, port_, Rapport(), {&tout, 1});
+        if (bilan.Resultat == ResultatEcriture::Reussie) {
+            etat_.Buffer.MarquerReference();
+        }
+    } else if (bus_ != nullptr) {
         valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
     } else {
         valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);

@@ -36,6 +36,9 @@
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
+#include "commun/interruption.h"
+#include "eeprom/catalogue.h"
+#include "textes/modifications.h"
 #include "textes/surete.h"
 
 namespace valdorne {
@@ -95,12 +98,15 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
       bus_(bus) {
     InstallerSubstitutionsPolices();
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral(" Valdorne"));
+    titre_ = " Valdorne";
+    setWindowTitle(Q(titre_));
     setFont(PoliceMsSansSerif(13));
     ConstruireControles();
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
+    abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
     if (bus_ != nullptr) {
         for (const auto& [commande, item] : items_) {
@@ -113,7 +119,10 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     FormCreate();
 }
 
-FenetrePrincipale::~FenetrePrincipale() = default;
+FenetrePrincipale::~FenetrePrincipale() {
+    etat_.Buffer.Desabonner(abonnement_);
+    grille_->Modele().Suivre(nullptr);
+}
 
 void FenetrePrincipale::ConstruireControles() {
     auto* client = new QWidget(this);
@@ -278,6 +287,10 @@ void FenetrePrincipale::ConstruireMenus() {
             (*m == ChoixModeEcriture::Page ? itemPageOui_ : itemPageNon_) = action;
         } else if (const auto* j = std::get_if<JeuCarac>(&c.Argument)) {
             (*j == JeuCarac::Oem ? itemOem_ : itemAnsi_) = action;
+        } else if (c.Action == Gestionnaire::AnnulerModification) {
+            itemAnnuler_ = action;
+        } else if (c.Action == Gestionnaire::RetablirModification) {
+            itemRetablir_ = action;
         }
     }
 }
@@ -328,24 +341,44 @@ void FenetrePrincipale::ConnecterCommandes() {
 }
 
 void FenetrePrincipale::Executer(const Commande& c) {
+    ExecuterCommande(c);
+    // Whatever a command changed in place is one step to undo, and the grid
+    // shows it, even where the command forgot to say so.
+    etat_.Buffer.Publier();
+    ActualiserTitre();
+    ActualiserAnnulation();
+}
+
+namespace {
+
+// The fills that replace what the buffer held; the two transforms can be
+// done again to give it back.
+bool Ecrase(CommandeBuffer commande) {
+    return commande != CommandeBuffer::Complemente && commande != CommandeBuffer::InversionBits;
+}
+
+}  // namespace
+
+void FenetrePrincipale::ExecuterCommande(const Commande& c) {
     using G = Gestionnaire;
     switch (c.Action) {
         case G::Aucun:
             break;
         case G::OuvrirFichier:
-            OuvrirFichier(etat_, fichiers_, Rapport());
+            if (ConfirmerPerteModifications()) {
+                OuvrirFichier(etat_, fichiers_, Rapport());
+            }
             break;
         case G::SauverFichier:
-            if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-                Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                                  tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
-            }
+            Enregistrer();
             break;
         case G::QuitterProgramme:
             QuitterProgramme();
             break;
         case G::LectureMemoire:
-            LectureMemoire();
+            if (ConfirmerPerteModifications()) {
+                LectureMemoire();
+            }
             break;
         case G::ProgrammerMemoire:
             ProgrammerMemoire(std::get<CibleProgrammation>(c.Argument));
@@ -353,9 +386,14 @@ void FenetrePrincipale::Executer(const Commande& c) {
         case G::Comparer:
             Comparer();
             break;
-        case G::ModifierBuffer:
-            edition_->Remplir(std::get<CommandeBuffer>(c.Argument));
+        case G::ModifierBuffer: {
+            const auto commande = std::get<CommandeBuffer>(c.Argument);
+            if (!Ecrase(commande) || ConfirmerPerteModifications()) {
+                edition_->Remplir(commande);
+                MontrerOctetSelectionne();  // also when no byte changed
+            }
             break;
+        }
         case G::CommandeBoutonRadioDosWin:
             CommandeBoutonRadioDosWin(std::get<JeuCarac>(c.Argument));
             break;
@@ -382,6 +420,12 @@ void FenetrePrincipale::Executer(const Commande& c) {
             break;
         case G::AProposClick:
             AProposClick();
+            break;
+        case G::AnnulerModification:
+            AnnulerModification();
+            break;
+        case G::RetablirModification:
+            RetablirModification();
             break;
     }
 }
@@ -456,6 +500,13 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
                 saisie_->FocusRecu(source);
             }
             break;
+        case QEvent::FocusOut:
+            // A click elsewhere keeps what was typed, as Enter does.
+            if (saisie_ != nullptr && objet != grille_ &&
+                static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
+                saisie_->QuitteParClic(source);
+            }
+            break;
         default:
             break;
     }
@@ -486,6 +537,12 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
+    // A stop asked by a signal closes without a question: nobody may be there
+    // to answer it.
+    if (!interruption::Demandee() && !ConfirmerPerteModifications()) {
+        evenement->ignore();
+        return;
+    }
     // FormClose.
     CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
@@ -507,10 +564,9 @@ void FenetrePrincipale::FormCreate() {
 
 void FenetrePrincipale::InitialiserGrille() {
     grille_->AppliquerLargeurs();
-    etat_.Buffer.fill(0xFF);
     grille_->AllerA(D::PremiereHexa, grille_->Ligne());
     grille_->AllerA(grille_->Colonne(), 1);
-    Rapport().AfficherBuffer();
+    etat_.Buffer.Reinitialiser(0xFF);  // the buffer tells the grid
 }
 
 // ---- grid ------------------------------------------------------------------------
@@ -536,15 +592,56 @@ void FenetrePrincipale::ChangerLegendeValeur(std::string_view legende) {
     legendeValeur_->setText(Latin1(legende));
 }
 
-void FenetrePrincipale::OctetModifie(int index) {
-    grille_->Modele().OctetChange(index);
+void FenetrePrincipale::MontrerOctetSelectionne() {
+    const int index = etat_.IndexSelection;
+    ChangerEdit1(TexteCellule(D::ColonneHexaDe(index), D::LigneDe(index)));
+    ChangerEdit2(TexteCellule(D::ColonneCaracDe(index), D::LigneDe(index)));
+    ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
+}
+
+void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
+    switch (c.Quoi) {
+        case ChangementBuffer::Sorte::Octets:
+            if (c.Fin - c.Debut == 1) {
+                // One byte, as the editor commits it: the grid has drawn its
+                // two cells again by itself.
+                if (c.Debut == etat_.IndexSelection) {
+                    MontrerOctetSelectionne();
+                }
+            } else {
+                AfficherBuffer();
+            }
+            break;
+        case ChangementBuffer::Sorte::Taille:
+            AfficherBuffer();
+            break;
+        case ChangementBuffer::Sorte::Reference:
+            break;
+    }
+    ActualiserTitre();
+    ActualiserAnnulation();
+}
+
+void FenetrePrincipale::ActualiserTitre() {
+    std::string titre = titre_;
+    if (etat_.Buffer.Modifie()) {
+        titre += textes::MarqueModifie;
+    }
+    if (Q(titre) != windowTitle()) {
+        setWindowTitle(Q(titre));
+    }
+}
+
+void FenetrePrincipale::ActualiserAnnulation() {
+    if (itemAnnuler_ != nullptr) {
+        itemAnnuler_->setEnabled(etat_.Buffer.PeutAnnuler());
+    }
+    if (itemRetablir_ != nullptr) {
+        itemRetablir_->setEnabled(etat_.Buffer.PeutRetablir());
+    }
 }
 
 void FenetrePrincipale::AfficherBuffer() {
-    AfficherBuffer(etat_.Buffer.data(), etat_.TailleMemoire);
-}
-
-void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) {
     // Nothing else runs meanwhile: the grid shows teal and the status line its
     // text until the end.
     grille_->ChangerFond(CouleurRafraichissement);
@@ -562,13 +659,16 @@ void FenetrePrincipale::AfficherBuffer(const std::uint8_t* donnees, int nombre) 
         ecran.ProgressionPosition(k);
     }
     // Cells are drawn from the bytes on demand; this is where they change.
-    grille_->Modele().Remplir(donnees, std::min(nombre, taille));
+    grille_->Modele().Montrer(taille);
     ecran.ProgressionPosition(0);
 
     const int index = etat_.IndexSelection;
-    ChangerEdit1(TexteCellule(D::ColonneHexaDe(index), D::LigneDe(index)));
-    ChangerEdit2(TexteCellule(D::ColonneCaracDe(index), D::LigneDe(index)));
-    ChangerLegendeValeur(D::LegendeValeur(TexteEdit1()));
+    // A five-digit address takes a few pixels from the value beside it.
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
+    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
+    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
+    MontrerOctetSelectionne();
 
     grille_->ChangerFond(QColor());  // the window colour
     ecran.Statut("", FondStatut::Repos);
@@ -580,7 +680,8 @@ bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     }
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
-    legendeAdresse_->setText(Latin1(D::LegendeAdresse(etat_.IndexSelection)));
+    legendeAdresse_->setText(Latin1(D::LegendeAdresse(
+        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire)))));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!boiteHexa_->text().isEmpty()) {
@@ -612,8 +713,7 @@ void FenetrePrincipale::AppliquerTypeMemoire(int index) {
     if (listeTypes_->currentIndex() != index) {
         listeTypes_->setCurrentIndex(index);  // raises no user change
     }
-    etat_.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(index)].Taille;
-    etat_.TypeMemoire = index;
+    ChoisirTypeMemoire(etat_, index);  // a new size: the buffer tells the grid
     itemsType_[static_cast<std::size_t>(index)]->setChecked(true);
     ActualiserModesEcriture();
 }
@@ -636,7 +736,6 @@ void FenetrePrincipale::ChoixMemoire(int index, bool depuisListe) {
     } else {
         ActualiserModesEcriture();
     }
-    Rapport().AfficherBuffer();
     if (!depuisListe) {
         Rapport().FocusGrille();
     }
@@ -651,6 +750,59 @@ void FenetrePrincipale::OptionModePageClick(ChoixModeEcriture choix) {
 
 void FenetrePrincipale::QuitterProgramme() {
     close();
+}
+
+bool FenetrePrincipale::ConfirmerPerteModifications() {
+    if (!etat_.Buffer.Modifie()) {
+        return true;
+    }
+    int reponse = QMessageBox::Cancel;
+    {
+        QMessageBox boite(QMessageBox::NoIcon,
+                          Traduit("Modifications", textes::TitreQuestionModifications),
+                          Traduit("Modifications", textes::QuestionModifications),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        boite.button(QMessageBox::Yes)->setText(Traduit("Modifications", textes::BoutonOui));
+        boite.button(QMessageBox::No)->setText(Traduit("Modifications", textes::BoutonNon));
+        boite.button(QMessageBox::Cancel)->setText(Traduit("Modifications", textes::BoutonAnnuler));
+        boite.setDefaultButton(QMessageBox::Yes);
+        boite.setEscapeButton(QMessageBox::Cancel);
+        ElargirPourLeTitre(boite);
+        reponse = boite.exec();
+    }
+    // The command goes on at once and gives the focus back to the grid: the
+    // window must be the active one again for it to land there.
+    activateWindow();
+    if (QApplication::activeWindow() == nullptr) {
+        QApplication::setActiveWindow(this);
+    }
+    switch (reponse) {
+        case QMessageBox::Yes:
+            Enregistrer();
+            return !etat_.Buffer.Modifie();  // a save given up or failed stops here
+        case QMessageBox::No:
+            return true;
+        default:
+            FocusGrille();
+            return false;
+    }
+}
+
+void FenetrePrincipale::Enregistrer() {
+    if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+        Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                          tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
+    }
+}
+
+void FenetrePrincipale::AnnulerModification() {
+    etat_.Buffer.Annuler();
+    Rapport().FocusGrille();
+}
+
+void FenetrePrincipale::RetablirModification() {
+    etat_.Buffer.Retablir();
+    Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::VoirSchema() {
@@ -715,7 +867,8 @@ void FenetrePrincipale::FocusGrille() {
 }
 
 void FenetrePrincipale::Titre(std::string_view titre) {
-    setWindowTitle(Q(titre));
+    titre_ = std::string(titre);
+    ActualiserTitre();
 }
 
 std::optional<ChoixFichier> FenetrePrincipale::DialogueOuvrir(const ChoixFichier& propose) {

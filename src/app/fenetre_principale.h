@@ -70,8 +70,9 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ChangerEdit1(std::string_view hexa);
     void ChangerEdit2(std::string_view octet);
     void ChangerLegendeValeur(std::string_view legende);  // StaticText1
-    // A byte of the buffer changed in place: its two cells are drawn again.
-    void OctetModifie(int index);
+    // The selected byte as the buffer holds it, in the boxes and the value
+    // caption (a value typed and not committed goes).
+    void MontrerOctetSelectionne();
     bool ColonneHexa() const { return colonneHexa_; }
     void ChangerColonneHexa(bool hexa) { colonneHexa_ = hexa; }
     // The fill commands and the byte editor, with the run's random generator.
@@ -80,7 +81,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // ---- handlers of this window ----
     void FormCreate();
     void InitialiserGrille();
-    void AfficherBuffer(const std::uint8_t* donnees, int nombre);
+    // The full refresh of the grid from the buffer, with its teal background,
+    // status text and progress; the window runs it by itself whenever more
+    // than one byte of the buffer or its size changed.
+    void AfficherBuffer();
     bool StringGrid1SelectCell(int colonne, int ligne);
     void CommandeBoutonRadioDosWin(JeuCarac jeu);
     // From a menu item, or from the list (which keeps the focus).
@@ -90,6 +94,13 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void AppliquerTypeMemoire(int index);
     void ActualiserModesEcriture();
     void QuitterProgramme();
+    // Before a command that would drop changes neither saved nor programmed:
+    // true to go on (nothing to drop, saved first, or the user lets them go).
+    bool ConfirmerPerteModifications();
+    // The save command, and the box when the file chosen is the simulated chip's.
+    void Enregistrer();
+    void AnnulerModification();
+    void RetablirModification();
     void VoirSchema();
     void AideClick();
     void AProposClick();
@@ -112,7 +123,6 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ProgressionPosition(int position) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
-    void AfficherBuffer() override;
     void FocusGrille() override;
     void Titre(std::string_view titre) override;
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) override;
@@ -135,6 +145,11 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void OrdreTabulation();
     void ConnecterCommandes();
     void Executer(const Commande& commande);
+    void ExecuterCommande(const Commande& commande);
+    // What the window does when the buffer tells it of a change.
+    void BufferChange(const ChangementBuffer& changement);
+    void ActualiserTitre();
+    void ActualiserAnnulation();
     void MarquerPort(int numero);
     // The frame's corner at positionVoulue_, on a screen: before the window
     // is shown (no frame yet), then again once the window manager framed it.
@@ -178,7 +193,11 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QAction* itemPageOui_ = nullptr;
     QAction* itemAnsi_ = nullptr;
     QAction* itemOem_ = nullptr;
+    QAction* itemAnnuler_ = nullptr;
+    QAction* itemRetablir_ = nullptr;
 
+    std::string titre_;   // the caption without the modified mark
+    int abonnement_ = 0;  // to the buffer
     std::string texteEdit2_;
     bool colonneHexa_ = true;
     QPoint positionVoulue_{5, 5};  // where the settings file puts the frame

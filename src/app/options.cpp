@@ -146,6 +146,8 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
                 return lecture;
             }
+        } else if (a == "--fast-bus") {
+            o.BusRapide = true;
         } else if (a == "--real-time") {
             o.TempsReel = true;
         } else if (valeur("--i2c", i, v)) {
@@ -210,6 +212,9 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (o.Lenteur > 1 && !o.BusI2c.empty()) {
         lecture.Erreur =
             "--slow paces the parallel adapter's bus; on --i2c the kernel sets the clock";
+    } else if (o.BusRapide && !o.BusI2c.empty()) {
+        lecture.Erreur =
+            "--fast-bus paces the parallel adapter's bus; on --i2c the kernel sets the clock";
     } else if (o.Simulation && o.Direct) {
         lecture.Erreur = "--direct drives real ports; it does not go with --simulation";
     } else if (o.Simulation && !lptNomme.empty()) {
@@ -247,7 +252,7 @@ std::string TexteAide(std::string_view programme) {
                     " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
                     " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
                     marge + " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" +
-                    "OPTIONS: --data-folder, --slow N, --language LANG\n";
+                    "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -302,6 +307,13 @@ cannot be used, the command that needs it says why and what to do.
                        selected memory type's timing needs at the speed the
                        port is measured at. Not with --i2c, whose clock the
                        kernel sets.
+  --fast-bus           Clock each bit of the parallel adapter's bus in the
+                       fewest port accesses that still hold every phase of
+                       the selected memory type's timing, instead of the
+                       program's usual sequences: at 1 us per access a
+                       24C512 read takes 3.1 s instead of 3.7 s, a write
+                       with its backup and verify 12 s instead of 18 s.
+                       Not with --i2c.
   --real-time          Run the simulated adapter at the pace of a real one:
                        each port access lasts its access time on the clock,
                        so at 1000 ns a 24C64 is programmed in about 2.4 s and

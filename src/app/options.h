@@ -23,6 +23,7 @@ struct OptionsValdorne {
     std::string Image;           // chip content file; empty: the user's data folder
     long long TempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long Lenteur = 1;       // --slow: every bus phase this many times longer
+    bool BusRapide = false;      // --fast-bus: each bit in the fewest accesses its phases allow
     bool TempsReel = false;      // the simulated adapter at the pace of a real one
     bool Direct = false;         // raw port I/O instead of ppdev
     // Device of LPT1..LPT3 (--lpt1 /dev/parport1); empty: what the kernel reports.

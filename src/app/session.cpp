@@ -19,6 +19,7 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
+#include "app/langue_fenetre.h"
 #include "bus/bus_noyau.h"
 #include "bus/fabrique_ports.h"
 #include "bus/ui/fenetre_test_port.h"
@@ -93,6 +94,7 @@ class SansPortParallele : public InterfacePort {
 
 SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     etat_.Bus.Lenteur = static_cast<int>(options.Lenteur);
+    etat_.Bus.Rapide = options.BusRapide;
     InterfacePort* port = nullptr;
     if (options.Simulation) {
         MontageSimule montage;
@@ -232,7 +234,7 @@ int ExecuterSession(const OptionsValdorne& options) {
             std::fprintf(stderr, "valdorne: %s\n", avis.c_str());
         }
     }
-    session->Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+    session->Principale().setWindowIconText(Traduit("Application", TitreApplication));
     session->Principale().show();
     const int sortie = QApplication::exec();
     std::string erreur;

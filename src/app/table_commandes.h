@@ -43,6 +43,8 @@ enum class Gestionnaire {
     VoirSchema,
     AideClick,
     AProposClick,
+    AnnulerModification,   // the last change of the buffer undone
+    RetablirModification,  // and done again
 };
 
 struct NumeroLPT {

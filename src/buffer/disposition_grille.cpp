@@ -13,11 +13,16 @@ constexpr char Chiffres[] = "0123456789ABCDEF";
 
 }  // namespace
 
-int DispositionGrille::LargeurColonne(int colonne) {
+int DispositionGrille::LargeurColonne(int colonne, int chiffresAdresse) {
+    // A fifth digit takes its width from the gap after the addresses: the
+    // grid keeps its width.
     if (colonne == 0) {
-        return 36;
+        return chiffresAdresse > 4 ? 44 : 36;
     }
-    if (colonne == 1 || colonne == 18) {
+    if (colonne == 1) {
+        return chiffresAdresse > 4 ? 4 : 12;
+    }
+    if (colonne == 18) {
         return 12;
     }
     if (colonne >= PremiereCarac) {
@@ -49,9 +54,10 @@ std::string DispositionGrille::TexteEntete(int colonne) {
     return {};
 }
 
-std::string DispositionGrille::TexteAdresse(int ligne) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%04X", ((ligne - 1) * OctetsParLigne) & 0xFFFF);
+std::string DispositionGrille::TexteAdresse(int ligne, int chiffres) {
+    char texte[12];
+    const int masque = chiffres > 4 ? 0xFFFFF : 0xFFFF;
+    std::snprintf(texte, sizeof texte, "%0*X", chiffres, ((ligne - 1) * OctetsParLigne) & masque);
     return texte;
 }
 
@@ -67,12 +73,12 @@ std::string DispositionGrille::TexteCaractere(std::uint8_t octet) {
 }
 
 std::string DispositionGrille::TexteCellule(const std::uint8_t* donnees, int octetsEcrits,
-                                            int colonne, int ligne) {
+                                            int colonne, int ligne, int chiffresAdresse) {
     if (ligne == 0) {
         return TexteEntete(colonne);
     }
     if (colonne == 0) {
-        return TexteAdresse(ligne);
+        return TexteAdresse(ligne, chiffresAdresse);
     }
     if (!Selectionnable(colonne)) {
         return {};
@@ -102,9 +108,10 @@ std::uint8_t DispositionGrille::ValeurHexa(std::string_view texteHexa) {
     return static_cast<std::uint8_t>(valeur);
 }
 
-std::string DispositionGrille::LegendeAdresse(int index) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "$%04X", index & 0xFFFF);
+std::string DispositionGrille::LegendeAdresse(int index, int chiffres) {
+    char texte[12];
+    std::snprintf(texte, sizeof texte, "$%0*X", chiffres,
+                  index & (chiffres > 4 ? 0xFFFFF : 0xFFFF));
     return texte;
 }
 

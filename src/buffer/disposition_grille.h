@@ -23,10 +23,15 @@ class DispositionGrille {
     static constexpr int LargeurParDefaut = 20;
     static constexpr int LargeurTrait = 1;  // grid line after every cell
 
-    // Cell width without its grid line.
-    static int LargeurColonne(int colonne);
+    // Cell width without its grid line; the address column widens for five digits.
+    static int LargeurColonne(int colonne, int chiffresAdresse = 4);
     // Rows of a memory of that size, heading row included.
     static int NombreLignes(int tailleMemoire) { return tailleMemoire / OctetsParLigne + 1; }
+    // Digits of the addresses of a grid of that many rows: four up to 64 KiB,
+    // five past it.
+    static int ChiffresAdresse(int lignes) {
+        return (lignes - 1) * OctetsParLigne > 0x10000 ? 5 : 4;
+    }
 
     // Only byte cells may become current.
     static bool Selectionnable(int colonne);
@@ -44,21 +49,21 @@ class DispositionGrille {
 
     // Cell texts. A character text is the byte itself (one byte, not UTF-8),
     // empty for 0x00.
-    static std::string TexteEntete(int colonne);  // row 0
-    static std::string TexteAdresse(int ligne);   // column 0 of a data row
+    static std::string TexteEntete(int colonne);                   // row 0
+    static std::string TexteAdresse(int ligne, int chiffres = 4);  // column 0 of a data row
     static std::string TexteHexa(std::uint8_t octet);
     static std::string TexteCaractere(std::uint8_t octet);
     // Text of any cell, given the bytes that the last refresh wrote: cells of
     // bytes at or beyond octetsEcrits are still empty.
     static std::string TexteCellule(const std::uint8_t* donnees, int octetsEcrits, int colonne,
-                                    int ligne);
+                                    int ligne, int chiffresAdresse = 4);
 
     // Value of a text of hexadecimal digits (either case) kept to 8 bits; it
     // stops at the first other character ("" reads as 0).
     static std::uint8_t ValeurHexa(std::string_view texteHexa);
 
-    // "$07FF"
-    static std::string LegendeAdresse(int index);
+    // "$07FF", "$1FFFF"
+    static std::string LegendeAdresse(int index, int chiffres = 4);
     // "$0A = 10": the hexadecimal text, then its value masked to 8 bits.
     static std::string LegendeValeur(std::string_view texteHexa);
 };

@@ -95,7 +95,8 @@ void EditeurOctet::ToucheHexa(std::uint8_t code) {
         PlacerCurseurs();
         vue_.Focus(CibleFocus::Edit1);
     } else if (code == Entree || code == Espace) {
-        Valider(D::ValeurHexa(vue_.TexteEdit1()));
+        Valider(ValeurSaisie());
+        vue_.Focus(CibleFocus::Grille);
     } else if (code == Echap) {
         Annuler();
     }
@@ -107,23 +108,33 @@ void EditeurOctet::ToucheCaractere(std::uint8_t code) {
         PlacerCurseurs();
         vue_.Focus(CibleFocus::Edit2);
     } else if (code == Entree) {
-        const std::string texte = vue_.TexteEdit2();
-        Valider(texte.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(texte[0]));
+        Valider(ValeurSaisie());
+        vue_.Focus(CibleFocus::Grille);
     } else if (code == Echap) {
         Annuler();
     }
 }
 
+std::uint8_t EditeurOctet::ValeurSaisie() const {
+    if (vue_.ColonneHexa()) {
+        return D::ValeurHexa(vue_.TexteEdit1());
+    }
+    const std::string texte = vue_.TexteEdit2();
+    return texte.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(texte[0]);
+}
+
 void EditeurOctet::Valider(std::uint8_t valeur) {
     if (SelectionDansZone()) {
-        etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)] = valeur;
-        vue_.OctetModifie(etat_.IndexSelection);
+        etat_.Buffer.Ecrire(etat_.IndexSelection, valeur);  // its views redraw the byte
         // The boxes are rebuilt from the value written, so a lone digit
         // commits as the two digits the cell shows.
         MontrerOctet(valeur);
         PlacerCurseurs();
     }
-    vue_.Focus(CibleFocus::Grille);
+}
+
+void EditeurOctet::QuitteParClic() {
+    Valider(ValeurSaisie());
 }
 
 void EditeurOctet::Annuler() {

@@ -8,7 +8,8 @@
 // The editor keeps nothing of its own. A value typed and not committed lives
 // only in the window's two boxes and value caption, and the side only in the
 // window's ColonneHexa, so the grid's selection handler and the full refresh,
-// which rewrite them from the buffer, drop the typed value by themselves.
+// which rewrite them from the buffer, drop the typed value by themselves; a
+// click away from the box commits it first (QuitteParClic).
 
 #include <cstdint>
 #include <string>
@@ -37,9 +38,8 @@ class VueEditeur {
     virtual void ChangerColonneHexa(bool hexa) = 0;
 
     // Makes a cell of the grid current, through the grid's selection handler.
+    // (The grid follows the buffer: a commit needs no word to it.)
     virtual void AllerA(int colonne, int ligne) = 0;
-    // Buffer[index] changed in place: its two cells are drawn again.
-    virtual void OctetModifie(int index) = 0;
     // Caret at that position (or the text's end when shorter), nothing selected.
     virtual void PlacerCurseur(CibleFocus boite, int position) = 0;
     virtual void Focus(CibleFocus cible) = 0;
@@ -74,6 +74,10 @@ class EditeurOctet {
     void Edit1Enter() { vue_.ChangerColonneHexa(true); }
     void Edit2Enter() { vue_.ChangerColonneHexa(false); }
 
+    // The user clicked away from the box being edited: what it shows is
+    // committed as Enter would, and the focus goes where the click sent it.
+    void QuitteParClic();
+
   private:
     void OuvrirEdition();
     void ToucheHexa(std::uint8_t code);
@@ -81,6 +85,7 @@ class EditeurOctet {
     void MontrerOctet(std::uint8_t valeur);
     void PlacerCurseurs();
     void Valider(std::uint8_t valeur);
+    std::uint8_t ValeurSaisie() const;
     void Annuler();
     bool SelectionDansZone() const;
 

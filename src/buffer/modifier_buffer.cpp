@@ -19,7 +19,7 @@ std::uint8_t InverserBits(std::uint8_t octet) {
 void AppliquerCommandeBuffer(CommandeBuffer commande, EtatProgramme& etat,
                              GenerateurAleatoire& generateur) {
     const auto taille = static_cast<std::size_t>(std::clamp(etat.TailleMemoire, 0, TailleBuffer));
-    const std::span<std::uint8_t> zone = std::span(etat.Buffer).first(taille);
+    const std::span<std::uint8_t> zone = std::span(etat.Buffer.Octets()).first(taille);
 
     switch (commande) {
         case CommandeBuffer::Tout00:
@@ -69,7 +69,7 @@ void AppliquerCommandeBuffer(CommandeBuffer commande, EtatProgramme& etat,
 void ModifierBuffer(CommandeBuffer commande, EtatProgramme& etat, GenerateurAleatoire& generateur,
                     Ecran& ecran) {
     AppliquerCommandeBuffer(commande, etat, generateur);
-    ecran.AfficherBuffer();
+    etat.Buffer.Publier();
     ecran.FocusGrille();
 }
 

@@ -31,14 +31,14 @@ inline constexpr int NombreCommandesBuffer = static_cast<int>(CommandeBuffer::In
 std::uint8_t InverserBits(std::uint8_t octet);
 
 // The command on the working range, in increasing address order (the random
-// fill draws once per byte, in that order). The selected-byte fill reads
+// fill draws once per byte, in that order), in place and unpublished. The selected-byte fill reads
 // Buffer[IndexSelection] once, first, and changes nothing when IndexSelection
 // lies outside the working range.
 void AppliquerCommandeBuffer(CommandeBuffer commande, EtatProgramme& etat,
                              GenerateurAleatoire& generateur);
 
-// The whole command: apply, then the full redraw and the focus to the grid,
-// even when nothing changed.
+// The whole command: apply, publish the change (one step to undo; the views
+// are told when a byte changed), then the focus to the grid.
 void ModifierBuffer(CommandeBuffer commande, EtatProgramme& etat, GenerateurAleatoire& generateur,
                     Ecran& ecran);
 

@@ -443,10 +443,12 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
                                    ? std::max<std::size_t>(static_cast<std::size_t>(suivi.Pas), 256)
                                    : LongueurMessageMaximale;
     // Where the read starts, for the block bits of a later part's control byte.
+    const int bitsMot = 8 * static_cast<int>(adresse.size());
     int debut = 0;
-    if (adresse.size() == 1) {
-        debut = (((controle >> 1) & 0x07) << 8) | adresse[0];
+    for (const std::uint8_t octet : adresse) {
+        debut = (debut << 8) | octet;
     }
+    debut |= ((controle >> 1) & 0x07) << bitsMot;
     std::size_t fait = 0;
     while (fait < lu.size()) {
         if (interruption::Demandee()) {
@@ -463,11 +465,12 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
             m[0].len = static_cast<__u16>(octetsAdresse.size());
             m[0].buf = octetsAdresse.data();
             nombre = 1;
-        } else if (adresse.size() == 1) {
+        } else {
             // The chip's counter runs on across its blocks; the control byte
-            // names the block it is in.
+            // names the block it is in (bits 8-10, or 16-17 past 64 KiB).
             const int ici = debut + static_cast<int>(fait);
-            lecture = static_cast<std::uint8_t>((controle & 0xF1) | (((ici >> 8) & 0x07) << 1));
+            lecture =
+                static_cast<std::uint8_t>((controle & 0xF1) | (((ici >> bitsMot) & 0x07) << 1));
         }
         m[nombre].addr = Adresse7(lecture);
         m[nombre].flags = I2C_M_RD;

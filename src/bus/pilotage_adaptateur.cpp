@@ -16,7 +16,23 @@ PilotageAdaptateur::PilotageAdaptateur(InterfacePort& port, std::uint16_t adress
 
 void PilotageAdaptateur::Regler(ClasseTemps classe, ReglageBus reglage) {
     classe_ = &Minimums(classe);
-    reglage_ = {std::max(reglage.Lenteur, 1), reglage.Etirement};
+    reglage_ = {std::max(reglage.Lenteur, 1), reglage.Etirement, reglage.Rapide};
+    if (temps_.TempsAccesNs > 0) {
+        Minuter();  // powered: the port as measured, for the new class
+    }
+}
+
+void PilotageAdaptateur::Minuter() {
+    const bool etait = temps_.Etire;
+    temps_.Phases = PhasesNecessaires(*classe_, temps_.TempsAccesNs, reglage_.Lenteur);
+    // The fast bus's phases are shorter than the primitives': each is held.
+    temps_.Etire = reglage_.Etirement &&
+                   (reglage_.Lenteur > 1 || reglage_.Rapide || DemandeEtirement(temps_.Phases));
+    if (temps_.Etire && !etait) {
+        // Nothing was noted while the bus ran as counted: every phase is
+        // taken to start now, the safe side.
+        montee_ = descente_ = donnee_ = start_ = stop_ = acces_;
+    }
 }
 
 // Supply -------------------------------------------------------------------
@@ -43,18 +59,19 @@ void PilotageAdaptateur::AlimenterProgrammateur() {
     }
 
     temps_.TempsAccesNs = std::max<long long>(plusCourte / Tranche, 1);
-    temps_.Phases = PhasesNecessaires(*classe_, temps_.TempsAccesNs, reglage_.Lenteur);
-    temps_.Etire = reglage_.Etirement && (reglage_.Lenteur > 1 || DemandeEtirement(temps_.Phases));
+    Minuter();
 
     // The bus came up idle, SCL high, with the first of these writes.
     acces_ = premiere + cablage::EcrituresMiseSousTension;
     montee_ = stop_ = premiere;
     descente_ = donnee_ = start_ = Jamais;
+    latchLu_ = false;
 }
 
 void PilotageAdaptateur::CouperProgrammateur() {
     port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
     ++acces_;
+    latchLu_ = false;
 }
 
 // Single-bit operations ------------------------------------------------------
@@ -62,23 +79,13 @@ void PilotageAdaptateur::CouperProgrammateur() {
 // part of the bus timing.
 
 void PilotageAdaptateur::PositionnerBit(std::uint8_t masque) {
-    if (temps_.Etire) {
-        ChangerBitEtire(masque, true);
-        return;
-    }
-    const std::uint16_t adresse = adressePort_;
-    const auto v = port_.LirePort(adresse);
-    port_.EcrirePort(adresse, static_cast<std::uint8_t>(v | masque));
+    const std::uint8_t v = LireLatch();
+    EcrireLatch(v, static_cast<std::uint8_t>(v | masque));
 }
 
 void PilotageAdaptateur::EffacerBit(std::uint8_t masque) {
-    if (temps_.Etire) {
-        ChangerBitEtire(masque, false);
-        return;
-    }
-    const std::uint16_t adresse = adressePort_;
-    const auto v = port_.LirePort(adresse);
-    port_.EcrirePort(adresse, static_cast<std::uint8_t>(v & ~masque));
+    const std::uint8_t v = LireLatch();
+    EcrireLatch(v, static_cast<std::uint8_t>(v & ~masque));
 }
 
 // Stretching. The operation is the same read, then write; with --slow N each
@@ -91,18 +98,27 @@ std::uint8_t PilotageAdaptateur::LireEtire(std::uint16_t adresse) {
     return port_.LirePort(adresse);
 }
 
-void PilotageAdaptateur::ChangerBitEtire(std::uint8_t masque, bool positionner) {
-    const std::uint16_t adresse = adressePort_;
+std::uint8_t PilotageAdaptateur::LireLatch() {
+    if (!temps_.Etire) {
+        return port_.LirePort(adressePort_);
+    }
     std::uint8_t v = 0;
     for (int i = 0; i < 2 * reglage_.Lenteur - 1; ++i) {
-        v = LireEtire(adresse);
+        v = LireEtire(adressePort_);
     }
-    const auto n = static_cast<std::uint8_t>(positionner ? v | masque : v & ~masque);
-    for (long long attente = Attente(v, n); attente > 0; --attente) {
-        LireEtire(adresse);
+    return v;
+}
+
+void PilotageAdaptateur::EcrireLatch(std::uint8_t avant, std::uint8_t apres) {
+    if (!temps_.Etire) {
+        port_.EcrirePort(adressePort_, apres);
+        return;
     }
-    port_.EcrirePort(adresse, n);
-    Noter(v, n);
+    for (long long attente = Attente(avant, apres); attente > 0; --attente) {
+        LireEtire(adressePort_);
+    }
+    port_.EcrirePort(adressePort_, apres);
+    Noter(avant, apres);
     ++acces_;
 }
 
@@ -119,8 +135,10 @@ long long PilotageAdaptateur::Attente(std::uint8_t avant, std::uint8_t apres) co
     if (!sclAvant && sclApres) {
         auMoins(descente_, p.Bas);
         auMoins(donnee_, p.PreparationDonnee);
+        auMoins(montee_, p.Periode);
     } else if (sclAvant && !sclApres) {
         auMoins(montee_, p.Haut);
+        auMoins(descente_, p.Periode);
         if (start_ >= montee_) {
             auMoins(start_, p.MaintienStart);
         }
@@ -185,6 +203,10 @@ void PilotageAdaptateur::AvantLectureEtiree() {
 // I2C primitives -------------------------------------------------------------
 
 void PilotageAdaptateur::I2cStart() {
+    if (reglage_.Rapide) {
+        StartRapide();
+        return;
+    }
     // From an idle bus, or from SCL low / SDA released for a repeated START.
     SdaLiberer();
     SclHaut();
@@ -194,6 +216,10 @@ void PilotageAdaptateur::I2cStart() {
 }
 
 void PilotageAdaptateur::I2cStop() {
+    if (reglage_.Rapide) {
+        StopRapide();
+        return;
+    }
     // On an idle bus the first step is itself a START.
     SdaTirerBas();
     SclHaut();
@@ -201,6 +227,13 @@ void PilotageAdaptateur::I2cStop() {
 }
 
 void PilotageAdaptateur::I2cImpulsionHorloge() {
+    if (reglage_.Rapide) {
+        latchLu_ = false;
+        Vers(cablage::Scl, false);
+        Vers(cablage::Scl, true);
+        Vers(cablage::Scl, false);
+        return;
+    }
     // SCL held high for three writes: the slave's setup time.
     SclBas();
     SclHaut();
@@ -210,6 +243,10 @@ void PilotageAdaptateur::I2cImpulsionHorloge() {
 }
 
 bool PilotageAdaptateur::I2cLireAcquittement() {
+    if (reglage_.Rapide) {
+        latchLu_ = false;
+        return AcquittementRapide();
+    }
     SclBas();
     SdaLiberer();  // the receiver may now hold SDA low
     SclHaut();
@@ -220,6 +257,9 @@ bool PilotageAdaptateur::I2cLireAcquittement() {
 }
 
 bool PilotageAdaptateur::I2cEnvoyerOctet(std::uint8_t octet) {
+    if (reglage_.Rapide) {
+        return EnvoyerRapide(octet);
+    }
     SclBas();
     for (int i = 7; i >= 0; --i) {
         if ((octet >> i) & 1) {
@@ -234,6 +274,9 @@ bool PilotageAdaptateur::I2cEnvoyerOctet(std::uint8_t octet) {
 }
 
 std::uint8_t PilotageAdaptateur::I2cLireOctet(int acquitter) {
+    if (reglage_.Rapide) {
+        return LireRapide(acquitter);
+    }
     // SCL is low on entry: every primitive but I2cStop leaves it so.
     SdaLiberer();
     int valeur = 0;
@@ -250,6 +293,84 @@ std::uint8_t PilotageAdaptateur::I2cLireOctet(int acquitter) {
     return static_cast<std::uint8_t>(valeur);
 }
 
+// The fast bus ------------------------------------------------------------------
+// The same conditions and bits, with no write that changes nothing: the latch
+// read before each write says where the lines are, and a step they already
+// meet passes its read on to the next step's write. Exit states as above.
+
+void PilotageAdaptateur::Vers(std::uint8_t masque, bool positionner) {
+    if (!latchLu_) {
+        latch_ = LireLatch();
+        latchLu_ = true;
+    }
+    const auto n = static_cast<std::uint8_t>(positionner ? latch_ | masque : latch_ & ~masque);
+    if (n != latch_) {
+        EcrireLatch(latch_, n);
+        latchLu_ = false;
+    }
+}
+
+void PilotageAdaptateur::StartRapide() {
+    // From an idle bus: SDA falls at once. From SCL low, SDA released (a
+    // repeated START): SCL rises first.
+    latchLu_ = false;
+    Vers(cablage::SdaTireeBas, false);
+    Vers(cablage::Scl, true);
+    Vers(cablage::SdaTireeBas, true);  // SDA falls while SCL is high
+    Vers(cablage::Scl, false);
+    Vers(cablage::SdaTireeBas, false);
+}
+
+void PilotageAdaptateur::StopRapide() {
+    // From SCL low; on an idle bus the first step is itself a START.
+    latchLu_ = false;
+    Vers(cablage::SdaTireeBas, true);
+    Vers(cablage::Scl, true);
+    Vers(cablage::SdaTireeBas, false);  // SDA rises while SCL is high
+}
+
+bool PilotageAdaptateur::AcquittementRapide() {
+    Vers(cablage::Scl, false);
+    Vers(cablage::SdaTireeBas, false);  // the receiver may now hold SDA low
+    Vers(cablage::Scl, true);
+    const int s = LireSda();
+    Vers(cablage::Scl, false);
+    return s == 0;
+}
+
+bool PilotageAdaptateur::EnvoyerRapide(std::uint8_t octet) {
+    // SDA stays as it is from one bit to the next when they are equal.
+    latchLu_ = false;
+    Vers(cablage::Scl, false);
+    for (int i = 7; i >= 0; --i) {
+        Vers(cablage::SdaTireeBas, ((octet >> i) & 1) == 0);
+        Vers(cablage::Scl, true);
+        Vers(cablage::Scl, false);
+    }
+    return AcquittementRapide();  // the ninth clock, answered or not
+}
+
+std::uint8_t PilotageAdaptateur::LireRapide(int acquitter) {
+    latchLu_ = false;
+    Vers(cablage::SdaTireeBas, false);  // the sender drives SDA
+    int valeur = 0;
+    for (int i = 7; i >= 0; --i) {
+        Vers(cablage::Scl, true);
+        valeur += LireSda() << i;
+        Vers(cablage::Scl, false);
+    }
+    const bool acquitte = acquitter == 1;
+    if (acquitte) {
+        Vers(cablage::SdaTireeBas, true);
+    }
+    Vers(cablage::Scl, true);
+    Vers(cablage::Scl, false);
+    if (acquitte) {
+        Vers(cablage::SdaTireeBas, false);
+    }
+    return static_cast<std::uint8_t>(valeur);
+}
+
 // Description -------------------------------------------------------------------
 
 std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
@@ -258,7 +379,8 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
         return "bus: not powered up, access time unknown";
     }
     const PhasesBus& p = t.Phases;
-    const char* fin = t.Etire               ? "phases stretched to these"
+    const char* fin = lien.Reglage().Rapide ? "fast bus (--fast-bus), phases held to these"
+                      : t.Etire             ? "phases stretched to these"
                       : DemandeEtirement(p) ? "stretching off: some phases are shorter"
                                             : "the bus as counted meets them";
     char lenteur[32] = "";
@@ -269,10 +391,11 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
     std::snprintf(texte, sizeof texte,
                   "bus: %lld ns per access (measured at power-up)\n"
                   "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
-                  "START hold %d, STOP setup %d, bus free %d, data setup %d; %s",
+                  "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
                   t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
                   lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, fin);
+                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
+                  fin);
     return texte;
 }
 

@@ -8,6 +8,11 @@
 // the chip's timing class, and holds a phase that would be too short by
 // repeating the latch read that precedes the write closing it. The sequences
 // of line changes stay as they are; only some phases last longer.
+//
+// The fast bus (ReglageBus::Rapide, --fast-bus) makes each primitive of the
+// fewest line changes instead: no write that leaves the lines as they are, SDA
+// set only when the next bit differs, then every phase held as above. Each
+// write is still preceded by its latch read.
 
 #include <cstdint>
 #include <string>
@@ -59,6 +64,9 @@ class PilotageAdaptateur {
 
     // The class and settings of the commands that follow, for a link kept
     // from one command to the next; each power-up measures the port again.
+    // Powered, the transactions that follow keep to them at once, on the
+    // access time already measured (a check in the slowest class, then a read
+    // in the chip's, in one session).
     void Regler(ClasseTemps classe, ReglageBus reglage);
 
     // What the last power-up measured and what the link made of it.
@@ -72,9 +80,22 @@ class PilotageAdaptateur {
     const ReglageBus& Reglage() const { return reglage_; }
 
   private:
+    // The phases for the class at the access time measured.
+    void Minuter();
     void PositionnerBit(std::uint8_t masque);
     void EffacerBit(std::uint8_t masque);
-    void ChangerBitEtire(std::uint8_t masque, bool positionner);
+    // The latch read that precedes a write (repeated with --slow), and the
+    // write, held back while the phase it closes is too short.
+    std::uint8_t LireLatch();
+    void EcrireLatch(std::uint8_t avant, std::uint8_t apres);
+    // Fast bus: the bits of masque set or cleared, with one read and one write;
+    // a read that finds them so is kept for the next step's write instead.
+    void Vers(std::uint8_t masque, bool positionner);
+    void StartRapide();
+    void StopRapide();
+    bool EnvoyerRapide(std::uint8_t octet);
+    std::uint8_t LireRapide(int acquitter);
+    bool AcquittementRapide();
     std::uint8_t LireEtire(std::uint16_t adresse);
     void AvantLectureEtiree();
     long long Attente(std::uint8_t avant, std::uint8_t apres) const;
@@ -95,6 +116,10 @@ class PilotageAdaptateur {
     long long donnee_ = Jamais;    // SDA moved with SCL low
     long long start_ = Jamais;     // SDA fell with SCL high
     long long stop_ = Jamais;      // SDA rose with SCL high, or the supply came up
+
+    // Fast bus: a latch read not yet followed by its write, inside one primitive.
+    bool latchLu_ = false;
+    std::uint8_t latch_ = 0;
 };
 
 // The measure, and the phases the class needs, in two lines for -v.

@@ -7,10 +7,10 @@ namespace valdorne {
 
 namespace {
 
-// 1.25 t in whole accesses, rounded up; at least one.
-int Acces(long long tNs, long long tempsAccesNs, int lenteur) {
+// marge x t in whole accesses, rounded up; at least one.
+int Acces(long long tNs, long long tempsAccesNs, int lenteur, long long margePourCent = 125) {
     const long long t = std::max<long long>(tempsAccesNs, 1);
-    const long long n = std::max<long long>((5 * tNs + 4 * t - 1) / (4 * t), 1);
+    const long long n = std::max<long long>((margePourCent * tNs + 100 * t - 1) / (100 * t), 1);
     return static_cast<int>(std::min<long long>(n * lenteur, 1 << 24));
 }
 
@@ -27,7 +27,10 @@ PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int le
             Acces(c.MaintienStart, tempsAccesNs, lenteur),
             Acces(c.PreparationStop, tempsAccesNs, lenteur),
             Acces(c.BusLibre, tempsAccesNs, lenteur),
-            Acces(c.PreparationDonnee, tempsAccesNs, lenteur)};
+            Acces(c.PreparationDonnee, tempsAccesNs, lenteur),
+            // The clock's maximum frequency is a rating, not a phase: held as
+            // it is, around phases that have their margin already.
+            Acces(c.Periode, tempsAccesNs, lenteur, 100)};
 }
 
 long long Limite(const MinimumsBus& c, ExigenceTemps e) {
@@ -48,6 +51,8 @@ long long Limite(const MinimumsBus& c, ExigenceTemps e) {
             return c.PreparationDonnee;
         case ExigenceTemps::SortieValide:
             return c.SortieValide;
+        case ExigenceTemps::Periode:
+            return c.Periode;
     }
     return 0;
 }
@@ -70,6 +75,8 @@ std::string_view NomExigence(ExigenceTemps e) {
             return "tSU:DAT (data setup)";
         case ExigenceTemps::SortieValide:
             return "tAA (chip's data bit out before SCL rises)";
+        case ExigenceTemps::Periode:
+            return "1/fSCL (SCL period: the clock's maximum frequency)";
     }
     return "";
 }
@@ -78,7 +85,8 @@ bool DemandeEtirement(const PhasesBus& p) {
     const PhasesBus& d = PhasesDesPrimitives;
     return p.Bas > d.Bas || p.Haut > d.Haut || p.PreparationStart > d.PreparationStart ||
            p.MaintienStart > d.MaintienStart || p.PreparationStop > d.PreparationStop ||
-           p.BusLibre > d.BusLibre || p.PreparationDonnee > d.PreparationDonnee;
+           p.BusLibre > d.BusLibre || p.PreparationDonnee > d.PreparationDonnee ||
+           p.Periode > d.Periode;
 }
 
 }  // namespace valdorne

@@ -24,13 +24,14 @@ struct MinimumsBus {
     long long BusLibre;           // tBUF: from a STOP to the next START
     long long PreparationDonnee;  // tSU:DAT: SDA settled before SCL rises
     long long SortieValide;       // tAA: SCL fallen to the chip's data bit valid
+    long long Periode;            // 1/fSCL: one SCL edge to the next of the same sense
 };
 
 // clang-format off
 inline constexpr std::array<MinimumsBus, 2> ClassesTemps{{
-    //                         tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA
-    {"standard mode (100 kHz)", 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500},
-    {"fast mode (400 kHz)",     1300,  600,    600,    600,    600, 1300,    100,  900},
+    //                         tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA 1/fSCL
+    {"standard mode (100 kHz)", 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500, 10000},
+    {"fast mode (400 kHz)",     1300,  600,    600,    600,    600, 1300,    100,  900,  2500},
 }};
 // clang-format on
 
@@ -48,8 +49,9 @@ enum class ExigenceTemps {
     BusLibre,
     PreparationDonnee,
     SortieValide,
+    Periode,
 };
-inline constexpr int NombreExigencesTemps = 8;
+inline constexpr int NombreExigencesTemps = 9;
 
 long long Limite(const MinimumsBus& classe, ExigenceTemps exigence);
 // The datasheet's symbol and what it measures: "tLOW (SCL low)".
@@ -65,17 +67,20 @@ struct PhasesBus {
     int PreparationStop;    // SCL risen to SDA rising for a STOP
     int BusLibre;           // STOP to the next START
     int PreparationDonnee;  // SDA set by the master to SCL rising
+    int Periode;            // SCL risen to SCL rising again, fallen to falling again
 
     friend bool operator==(const PhasesBus&, const PhasesBus&) = default;
 };
 
 // What the primitives give each phase at their shortest: a read's data bit
-// has SCL low for 2 accesses and high for 3, START and STOP setups are 2, the
-// autodetection's probe frees the bus for 5 before its second START.
-inline constexpr PhasesBus PhasesDesPrimitives{2, 3, 2, 2, 2, 5, 2};
+// has SCL low for 2 accesses and high for 3 (a period of 5), START and STOP
+// setups are 2, the autodetection's probe frees the bus for 5 before its
+// second START.
+inline constexpr PhasesBus PhasesDesPrimitives{2, 3, 2, 2, 2, 5, 2, 5};
 
 // The accesses each phase needs for a class at this access time, with 25 %
-// above the datasheet's figures, times lenteur (1: none).
+// above the datasheet's figures (the period: its figure, the clock's maximum
+// frequency), times lenteur (1: none).
 PhasesBus PhasesNecessaires(const MinimumsBus& classe, long long tempsAccesNs, int lenteur = 1);
 
 // True when one of these phases asks for more than the primitives give.

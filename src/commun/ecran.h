@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the device and file commands may ask of the screen. The main window
-// implements it with widgets; the tests implement it with a recorder.
+// implements it with widgets; the tests implement it with a recorder. The
+// grid is no business of theirs: it follows the buffer (commun/buffer_memoire.h).
 // Texts are UTF-8.
 
 #include <optional>
@@ -32,9 +33,6 @@ class Ecran {
     virtual void Message(std::string_view texte, std::string_view titre, Icone icone) = 0;
 
     virtual void Bip() = 0;
-
-    // Full redraw of the grid from Buffer and TailleMemoire.
-    virtual void AfficherBuffer() = 0;
 
     virtual void FocusGrille() = 0;
 

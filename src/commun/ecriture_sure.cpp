@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -35,42 +36,145 @@ std::string Expliquer(const std::string& chemin, const std::string& cible, int e
     return Expliquer(chemin, cible, std::string(std::strerror(erreur)));
 }
 
-// The whole content, made before anything on disk is touched: a content that
-// fails leaves no trace, and the in-place route knows how much it will write.
-bool Produire(const std::function<bool(std::FILE*)>& ecrire, std::string& contenu) {
-    char* tampon = nullptr;
-    std::size_t taille = 0;
-    std::FILE* f = ::open_memstream(&tampon, &taille);
-    if (f == nullptr) {
-        return false;
+// The content of a save, made whole before anything on disk is touched: a
+// content that fails leaves no trace, and the in-place route knows how much
+// it will write. Up to SeuilContenuEnMemoire it is held in memory; past it,
+// in a temporary file unlinked at once, so that a large content (a long bus
+// trace) costs no memory.
+class Contenu {
+  public:
+    Contenu() = default;
+    explicit Contenu(std::string octets) : memoire_(std::move(octets)) {}
+    Contenu(const Contenu&) = delete;
+    Contenu& operator=(const Contenu&) = delete;
+    ~Contenu() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    bool ok = ecrire(f);
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        contenu.assign(tampon, taille);
+
+    std::size_t Taille() const { return fd_ >= 0 ? taille_ : memoire_.size(); }
+
+    // f on each piece in order, until it returns nonzero (returned), or the
+    // errno of a failed read of the spool; 0 at the end.
+    template <typename F>
+    int Parcourir(F&& f) const {
+        if (fd_ < 0) {
+            return memoire_.empty() ? 0 : f(memoire_.data(), memoire_.size());
+        }
+        std::string tampon(1 << 16, '\0');
+        for (std::size_t lu = 0; lu < taille_;) {
+            const ssize_t n = ::pread(fd_, tampon.data(), std::min(tampon.size(), taille_ - lu),
+                                      static_cast<off_t>(lu));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return n < 0 ? errno : EIO;
+            }
+            if (const int r = f(tampon.data(), static_cast<std::size_t>(n))) {
+                return r;
+            }
+            lu += static_cast<std::size_t>(n);
+        }
+        return 0;
     }
-    std::free(tampon);
-    return ok;
-}
+
+    // The content ecrire produces; false when it fails or cannot be kept.
+    bool Produire(const std::function<bool(std::FILE*)>& ecrire) {
+        static const cookie_io_functions_t fonctions{nullptr, &Contenu::Ajouter, nullptr, nullptr};
+        std::FILE* f = ::fopencookie(this, "w", fonctions);
+        if (f == nullptr) {
+            return false;
+        }
+        bool ok = ecrire(f);
+        ok = std::fclose(f) == 0 && ok && !panne_;
+        return ok;
+    }
+
+  private:
+    static ssize_t Ajouter(void* moi, const char* octets, std::size_t n) {
+        return static_cast<Contenu*>(moi)->Ajouter(octets, n) ? static_cast<ssize_t>(n) : -1;
+    }
+    bool Ajouter(const char* octets, std::size_t n) {
+        if (fd_ < 0 && !essaye_ && memoire_.size() + n > SeuilContenuEnMemoire) {
+            essaye_ = true;
+            Deborder();  // without a temporary file, in memory as a small content
+        }
+        if (fd_ < 0) {
+            memoire_.append(octets, n);
+            return true;
+        }
+        if (!EcrireSpool(octets, n)) {
+            panne_ = true;
+            return false;
+        }
+        return true;
+    }
+    // From memory to the spool, made now; false, and nothing changed, when
+    // it cannot be.
+    bool Deborder() {
+        const char* dossier = std::getenv("TMPDIR");
+        std::string modele =
+            std::string(dossier != nullptr && *dossier != '\0' ? dossier : "/tmp") +
+            "/valdorne-XXXXXX";
+        fd_ = ::mkostemp(modele.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            return false;
+        }
+        ::unlink(modele.c_str());
+        if (!EcrireSpool(memoire_.data(), memoire_.size())) {
+            ::close(fd_);
+            fd_ = -1;
+            taille_ = 0;
+            return false;
+        }
+        std::string().swap(memoire_);
+        return true;
+    }
+    bool EcrireSpool(const char* octets, std::size_t n) {
+        for (std::size_t fait = 0; fait < n;) {
+            const ssize_t e =
+                ::pwrite(fd_, octets + fait, n - fait, static_cast<off_t>(taille_ + fait));
+            if (e < 0 && errno == EINTR) {
+                continue;
+            }
+            if (e <= 0) {
+                return false;
+            }
+            fait += static_cast<std::size_t>(e);
+        }
+        taille_ += n;
+        return true;
+    }
+
+    std::string memoire_;
+    int fd_ = -1;
+    std::size_t taille_ = 0;  // in the spool
+    bool panne_ = false;
+    bool essaye_ = false;  // the spool was tried
+};
 
 // Every byte out, from offset `position` of a regular file. 0 or errno;
 // ecrits, when given, receives how many bytes went out before the end or the
 // failure.
-int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* ecrits = nullptr) {
+int EcrireTout(int fd, const Contenu& contenu, off_t position, std::size_t* ecrits = nullptr) {
     std::size_t fait = 0;
-    int erreur = 0;
-    while (fait < octets.size()) {
-        const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait,
-                                   position + static_cast<off_t>(fait));
-        if (n < 0 && errno == EINTR) {
-            continue;
+    const int erreur = contenu.Parcourir([&](const char* octets, std::size_t taille) {
+        for (std::size_t piece = 0; piece < taille;) {
+            const ssize_t n =
+                ::pwrite(fd, octets + piece, taille - piece, position + static_cast<off_t>(fait));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return n < 0 ? errno : EIO;
+            }
+            piece += static_cast<std::size_t>(n);
+            fait += static_cast<std::size_t>(n);
         }
-        if (n <= 0) {
-            erreur = n < 0 ? errno : EIO;
-            break;
-        }
-        fait += static_cast<std::size_t>(n);
-    }
+        return 0;
+    });
     if (ecrits != nullptr) {
         *ecrits = fait;
     }
@@ -81,11 +185,11 @@ int EcrireTout(int fd, const std::string& octets, off_t position, std::size_t* e
 // a write, so a reader that stops reading would hold the program past Ctrl+C.
 // The wait is made in poll() beside the signals' pipe instead. 0 or errno
 // (EINTR: a signal came while the reader held the bytes back).
-int EcrireSansBloquer(int fd, const std::string& octets) {
+int EcrireSansBloquer(int fd, const char* octets, std::size_t taille) {
     std::size_t fait = 0;
     bool reveil = interruption::DescripteurReveil() >= 0;
-    while (fait < octets.size()) {
-        const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    while (fait < taille) {
+        const ssize_t n = ::write(fd, octets + fait, taille - fait);
         if (n > 0) {
             fait += static_cast<std::size_t>(n);
             continue;
@@ -111,6 +215,12 @@ int EcrireSansBloquer(int fd, const std::string& octets) {
         }
     }
     return 0;
+}
+
+int EcrireSansBloquer(int fd, const Contenu& contenu) {
+    return contenu.Parcourir([fd](const char* octets, std::size_t taille) {
+        return EcrireSansBloquer(fd, octets, taille);
+    });
 }
 
 int LireTout(int fd, std::string& octets, std::size_t taille) {
@@ -196,8 +306,8 @@ enum class Remplacement {
 };
 
 // The atomic route. `ancien` is the target's state, nullptr for a new file.
-Remplacement Remplacer(const std::string& cible, const std::string& contenu,
-                       const struct stat* ancien, std::string& raison) {
+Remplacement Remplacer(const std::string& cible, const Contenu& contenu, const struct stat* ancien,
+                       std::string& raison) {
     std::string temporaire;
     // An existing file's content is never more readable than the file itself.
     const int fd = CreerTemporaire(cible, ancien != nullptr ? 0600 : 0666, temporaire);
@@ -257,7 +367,7 @@ Remplacement Remplacer(const std::string& cible, const std::string& contenu,
 }
 
 // The in-place route: the same file, so its links, owner and mode stay.
-bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::string& raison) {
+bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::string& raison) {
     struct stat avant {};
     const bool regulier = ::stat(cible.c_str(), &avant) == 0 && S_ISREG(avant.st_mode);
     // Non-blocking: a FIFO without a reader fails now instead of waiting for one.
@@ -318,7 +428,7 @@ bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::s
         raison = std::strerror(erreur);
         return false;
     }
-    if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(contenu.size())) != 0) {
+    if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(contenu.Taille())) != 0) {
         erreur = errno;
     }
     if (erreur == 0 && ::fsync(fd) != 0) {
@@ -338,7 +448,7 @@ bool EcrireSurPlace(const std::string& cible, const std::string& contenu, std::s
         ::close(fd);
         return false;
     }
-    int retour = EcrireTout(fd, ancien, 0);
+    int retour = EcrireTout(fd, Contenu(ancien), 0);
     if (retour == 0 && ::ftruncate(fd, static_cast<off_t>(ancien.size())) != 0) {
         retour = errno;
     }
@@ -362,8 +472,8 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
     if (chemin.empty()) {
         return Echouer(raison, "no file name");
     }
-    std::string contenu;
-    if (!Produire(ecrire, contenu)) {
+    Contenu contenu;
+    if (!contenu.Produire(ecrire)) {
         return Echouer(raison, "the content could not be made");
     }
     std::string cible;

@@ -4,11 +4,16 @@
 // symbolic links, its other hard links, its owner, group and mode, and its old
 // content whenever the save fails.
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 namespace valdorne {
+
+// A content up to this size is made in memory before it is written; a larger
+// one in a temporary file ($TMPDIR, else /tmp), unlinked at once.
+inline constexpr std::size_t SeuilContenuEnMemoire = std::size_t{1} << 20;
 
 // Writes the file at chemin with the content ecrire produces (ecrire returns
 // false as soon as one of its writes fails; nothing reaches the disk then).

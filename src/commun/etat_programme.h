@@ -3,18 +3,16 @@
 // The values every command shares. One instance lives as long as the program
 // and is passed to whoever needs it.
 
-#include <array>
 #include <cstdint>
 
+#include "commun/buffer_memoire.h"
 #include "commun/ports_paralleles.h"
 
 namespace valdorne {
 
-inline constexpr int TailleBuffer = 65536;
-using ImageMemoire = std::array<std::uint8_t, TailleBuffer>;
-
 // The memory selected at start-up: its index in the catalogue and its size.
-// The catalogue (eeprom/catalogue.h) checks that the two agree.
+// The catalogue (eeprom/catalogue.h) checks that the two agree, and its
+// ChoisirTypeMemoire is the one place that changes them afterwards.
 inline constexpr int TypeMemoireParDefaut = 6;  // 24C16
 inline constexpr int TailleMemoireParDefaut = 2048;
 
@@ -24,12 +22,12 @@ enum class JeuCarac { Ansi, Oem };  // how the grid draws bytes as characters
 struct ReglageBus {
     int Lenteur = 1;        // --slow N: every phase of the bus N times longer
     bool Etirement = true;  // false in tests only: the bus as counted, whatever the chip needs
+    bool Rapide = false;    // --fast-bus: each bit in the fewest accesses its phases allow
 };
 
 struct EtatProgramme {
-    EtatProgramme() { Buffer.fill(0xFF); }
-
-    ImageMemoire Buffer;                     // index = memory address
+    BufferMemoire Buffer{TailleMemoireParDefaut};  // index = memory address
+    // Both set by ChoisirTypeMemoire only; TailleMemoire is Buffer.Taille().
     int TypeMemoire = TypeMemoireParDefaut;  // index in the catalogue
     int TailleMemoire = TailleMemoireParDefaut;
     std::uint16_t AdressePort = AdresseLPT1;

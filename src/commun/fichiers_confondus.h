@@ -12,10 +12,12 @@ namespace valdorne {
 
 // What a named file is for in the command.
 enum class RoleFichier {
-    Entree,  // read: the file to write, to verify, to convert
-    Sortie,  // made: read's file, convert's output, the window's save
-    Image,   // the simulated chip's content: read at start, written back at the end
-    Trace,   // the bus trace, written at the end
+    Entree,    // read: the file to write, to verify, to convert
+    Sortie,    // made: read's file, convert's output, the window's save
+    Image,     // the simulated chip's content: read at start, written back at the end
+    Trace,     // the bus trace, written at the end
+    Compteur,  // the serial counter: read, then written after the write
+    Journal,   // the production log: appended to at the end
 };
 
 struct FichierNomme {

@@ -5,6 +5,15 @@
 
 namespace valdorne {
 
+void ChoisirTypeMemoire(EtatProgramme& etat, int index) {
+    if (index < 0 || index >= NombreTypesMemoire) {
+        return;
+    }
+    etat.TypeMemoire = index;
+    etat.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(index)].Taille;
+    etat.Buffer.ChangerTaille(etat.TailleMemoire);
+}
+
 int IndexTypeMemoire(std::string_view type) {
     for (int i = 0; i < NombreTypesMemoire; ++i) {
         if (MemeNom(CatalogueMemoires[static_cast<std::size_t>(i)].Type, type)) {

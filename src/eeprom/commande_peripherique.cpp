@@ -85,8 +85,8 @@ void ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Ecran& ecran,
     if (fin.BarrePleine && !panne) {
         ecran.ProgressionPosition(taille);
     }
-    if (fin.Redessiner) {
-        ecran.AfficherBuffer();
+    if (fin.Lu != nullptr) {
+        fin.Lu->Publier();  // the grid follows
     }
     if (panne) {
         ecran.Message(TextePanne(panne, Langue::Francais), cadre.Titre, Icone::Avertissement);

@@ -30,7 +30,7 @@ struct CadreCommande {
 // What the body hands back, for once the adapter is off.
 struct Conclusion {
     bool BarrePleine = false;      // the bar shows the whole run before the box
-    bool Redessiner = false;       // the grid shows the buffer again
+    BufferMemoire* Lu = nullptr;   // the buffer read into: its change is published
     std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
     std::string Texte{};           // the box's text; no box when empty
 };
@@ -53,8 +53,9 @@ using CorpsCommande = std::function<Conclusion(Deroulement&)>;
 //  4. the adapter powered, the body's transactions (each ends with STOP),
 //     the adapter off;
 //  5. the scratch area freed, the bus given back; the conclusion (full bar,
-//     redraw, status, box), or, when an access failed on the way (Panne), the
-//     redraw only and a box that says the bus failed (TextePanne);
+//     the buffer read published, status, box), or, when an access failed on
+//     the way (Panne), the buffer published only and a box that says the bus
+//     failed (TextePanne);
 //  6. the bar back to 0, the status line cleared, the focus to the grid.
 // The body moves the bar itself, and stops between transactions when
 // Bus.Arrete() says so (the transactions themselves stop between bytes).

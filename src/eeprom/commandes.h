@@ -16,14 +16,16 @@
 
 namespace valdorne {
 
-// Whole memory into Buffer; the grid is redrawn after a good read only, and
-// true says it was one.
+// Whole memory into Buffer, published (one step to undo) once the adapter is
+// off; true says it was a good read, after which the buffer is what the chip
+// holds (not modified).
 bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
 // Only the bytes of plage (inside the memory) into the same places of Buffer,
 // in one sequential read from its first address, with the read's frame and
-// box; the bar counts the range's bytes. The grid is not redrawn.
+// box; the bar counts the range's bytes. Published as the whole read is; the
+// buffer's unsaved state is left to the caller.
 bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage);
 bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace valdorne {
@@ -136,13 +137,19 @@ bool SonderAdressage(BusI2c& bus, Identification& id, std::uint8_t* sequence, in
     if (!SonderLargeur(bus, sequence, longueur, id)) {
         return false;
     }
-    if (blocs > 1) {
-        // Block bits in the control byte: one address byte, whatever the content.
-        if (id.Largeur == LargeurAdresse::DeuxOctets) {
-            id.Raison = Indecision::ReponsesInattendues;
-            return false;
+    // Block bits in the control byte: one address byte up to 2 KiB, two past
+    // 64 KiB. Where content does not show the width, the control addresses
+    // may: when every type that answers at them has the same width.
+    if (blocs > 1 && id.Largeur == LargeurAdresse::Inconnue) {
+        int un = 0, deux = 0;
+        for (const EntreeMemoire& e : CatalogueMemoires) {
+            if (ControlesAttendus(e) == id.Controles) {
+                ++(e.OctetsAdresse == 1 ? un : deux);
+            }
         }
-        id.Largeur = LargeurAdresse::UnOctet;
+        if ((un == 0) != (deux == 0)) {
+            id.Largeur = un > 0 ? LargeurAdresse::UnOctet : LargeurAdresse::DeuxOctets;
+        }
     }
     return true;
 }
@@ -150,9 +157,10 @@ bool SonderAdressage(BusI2c& bus, Identification& id, std::uint8_t* sequence, in
 }  // namespace
 
 std::uint8_t ControlesAttendus(const EntreeMemoire& type) {
-    // A one-address-byte chip takes one control address per 256 bytes (the
-    // block bits of OctetControleEcriture); any other answers at 0xA0 alone.
-    const int blocs = type.OctetsAdresse == 1 && type.Taille > 256 ? type.Taille / 256 : 1;
+    // One control address per block the control byte names (the block bits
+    // of OctetControleEcriture): 256 bytes of a one-byte chip, 64 KiB of a
+    // two-byte one; the others answer at 0xA0 alone.
+    const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
     return static_cast<std::uint8_t>((1 << blocs) - 1);
 }
 
@@ -170,9 +178,14 @@ Identification IdentifierPuce(BusI2c& bus) {
     std::array<std::uint8_t, LongueurSequence> sequence{};
     if (SonderAdressage(bus, id, sequence.data(), LongueurSequence)) {
         const int blocs = NombreBlocs(id.Controles);
-        if (blocs > 1) {
-            id.Taille = blocs * 256;
+        if (blocs > 1 && id.Largeur != LargeurAdresse::Inconnue) {
+            id.Taille = blocs * (id.Largeur == LargeurAdresse::UnOctet ? 256 : 65536);
             id.TailleParBlocs = true;
+        } else if (blocs > 1 && Uniforme(sequence.data(), LongueurSequence)) {
+            ContenuIndecis(id, sequence.data(), LongueurSequence);
+        } else if (blocs > 1) {
+            id.Raison = Indecision::DebutRepetitif;
+            id.Periode = PeriodeContenu(sequence.data(), LongueurFenetre);
         } else if (id.Largeur == LargeurAdresse::UnOctet) {
             const int p = PeriodeContenu(sequence.data(), LongueurSequence);
             if (p == 16 || p == 128 || p == 256) {

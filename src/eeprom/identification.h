@@ -19,8 +19,10 @@
 // took for data), a two-byte chip from 0 and then from 2.
 // The size: a one-byte chip answering at 0xA0 alone repeats its content every
 // size bytes in a sequential read; the block chips have one control address per
-// 256 bytes; a two-byte chip reads at its size the bytes of address 0 (the
-// address wraps), and not at half its size.
+// 256 bytes (one address byte) or per 64 KiB (two), and blank content does not
+// tell a 24C04 from a 24CM01 nor a 24C08 from a 24CM02; a two-byte chip reads
+// at its size the bytes of address 0 (the address wraps), and not at half its
+// size.
 
 #include <cstdint>
 #include <vector>

@@ -11,7 +11,7 @@ namespace {
 
 // One sequential read of plage into the same places of Buffer, in the read's
 // frame; the bar counts the range's bytes.
-bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage, bool redessiner) {
+bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage) {
     if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
         return false;
     }
@@ -32,7 +32,7 @@ bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage, bool rede
         }
         ecran.ProgressionPosition(taille);
         lue = true;
-        return Conclusion{.Redessiner = redessiner};
+        return Conclusion{.Lu = &etat.Buffer};
     });
     return lue;
 }
@@ -40,7 +40,11 @@ bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage, bool rede
 }  // namespace
 
 bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
-    return Lire(etat, bus, ecran, {0, etat.TailleMemoire}, true);
+    const bool lue = Lire(etat, bus, ecran, {0, etat.TailleMemoire});
+    if (lue) {
+        etat.Buffer.MarquerReference();
+    }
+    return lue;
 }
 
 bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
@@ -49,7 +53,7 @@ bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
 }
 
 bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage) {
-    return Lire(etat, bus, ecran, plage, false);
+    return Lire(etat, bus, ecran, plage);
 }
 
 bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage) {

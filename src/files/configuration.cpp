@@ -35,6 +35,9 @@ std::int32_t Borner(std::int32_t valeur, std::int32_t minimum, std::int32_t maxi
 Configuration DecoderConfiguration(const std::array<std::uint8_t, TailleConfiguration>& octets) {
     Configuration c;
     c.AdressePort = octets[0] == '2' ? AdresseLPT2 : octets[0] == '3' ? AdresseLPT3 : AdresseLPT1;
+    // 'A' + the type's index: the types past 64 KiB, 'M' and 'N', come after the
+    // twelve, so that no older file holds their letters, and an older program
+    // takes them for an unknown letter, that is its default 24C16.
     if (octets[1] >= 'A' && octets[1] < 'A' + NombreTypesMemoire) {
         c.TypeMemoire = octets[1] - 'A';
     }
@@ -79,8 +82,7 @@ bool EcrireConfiguration(const std::string& chemin, const Configuration& configu
 
 void AppliquerConfiguration(const Configuration& c, EtatProgramme& etat) {
     etat.AdressePort = c.AdressePort;
-    etat.TypeMemoire = c.TypeMemoire;
-    etat.TailleMemoire = MemoireChoisie(etat).Taille;
+    ChoisirTypeMemoire(etat, c.TypeMemoire);
     etat.ModePage = c.ModePage;
     etat.JeuCaracteres = c.JeuCaracteres;
     etat.IndexSelection = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commun/ecriture_sure.h"
+#include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
 
 namespace valdorne {
@@ -287,10 +288,10 @@ LectureHexa LireTexteHexa(std::span<const std::uint8_t> texte, std::uint8_t* des
 
 namespace {
 
-// No extended address records are written, so every address must fit 16 bits;
-// a longer record than the reader takes would make a file it refuses.
+// Up to the largest memory; a longer record than the reader takes would make
+// a file it refuses.
 bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+    return nombre >= 0 && nombre <= TailleBuffer && longueurEnregistrement >= 1 &&
            longueurEnregistrement <= MaxDonneesEnregistrement && (nombre == 0 || source != nullptr);
 }
 
@@ -301,14 +302,36 @@ bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         return false;
     }
     char ligne[1 + 2 + 4 + 2 + 2 * MaxDonneesEnregistrement + 2 + 2];
-    for (int a = 0; a < nombre; a += longueurEnregistrement) {
-        const int k = std::min(longueurEnregistrement, nombre - a);
-        unsigned somme = static_cast<unsigned>(k + (a >> 8) + (a & 0xFF));
+    for (int a = 0; a < nombre;) {
+        // Past 64 KiB an extended linear address record names each 64 KiB
+        // block before its first data record, and no record crosses a block.
+        if (a > 0 && (a & 0xFFFF) == 0) {
+            const auto haut = static_cast<unsigned>(a >> 16);
+            char* p = ligne;
+            *p++ = ':';
+            p = AjouterHexa(p, 2);
+            p = AjouterHexa(p, 0);
+            p = AjouterHexa(p, 0);
+            p = AjouterHexa(p, AdresseLineaire);
+            p = AjouterHexa(p, haut >> 8);
+            p = AjouterHexa(p, haut & 0xFF);
+            p = AjouterHexa(
+                p, (256 - (2 + AdresseLineaire + (haut >> 8) + (haut & 0xFF)) % 256) % 256);
+            *p++ = '\r';
+            *p++ = '\n';
+            const auto taille = static_cast<std::size_t>(p - ligne);
+            if (std::fwrite(ligne, 1, taille, f) != taille) {
+                return false;
+            }
+        }
+        const int k = std::min({longueurEnregistrement, nombre - a, 0x10000 - (a & 0xFFFF)});
+        const int bas = a & 0xFFFF;
+        unsigned somme = static_cast<unsigned>(k + (bas >> 8) + (bas & 0xFF));
         char* p = ligne;
         *p++ = ':';
         p = AjouterHexa(p, static_cast<unsigned>(k));
-        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
-        p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
+        p = AjouterHexa(p, static_cast<unsigned>(bas >> 8));
+        p = AjouterHexa(p, static_cast<unsigned>(bas & 0xFF));
         p = AjouterHexa(p, Donnees);
         for (int i = 0; i < k; ++i) {
             p = AjouterHexa(p, source[a + i]);
@@ -321,6 +344,7 @@ bool EcrireHexa(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         if (std::fwrite(ligne, 1, taille, f) != taille) {
             return false;
         }
+        a += k;
     }
     static constexpr char fin[] = ":00000001FF\r\n";
     return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;

@@ -3,8 +3,9 @@
 // Intel HEX files: the reader takes data records (00), the extended segment
 // (02) and linear (04) address records, skips the start address records (03,
 // 05), stops at the end record (01) and refuses any other type. The writer
-// makes the plain 16-bit subset that every tool reads: data records and the
-// end record.
+// makes data records and the end record, and past 64 KiB an extended linear
+// address record (04) before each further 64 KiB: up to 64 KiB the file is the
+// plain 16-bit subset that every tool reads.
 
 #include <cstddef>
 #include <cstdint>
@@ -80,10 +81,10 @@ struct LectureFichierHexa {
 LectureFichierHexa LireFichierHexa(const std::string& chemin, std::uint8_t* destination,
                                    int capacite);
 
-// Far beyond any file that fills 64 KiB, even in one-byte records.
+// Far beyond any file that fills the largest memory, even in one-byte records.
 inline constexpr std::size_t PlafondFichierHexa = 64U << 20;
 
-// Saves source[0 .. nombre - 1] (nombre at most 65,536) as records of
+// Saves source[0 .. nombre - 1] (nombre at most TailleBuffer) as records of
 // longueurEnregistrement bytes (1 to 32, what the reader takes back; the window
 // passes 16) with upper-case
 // digits and CR LF line ends, then the end record. Returns true only when the

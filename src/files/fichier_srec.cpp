@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commun/ecriture_sure.h"
+#include "commun/etat_programme.h"
 
 namespace valdorne {
 
@@ -195,7 +196,7 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
 namespace {
 
 bool Ecrivable(int nombre, int longueurEnregistrement, const std::uint8_t* source) {
-    return nombre >= 0 && nombre <= 65536 && longueurEnregistrement >= 1 &&
+    return nombre >= 0 && nombre <= TailleBuffer && longueurEnregistrement >= 1 &&
            longueurEnregistrement <= MaxDonneesS1 && (nombre == 0 || source != nullptr);
 }
 
@@ -209,16 +210,24 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
     if (std::fwrite(entete, 1, sizeof entete - 1, f) != sizeof entete - 1) {
         return false;
     }
-    char ligne[2 + 2 + 4 + 2 * MaxDonneesS1 + 2 + 2];
-    for (int a = 0; a < nombre; a += longueurEnregistrement) {
-        const int k = std::min(longueurEnregistrement, nombre - a);
-        const unsigned compte = static_cast<unsigned>(k + 3);
-        unsigned somme = compte + static_cast<unsigned>(a >> 8) + static_cast<unsigned>(a & 0xFF);
+    char ligne[2 + 2 + 6 + 2 * MaxDonneesS1 + 2 + 2];
+    for (int a = 0; a < nombre;) {
+        // S1 below 64 KiB, S2 (three address bytes) from there on; no record
+        // crosses the boundary.
+        const bool s2 = a >= 0x10000;
+        const int k =
+            std::min(longueurEnregistrement, s2 ? nombre - a : std::min(nombre, 0x10000) - a);
+        const unsigned compte = static_cast<unsigned>(k + (s2 ? 4 : 3));
+        unsigned somme = compte + static_cast<unsigned>((a >> 16) & 0xFF) +
+                         static_cast<unsigned>((a >> 8) & 0xFF) + static_cast<unsigned>(a & 0xFF);
         char* p = ligne;
         *p++ = 'S';
-        *p++ = '1';
+        *p++ = s2 ? '2' : '1';
         p = AjouterHexa(p, compte);
-        p = AjouterHexa(p, static_cast<unsigned>(a >> 8));
+        if (s2) {
+            p = AjouterHexa(p, static_cast<unsigned>(a >> 16));
+        }
+        p = AjouterHexa(p, static_cast<unsigned>((a >> 8) & 0xFF));
         p = AjouterHexa(p, static_cast<unsigned>(a & 0xFF));
         for (int i = 0; i < k; ++i) {
             p = AjouterHexa(p, source[a + i]);
@@ -231,9 +240,13 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
         if (std::fwrite(ligne, 1, taille, f) != taille) {
             return false;
         }
+        a += k;
     }
-    static constexpr char fin[] = "S9030000FC\r\n";
-    return std::fwrite(fin, 1, sizeof fin - 1, f) == sizeof fin - 1;
+    // The end record of the widest data records: S8 goes with S2.
+    static constexpr char fin16[] = "S9030000FC\r\n";
+    static constexpr char fin24[] = "S804000000FB\r\n";
+    const std::string_view fin = nombre > 0x10000 ? fin24 : fin16;
+    return std::fwrite(fin.data(), 1, fin.size(), f) == fin.size();
 }
 
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,

@@ -3,7 +3,8 @@
 // S-record files, for both programs. The reader takes the header
 // (S0), data with 16-, 24- and 32-bit addresses (S1, S2, S3), the record counts
 // (S5, S6, checked) and the ends (S7, S8, S9). The writer makes what every tool
-// reads: an S0 header, S1 data records, an S9 end.
+// reads: an S0 header, S1 data records, an S9 end; past 64 KiB, S2 records
+// for the addresses from 64 KiB on and an S8 end.
 
 #include <cstdint>
 #include <cstdio>
@@ -69,8 +70,8 @@ struct LectureSrec {
 LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* destination,
                           int capacite);
 
-// Saves source[0 .. nombre - 1] (nombre at most 65,536, so that every address
-// fits S1's 16 bits) as S1 records of longueurEnregistrement bytes (1 to 252)
+// Saves source[0 .. nombre - 1] (nombre at most TailleBuffer) as S1 records,
+// S2 from 64 KiB on, of longueurEnregistrement bytes (1 to 252)
 // with upper-case digits and CR LF line ends, between an S0 header and an S9
 // end. Returns true only when the whole file reached the disk; a failed save
 // leaves any previous file at chemin as it was and says why in raison (see

@@ -79,7 +79,7 @@ struct DecodageImage {
 };
 
 // Decodes contenu, in the given format, into image (a binary image from
-// address 0, at most 65,536 bytes). Etendue is 0 when the file holds no data.
+// address 0, at most TailleBuffer bytes). Etendue is 0 when the file holds no data.
 // A text format starts at its first non-blank line (a UTF-8 byte order mark
 // is skipped too).
 DecodageImage DecoderImage(std::span<const std::uint8_t> contenu, FormatImage format,

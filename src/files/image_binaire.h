@@ -18,7 +18,7 @@ struct ChargementBinaire {
     int Erreur = 0;
 };
 
-// Reads at most the whole buffer (65,536 bytes) from the start of the file
+// Reads at most the whole buffer (TailleBuffer bytes) from the start of the file
 // into buffer[0] onward, whatever the selected memory size. Bytes past the
 // count keep their contents. A folder, a FIFO or a device is not opened.
 ChargementBinaire ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer);

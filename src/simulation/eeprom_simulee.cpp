@@ -21,7 +21,7 @@ namespace {
 
 // Datasheet page sizes, write-protect sense and timing class, per chip.
 // clang-format off
-constexpr std::array<ModeleEeprom, 12> Modeles{{
+constexpr std::array<ModeleEeprom, 14> Modeles{{
     {"PCF8582",   256, 1,   8, false, ClasseTemps::Standard},
     {"24C00",      16, 1,   1, true,  ClasseTemps::Rapide},
     {"24C01",     128, 1,   8, true,  ClasseTemps::Rapide},
@@ -34,15 +34,17 @@ constexpr std::array<ModeleEeprom, 12> Modeles{{
     {"24C128",  16384, 2,  64, true,  ClasseTemps::Rapide},
     {"24C256",  32768, 2,  64, true,  ClasseTemps::Rapide},
     {"24C512",  65536, 2, 128, true,  ClasseTemps::Rapide},
+    {"24CM01", 131072, 2, 256, true,  ClasseTemps::Rapide},
+    {"24CM02", 262144, 2, 256, true,  ClasseTemps::Rapide},
 }};
 // clang-format on
 
+// Address bits past the address bytes, carried in the control byte where A0,
+// A1, A2 would be: bits 8-10 of a 24C16, bits 16-17 of a 24CM02.
 int BitsBloc(const ModeleEeprom& m) {
-    if (m.OctetsAdresse == 2) {
-        return 0;
-    }
+    const int mot = 1 << (8 * m.OctetsAdresse);
     int bits = 0;
-    while ((256 << bits) < m.Taille) {
+    while ((mot << bits) < m.Taille) {
         ++bits;
     }
     return bits;
@@ -308,6 +310,7 @@ void EepromSimulee::Stop() {
 // and the level the chip samples (the old one, for a bit set too late).
 bool EepromSimulee::MonteeHative() {
     Verifier(ExigenceTemps::Bas, tempsNs_ - tDescenteScl_);
+    Verifier(ExigenceTemps::Periode, tempsNs_ - tMonteeScl_);
     if (tempsNs_ < tValideNs_) {
         // Our next bit is not out yet: the master will read the old one.
         Enfreindre(ExigenceTemps::SortieValide, tempsNs_ - tDescenteScl_);
@@ -321,6 +324,7 @@ bool EepromSimulee::MonteeHative() {
 
 void EepromSimulee::DescenteHative() {
     Verifier(ExigenceTemps::Haut, tempsNs_ - tMonteeScl_);
+    Verifier(ExigenceTemps::Periode, tempsNs_ - tDescenteScl_);
     if (tStart_ >= tMonteeScl_) {  // the first clock after a START
         Verifier(ExigenceTemps::MaintienStart, tempsNs_ - tStart_);
     }
@@ -332,7 +336,11 @@ void EepromSimulee::DescenteHative() {
 void EepromSimulee::FrontMontantScl() {
     const bool sda = tempsNs_ < monteePermise_ ? MonteeHative() : sda_;
     tMonteeScl_ = tempsNs_;
-    descentePermise_ = tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)];
+    // High for tHIGH, and a whole period since SCL last fell: the clock's
+    // maximum frequency.
+    descentePermise_ =
+        std::max(tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)],
+                 tDescenteScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -355,8 +363,10 @@ void EepromSimulee::FrontDescendantScl() {
     }
     tDescenteScl_ = tempsNs_;
     // The low phase must last tLOW, and longer than our bit takes to come out.
-    monteePermise_ = tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
-                                         classe_.SortieValide);
+    monteePermise_ =
+        std::max(tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
+                                     classe_.SortieValide),
+                 tMonteeScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -471,7 +481,8 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
             if (panne) {
                 return false;
             }
-            const int haut = modele_.OctetsAdresse == 2 ? adresseHaute_ : blocCourant_;
+            const int haut =
+                modele_.OctetsAdresse == 2 ? (blocCourant_ << 8) | adresseHaute_ : blocCourant_;
             compteur_ = ((haut << 8) | octet) & masque_;
             adresseDebut_ = compteur_;
             octetsLatches_ = 0;

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/enregistreur_bus.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <streambuf>
 
@@ -43,7 +49,7 @@ void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, bool vcc
         vcc_ = vcc;
         wp_ = wp;
         if (!premier_ && scl == scl_ && sda == sda_) {
-            niveaux_.push_back({tempsNs, scl, sda, vcc, wp});
+            Noter({tempsNs, scl, sda, vcc, wp});
             return;
         }
     }
@@ -52,15 +58,64 @@ void EnregistreurBus::Acces(const AccesPort& acces, bool scl, bool sda, bool vcc
 
 void EnregistreurBus::Lignes(long long acces, long long tempsNs, bool scl, bool sda) {
     if (premier_ || scl != scl_ || sda != sda_) {
-        niveaux_.push_back({tempsNs, scl, sda, vcc_, wp_});
+        Noter({tempsNs, scl, sda, vcc_, wp_});
         Decoder(acces, scl, sda);
     }
+}
+
+void EnregistreurBus::Noter(const Niveau& n) {
+    if (!spool_) {
+        niveaux_.push_back(n);
+        return;
+    }
+    EcrireNiveau(enAttente_, n, dernier_, spoolVide_);
+    dernier_ = n;
+    spoolVide_ = false;
+    if (enAttente_.size() >= 1 << 16) {
+        ViderSpool();
+    }
+}
+
+void EnregistreurBus::ViderSpool() {
+    if (!enAttente_.empty() &&
+        std::fwrite(enAttente_.data(), 1, enAttente_.size(), spool_.get()) != enAttente_.size()) {
+        spoolEnPanne_ = true;
+    }
+    enAttente_.clear();
+}
+
+bool EnregistreurBus::Diffuser() {
+    // Unlinked at once: it goes with the process, however that ends.
+    const char* dossier = std::getenv("TMPDIR");
+    std::string modele = std::string(dossier && *dossier ? dossier : "/tmp") + "/valdorne-XXXXXX";
+    const int fd = ::mkstemp(modele.data());
+    if (fd < 0) {
+        return false;
+    }
+    ::unlink(modele.c_str());
+    spool_.reset(::fdopen(fd, "w+"));
+    if (!spool_) {
+        ::close(fd);
+        return false;
+    }
+    // What was kept so far goes first.
+    for (const Niveau& n : niveaux_) {
+        Noter(n);
+    }
+    niveaux_ = {};
+    return true;
 }
 
 void EnregistreurBus::Effacer() {
     acces_.clear();
     evenements_.clear();
     niveaux_.clear();
+    if (spool_) {
+        enAttente_.clear();
+        std::rewind(spool_.get());
+        spoolEnPanne_ = ::ftruncate(::fileno(spool_.get()), 0) != 0;
+        spoolVide_ = true;
+    }
     premier_ = true;
     dansTransaction_ = false;
 }
@@ -74,7 +129,9 @@ void EnregistreurBus::Decoder(long long temps, bool scl, bool sda) {
         return;
     }
     if (scl_ && scl && sda != sda_) {
-        if (!sda) {
+        if (!GarderEvenements) {
+            dansTransaction_ = !sda;
+        } else if (!sda) {
             evenements_.push_back(
                 {dansTransaction_ ? EvenementBus::Sorte::StartRepete : EvenementBus::Sorte::Start,
                  temps});
@@ -87,7 +144,7 @@ void EnregistreurBus::Decoder(long long temps, bool scl, bool sda) {
             evenements_.push_back({EvenementBus::Sorte::Stop, temps});
             dansTransaction_ = false;
         }
-    } else if (!scl_ && scl && dansTransaction_) {
+    } else if (!scl_ && scl && dansTransaction_ && GarderEvenements) {
         if (bits_ < 8) {
             octet_ = static_cast<std::uint8_t>((octet_ << 1) | (sda ? 1 : 0));
             ++bits_;
@@ -118,6 +175,57 @@ std::vector<std::uint8_t> EnregistreurBus::Octets() const {
     return octets;
 }
 
+namespace {
+
+void Nombre(std::string& texte, long long n) {
+    char chiffres[24];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+    texte.append(chiffres, fin);
+}
+
+void Valeur(std::string& texte, bool niveau, char id) {
+    texte += niveau ? '1' : '0';
+    texte += id;
+    texte += '\n';
+}
+
+}  // namespace
+
+void EnregistreurBus::EcrireNiveau(std::string& texte, const Niveau& n, const Niveau& avant,
+                                   bool premier) {
+    texte += '#';
+    Nombre(texte, n.ns);
+    if (premier) {
+        texte += "\n$dumpvars\n";
+        Valeur(texte, n.scl, '!');
+        Valeur(texte, n.sda, '"');
+        Valeur(texte, n.vcc, '#');
+        Valeur(texte, n.wp, '$');
+        texte += "$end\n";
+        return;
+    }
+    texte += '\n';
+    if (n.scl != avant.scl) {
+        Valeur(texte, n.scl, '!');
+    }
+    if (n.sda != avant.sda) {
+        Valeur(texte, n.sda, '"');
+    }
+    if (n.vcc != avant.vcc) {
+        Valeur(texte, n.vcc, '#');
+    }
+    if (n.wp != avant.wp) {
+        Valeur(texte, n.wp, '$');
+    }
+}
+
+// Up to the last access, so that a last level shows for some time.
+void EnregistreurBus::EcrireFin(std::string& texte, long long finNs, long long dernierNs) {
+    texte += '#';
+    Nombre(texte, finNs > dernierNs ? finNs : dernierNs + 1);
+    texte += '\n';
+}
+
 void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
     sortie << "$date Valdorne bus trace $end\n"
               "$version Valdorne $end\n"
@@ -130,39 +238,39 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
               "$var wire 1 $ WP $end\n"
               "$upscope $end\n"
               "$enddefinitions $end\n";
-    bool premier = true;
-    Niveau avant{};
+    std::string texte;
     long long dernier = 0;
-    auto valeur = [&sortie](bool niveau, char id) { sortie << (niveau ? '1' : '0') << id << "\n"; };
-    for (const auto& n : niveaux_) {
-        if (premier) {
-            sortie << "#" << n.ns << "\n$dumpvars\n";
-            valeur(n.scl, '!');
-            valeur(n.sda, '"');
-            valeur(n.vcc, '#');
-            valeur(n.wp, '$');
-            sortie << "$end\n";
+    if (spool_) {
+        // The spool as written so far, then what is still on its way to it.
+        std::FILE* f = spool_.get();
+        std::fflush(f);
+        std::rewind(f);
+        char tampon[1 << 16];
+        for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) {
+            sortie.write(tampon, static_cast<std::streamsize>(n));
+        }
+        if (std::ferror(f) || spoolEnPanne_) {
+            sortie.setstate(std::ios::badbit);
+        }
+        std::fseek(f, 0, SEEK_END);
+        texte = enAttente_;
+        dernier = spoolVide_ ? 0 : dernier_.ns;
+    } else {
+        Niveau avant{};
+        bool premier = true;
+        for (const auto& n : niveaux_) {
+            EcrireNiveau(texte, n, avant, premier);
             premier = false;
-        } else {
-            sortie << "#" << n.ns << "\n";
-            if (n.scl != avant.scl) {
-                valeur(n.scl, '!');
-            }
-            if (n.sda != avant.sda) {
-                valeur(n.sda, '"');
-            }
-            if (n.vcc != avant.vcc) {
-                valeur(n.vcc, '#');
-            }
-            if (n.wp != avant.wp) {
-                valeur(n.wp, '$');
+            avant = n;
+            dernier = n.ns;
+            if (texte.size() >= 1 << 16) {
+                sortie << texte;
+                texte.clear();
             }
         }
-        avant = n;
-        dernier = n.ns;
     }
-    // Up to the last access, so that a last level shows for some time.
-    sortie << "#" << (finNs_ > dernier ? finNs_ : dernier + 1) << "\n";
+    EcrireFin(texte, finNs_, dernier);
+    sortie << texte;
 }
 
 bool EnregistreurBus::ExporterVcd(const std::string& chemin, std::string* raison) const {

@@ -5,7 +5,9 @@
 // beside them the adapter's state, the chip's supply and its pin 7.
 
 #include <cstdint>
+#include <cstdio>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,19 +49,44 @@ class EnregistreurBus {
     // failure, raison (when given) says why.
     bool ExporterVcd(const std::string& chemin, std::string* raison = nullptr) const;
 
-    bool GarderAcces = true;  // false keeps only the events and the line levels
+    bool GarderAcces = true;       // false keeps only the events and the line levels
+    bool GarderEvenements = true;  // false: decoded, not kept
+
+    // From now on the line levels go out as VCD, as they come, into a spool
+    // file that the export copies: however long the run, nothing of it stays
+    // in memory. False, and the levels kept in memory as before, when no
+    // spool file can be made. Before the first access only.
+    bool Diffuser();
+    bool Diffuse() const { return spool_ != nullptr; }
+    std::size_t NiveauxEnMemoire() const { return niveaux_.size(); }
 
   private:
-    void Decoder(long long temps, bool scl, bool sda);
-
-    std::vector<AccesPort> acces_;
-    std::vector<EvenementBus> evenements_;
     struct Niveau {
         long long ns;
         bool scl, sda, vcc, wp;
     };
-    std::vector<Niveau> niveaux_;  // changes only
+    void Decoder(long long temps, bool scl, bool sda);
+    void Noter(const Niveau& n);
+    // One level change as VCD lines, appended to texte; premier: the first.
+    static void EcrireNiveau(std::string& texte, const Niveau& n, const Niveau& avant,
+                             bool premier);
+    static void EcrireFin(std::string& texte, long long finNs, long long dernierNs);
+    void ViderSpool();
+
+    std::vector<AccesPort> acces_;
+    std::vector<EvenementBus> evenements_;
+    std::vector<Niveau> niveaux_;  // changes only, unless streamed
     long long finNs_ = 0;          // the last access
+
+    // Streaming: the spool, the VCD text not yet written to it, the last level.
+    struct FermerFichier {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FermerFichier> spool_;
+    std::string enAttente_;
+    Niveau dernier_{};
+    bool spoolVide_ = true;
+    bool spoolEnPanne_ = false;
 
     bool scl_ = true, sda_ = true, vcc_ = false, wp_ = false, premier_ = true;
     bool dansTransaction_ = false;

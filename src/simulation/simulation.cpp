@@ -21,6 +21,10 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     if (montage_.Trace != TraceBus::Aucune) {
         trace_.emplace();
         trace_->GarderAcces = montage_.Trace == TraceBus::Complete;
+        if (montage_.Trace == TraceBus::Vcd) {
+            trace_->GarderEvenements = false;
+            trace_->Diffuser();  // without a spool file the levels stay in memory, as before
+        }
         ports_.Enregistrer(&*trace_);
     }
     if (montage_.TempsReel) {

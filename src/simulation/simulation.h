@@ -24,6 +24,7 @@ enum class TraceBus {
     Aucune,
     Evenements,  // the decoded bus events and line levels
     Complete,    // every port access as well
+    Vcd,         // the line levels only, streamed for the VCD export: nothing kept in memory
 };
 
 struct MontageSimule {

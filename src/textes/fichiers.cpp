@@ -66,7 +66,7 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
      "the address is not four hexadecimal digits"},
     {valdorne::RefusHexa::Capacite,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : le nombre de données dépasse la capacité du Buffer !"),
-     "the data goes past address 0xFFFF, the end of the largest memory"},
+     "the data goes past address 0x3FFFF, the end of the largest memory"},
     {valdorne::RefusHexa::SommeAbsente,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : absence de la somme de controle !"),
      "no checksum at the end of the record"},
@@ -497,9 +497,9 @@ std::string RaisonEcriture(FormatImage format, const std::string& raison) {
     }
     switch (format) {
         case FormatImage::Hexa:
-            return "nothing that 16-bit records can hold";
+            return "nothing that fits the largest memory";
         case FormatImage::Srec:
-            return "nothing that S1 records can hold";
+            return "nothing that fits the largest memory";
         case FormatImage::Binaire:
             break;
     }

@@ -46,6 +46,11 @@ std::string Role(RoleFichier role, Langue langue) {
         case RoleFichier::Trace:
             return fr ? textes::Traduire("Surete", "la trace du bus (--trace)")
                       : "the trace (--trace)";
+        case RoleFichier::Compteur:
+            return fr ? textes::Traduire("Surete", "le compteur de numéros (--serial-counter)")
+                      : "the serial counter (--serial-counter)";
+        case RoleFichier::Journal:
+            return fr ? textes::Traduire("Surete", "le journal (--log)") : "the log (--log)";
     }
     return {};
 }

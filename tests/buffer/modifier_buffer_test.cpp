@@ -29,6 +29,8 @@ class ModifierBufferTest : public ::testing::Test {
         for (int i = 0; i < TailleBuffer; ++i) {
             etat.Buffer[static_cast<std::size_t>(i)] = Motif(i);
         }
+        etat.Buffer.MarquerReference();
+        ecran.Suivre(etat.Buffer);
         alea = GenerateurAleatoire();
         alea.Semer(1234);
     }
@@ -36,8 +38,7 @@ class ModifierBufferTest : public ::testing::Test {
     void ChoisirTaille(int taille) {
         for (int t = 0; t < NombreTypesMemoire; ++t) {
             if (CatalogueMemoires[static_cast<std::size_t>(t)].Taille == taille) {
-                etat.TypeMemoire = t;
-                etat.TailleMemoire = taille;
+                ChoisirTypeMemoire(etat, t);
                 return;
             }
         }
@@ -152,15 +153,19 @@ TEST_F(ModifierBufferTest, OctetSelectionneRemplitLaZoneAvecSaValeur) {
     EXPECT_EQ(etat.Buffer[254], 0x99);
 }
 
-TEST_F(ModifierBufferTest, OctetSelectionneHorsZoneNeChangeRienMaisRafraichit) {
+TEST_F(ModifierBufferTest, OctetSelectionneHorsZoneNeChangeRien) {
     ChoisirTaille(256);
     for (int index : {256, 4000, -1}) {
         etat.IndexSelection = index;
         ecran.evenements.clear();
         const ImageMemoire avant = etat.Buffer;
+        const std::size_t etapes = etat.Buffer.Historique().NombreEtapes();
         ModifierBuffer(CommandeBuffer::OctetSelectionne, etat, alea, ecran);
         EXPECT_EQ(etat.Buffer, avant) << "selection " << index;
-        EXPECT_EQ(ecran.Compte(S::AfficherBuffer), 1);
+        // Nothing to tell the grid, to undo, or to save.
+        EXPECT_EQ(ecran.Compte(S::BufferModifie), 0);
+        EXPECT_EQ(etat.Buffer.Historique().NombreEtapes(), etapes);
+        EXPECT_FALSE(etat.Buffer.Modifie());
         EXPECT_EQ(ecran.Compte(S::FocusGrille), 1);
     }
 }
@@ -258,7 +263,7 @@ TEST_F(ModifierBufferTest, ChaqueCommandeRedessinePuisRendLeFocus) {
         EXPECT_EQ(etat.Buffer[0], c.octet0);
         EXPECT_EQ(etat.Buffer[1], c.octet1);
         ASSERT_EQ(ecran.evenements.size(), 2u);
-        EXPECT_EQ(ecran.evenements[0].sorte, S::AfficherBuffer);
+        EXPECT_EQ(ecran.evenements[0].sorte, S::BufferModifie);
         EXPECT_EQ(ecran.evenements[1].sorte, S::FocusGrille);
     }
 }

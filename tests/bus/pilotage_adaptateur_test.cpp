@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "support/banc_simule.h"
 #include "support/phases_trace.h"
@@ -347,8 +348,9 @@ TEST(Etirement, LesMemesFrontsDansLeMemeOrdreAvecDesPhasesAssezLongues) {
         const PhasesBus& d = PhasesDesPrimitives;
         const int n = c.lenteur;
         EXPECT_TRUE(test::AuMoins(
-            mesure, {d.Bas * n, d.Haut * n, d.PreparationStart * n, d.MaintienStart * n,
-                     d.PreparationStop * n, d.BusLibre * n, d.PreparationDonnee * n}));
+            mesure,
+            {d.Bas * n, d.Haut * n, d.PreparationStart * n, d.MaintienStart * n,
+             d.PreparationStop * n, d.BusLibre * n, d.PreparationDonnee * n, d.Periode * n}));
         // The chip, which checks its datasheet in time, saw nothing wrong.
         EXPECT_EQ(etire.Puce().NombreViolations(), 0);
         if (c.tempsAccesNs == 1000 && c.lenteur == 1 && classe == ClasseTemps::Rapide) {
@@ -378,6 +380,108 @@ TEST(Etirement, UnBusLentMultiplieChaqueAcces) {
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(0); }), 3 * 54);
     EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 3 * 6);
     EXPECT_EQ(AccesDe(banc, [&] { lien.CouperProgrammateur(); }), 1);
+}
+
+TEST(Etirement, UneNouvelleClasseEnCoursDeSeanceSurLeTempsMesure) {
+    // The type check runs in the slowest class, the backup read that follows
+    // in the chip's, on the same power-up.
+    BancSimule banc("24C16");
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Standard);
+    lien.AlimenterProgrammateur();
+    EXPECT_TRUE(lien.TempsBus().Etire) << "standard mode is stretched even at 1 us";
+    lien.I2cStart();
+    lien.I2cEnvoyerOctet(0xA0);
+    lien.Regler(ClasseTemps::Rapide, {});
+    EXPECT_EQ(lien.TempsBus().TempsAccesNs, 1000) << "not measured again";
+    EXPECT_EQ(lien.TempsBus().Phases, PhasesNecessaires(Minimums(ClasseTemps::Rapide), 1000));
+    EXPECT_FALSE(lien.TempsBus().Etire);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0x00); }), 125) << "the bus as counted";
+
+    // The other way, from the bus as counted to a stretched one, on a fast
+    // port: from then on the slower class's phases, the chip's datasheet kept.
+    BancSimule pcf("PCF8582");
+    pcf.ports.TempsAccesNs = 150;
+    PilotageAdaptateur vite(pcf.ports, 0x378, ClasseTemps::Rapide, {.Etirement = false});
+    vite.AlimenterProgrammateur();
+    vite.Regler(ClasseTemps::Standard, {});
+    EXPECT_TRUE(vite.TempsBus().Etire);
+    vite.I2cStart();
+    EXPECT_TRUE(vite.I2cEnvoyerOctet(0xA0));
+    vite.I2cStop();
+    EXPECT_EQ(pcf.Puce().NombreViolations(), 0);
+    EXPECT_TRUE(test::AuMoins(test::PhasesMesurees(pcf.trace.Acces(), 0x378),
+                              PhasesNecessaires(Minimums(ClasseTemps::Standard), 150)));
+}
+
+// The fast bus ---------------------------------------------------------------------
+
+TEST(BusRapide, ComptesDAccesAUneMicroseconde) {
+    // Two accesses a line change, none for a line left as it is: a bit is a
+    // clock (4), with 2 more when SDA changes; a read bit samples in between.
+    BancSimule banc("");
+    PilotageAdaptateur lien(banc.ports, 0x378, ClasseTemps::Rapide, {.Rapide = true});
+    lien.AlimenterProgrammateur();
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 4) << "START and STOP on an idle bus";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 6) << "from an idle bus";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0xFF); }), 8 * 4 + 5);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cEnvoyerOctet(0x00); }), 2 + 8 * 4 + 7);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStart(); }), 8) << "repeated";
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(1); }), 8 * 5 + 8);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cLireOctet(0); }), 8 * 5 + 4);
+    EXPECT_EQ(AccesDe(banc, [&] { lien.I2cStop(); }), 6);
+    EXPECT_EQ(banc.ports.Donnees(0x378), cablage::ValeurAlimente) << "the bus left idle";
+}
+
+TEST(BusRapide, LesMemesOctetsEtConditionsChaquePhaseTenue) {
+    struct Cas {
+        const char* puce;
+        long long tempsAccesNs;
+        int lenteur;
+    };
+    const std::vector<std::uint8_t> attendu{0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44};
+    using S = EvenementBus::Sorte;
+    for (const Cas& c :
+         {Cas{"24C16", 1000, 1}, Cas{"24C16", 400, 1}, Cas{"24C16", 150, 1}, Cas{"24C16", 50, 1},
+          Cas{"PCF8582", 1000, 1}, Cas{"PCF8582", 150, 1}, Cas{"24C16", 1000, 3}}) {
+        SCOPED_TRACE(std::string(c.puce) + " at " + std::to_string(c.tempsAccesNs) + " ns, x" +
+                     std::to_string(c.lenteur));
+        const ClasseTemps classe = TrouverModeleEeprom(c.puce)->Temps;
+        BancSimule normal(c.puce), rapide(c.puce);
+        normal.ports.TempsAccesNs = rapide.ports.TempsAccesNs = c.tempsAccesNs;
+        normal.Puce().DureeCycleEcritureUs = rapide.Puce().DureeCycleEcritureUs = 0;
+        PilotageAdaptateur lienNormal(normal.ports, 0x378, classe, {.Lenteur = c.lenteur});
+        PilotageAdaptateur lienRapide(rapide.ports, 0x378, classe,
+                                      {.Lenteur = c.lenteur, .Rapide = true});
+        const bool pcf = classe == ClasseTemps::Standard;
+        ASSERT_EQ(Seance(lienNormal, pcf), attendu);
+        EXPECT_EQ(Seance(lienRapide, pcf), attendu);
+
+        // A decoder sees the same conditions and bytes, acknowledged alike.
+        auto evenements = [](const EnregistreurBus& t) {
+            std::vector<std::tuple<S, int, bool>> e;
+            for (const auto& v : t.Evenements()) {
+                e.emplace_back(v.sorte, v.octet, v.acquitte);
+            }
+            return e;
+        };
+        EXPECT_EQ(evenements(rapide.trace), evenements(normal.trace));
+        // Each phase as long as the class asks, the clock's period included,
+        // and the chip, which checks its datasheet in time, saw nothing wrong.
+        const auto& a = rapide.trace.Acces();
+        EXPECT_TRUE(test::AuMoins(test::PhasesMesurees(a, 0x378), lienRapide.TempsBus().Phases));
+        EXPECT_EQ(rapide.Puce().NombreViolations(), 0);
+        // In fewer accesses, each write still after a read of the latch (but
+        // for the power-up's run of writes and the power-down).
+        EXPECT_LT(a.size(), normal.trace.Acces().size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const bool alimentation =
+                a[i].valeur == cablage::ValeurCoupe ||
+                (a[i].valeur == cablage::ValeurAlimente && (i == 0 || a[i - 1].ecriture));
+            if (a[i].ecriture && !alimentation) {
+                EXPECT_TRUE(!a[i - 1].ecriture && a[i - 1].adresse == 0x378) << "write " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -57,6 +57,52 @@ TEST(EcritureSure, UnEchecDuContenuNeLaisseRien) {
     EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"image.bin"});
 }
 
+// A content larger than what is made in memory goes through a temporary
+// file: the same bytes reach the target by each route, and a content that
+// fails past it still leaves the target as it was.
+TEST(EcritureSure, UnGrandContenuArriveEntierParChaqueRoute) {
+    std::string grand(3 * SeuilContenuEnMemoire + 7, '\0');
+    for (std::size_t i = 0; i < grand.size(); ++i) {
+        grand[i] = static_cast<char>((i * 131) >> 7);
+    }
+    // In pieces, as a trace is written.
+    auto produire = [&](std::FILE* f) {
+        for (std::size_t i = 0; i < grand.size(); i += 10000) {
+            const std::size_t n = std::min<std::size_t>(10000, grand.size() - i);
+            if (std::fwrite(grand.data() + i, 1, n, f) != n) {
+                return false;
+            }
+        }
+        return true;
+    };
+    DossierTemporaire dossier;
+    const std::string a = dossier / "a.vcd";
+    const std::string b = dossier / "b.vcd";
+    ASSERT_TRUE(EcrireFichierEntier(a, produire));  // a new file
+    EXPECT_EQ(test::LireTexte(a), grand);
+    test::EcrireFichier(a, "ancien");
+    ASSERT_TRUE(EcrireFichierEntier(a, produire));  // replaced
+    EXPECT_EQ(test::LireTexte(a), grand);
+    test::EcrireFichier(a, "ancien");
+    std::filesystem::create_hard_link(a, b);
+    ASSERT_TRUE(EcrireFichierEntier(a, produire));  // in place
+    EXPECT_EQ(test::LireTexte(b), grand);
+
+    test::EcrireFichier(a, "ancien");
+    EXPECT_FALSE(EcrireFichierEntier(a, [&](std::FILE* f) { return produire(f) && false; }));
+    EXPECT_EQ(test::LireTexte(b), "ancien");
+    EXPECT_EQ(dossier.Noms(), (std::vector<std::string>{"a.vcd", "b.vcd"}));
+
+    // No temporary file to be had: made in memory instead, as a small one.
+    const char* avant = std::getenv("TMPDIR");
+    const std::string ancienTmp = avant != nullptr ? avant : "";
+    ::setenv("TMPDIR", (dossier / "absent").c_str(), 1);
+    const bool sauve = EcrireFichierEntier(a, produire);
+    avant != nullptr ? ::setenv("TMPDIR", ancienTmp.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_TRUE(sauve);
+    EXPECT_EQ(test::LireTexte(b), grand);
+}
+
 // The save lands on the file the links end on; every link stays as it was,
 // and a link that points at nothing yet gets its file.
 TEST(EcritureSure, LiensSymboliquesSuivisJusquALeurCible) {

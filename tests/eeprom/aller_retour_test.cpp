@@ -89,7 +89,8 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     for (const auto& t : test::Ecritures(poste.banc.trace)) {
         ASSERT_EQ(std::ssize(t.octets), 1 + m.OctetsAdresse + parEcriture);
         const auto o = Octets(t);
-        const int adresse = m.OctetsAdresse == 2 ? (o[1] << 8) | o[2] : ((o[0] & 0x0E) << 7) | o[1];
+        const int adresse = m.OctetsAdresse == 2 ? ((o[0] & 0x0E) << 15) | (o[1] << 8) | o[2]
+                                                 : ((o[0] & 0x0E) << 7) | o[1];
         ASSERT_EQ(adresse, attendue);
         if (parPages || adresse % pas == pas - 1) {
             positions.push_back(adresse);

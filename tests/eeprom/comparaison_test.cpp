@@ -48,7 +48,7 @@ TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
 
     poste.VerifierMessageUnique(c.texte, Titre);
     EXPECT_EQ(poste.etat.Buffer, avant);
-    EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+    EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,8 +92,15 @@ std::vector<std::string> Noms(const std::vector<int>& types) {
 // The control addresses each chip answers at, its A2..A0 pins grounded:
 // 0xA0 alone but for the block chips.
 std::uint8_t Controles(std::string_view type) {
-    return type == "24C04" ? 0x03 : type == "24C08" ? 0x0F : type == "24C16" ? 0xFF : 0x01;
+    if (type == "24C04" || type == "24CM01") {
+        return 0x03;
+    }
+    return type == "24C08" || type == "24CM02" ? 0x0F : type == "24C16" ? 0xFF : 0x01;
 }
+
+// Blank block chips that answer where a chip of the other width does too.
+const std::vector<std::vector<std::string>> PairesDeBlocs = {{"24C04", "24CM01"},
+                                                             {"24C08", "24CM02"}};
 
 const std::vector<std::string> SeulementA0 = {"PCF8582", "24C00",  "24C01",  "24C02", "24C32",
                                               "24C64",   "24C128", "24C256", "24C512"};
@@ -101,8 +109,7 @@ const std::vector<std::string> SeulementA0 = {"PCF8582", "24C00",  "24C01",  "24
 TEST(Identification, LaVerificationDeLaTraceVoitUneEcriture) {
     BancSimule banc("24C02");
     EtatProgramme etat;
-    etat.TypeMemoire = IndexTypeMemoire("24C02");
-    etat.TailleMemoire = 256;
+    ChoisirTypeMemoire(etat, IndexTypeMemoire("24C02"));
     banc.bus.Alimenter();
     ASSERT_EQ(EcrireOctet(banc.bus, etat, 5, 0x42), ResultatEcriture::Reussie);
     EXPECT_NE(EcritureDansLaTrace(banc.trace), "");
@@ -126,12 +133,22 @@ TEST(Identification, ChaqueTypeAuContenuAleatoireNomme) {
     }
 }
 
-// Blank, only the block chips are told, by their control addresses.
+// Blank, only the block chips are told, by their control addresses, and only
+// where no chip of the other width answers at the same ones: a blank 24C04
+// and a blank 24CM01 look the same on the bus.
 TEST(Identification, PuceViergeIndecise) {
     for (const auto& e : CatalogueMemoires) {
         const auto id = SurLaPuce(e.Type, Vierge, IdentifierPuce);
         SCOPED_TRACE(std::string(e.Type));
-        if (Controles(e.Type) != 0x01) {
+        const auto paire = std::find_if(
+            PairesDeBlocs.begin(), PairesDeBlocs.end(),
+            [&](const auto& p) { return std::find(p.begin(), p.end(), e.Type) != p.end(); });
+        if (paire != PairesDeBlocs.end()) {
+            EXPECT_FALSE(id.Conclue());
+            EXPECT_EQ(id.Raison, Indecision::ContenuUniforme);
+            EXPECT_EQ(id.Largeur, LargeurAdresse::Inconnue);
+            EXPECT_EQ(Noms(id.Types), *paire);
+        } else if (Controles(e.Type) != 0x01) {
             EXPECT_TRUE(id.Conclue());
             EXPECT_TRUE(id.TailleParBlocs);
             EXPECT_EQ(Noms(id.Types), std::vector<std::string>{std::string(e.Type)});

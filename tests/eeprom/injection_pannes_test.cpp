@@ -155,6 +155,7 @@ class Essai {
         poste.etat.IndexSelection = d.index;
         poste.etat.ModePage = s.commande != Commande::ProgrammationOctets;
         poste.banc.Puce().Contenu() = d.puce;
+        poste.ecran.evenements.clear();
     }
 
     void Executer() {
@@ -437,11 +438,11 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
                     EXPECT_EQ(p.AuMessage().statut, "Lecture de la mémoire...");
                     EXPECT_TRUE(Pareils(p.etat.Buffer, depart.buffer))
                         << "a failed read changed the Buffer";
-                    EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+                    EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
                     break;
                 }
                 EXPECT_TRUE(p.ecran.Messages().empty());
-                EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 1);
+                EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::BufferModifie), 1);
                 ImageMemoire attendu = depart.buffer;
                 const int j = panne.octetsFiables < 0 ? taille : panne.octetsFiables;
                 std::copy(depart.puce.begin(), depart.puce.begin() + j, attendu.begin());

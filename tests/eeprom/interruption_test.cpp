@@ -166,7 +166,7 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
             EXPECT_GT(lus, 0);
             EXPECT_TRUE(
                 std::equal(p.etat.Buffer.begin() + lus, p.etat.Buffer.end(), buffer.begin() + lus));
-            EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+            EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
         }
         EXPECT_EQ(p.banc.Puce().Contenu(), ancien);
         EXPECT_EQ(p.banc.Puce().Stats().CyclesEcriture, 0);

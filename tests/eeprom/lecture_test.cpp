@@ -84,5 +84,29 @@ TEST(Lecture, SurLePortChoisiSeulement) {
     EXPECT_TRUE(poste.banc.AuRepos());
 }
 
+// Only a whole read makes the buffer the chip's: a refused one leaves the
+// user's changes unsaved, and the read itself is one step to undo.
+TEST(LectureMemoire, UneBonneLectureRendLeBufferNonModifie) {
+    Poste poste("24C16");
+    poste.banc.Puce().Contenu().assign(2048, 0x3C);
+    poste.etat.Buffer.Ecrire(5, 0x42);
+    ASSERT_TRUE(poste.etat.Buffer.Modifie());
+
+    poste.banc.ports.InsererPuce(AdresseLPT1, nullptr);
+    EXPECT_FALSE(LectureMemoire(poste.etat, poste.banc.ports, poste.ecran));
+    EXPECT_TRUE(poste.etat.Buffer.Modifie());
+
+    Poste bonne("24C16");
+    bonne.banc.Puce().Contenu().assign(2048, 0x3C);
+    bonne.etat.Buffer.Ecrire(5, 0x42);
+    ASSERT_TRUE(LectureMemoire(bonne.etat, bonne.banc.ports, bonne.ecran));
+    EXPECT_FALSE(bonne.etat.Buffer.Modifie());
+    EXPECT_EQ(bonne.ecran.Compte(test::Evenement::Sorte::BufferModifie), 2);
+    ASSERT_TRUE(bonne.etat.Buffer.Annuler());
+    EXPECT_EQ(bonne.etat.Buffer[5], 0x42);
+    EXPECT_EQ(bonne.etat.Buffer[6], 0xFF);
+    EXPECT_TRUE(bonne.etat.Buffer.Modifie());
+}
+
 }  // namespace
 }  // namespace valdorne

@@ -31,6 +31,7 @@ struct PosteNoyau {
                         AdaptateurI2cSimule adaptateur = {}, int adressePuce = 0x50)
         : banc(type, pannes, adaptateur, adressePuce), etat(std::make_unique<EtatProgramme>()) {
         ChoisirType(*etat, type.empty() ? "24C16" : type);  // what the program believes
+        ecran.Suivre(etat->Buffer);
     }
 
     void RemplirAuHasard(unsigned graine) {
@@ -156,7 +157,7 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
             } else {
                 EXPECT_EQ(l.SeulMessage(), c.lecture);
                 EXPECT_EQ(l.etat->Buffer[0], 0x55) << "the Buffer is left as it was";
-                EXPECT_EQ(l.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+                EXPECT_EQ(l.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
             }
         }
     }
@@ -197,7 +198,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
                   static_cast<std::size_t>(p.banc.noyau.panneDesLe) + 1)
             << "nothing asked after the failure";
         EXPECT_EQ(p.etat->Buffer[0], 0x33) << "the Buffer keeps its bytes";
-        EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::AfficherBuffer), 0);
+        EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
         const auto positions = p.ecran.Positions();
         EXPECT_EQ(std::count(positions.begin(), positions.end(), p.etat->TailleMemoire), 0)
             << "the bar never full";

@@ -35,8 +35,7 @@ inline const std::string CommunicationImpossible = "Erreur de communication avec
 }  // namespace messages
 
 inline void ChoisirType(EtatProgramme& etat, std::string_view type) {
-    etat.TypeMemoire = IndexTypeMemoire(type);
-    etat.TailleMemoire = MemoireChoisie(etat).Taille;
+    ChoisirTypeMemoire(etat, IndexTypeMemoire(type));
 }
 
 // One bus transaction as the recorder decoded it, from START to STOP.
@@ -104,6 +103,7 @@ struct Poste {
         : banc(puce, adresse) {
         ChoisirType(etat, type);
         etat.AdressePort = adresse;
+        ecran.Suivre(etat.Buffer);
         ecran.aLOuvertureMessage = [this](const Evenement&) {
             const auto& ev = banc.trace.Evenements();
             aLOuverture.push_back(
@@ -154,7 +154,7 @@ struct Poste {
                 case S::Bip:
                     r.push_back("bip");
                     break;
-                case S::AfficherBuffer:
+                case S::BufferModifie:
                     r.push_back("afficher");
                     break;
                 case S::FocusGrille:

@@ -34,6 +34,8 @@ TEST(ChargerFichier, CeQueChaqueFichierDonne) {
     test::EcrireFichier(dossier / "mauvais.s19", "S107001001020304DE\nS106002009080700\n");
     test::EcrireFichier(dossier / "notes.bin", "Bonjour,\nvoici le firmware.\n");
     test::EcrireFichier(dossier / "binaire.hex", std::string("\x00\x01\xFF", 3));
+    // Past the largest memory: the buffer's 256 KiB are loaded, the rest left out.
+    test::EcrireFichier(dossier / "gros.bin", std::string(TailleBuffer + 4464, '\xA5'));
     struct Cas {
         std::string nom;
         RefusOuverture refus;
@@ -57,6 +59,7 @@ TEST(ChargerFichier, CeQueChaqueFichierDonne) {
         {"mauvais.s19", R::Srec, F::Srec, 4, ObstacleEntree::Aucun, 2},
         {"notes.bin", R::Texte, F::Binaire, 0},
         {"binaire.hex", R::NommeEnTexte, F::Binaire, 0},
+        {"gros.bin", R::Aucun, F::Binaire, TailleBuffer},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

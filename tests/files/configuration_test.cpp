@@ -104,7 +104,9 @@ TEST_F(FichierConfiguration, ReplisEtBornesChampParChamp) {
         {0, {'1'}, avec([](auto& c) { c.AdressePort = AdresseLPT1; })},
         {0, {'2'}, avec([](auto& c) { c.AdressePort = AdresseLPT2; })},
         {1, {'g'}, avec([](auto& c) { c.TypeMemoire = 6; })},
-        {1, {'M'}, avec([](auto& c) { c.TypeMemoire = 6; })},
+        {1, {'M'}, avec([](auto& c) { c.TypeMemoire = 12; })},  // 24CM01
+        {1, {'N'}, avec([](auto& c) { c.TypeMemoire = 13; })},  // 24CM02
+        {1, {'O'}, avec([](auto& c) { c.TypeMemoire = 6; })},
         {1, {'@'}, avec([](auto& c) { c.TypeMemoire = 6; })},
         {1, {'A'}, avec([](auto& c) { c.TypeMemoire = 0; })},
         {1, {'L'}, avec([](auto& c) { c.TypeMemoire = 11; })},
@@ -146,7 +148,9 @@ TEST_F(FichierConfiguration, CodesEcrits) {
     // What no menu can select is written as the defaults.
     EXPECT_EQ(octets({0x1234, -1, true, JeuCarac::Ansi, 0, 0})[0], '1');
     EXPECT_EQ(octets({0x1234, -1, true, JeuCarac::Ansi, 0, 0})[1], 'G');
-    EXPECT_EQ(octets({0x1234, 12, true, JeuCarac::Ansi, 0, 0})[1], 'G');
+    EXPECT_EQ(octets({0x1234, 12, true, JeuCarac::Ansi, 0, 0})[1], 'M');
+    EXPECT_EQ(octets({0x1234, 13, true, JeuCarac::Ansi, 0, 0})[1], 'N');
+    EXPECT_EQ(octets({0x1234, 14, true, JeuCarac::Ansi, 0, 0})[1], 'G');
     // A position is written as it is; the bounds apply when it is read back.
     EXPECT_EQ(DecoderConfiguration(
                   CoderConfiguration({AdresseLPT1, 6, true, JeuCarac::Ansi, 5000, -5000})),

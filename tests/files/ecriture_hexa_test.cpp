@@ -59,27 +59,35 @@ TEST(EcritureHexa, BufferDeDemarrageChiffresMajuscules) {
     }
 }
 
-// Every memory size: the exact file size, the last record at size - 16, and the
-// reader stores the same bytes and nothing above them.
+// Every memory size: the exact file size, the last record at size - 16 (in
+// its 64 KiB block), an extended linear address record before each block past
+// the first, and the reader stores the same bytes and nothing above them.
 TEST(EcritureHexa, ChaqueTypeRelu) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65536, 2);
+    const auto source = OctetsVaries(TailleBuffer, 2);
     for (const auto& memoire : CatalogueMemoires) {
         SCOPED_TRACE(std::string(memoire.Type));
         const int taille = memoire.Taille;
+        const int blocs = (taille - 1) / 65536;  // 04 records
         const std::string chemin = dossier / (std::string(memoire.Type) + ".hex");
         ASSERT_TRUE(EcrireFichierHexa(taille, 16, chemin, source.data()));
         const std::string texte = LireTexte(chemin);
-        EXPECT_EQ(texte.size(), static_cast<std::size_t>(taille / 16 * 45 + 13));
+        EXPECT_EQ(texte.size(), static_cast<std::size_t>(taille / 16 * 45 + 17 * blocs + 13));
         const auto lignes = Lignes(texte);
-        ASSERT_EQ(lignes.size(), static_cast<std::size_t>(taille / 16 + 1));
+        ASSERT_EQ(lignes.size(), static_cast<std::size_t>(taille / 16 + blocs + 1));
         char adresse[8];
-        std::snprintf(adresse, sizeof adresse, "%04X", taille - 16);
+        std::snprintf(adresse, sizeof adresse, "%04X", (taille - 16) & 0xFFFF);
         EXPECT_EQ(lignes[lignes.size() - 2].substr(3, 4), adresse);
         EXPECT_EQ(lignes.back(), ":00000001FF");
+        for (int b = 1; b <= blocs; ++b) {
+            char extension[16];
+            std::snprintf(extension, sizeof extension, ":02000004%04X%02X", b,
+                          (256 - 6 - b) & 0xFF);
+            EXPECT_EQ(lignes[static_cast<std::size_t>(b * 4097 - 1)], extension) << b;
+        }
 
-        std::vector<std::uint8_t> relu(65536, 0x5A);
-        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), 65536);
+        std::vector<std::uint8_t> relu(TailleBuffer, 0x5A);
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), TailleBuffer);
         ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
         EXPECT_EQ(l.Texte.OctetsLus, taille);
         EXPECT_TRUE(std::equal(relu.begin(), relu.begin() + taille, source.begin()));
@@ -98,10 +106,10 @@ TEST(EcritureHexa, RemplaceUnFichierPlusLongSansTrace) {
     EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"m.hex"});
 }
 
-TEST(EcritureHexa, RefuseCeQueSeizeBitsNAdressentPas) {
+TEST(EcritureHexa, RefuseCeQueLaPlusGrandeMemoireNeTientPas) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65537, 4);
-    EXPECT_FALSE(EcrireFichierHexa(65537, 16, dossier / "x.hex", source.data()));
+    const auto source = OctetsVaries(TailleBuffer + 1, 4);
+    EXPECT_FALSE(EcrireFichierHexa(TailleBuffer + 1, 16, dossier / "x.hex", source.data()));
     EXPECT_FALSE(EcrireFichierHexa(16, 0, dossier / "x.hex", source.data()));
     EXPECT_TRUE(dossier.Noms().empty());
 }
@@ -151,8 +159,8 @@ class Interoperation : public ::testing::Test {
 
     // Loads a file some tool made: success, and the source bytes at address 0.
     void VerifierLecture(const std::string& chemin, const std::vector<std::uint8_t>& attendu) {
-        std::vector<std::uint8_t> relu(65536, 0x5A);
-        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), 65536);
+        std::vector<std::uint8_t> relu(TailleBuffer, 0x5A);
+        const LectureFichierHexa l = LireFichierHexa(chemin, relu.data(), TailleBuffer);
         ASSERT_TRUE(l.Reussie()) << "line " << l.Texte.Ligne;
         EXPECT_EQ(l.Texte.OctetsLus, static_cast<int>(attendu.size()));
         EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), relu.begin()));
@@ -164,8 +172,8 @@ class Interoperation : public ::testing::Test {
 };
 
 TEST_F(Interoperation, FichiersDObjcopyEtDeSrecCatCharges) {
-    // A short last record, and the whole 64 KiB.
-    for (const std::size_t taille : {std::size_t{300}, std::size_t{65536}}) {
+    // A short last record, the whole 64 KiB, and past it (extended linear records).
+    for (const std::size_t taille : {std::size_t{300}, std::size_t{65536}, std::size_t{262144}}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(taille, static_cast<unsigned>(taille));
         const std::string bin = dossier / "source.bin";
@@ -207,7 +215,7 @@ TEST_F(Interoperation, DonneesAuDelaDe64KioRefusees) {
 }
 
 TEST_F(Interoperation, FichiersEcritsLusParLesDeuxOutils) {
-    for (const int taille : {16, 2048, 65536}) {
+    for (const int taille : {16, 2048, 65536, 131072, 262144}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(static_cast<std::size_t>(taille), 7);
         const std::string hex = dossier / "ecrit.hex";

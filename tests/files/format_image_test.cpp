@@ -168,15 +168,15 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
         EXPECT_EQ(d.Etendue, 0) << texte;
     }
 
-    std::vector<std::uint8_t> grand(65537, 0x42);
+    std::vector<std::uint8_t> grand(TailleBuffer + 1, 0x42);
     d = DecoderImage(grand, FormatImage::Binaire, image);
     EXPECT_EQ(d.Cause, DecodageImage::Refus::TropGrand);
-    EXPECT_EQ(d.Capacite, 65536U);
+    EXPECT_EQ(d.Capacite, static_cast<std::size_t>(TailleBuffer));
     grand.pop_back();
     d = DecoderImage(grand, FormatImage::Binaire, image);
     ASSERT_TRUE(d.Reussi());
-    EXPECT_EQ(d.Etendue, 65536);
-    EXPECT_EQ(image[65535], 0x42);
+    EXPECT_EQ(d.Etendue, TailleBuffer);
+    EXPECT_EQ(image[TailleBuffer - 1], 0x42);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/etat_programme.h"
 #include "files/fichier_srec.h"
 #include "outils_fichiers.h"
 #include "textes/fichiers.h"
@@ -159,10 +160,10 @@ TEST(EcritureSrec, ExempleEtAllerRetour) {
     EXPECT_EQ(l.FinDonnees, 65536);
 }
 
-TEST(EcritureSrec, RefuseCeQueS1NeTientPas) {
+TEST(EcritureSrec, RefuseCeQueLaPlusGrandeMemoireNeTientPas) {
     DossierTemporaire dossier;
-    const auto source = OctetsVaries(65537, 4);
-    EXPECT_FALSE(EcrireFichierSrec(65537, 16, dossier / "x.srec", source.data()));
+    const auto source = OctetsVaries(TailleBuffer + 1, 4);
+    EXPECT_FALSE(EcrireFichierSrec(TailleBuffer + 1, 16, dossier / "x.srec", source.data()));
     EXPECT_FALSE(EcrireFichierSrec(16, 0, dossier / "x.srec", source.data()));
     EXPECT_FALSE(EcrireFichierSrec(300, 253, dossier / "x.srec", source.data()));
     EXPECT_TRUE(dossier.Noms().empty());
@@ -240,11 +241,16 @@ TEST_F(InteroperationSrec, DonneesAuDelaDe64KioRefusees) {
 }
 
 TEST_F(InteroperationSrec, FichiersEcritsLusParLesDeuxOutils) {
-    for (const int taille : {16, 300, 65536}) {
+    // Past 64 KiB: S1 records below it, S2 from it on, an S8 end.
+    for (const int taille : {16, 300, 65536, 131072, 262144}) {
         SCOPED_TRACE(taille);
         const auto source = OctetsVaries(static_cast<std::size_t>(taille), 7);
         const std::string srec = dossier / "ecrit.srec";
         ASSERT_TRUE(EcrireFichierSrec(taille, 16, srec, source.data()));
+        const std::string texte = LireTexte(srec);
+        EXPECT_EQ(texte.find("\nS2") != std::string::npos, taille > 65536);
+        EXPECT_EQ(texte.ends_with("S804000000FB\r\n"), taille > 65536);
+        EXPECT_NE(texte.find("\nS1130000"), std::string::npos);
         ASSERT_TRUE(
             Executer("objcopy -I srec -O binary '" + srec + "' '" + dossier / "objcopy.bin" + "'"));
         ASSERT_TRUE(Executer("srec_cat '" + srec + "' -motorola -o '" + dossier / "srec.bin" +

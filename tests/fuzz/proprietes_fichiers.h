@@ -519,7 +519,7 @@ inline std::string VerifierDansLesBornes(const Configuration& c, const std::stri
 inline Configuration ModelerConfiguration(Octets o) {
     Configuration c;
     c.AdressePort = o[0] == '2' ? AdresseLPT2 : o[0] == '3' ? AdresseLPT3 : AdresseLPT1;
-    c.TypeMemoire = o[1] >= 'A' && o[1] <= 'L' ? o[1] - 'A' : 6;
+    c.TypeMemoire = o[1] >= 'A' && o[1] <= 'N' ? o[1] - 'A' : 6;
     c.ModePage = o[2] != '0';
     c.JeuCaracteres = o[3] == '0' ? JeuCarac::Oem : JeuCarac::Ansi;
     const auto entier = [&](std::size_t p) {

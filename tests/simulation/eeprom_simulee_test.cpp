@@ -27,6 +27,7 @@ const Geometrie Types[] = {
     {"PCF8582", 256, 1, 8}, {"24C00", 16, 1, 1},     {"24C01", 128, 1, 8},     {"24C02", 256, 1, 8},
     {"24C04", 512, 1, 16},  {"24C08", 1024, 1, 16},  {"24C16", 2048, 1, 16},   {"24C32", 4096, 2, 32},
     {"24C64", 8192, 2, 32}, {"24C128", 16384, 2, 64}, {"24C256", 32768, 2, 64}, {"24C512", 65536, 2, 128},
+    {"24CM01", 131072, 2, 256}, {"24CM02", 262144, 2, 256},
 };
 // clang-format on
 
@@ -39,8 +40,9 @@ struct Maitre {
     bool PCF() const { return std::string_view(g.type) == "PCF8582"; }
 
     bool Adresser(int adresse) {
+        // Address bits past the address bytes go where A0, A1, A2 would.
         const auto controle =
-            static_cast<std::uint8_t>(g.octetsAdresse == 2 ? 0xA0 : 0xA0 | ((adresse >> 7) & 0x0E));
+            static_cast<std::uint8_t>(0xA0 | ((adresse >> (g.octetsAdresse == 2 ? 15 : 7)) & 0x0E));
         l().I2cStart();
         if (!l().I2cEnvoyerOctet(controle)) {
             return false;
@@ -235,6 +237,54 @@ TEST(BlocBits, LesTypesAUnOctetPrennentLesBitsHautsDansLOctetDeControle) {
     ASSERT_GE(octets.size(), 3u);
     EXPECT_EQ(octets[0], 0xAA);
     EXPECT_EQ(octets[1], 0xA3);
+}
+
+// Past 64 KiB the control byte carries A16 (and A17) in bit 1 (and 2); the
+// pins left (A1 and A2 of a 24CM01, A2 of a 24CM02) still select the chip.
+TEST(BlocBits, AuDelaDe64KioLesBitsHautsDansLOctetDeControle) {
+    struct Cas {
+        const char* type;
+        int adresse;
+        std::uint8_t controle;
+        std::vector<std::uint8_t> refuses;  // with the adapter's grounded pins
+    };
+    const Cas cas[] = {
+        {"24CM01", 0x1A5C3, 0xA2, {0xA4, 0xA6, 0xA8, 0xAE}},
+        {"24CM02", 0x3A5C3, 0xA6, {0xA8, 0xAA, 0xAC, 0xAE}},
+        {"24CM02", 0x2A5C3, 0xA4, {0xA8}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        BancSimule banc(c.type);
+        const Geometrie g{c.type, 0, 2, 256};
+        Maitre m{banc, g};
+        banc.lien.AlimenterProgrammateur();
+        ASSERT_TRUE(m.Ecrire(c.adresse, {0x42, 0x43}));
+        EXPECT_EQ(banc.Puce().Contenu()[static_cast<std::size_t>(c.adresse)], 0x42);
+        EXPECT_EQ(banc.Puce().Contenu()[static_cast<std::size_t>(c.adresse & 0xFFFF)], 0xFF)
+            << "not in the first 64 KiB";
+        const auto octets = banc.trace.Octets();
+        ASSERT_GE(octets.size(), 4u);
+        EXPECT_EQ(octets[0], c.controle);
+        EXPECT_EQ(octets[1], (c.adresse >> 8) & 0xFF);
+        EXPECT_EQ(octets[2], c.adresse & 0xFF);
+        EXPECT_EQ(m.Lire(c.adresse, 2), (std::vector<std::uint8_t>{0x42, 0x43}));
+        for (const std::uint8_t r : c.refuses) {
+            banc.lien.I2cStart();
+            EXPECT_FALSE(banc.lien.I2cEnvoyerOctet(r)) << int{r};
+            banc.lien.I2cStop();
+        }
+    }
+    // A 24CM01 whose A1 is wired high answers at 0xA4 and 0xA6 only.
+    BancSimule banc("24CM01");
+    banc.Puce().BrochesAdresse = 0b010;
+    banc.lien.AlimenterProgrammateur();
+    for (const int controle : {0xA0, 0xA2, 0xA4, 0xA6}) {
+        banc.lien.I2cStart();
+        EXPECT_EQ(banc.lien.I2cEnvoyerOctet(static_cast<std::uint8_t>(controle)), controle >= 0xA4)
+            << controle;
+        banc.lien.I2cStop();
+    }
 }
 
 TEST(BlocBits, LesBitsDeSelectionDoiventCorrespondreAuxBrochesALaMasse) {

@@ -138,5 +138,39 @@ TEST(PuceTemporisee, UnePuceStandardAUneMicrosecondeParAcces) {
     }
 }
 
+TEST(PuceTemporisee, UneHorlogeTropRapideEstSignalee) {
+    // SCL low and high each within their limits, the whole clock not: the
+    // chip counts the period it was given against 1/fSCL.
+    struct Cas {
+        const char* puce;
+        long long bas, haut;
+        long long periodes;  // edges that break it: 8 rises, 9 falls (the first after the START's)
+    };
+    const Cas cas[] = {
+        {"24C16", 1400, 700, 17},     // 2.1 us: 476 kHz
+        {"24C16", 1800, 700, 0},      // 2.5 us: 400 kHz exactly
+        {"PCF8582", 4800, 4100, 17},  // 8.9 us: 112 kHz on a 100 kHz part
+        {"PCF8582", 5000, 5000, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.puce) + ", " + std::to_string(c.bas) + " + " +
+                     std::to_string(c.haut) + " ns");
+        EepromSimulee puce(*TrouverModeleEeprom(c.puce));
+        long long t = 0;
+        puce.Lignes(true, true, true, false, t);            // powered, bus idle
+        puce.Lignes(true, true, false, false, t += 10000);  // START
+        puce.Lignes(true, false, false, false, t += 10000);
+        for (int i = 0; i < 9; ++i) {
+            puce.Lignes(true, true, false, false, t += c.bas);
+            puce.Lignes(true, false, false, false, t += c.haut);
+        }
+        EXPECT_EQ(puce.Bilan(ExigenceTemps::Periode).Nombre, c.periodes);
+        EXPECT_EQ(puce.NombreViolations(), c.periodes) << "no other limit was broken";
+        if (c.periodes > 0) {
+            EXPECT_EQ(puce.Bilan(ExigenceTemps::Periode).PlusCourtNs, c.bas + c.haut);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace valdorne

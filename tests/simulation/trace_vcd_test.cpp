@@ -177,6 +177,39 @@ TEST_F(TraceLecture24C16, UnDecodeurExterneLitLeVcd) {
     EXPECT_EQ(lignes, attendu);
 }
 
+TEST(TraceVcd, EnFluxLeMemeFichierSansRienGarderEnMemoire) {
+    // The same run recorded both ways: the streamed trace keeps no level,
+    // no event and no access, and exports the same bytes.
+    std::string vcd[2];
+    for (const TraceBus mode : {TraceBus::Evenements, TraceBus::Vcd}) {
+        MontageSimule m;
+        m.Trace = mode;
+        std::string erreur;
+        auto simulation = MonterSimulation(m, erreur);
+        for (int i = 0; i < 2048; ++i) {
+            simulation->Puce()->Contenu()[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(i * 13);
+        }
+        LienParallele bus(simulation->Ports(), AdresseLPT1);
+        bus.Alimenter();
+        std::array<std::uint8_t, 2048> lu{};
+        const std::uint8_t zero[] = {0};
+        ASSERT_TRUE(bus.LireSequentiel(0xA0, zero, lu, {}).Acquittee());
+        bus.Couper();
+        EnregistreurBus& trace = *simulation->Trace();
+        const bool flux = mode == TraceBus::Vcd;
+        EXPECT_EQ(trace.Diffuse(), flux);
+        EXPECT_EQ(trace.NiveauxEnMemoire() == 0, flux);
+        EXPECT_EQ(trace.Evenements().empty(), flux);
+        EXPECT_TRUE(trace.Acces().empty());
+        std::ostringstream sortie;
+        trace.ExporterVcd(sortie);
+        vcd[flux ? 1 : 0] = sortie.str();
+    }
+    EXPECT_GT(vcd[0].size(), 100000u);
+    EXPECT_TRUE(vcd[0] == vcd[1]) << "the streamed trace differs";
+}
+
 TEST(TraceVcd, LesHorodatagesSontLeTempsReel) {
     // At 250 ns per access, the bus as counted (not stretched): every edge at
     // its access's time.

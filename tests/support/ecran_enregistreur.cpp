@@ -42,11 +42,22 @@ void EcranEnregistreur::Bip() {
     }
     evenements.push_back({S::Bip, {}, {}, 0});
 }
-void EcranEnregistreur::AfficherBuffer() {
-    if (suivant != nullptr) {
-        suivant->AfficherBuffer();
+EcranEnregistreur::~EcranEnregistreur() {
+    if (suivi_ != nullptr) {
+        suivi_->Desabonner(abonnement_);
     }
-    evenements.push_back({S::AfficherBuffer, {}, {}, 0});
+}
+
+void EcranEnregistreur::Suivre(BufferMemoire& buffer) {
+    if (suivi_ != nullptr) {
+        suivi_->Desabonner(abonnement_);
+    }
+    suivi_ = &buffer;
+    abonnement_ = buffer.Abonner([this](const ChangementBuffer& c) {
+        if (c.Quoi == ChangementBuffer::Sorte::Octets) {
+            evenements.push_back({S::BufferModifie, {}, {}, c.Debut});
+        }
+    });
 }
 void EcranEnregistreur::FocusGrille() {
     if (suivant != nullptr) {

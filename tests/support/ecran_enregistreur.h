@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/buffer_memoire.h"
 #include "commun/ecran.h"
 
 namespace valdorne::test {
@@ -23,7 +24,7 @@ struct Evenement {
         ProgressionPosition,
         Message,
         Bip,
-        AfficherBuffer,
+        BufferModifie,  // the followed buffer told of bytes changed; valeur: first address
         FocusGrille,
         Titre,
         DialogueOuvrir,
@@ -37,12 +38,20 @@ struct Evenement {
 
 class EcranEnregistreur : public Ecran {
   public:
+    EcranEnregistreur() = default;
+    ~EcranEnregistreur() override;
+    EcranEnregistreur(const EcranEnregistreur&) = delete;
+    EcranEnregistreur& operator=(const EcranEnregistreur&) = delete;
+
+    // Records, among the screen's events, every change of bytes that the
+    // buffer (which must outlive the recorder) tells its views.
+    void Suivre(BufferMemoire& buffer);
+
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
-    void AfficherBuffer() override;
     void FocusGrille() override;
     void Titre(std::string_view titre) override;
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier& propose) override;
@@ -51,6 +60,11 @@ class EcranEnregistreur : public Ecran {
     std::vector<Evenement> evenements;
     Ecran* suivant = nullptr;
 
+  private:
+    BufferMemoire* suivi_ = nullptr;
+    int abonnement_ = 0;
+
+  public:
     // Answers for the next dialogs, in order; an empty optional is a cancel.
     std::deque<std::optional<ChoixFichier>> reponsesDialogue;
     // Called while a message box is "open", before the recorder returns.

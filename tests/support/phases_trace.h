@@ -18,7 +18,7 @@ namespace valdorne::test {
 // (INT_MAX for a kind that never occurs).
 inline PhasesBus PhasesMesurees(const std::vector<AccesPort>& acces, std::uint16_t base) {
     constexpr long long Jamais = LLONG_MIN / 2;
-    PhasesBus p{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    PhasesBus p{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     auto mini = [](int& phase, long long duree) {
         phase = static_cast<int>(std::min<long long>(phase, duree));
     };
@@ -47,11 +47,17 @@ inline PhasesBus PhasesMesurees(const std::vector<AccesPort>& acces, std::uint16
             if (donnee > descente) {
                 mini(p.PreparationDonnee, i - donnee);
             }
+            if (montee != Jamais) {
+                mini(p.Periode, i - montee);
+            }
             montee = i;
         } else if (sclAvant && !scl) {
             mini(p.Haut, i - montee);
             if (start >= montee) {
                 mini(p.MaintienStart, i - start);
+            }
+            if (descente != Jamais) {
+                mini(p.Periode, i - descente);
             }
             descente = i;
         } else if (sdaBouge && !scl) {
@@ -75,7 +81,8 @@ inline bool AuMoins(const PhasesBus& mesure, const PhasesBus& demande) {
            mesure.MaintienStart >= demande.MaintienStart &&
            mesure.PreparationStop >= demande.PreparationStop &&
            mesure.BusLibre >= demande.BusLibre &&
-           mesure.PreparationDonnee >= demande.PreparationDonnee;
+           mesure.PreparationDonnee >= demande.PreparationDonnee &&
+           mesure.Periode >= demande.Periode;
 }
 
 }  // namespace valdorne::test

@@ -20,7 +20,6 @@ class EcranConsole : public Ecran {
     void ProgressionPosition(int position) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override {}
-    void AfficherBuffer() override {}
     void FocusGrille() override {}
     void Titre(std::string_view) override {}
     std::optional<ChoixFichier> DialogueOuvrir(const ChoixFichier&) override { return {}; }

@@ -17,6 +17,7 @@
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
 #include "bus/bus_noyau.h"
+#include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
 
@@ -57,9 +58,12 @@ constexpr const char* Usage =
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
-    "      --mode page|byte  write mode (default page; the three largest types always page)\n"
+    "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
     "                        cables, noisy adapters)\n"
+    "      --fast-bus        clock each bit in the fewest port accesses that still hold the\n"
+    "                        type's timing (a 24C512 write a third shorter at 1 us per\n"
+    "                        access)\n"
     "  -f, --format bin|hex|srec  the format of every file, input and output alike; by\n"
     "                        default an input's is told by its content (a text file that is\n"
     "                        neither Intel HEX nor S-record is refused) and an output's by\n"
@@ -81,6 +85,14 @@ constexpr const char* Usage =
     "      --no-backup       write without reading the chip into the backup folder first\n"
     "      --backup-limit SIZE  total size the backup folder keeps (default 64M, or\n"
     "                        $VALDORNE_BACKUP_LIMIT): bytes, or with K, M or G\n"
+    "      --serial ADDR:LEN:FORMAT  write: put the --serial-counter's value into the\n"
+    "                        image at ADDR over LEN bytes; FORMAT be or le (binary, 1 to 8\n"
+    "                        bytes), dec or hex (ASCII digits, zero-padded to LEN), mac\n"
+    "                        (LEN 6)\n"
+    "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
+    "                        locked while the chip is written, stepped after the verify\n"
+    "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
+    "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
@@ -142,7 +154,11 @@ int main(int argc, char** argv) {
         OptTempsReel,
         OptVersion,
         OptAdresse,
-        OptVers
+        OptVers,
+        OptBusRapide,
+        OptSerie,
+        OptCompteurSerie,
+        OptJournal
     };
     const option longues[] = {
         {"type", required_argument, nullptr, 't'},
@@ -160,11 +176,15 @@ int main(int argc, char** argv) {
         {"image", required_argument, nullptr, OptImage},
         {"access-time", required_argument, nullptr, OptTempsAcces},
         {"slow", required_argument, nullptr, OptLent},
+        {"fast-bus", no_argument, nullptr, OptBusRapide},
         {"trace", required_argument, nullptr, OptTrace},
         {"all", no_argument, nullptr, OptAll},
         {"no-backup", no_argument, nullptr, OptNoBackup},
         {"backup-limit", required_argument, nullptr, OptBackupLimit},
         {"real-time", no_argument, nullptr, OptTempsReel},
+        {"serial", required_argument, nullptr, OptSerie},
+        {"serial-counter", required_argument, nullptr, OptCompteurSerie},
+        {"log", required_argument, nullptr, OptJournal},
         {"quiet", no_argument, nullptr, 'q'},
         {"verbose", no_argument, nullptr, 'v'},
         {"help", no_argument, nullptr, 'h'},
@@ -235,7 +255,8 @@ int main(int argc, char** argv) {
                 const auto valeur = LireNombreOctets(optarg);
                 if (!valeur) {
                     return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
-                                        " takes a number of 0 to 65536 (decimal, 0x hexadecimal, "
+                                        " takes a number of 0 to " + std::to_string(TailleBuffer) +
+                                        " (decimal, 0x hexadecimal, "
                                         "K for 1024), not '" +
                                         optarg + "'");
                 }
@@ -268,6 +289,9 @@ int main(int argc, char** argv) {
                                         optarg + "'");
                 }
                 break;
+            case OptBusRapide:
+                o.busRapide = true;
+                break;
             case OptTrace:
                 o.trace = optarg;
                 break;
@@ -287,6 +311,15 @@ int main(int argc, char** argv) {
                 break;
             case OptTempsReel:
                 o.tempsReel = true;
+                break;
+            case OptSerie:
+                o.serie = optarg;
+                break;
+            case OptCompteurSerie:
+                o.compteurSerie = optarg;
+                break;
+            case OptJournal:
+                o.journal = optarg;
                 break;
             case 'q':
                 o.silencieux = true;
@@ -352,6 +385,11 @@ int main(int argc, char** argv) {
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    if (o.busRapide && busI2c) {
+        return MauvaisUsage(
+            "--fast-bus paces the parallel adapter's bus; on an I2C bus the kernel sets the "
+            "clock");
     }
     // One chip named, one type: --simulation=24C256 alone selects the 24C256.
     if (o.simulation) {

@@ -25,7 +25,9 @@
 #include "eeprom/catalogue.h"
 #include "eeprom/plages.h"
 #include "files/empreintes.h"
+#include "files/production.h"
 #include "files/sauvegardes.h"
+#include "textes/production.h"
 #include "textes/surete.h"
 
 namespace valdorne::cli {
@@ -332,6 +334,8 @@ struct Execution {
     FormatImage formatLu;  // read: the file's format
     Peripherique& peripherique;
     EcranConsole& ecran;
+    // What the whole chip held at the end, when the command read it all (for --log).
+    std::optional<std::vector<std::uint8_t>> contenuFinal = {};
 };
 
 int Detecter(Execution& d) {
@@ -390,13 +394,23 @@ int Lire(Execution& d) {
     }
     d.canal.Bilan("read: " + DescriptionZone(d.plage, d.type) + " into " + NomSortie(d.fichier));
     Empreintes(d.canal, lu);
+    if (PlageEntiere(d.plage, d.type)) {
+        d.contenuFinal.emplace(lu.begin(), lu.end());
+    }
     return SortieSucces;
 }
 
 int Verifier(Execution& d) {
     std::vector<std::uint8_t> lu;
     const int sortie = d.peripherique.Relire(d.etat, d.plage, lu);
-    return sortie == SortieSucces ? Comparer(d.canal, d.o, d.etat, d.plage, lu) : sortie;
+    if (sortie != SortieSucces) {
+        return sortie;
+    }
+    const int comparaison = Comparer(d.canal, d.o, d.etat, d.plage, lu);
+    if (PlageEntiere(d.plage, d.type)) {
+        d.contenuFinal = std::move(lu);
+    }
+    return comparaison;
 }
 
 int Ecrire(Execution& d) {
@@ -444,6 +458,8 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
         fichiers.push_back({RoleFichier::Image, o.image});
         fichiers.push_back({RoleFichier::Trace, o.trace});
     }
+    fichiers.push_back({RoleFichier::Compteur, o.compteurSerie});
+    fichiers.push_back({RoleFichier::Journal, o.journal});
     auto confondus = ChercherFichiersConfondus(fichiers);
     if (confondus) {  // said by the names the user gave
         for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {
@@ -453,6 +469,68 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
         }
     }
     return confondus;
+}
+
+// The log's word for how the command ended.
+IssueCommande IssueDe(int sortie) {
+    switch (sortie) {
+        case SortieSucces:
+            return IssueCommande::Reussie;
+        case SortieDifference:
+            return IssueCommande::Differente;
+        case SortieUsage:
+            return IssueCommande::Refusee;
+        case SortiePeripherique:
+            return IssueCommande::ErreurPeripherique;
+        default:
+            return IssueCommande::Interrompue;
+    }
+}
+
+// --serial and --serial-counter go together, with write, verified.
+bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie) {
+    const RefusOptionsProduction refus = valdorne::VerifierOptionsProduction(
+        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier},
+        nom == "read" || nom == "write" || nom == "verify", nom == "write");
+    if (refus != RefusOptionsProduction::Aucun) {
+        Erreur(textes::RefusOptionsProductionAnglais(refus, nom));
+        return false;
+    }
+    if (!o.serie) {
+        return true;
+    }
+    const LectureSerie lue = LireSerie(*o.serie);
+    if (lue.Refus != RefusSerie::Aucun) {
+        Erreur(textes::SerieRefuseeAnglais(*o.serie, lue.Refus, lue.Valeur, 0));
+        return false;
+    }
+    serie = lue.Valeur;
+    return true;
+}
+
+// One line in the log: the whole chip's CRC-32, read again unless the
+// command read it all already.
+int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteurBloque) {
+    if (!d.contenuFinal && !interruption::Demandee()) {
+        std::vector<std::uint8_t> lu;
+        if (d.peripherique.Relire(d.etat, {0, d.type.Taille}, lu) == SortieSucces) {
+            d.contenuFinal = std::move(lu);
+        }
+    }
+    LigneJournal ligne;
+    ligne.Temps = std::time(nullptr);
+    ligne.Type = std::string(d.type.Type);
+    ligne.Port = d.o.simulation ? "simulation" : d.o.port;
+    ligne.Serie = serie;
+    ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
+    ligne.Issue =
+        textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
+    const EtatJournal e = AjouterAuJournal(d.o.journal, ligne);
+    if (e.Refus != RefusJournal::Aucun) {
+        Erreur(textes::RefusJournalAnglais(e, d.o.journal));
+        return sortie == SortieSucces ? SortieUsage : sortie;
+    }
+    return sortie;
 }
 
 }  // namespace
@@ -486,7 +564,7 @@ std::optional<int> LireNombreOctets(std::string_view texte) {
     long long valeur = -1;
     const char* fin = texte.data() + texte.size();
     const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur, base);
-    if (erreur != std::errc() || p != fin || valeur < 0 || valeur > 65536 / facteur) {
+    if (erreur != std::errc() || p != fin || valeur < 0 || valeur > TailleBuffer / facteur) {
         return std::nullopt;
     }
     return static_cast<int>(valeur * facteur);
@@ -521,6 +599,11 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         Erreur(TexteFichiersConfondus(*confondus, Langue::Anglais));
         return SortieUsage;
     }
+    Serie serie;
+    if (!VerifierOptionsProduction(nom, o, serie)) {
+        return SortieUsage;
+    }
+    const bool avecSerie = o.serie.has_value();
     Canal canal;
     canal.silencieux = o.silencieux;
     canal.bavard = o.bavard;
@@ -562,10 +645,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
     }
     auto etat = std::make_unique<EtatProgramme>();
-    etat->TypeMemoire = index;
-    etat->TailleMemoire = type.Taille;
+    ChoisirTypeMemoire(*etat, index);
     etat->ModePage = o.modePage;
     etat->Bus.Lenteur = static_cast<int>(o.lenteur);
+    etat->Bus.Rapide = o.busRapide;
 
     // When standard output carries the data, every word goes to standard error.
     const std::string fichier = arguments.empty() ? std::string()
@@ -592,6 +675,13 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
         std::copy_n(image.octets.begin(), plage.Longueur(), etat->Buffer.begin() + plage.Debut);
     }
+    if (avecSerie) {
+        if (const RefusSerie r = PlacerSerie(serie, type.Taille, plage.Debut, plage.Fin);
+            r != RefusSerie::Aucun) {
+            Erreur(textes::SerieRefuseeAnglais(*o.serie, r, serie, type.Taille));
+            return SortieUsage;
+        }
+    }
     const FormatImage formatLu = FormatSortie(fichier, o.format);
     if (nom == "read" && !SortiePossible(fichier, formatLu)) {
         return SortieUsage;
@@ -603,6 +693,28 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
             Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
             return SortieUsage;
         }
+    }
+    // The counter is held from here until the chip is written and verified
+    // (or not): another program waits for it, and never takes the same value.
+    Compteur compteur;
+    std::uint64_t valeurSerie = 0;
+    std::string texteSerie;
+    if (avecSerie) {
+        canal.Etape(textes::EtapeCompteurAnglais(o.compteurSerie));
+        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie);
+        if (e.Refus != RefusCompteur::Aucun) {
+            if (interruption::Demandee()) {
+                Erreur(textes::AttenteCompteurInterrompueAnglais(nom));
+                return CodeInterruption();
+            }
+            Erreur(textes::RefusCompteurAnglais(e, o.compteurSerie, serie, compteur.Valeur()));
+            return SortieUsage;
+        }
+        const auto octets = CoderSerie(serie, compteur.Valeur());  // fits: Prendre checked it
+        std::copy(octets->begin(), octets->end(), etat->Buffer.data() + serie.Adresse);
+        valeurSerie = compteur.Valeur();
+        texteSerie = TexteValeur(serie.Format, valeurSerie);
+        canal.Etape(textes::EtapeSerieAnglais(serie, compteur.Valeur()));
     }
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
@@ -626,6 +738,24 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         sortie = Ecrire(d);
     } else {
         sortie = Verifier(d);
+    }
+    // Stepped as soon as the chip verified: a later failure (the trace, the
+    // simulated chip's image) may leave a gap in the numbers, never a value given twice.
+    bool compteurBloque = false;
+    if (avecSerie && sortie == SortieSucces) {
+        const EtatCompteur e = compteur.Avancer();
+        if (e.Refus != RefusCompteur::Aucun) {
+            Erreur(textes::RefusCompteurAnglais(e, o.compteurSerie, serie, compteur.Valeur()));
+            sortie = SortieUsage;
+            compteurBloque = true;
+        } else {
+            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur()));
+        }
+    }
+    compteur.Rendre();
+    if (!o.journal.empty()) {
+        sortie = Journaliser(d, sortie, sortie == SortieSucces || compteurBloque ? texteSerie : "",
+                             compteurBloque);
     }
     const bool interrompue = interruption::Demandee();
     if (interrompue && sortie != SortieSucces && nom != "write") {

@@ -40,16 +40,20 @@ struct Options {
     std::string image;
     long long tempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long lenteur = 1;       // --slow: every bus phase this many times longer
+    bool busRapide = false;      // --fast-bus: each bit in the fewest accesses its phases allow
     std::string trace;
     bool silencieux = false;
     bool bavard = false;
+    std::optional<std::string> serie;  // --serial ADDR:LEN:FORMAT, as given
+    std::string compteurSerie;         // --serial-counter
+    std::string journal;               // --log
 };
 
 // A whole decimal number from minimum to maximum, nothing else.
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur);
 
 // A count of bytes or an address as --offset and --length take it: decimal,
-// or hexadecimal after 0x, with an optional K (times 1,024); 0 to 65,536.
+// or hexadecimal after 0x, with an optional K (times 1,024); 0 to TailleBuffer.
 std::optional<int> LireNombreOctets(std::string_view texte);
 
 int Executer(const std::string& commande, const std::vector<std::string>& arguments,

@@ -84,7 +84,7 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         return false;
     }
     montage.Image = options_.image;
-    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Evenements;
+    montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {
         montage.TempsAccesNs = options_.tempsAccesNs;
     }
@@ -262,13 +262,17 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
         return SortiePeripherique;
     }
     if (!lue) {
-        Erreur(busNoyau_ ? PasDeReponseSurLeBus(MemoireChoisie(etat))
-                         : "the memory does not answer: check that it is inserted the right way "
-                           "round, and that the adapter is on this port ('valdorne-cli detect' "
-                           "looks for it)");
+        Erreur(MemoireMuette(MemoireChoisie(etat)));
         return SortiePeripherique;
     }
     return SortieSucces;
+}
+
+std::string Peripherique::MemoireMuette(const EntreeMemoire& type) const {
+    return busNoyau_ ? PasDeReponseSurLeBus(type)
+                     : "the memory does not answer: check that it is inserted the right way "
+                       "round, and that the adapter is on this port ('valdorne-cli detect' "
+                       "looks for it)";
 }
 
 std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const {
@@ -291,12 +295,34 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     if (RefusDit(etat, true)) {
         return SortieUsage;
     }
+    // One power-up for the type check and the backup read: the check first,
+    // writing nothing and in the slowest class; the read follows at once, in
+    // the type's, when the check lets the write go on.
+    const bool sauvegarder = options_.sauvegarde;
     canal_.Etape("checking that the chip answers as a " + std::string(type.Type) +
-                 ", writing nothing");
+                 ", writing nothing" +
+                 (sauvegarder ? ", and reading the whole chip into the backup folder" : ""));
     Concordance concordance;
+    std::unique_ptr<EtatProgramme> ancien;
+    if (sauvegarder) {
+        ancien = std::make_unique<EtatProgramme>(etat);
+    }
+    bool lectureCommencee = false, sauvegardeLue = false;
     const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
-    if (!Sonder(etat, ecran, cadre,
-                [&](BusI2c& bus) { concordance = VerifierTypePuce(bus, type); })) {
+    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) {
+            concordance = VerifierTypePuce(bus, type);
+            const bool accepte =
+                concordance.Conforme ||
+                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+                Regler(etat, type.Temps);
+                lectureCommencee = true;
+                sauvegardeLue = peripherique::LireDepuisZero(
+                    bus, type,
+                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                    peripherique::PasProgression(etat.TailleMemoire, 32), ecran);
+            }
+        })) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -311,7 +337,9 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         Avertissement(Discordance(concordance, type, busNoyau_) + "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
-        Erreur("write: interrupted while checking the chip's type; nothing was written");
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
         return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
@@ -319,19 +347,12 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
 
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.
-    std::unique_ptr<EtatProgramme> ancien;
     sauvegarde_.clear();
-    if (options_.sauvegarde) {
-        canal_.Etape("reading the whole chip into the backup folder");
-        ancien = std::make_unique<EtatProgramme>(etat);
-        if (const int lecture = Lire(*ancien, ecran, {0, etat.TailleMemoire});
-            lecture != SortieSucces) {
-            if (interruption::Demandee()) {
-                Erreur("write: interrupted while reading the backup; nothing was written");
-                return CodeInterruption();
-            }
+    if (sauvegarder) {
+        if (!sauvegardeLue) {
+            Erreur(MemoireMuette(type));
             Erreur("no backup could be read, so nothing was written");
-            return lecture;
+            return SortiePeripherique;
         }
         Sauvegarde copie =
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,

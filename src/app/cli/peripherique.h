@@ -92,6 +92,8 @@ class Peripherique {
     void MonterBusI2c(const std::string& chemin);
     // Why a read on the I2C bus failed, and what to check there.
     std::string PasDeReponseSurLeBus(const EntreeMemoire& type) const;
+    // Why a read failed, on whichever bus.
+    std::string MemoireMuette(const EntreeMemoire& type) const;
     // --simulation: the chip of --simulation=TYPE, set up as the options say
     // (image, trace, access time) with what `complement` adds; false when it
     // cannot be (said).

@@ -121,7 +121,8 @@ std::string RapportIdentification(const Identification& id) {
     } else {
         r += std::to_string(id.Taille) + " bytes (";
         if (id.TailleParBlocs) {
-            r += "one control address per 256 bytes";
+            r += id.Largeur == LargeurAdresse::DeuxOctets ? "one control address per 64 KiB"
+                                                          : "one control address per 256 bytes";
         } else if (id.Largeur == LargeurAdresse::UnOctet) {
             r += "the content repeats every " + std::to_string(id.Taille) + " bytes";
         } else if (id.Taille < 0x10000) {

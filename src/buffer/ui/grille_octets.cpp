@@ -34,6 +34,26 @@ QString GlyphesTexte(std::string_view texte, JeuCarac jeu) {
 ModeleGrille::ModeleGrille(QObject* parent)
     : QAbstractTableModel(parent), lignes_(D::NombreLignes(TailleMemoireParDefaut)) {}
 
+ModeleGrille::~ModeleGrille() {
+    Suivre(nullptr);
+}
+
+void ModeleGrille::Suivre(const BufferMemoire* buffer) {
+    if (buffer_ != nullptr) {
+        buffer_->Desabonner(abonnement_);
+    }
+    buffer_ = buffer;
+    octetsMontres_ = 0;
+    if (buffer_ != nullptr) {
+        abonnement_ = buffer_->Abonner([this](const ChangementBuffer& c) {
+            if (c.Quoi == ChangementBuffer::Sorte::Octets && c.Fin - c.Debut == 1 &&
+                c.Debut < octetsMontres_) {
+                OctetChange(c.Debut);
+            }
+        });
+    }
+}
+
 int ModeleGrille::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : lignes_ - 1;
 }
@@ -46,7 +66,8 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
     if (colonne < 0 || colonne >= D::NombreColonnes || ligne < 0 || ligne >= lignes_) {
         return {};
     }
-    return D::TexteCellule(donnees_, octetsEcrits_, colonne, ligne);
+    return D::TexteCellule(buffer_ != nullptr ? buffer_->data() : nullptr, octetsMontres_, colonne,
+                           ligne, D::ChiffresAdresse(lignes_));
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
@@ -60,8 +81,9 @@ QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const std::string texte =
-        orientation == Qt::Horizontal ? D::TexteEntete(section + 1) : D::TexteAdresse(section + 1);
+    const std::string texte = orientation == Qt::Horizontal
+                                  ? D::TexteEntete(section + 1)
+                                  : D::TexteAdresse(section + 1, D::ChiffresAdresse(lignes_));
     return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
@@ -78,9 +100,8 @@ void ModeleGrille::ChangerNombreLignes(int lignes) {
     }
 }
 
-void ModeleGrille::Remplir(const std::uint8_t* donnees, int nombre) {
-    donnees_ = donnees;
-    octetsEcrits_ = nombre;
+void ModeleGrille::Montrer(int nombre) {
+    octetsMontres_ = buffer_ != nullptr ? std::clamp(nombre, 0, TailleBuffer) : 0;
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
     }
@@ -194,7 +215,9 @@ QSize EnteteGrille::sizeHint() const {
     if (orientation() == Qt::Horizontal) {
         return {length(), D::HauteurLigne + D::LargeurTrait};
     }
-    return {D::LargeurColonne(0) + D::LargeurTrait, length()};
+    const auto* grille = qobject_cast<const GrilleOctets*>(parentWidget());
+    const int chiffres = grille ? D::ChiffresAdresse(grille->Modele().NombreLignes()) : 4;
+    return {D::LargeurColonne(0, chiffres) + D::LargeurTrait, length()};
 }
 
 void EnteteGrille::paintSection(QPainter* painter, const QRect& rect, int section) const {
@@ -241,8 +264,9 @@ GrilleOctets::GrilleOctets(QWidget* parent) : QTableView(parent) {
 void GrilleOctets::AppliquerLargeurs() {
     horizontalHeader()->setDefaultSectionSize(D::LargeurParDefaut + D::LargeurTrait);
     for (int colonne = 1; colonne < D::NombreColonnes; ++colonne) {
-        horizontalHeader()->resizeSection(colonne - 1,
-                                          D::LargeurColonne(colonne) + D::LargeurTrait);
+        horizontalHeader()->resizeSection(
+            colonne - 1, D::LargeurColonne(colonne, D::ChiffresAdresse(modele_.NombreLignes())) +
+                             D::LargeurTrait);
     }
 }
 
@@ -301,6 +325,9 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
         Placer(cible);  // the row goes away: the cell moves even if refused
     }
     modele_.ChangerNombreLignes(lignes);
+    verticalHeader()->setFixedWidth(D::LargeurColonne(0, D::ChiffresAdresse(lignes)) +
+                                    D::LargeurTrait);
+    AppliquerLargeurs();
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {

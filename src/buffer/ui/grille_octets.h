@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The hexadecimal and character grid: a table model that draws every cell on
-// demand from the buffer, and the view with the grid's selection rule.
+// The hexadecimal and character grid: a table model that follows the buffer
+// and draws every cell on demand from it, and the view with the grid's
+// selection rule.
 // Both speak the grid's own coordinates (column 0 = addresses, row 0 =
 // headers), which the view shows as its two header bars.
 
@@ -25,6 +26,7 @@ class ModeleGrille : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit ModeleGrille(QObject* parent = nullptr);
+    ~ModeleGrille() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,11 +37,13 @@ class ModeleGrille : public QAbstractTableModel {
     int NombreLignes() const { return lignes_; }
     void ChangerNombreLignes(int lignes);
 
-    // The bytes the cells show: the first `nombre` of `donnees` (which must
-    // outlive the model); the others read empty.
-    void Remplir(const std::uint8_t* donnees, int nombre);
-    // One byte changed in place: its two cells are drawn again.
-    void OctetChange(int index);
+    // The buffer the cells show (it must outlive the model, or be followed
+    // no more: nullptr). A byte it changes alone has its two cells drawn
+    // again at once; a wider change waits for Montrer.
+    void Suivre(const BufferMemoire* buffer);
+    // The cells show the buffer's first `nombre` bytes, all drawn again; the
+    // others read empty.
+    void Montrer(int nombre);
 
     void ChangerJeu(JeuCarac jeu);
     JeuCarac Jeu() const { return jeu_; }
@@ -48,9 +52,12 @@ class ModeleGrille : public QAbstractTableModel {
     QModelIndex IndexCellule(int colonne, int ligne) const { return index(ligne - 1, colonne - 1); }
 
   private:
+    void OctetChange(int index);
+
     int lignes_;
-    const std::uint8_t* donnees_ = nullptr;
-    int octetsEcrits_ = 0;
+    const BufferMemoire* buffer_ = nullptr;
+    int abonnement_ = 0;
+    int octetsMontres_ = 0;
     JeuCarac jeu_ = JeuCarac::Ansi;
 };
 

@@ -20,9 +20,10 @@ using namespace valdorne::test;
 
 TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     const std::vector<std::pair<std::string, std::size_t>> types = {
-        {"PCF8582", 256}, {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
-        {"24C04", 512},   {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
-        {"24C64", 8192},  {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536}};
+        {"PCF8582", 256},   {"24C00", 16},     {"24C01", 128},    {"24C02", 256},
+        {"24C04", 512},     {"24C08", 1024},   {"24C16", 2048},   {"24C32", 4096},
+        {"24C64", 8192},    {"24C128", 16384}, {"24C256", 32768}, {"24C512", 65536},
+        {"24CM01", 131072}, {"24CM02", 262144}};
     for (const auto& [type, taille] : types) {
         const auto donnees = Motif(taille, static_cast<unsigned>(taille));
         Ecrire(dossier / "donnees.bin", donnees);
@@ -182,6 +183,16 @@ int EcrituresDansLaTrace(const fs::path& vcd) {
     return ecritures;
 }
 
+// How many times the adapter powered the chip, in a VCD trace.
+int MisesSousTension(const fs::path& vcd) {
+    std::ifstream f(vcd);
+    int n = 0;
+    for (std::string ligne; std::getline(f, ligne);) {
+        n += ligne == "1#";
+    }
+    return n;
+}
+
 // The folder's files, without the lock file the backups are named under.
 std::vector<fs::path> Fichiers(const fs::path& dossier) {
     std::vector<fs::path> r;
@@ -214,6 +225,8 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     EXPECT_NE(r.texte.find("programmed 1 of 128 pages"), std::string::npos) << r.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
     EXPECT_EQ(EcrituresDansLaTrace(dossier / "une.vcd"), 1);
+    // The type check and the backup read in one session, then the pages, then the verify.
+    EXPECT_EQ(MisesSousTension(dossier / "une.vcd"), 3);
 
     // Again: the chip already holds it, and the summary says so, not "programmed".
     const auto encore =
@@ -244,6 +257,25 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     ASSERT_EQ(octet.code, 0) << octet.texte;
     EXPECT_NE(octet.texte.find("programmed 1 of 2048 bytes"), std::string::npos) << octet.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
+}
+
+TEST_F(Cli, LeBusRapideEcritEtRelitSansEnfreindreLeTempsDeLaPuce) {
+    // A standard-mode chip and a fast-mode one on ports of every speed.
+    for (const char* reglage :
+         {"=PCF8582 --access-time 150", "=24C512 --access-time 50", "=24C512 --access-time 1000"}) {
+        SCOPED_TRACE(reglage);
+        fs::remove(dossier / "puce.bin");
+        const std::string type = std::string(reglage).substr(1, std::string(reglage).find(' ') - 1);
+        const auto donnees = Motif(type == "PCF8582" ? 256 : 65536, 11);
+        Ecrire(dossier / "donnees.bin", donnees);
+        const std::string commun =
+            std::string("-v --fast-bus --simulation") + reglage + " --image " + P("puce.bin");
+        const auto r = Lancer(commun + " write " + P("donnees.bin"));
+        ASSERT_EQ(r.code, 0) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), donnees);
+        EXPECT_NE(r.texte.find("fast bus (--fast-bus)"), std::string::npos) << r.texte;
+        EXPECT_NE(r.texte.find("no timing limit broken"), std::string::npos) << r.texte;
+    }
 }
 
 TEST_F(Cli, UneEcritureDePlageNeProgrammeQueSesPagesChangees) {
@@ -515,7 +547,9 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
                                                           {"24C64", 8192},
                                                           {"24C128", 16384},
                                                           {"24C256", 32768},
-                                                          {"24C512", 65536}}) {
+                                                          {"24C512", 65536},
+                                                          {"24CM01", 131072},
+                                                          {"24CM02", 262144}}) {
         const bool paire = type == "24C02" || type == "PCF8582";
         const std::string nom = paire ? "24C02 or PCF8582" : type;
         const auto contenu = Hasard(taille, static_cast<unsigned>(taille));
@@ -528,13 +562,16 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
             << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), contenu) << type;
 
-        // Blank: only the block chips are named, by their control addresses.
+        // Blank: only the block chips are named, by their control addresses,
+        // where no chip of the other width answers at the same ones.
         fs::remove(dossier / "puce.bin");
         r = Lancer("--simulation=" + type + " --image " + P("puce.bin") + " identify");
         EXPECT_EQ(r.code, 0) << type << "\n" << r.texte;
-        const bool blocs = type == "24C04" || type == "24C08" || type == "24C16";
         const std::string attendu =
-            blocs ? "\ntype: " + type + "\n" : "\ntype: cannot tell: every byte read is 0xFF";
+            type == "24C16"                       ? "\ntype: 24C16\n"
+            : type == "24C04" || type == "24CM01" ? "it may be a 24C04 or 24CM01\n"
+            : type == "24C08" || type == "24CM02" ? "it may be a 24C08 or 24CM02\n"
+                                                  : "\ntype: cannot tell: every byte read is 0xFF";
         EXPECT_NE(r.texte.find(attendu), std::string::npos) << type << "\n" << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), std::vector<unsigned char>(taille, 0xFF)) << type;
     }
@@ -634,3 +671,33 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         }
     }
 }
+
+namespace {
+
+using namespace valdorne::test;
+
+// A range across a 64 KiB boundary of a 24CM01: the control byte's block bit
+// changes between its two pages, and only the range changes.
+TEST_F(Cli, PlageQuiTraverseUneFrontiereDe64Kio) {
+    const auto puce = Hasard(131072, 21);
+    Ecrire(dossier / "puce.bin", puce);
+    const auto morceau = Hasard(0x20, 22);
+    Ecrire(dossier / "morceau.bin", morceau);
+    const std::string commun =
+        "-q --simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 --length 0x20 ";
+    auto r = Lancer(commun + "write " + P("morceau.bin"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    auto attendu = puce;
+    std::copy(morceau.begin(), morceau.end(), attendu.begin() + 0xFFF0);
+    EXPECT_EQ(Lire(dossier / "puce.bin"), attendu);
+    r = Lancer(commun + "read " + P("relu.hex"));
+    ASSERT_EQ(r.code, 0) << r.texte;
+    ASSERT_EQ(Lancer("-q convert " + P("relu.hex") + " " + P("relu.bin")).code, 0);
+    EXPECT_EQ(Lire(dossier / "relu.bin"), morceau);
+    r = Lancer("--simulation=24CM01 --image " + P("puce.bin") + " --offset 0xFFF0 verify " +
+               P("morceau.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("verify: identical (32 bytes)"), std::string::npos) << r.texte;
+}
+
+}  // namespace

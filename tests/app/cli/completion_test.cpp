@@ -54,6 +54,10 @@ TEST_F(Completion, CompleteCommandesOptionsTypesPortsEtFichiers) {
     const std::vector<Cas> cas = {
         {{"valdorne-cli", "ve"}, "verify"},
         {{"valdorne-cli", "-t", "24c1"}, "24C16 24C128"},
+        {{"valdorne-cli", "-t", "24cm"}, "24CM01 24CM02"},
+        {{"valdorne-cli", "write", "tv.bin", "--serial-counter", "tv.h"}, "tv.hex"},
+        {{"valdorne-cli", "--log", "tv.h"}, "tv.hex"},
+        {{"valdorne-cli", "--serial", "0x10"}, ""},
         {{"valdorne-cli", "--simulation", "=", "24C5"}, "24C512"},
         {{"valdorne-cli", "--simulation", "=", "n"}, "none"},
         {{"valdorne-cli", "--mode", ""}, "page byte"},
@@ -85,7 +89,7 @@ TEST_F(Completion, SesListesSontCellesDuProgramme) {
     while (std::getline(lignes, ligne)) {
         types.insert(ligne.substr(0, ligne.find(' ')));
     }
-    ASSERT_EQ(types.size(), 12u);
+    ASSERT_EQ(types.size(), 14u);
     EXPECT_EQ(Mots(Completer({"valdorne-cli", "-t", ""})), types);
 
     const std::string aide = Lancer("--help").texte;

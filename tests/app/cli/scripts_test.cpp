@@ -50,7 +50,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
     Ecrire(dossier / "notes.txt", Octets("Bonjour,\nles reglages du poste.\n"));
     Ecrire(dossier / "vide.bin", {});
     Ecrire(dossier / "faux.hex", Octets(":10000000FFFF\n"));
-    Ecrire(dossier / "loin.hex", Octets(":020000040001F9\n:0100000001FE\n:00000001FF\n"));
+    Ecrire(dossier / "loin.hex", Octets(":020000040004F6\n:0100000001FE\n:00000001FF\n"));
     Ecrire(dossier / "big.bin", Hasard(32768, 4));
     ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
     Ecrire(dossier / "enorme.bin", {0});
@@ -85,7 +85,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--json read x.bin", 2, "--json goes with types, detect, identify and verify", ""},
         {"--offset 16 identify", 2, "--offset and --length go with read, write and verify", ""},
         {"--offset 12Q read x.bin", 2, "--offset takes a number", ""},
-        {"--length 65537 read x.bin", 2, "--length takes a number", ""},
+        {"--length 262145 read x.bin", 2, "--length takes a number", ""},
         {sim + "--offset 0x800 read x.bin", 2, "--offset 0x0800 is past the end of the 2048 bytes",
          ""},
         {sim + "--offset 0x700 --length 0x200 read x.bin", 2,
@@ -114,7 +114,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "write notes.txt", 2, "not a memory image: it is text", ""},
         {sim + "write vide.bin", 2, "the file is empty: no data", ""},
         {sim + "verify faux.hex", 2, "line 1: no checksum", ""},
-        {sim + "write loin.hex", 2, "line 2: the data goes past address 0xFFFF", ""},
+        {sim + "write loin.hex", 2, "line 2: the data goes past address 0x3FFFF", ""},
         {sim + "write -", 2, "standard input: the file is empty", ""},
         {sim + "write /dev/stdin", 2, "standard input: the file is empty", ""},
         {sim + "--offset 0x700 write d.bin", 2, "which from 0x0700 go past the end", ""},
@@ -166,6 +166,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --slow 0 read x.bin", 2, "--slow takes a whole number", ""},
         {"--simulation --slow two read x.bin", 2, "--slow takes a whole number", ""},
         {"--slow 2 -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
+        {"--fast-bus -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
         {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
         {"-t 24C02 convert grand.bin x.bin", 2, "beyond the 256 bytes of a 24C02 (--force", ""},
         // 2: a chip that answers as another type than the selected one
@@ -437,7 +438,7 @@ TEST_F(Cli, LesDocumentsJsonSeLisentEtDisentLeVrai) {
     EXPECT_EQ(python(charger +
                      "print(len(d[\"types\"]), [(t[\"type\"], t[\"size\"], t[\"address_bytes\"], "
                      "t[\"page_size\"]) for t in d[\"types\"] if t[\"type\"] == \"24C512\"])"),
-              "12 [('24C512', 65536, 2, 128)]\n");
+              "14 [('24C512', 65536, 2, 128)]\n");
 
     ASSERT_EQ(Executer("--json --simulation detect").code, 0);
     EXPECT_EQ(python(charger + "print(d[\"adapter\"], d[\"address\"], d[\"reason\"])"),

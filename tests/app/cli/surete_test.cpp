@@ -97,10 +97,10 @@ TEST_F(Cli, DesNomsQuiSontUnSeulFichierSontRefusesEtRienNEstTouche) {
         {"--simulation --image fw.bin write /dev/stdin", "standard input and fw.bin are one file",
          "", "fw.bin"},
         {sim + "--trace fw.bin read -", "standard output and fw.bin are one file", "fw.bin"},
-        {sim + "--offset -0 read x.bin", "--offset takes a number of 0 to 65536"},
-        {sim + "--offset -1 read x.bin", "--offset takes a number of 0 to 65536"},
-        {sim + "--offset 0x-0 read x.bin", "--offset takes a number of 0 to 65536"},
-        {sim + "--length -0 read x.bin", "--length takes a number of 0 to 65536"},
+        {sim + "--offset -0 read x.bin", "--offset takes a number of 0 to 262144"},
+        {sim + "--offset -1 read x.bin", "--offset takes a number of 0 to 262144"},
+        {sim + "--offset 0x-0 read x.bin", "--offset takes a number of 0 to 262144"},
+        {sim + "--length -0 read x.bin", "--length takes a number of 0 to 262144"},
     };
     for (const auto& c : cas) {
         const auto r =

@@ -61,8 +61,11 @@ TEST(CaptureCommandes, PendantLesCommandesEtAvecLeursBoites) {
     prefixe = "commande_lecture_sans_puce";
     milieu = true;
     p.banc.ports.InsererPuce(AdresseLPT1, nullptr);
+    // The byte changed above is let go (the picture of the read's box comes last).
+    p.repondeur.reponseQuestion = QMessageBox::No;
     p.Touche(Qt::Key_L);
-    EXPECT_EQ(p.repondeur.boites.size(), 3u);
+    ASSERT_EQ(p.repondeur.boites.size(), 4u);
+    EXPECT_EQ(p.repondeur.boites[2].titre, "Modifications non enregistrées");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <tuple>
 
 #include "app/commandes_fichier.h"
@@ -36,6 +37,8 @@ std::string Titre(const std::string& court) {
 
 class CommandesFichier : public ::testing::Test {
   protected:
+    CommandesFichier() { ecran.Suivre(etat.Buffer); }
+
     void Repondre(const std::string& chemin, int filtre) {
         ecran.reponsesDialogue.push_back(ChoixFichier{chemin, filtre});
     }
@@ -55,8 +58,8 @@ class CommandesFichier : public ::testing::Test {
                 case S::Titre:
                     lignes.push_back("Titre:" + e.texte);
                     break;
-                case S::AfficherBuffer:
-                    lignes.push_back("AfficherBuffer");
+                case S::BufferModifie:
+                    lignes.push_back("BufferModifie");
                     break;
                 case S::FocusGrille:
                     lignes.push_back("FocusGrille");
@@ -88,10 +91,7 @@ class CommandesFichier : public ::testing::Test {
         return {j.begin() + 1, j.end() - 2};
     }
 
-    void Choisir(int type) {
-        etat.TypeMemoire = type;
-        etat.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(type)].Taille;
-    }
+    void Choisir(int type) { ChoisirTypeMemoire(etat, type); }
 
     EtatProgramme etat;
     EtatFichiers fichiers;
@@ -163,12 +163,12 @@ TEST_F(CommandesFichier, CentOctetsSurUn24C16) {
     Repondre(dossier / "cent.bin", 1);
     // The grid is already redrawn when the report opens.
     ecran.aLOuvertureMessage = [&](const test::Evenement&) {
-        EXPECT_EQ(ecran.Compte(S::AfficherBuffer), 1);
+        EXPECT_EQ(ecran.Compte(S::BufferModifie), 1);
     };
     OuvrirFichier(etat, fichiers, ecran);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cent.bin"), "AfficherBuffer",
+                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cent.bin"), "BufferModifie",
                   "Message:100 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à "
                   "$0063.\nAvec cette mémoire de 2048 octets, les adresses\naccessibles vont de "
                   "$0000 à $07FF...|Ouverture du fichier :|0"}));
@@ -177,8 +177,8 @@ TEST_F(CommandesFichier, CentOctetsSurUn24C16) {
                             [](auto o) { return o == 0x11; }));
 }
 
-TEST_F(CommandesFichier, FichierDeSoixanteDixMilleOctets) {
-    const auto contenu = OctetsVaries(70000, 2);
+TEST_F(CommandesFichier, FichierPlusGrandQueLeBuffer) {
+    const auto contenu = OctetsVaries(TailleBuffer + 4464, 2);
     test::EcrireFichier(dossier / "gros.bin", contenu);
     Choisir(1);  // 24C00: the whole buffer is loaded all the same
     Repondre(dossier / "gros.bin", 2);
@@ -186,7 +186,7 @@ TEST_F(CommandesFichier, FichierDeSoixanteDixMilleOctets) {
     const auto messages = ecran.Messages();
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0].texte,
-              "65536 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à $FFFF.\nAvec "
+              "262144 octets lus.\nLe buffer va être actualisé de l'adresse $0000 à $3FFFF.\nAvec "
               "cette mémoire de 16 octets, les adresses\naccessibles vont de $0000 à $000F...");
     EXPECT_TRUE(std::equal(etat.Buffer.begin(), etat.Buffer.end(), contenu.begin()));
 }
@@ -231,7 +231,7 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     OuvrirFichierNomme(etat, fichiers, ecran, hex);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "Titre:" + Titre("m.HEX"), "AfficherBuffer",
+                  "Titre:" + Titre("m.HEX"), "BufferModifie",
                   "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
                   ":|0"}));
     EXPECT_EQ(etat.Buffer[0x10], 1);
@@ -248,7 +248,7 @@ TEST_F(CommandesFichier, FichierNommeOuvertCommeParLeDialogue) {
     OuvrirFichierNomme(etat, fichiers, ecran, rom);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "Titre:" + Titre("dump.rom"), "AfficherBuffer",
+                  "Titre:" + Titre("dump.rom"), "BufferModifie",
                   "Message:" + RapportRemplissage(6, 2048) + "|Ouverture du fichier :|0"}));
     EXPECT_EQ(etat.Buffer[0], ':');
     EXPECT_EQ(etat.Buffer[0x10], 1);
@@ -298,7 +298,7 @@ TEST_F(CommandesFichier, HexaEchouantALaCinquiemeLigne) {
     EXPECT_EQ(
         Milieu("Ouvrir un fichier"),
         (std::vector<std::string>{
-            "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cinq.hex"), "AfficherBuffer",
+            "DialogueOuvrir:*.bin|1", "Titre:" + Titre("cinq.hex"), "BufferModifie",
             "Message:Erreur : certaines données sont invalides (non HEXA) !|Attention...|2"}));
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(etat.Buffer[static_cast<std::size_t>(i)], i + 1) << i;
@@ -313,7 +313,7 @@ TEST_F(CommandesFichier, HexaReussiOuSansDonnee) {
     OuvrirFichier(etat, fichiers, ecran);
     EXPECT_EQ(Milieu("Ouvrir un fichier"),
               (std::vector<std::string>{
-                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("bon.hex"), "AfficherBuffer",
+                  "DialogueOuvrir:*.bin|1", "Titre:" + Titre("bon.hex"), "BufferModifie",
                   "Message:L'analyse du fichier s'est terminée avec succés !|Ouverture du fichier "
                   ":|0"}));
     EXPECT_EQ(etat.Buffer[0x10], 1);
@@ -349,9 +349,9 @@ TEST_F(CommandesFichier, LeContenuDitLeFormat) {
         int filtreSuivant;
     };
     const std::vector<Cas> cas = {
-        {srec, 1, {"Titre:" + Titre("prog.s19"), "AfficherBuffer", succes}, 5},
-        {hex, 2, {"Titre:" + Titre("prog.txt"), "AfficherBuffer", succes}, 4},
-        {srec, 5, {"Titre:" + Titre("prog.s19"), "AfficherBuffer", succes}, 5},
+        {srec, 1, {"Titre:" + Titre("prog.s19"), "BufferModifie", succes}, 5},
+        {hex, 2, {"Titre:" + Titre("prog.txt"), "BufferModifie", succes}, 4},
+        {srec, 5, {"Titre:" + Titre("prog.s19"), "BufferModifie", succes}, 5},
         {notes,
          2,
          {"Message:Erreur : " + notes +
@@ -643,6 +643,59 @@ INSTANTIATE_TEST_SUITE_P(Formats, SauvegardeEchouee, ::testing::Values(1, 3),
                          [](const auto& filtre) {
                              return std::string(filtre.param == 1 ? "Binaire" : "Hexa");
                          });
+
+// A whole file loaded or saved is what the buffer holds; half a file is not.
+TEST_F(CommandesFichier, ChargerOuEnregistrerRendLeBufferNonModifie) {
+    const std::string bin = dossier / "image.bin";
+    const std::string hex = dossier / "image.hex";
+    const std::string abime = dossier / "abime.hex";
+    test::EcrireFichier(bin, OctetsVaries(64, 3));
+    test::EcrireFichier(abime, ":0400000001020304F2\r\n:01000D00GG00\r\n");
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        bool modifieApres;
+    };
+    const Cas cas[] = {
+        {"binary load",
+         [&] {
+             Repondre(bin, 1);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"HEX save",
+         [&] {
+             Repondre(hex, 3);
+             (void)SauverFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"HEX load",
+         [&] {
+             Repondre(hex, 3);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         false},
+        {"failing HEX load",
+         [&] {
+             Repondre(abime, 3);
+             OuvrirFichier(etat, fichiers, ecran);
+         },
+         true},
+        {"cancelled save",
+         [&] {
+             ecran.reponsesDialogue.push_back(std::nullopt);
+             (void)SauverFichier(etat, fichiers, ecran);
+         },
+         true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        etat.Buffer.Ecrire(100, static_cast<std::uint8_t>(etat.Buffer[100] + 1));
+        ASSERT_TRUE(etat.Buffer.Modifie());
+        c.commande();
+        EXPECT_EQ(etat.Buffer.Modifie(), c.modifieApres);
+    }
+}
 
 }  // namespace
 }  // namespace valdorne

@@ -203,6 +203,7 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
             etat.Buffer[static_cast<std::size_t>(i)] ^= 0xFF;
         }
         etat.Buffer[2048] ^= 0xFF;  // beyond the memory: plays no part
+        etat.Buffer.Publier();
         const auto avant = etat.Buffer;
         Oublier();
 
@@ -217,7 +218,7 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
         EXPECT_EQ(ouvertures[0].statut, (StatutVu{"Comparaison terminée", true}));
         EXPECT_EQ(espion.vus.front(), (StatutVu{"Comparaison en cours...", true}));
         EXPECT_EQ(etat.Buffer, avant);
-        EXPECT_EQ(espion.Compte(Evenement::Sorte::AfficherBuffer), 0);
+        EXPECT_EQ(espion.Compte(Evenement::Sorte::BufferModifie), 0);
         VerifierFin();
     }
 }
@@ -323,7 +324,7 @@ TEST(CommandesPeripheriqueSansPuce, ChaqueEchecAffichesonMessageAdaptateurCoupe)
         EXPECT_LT(p.ouvertures[0].barre, 2048);
         EXPECT_EQ(p.etat.Buffer, buffer);
         EXPECT_EQ(p.fenetre.TexteCellule(D::ColonneHexaDe(5), D::LigneDe(5)), cellule);
-        EXPECT_EQ(p.espion.Compte(Evenement::Sorte::AfficherBuffer), 0);
+        EXPECT_EQ(p.espion.Compte(Evenement::Sorte::BufferModifie), 0);
         EXPECT_TRUE(p.banc.AuRepos());
         EXPECT_EQ(p.Barre()->value(), 0);
         EXPECT_EQ(p.espion.StatutAffiche(), Repos);

@@ -122,6 +122,22 @@ TEST_F(ConfigurationFenetre, LesReglagesSontRetrouvesAuDemarrageSuivant) {
     EXPECT_EQ(LireOctets(Chemin()), Fichier("2G00", 100, 50));
 }
 
+// The types past 64 KiB are stored as 'M' and 'N', the letters after the
+// twelve's: started again, the window has the 24CM02 and its five-digit grid.
+TEST_F(ConfigurationFenetre, LesGrandsTypesSontRetrouvesAuDemarrageSuivant) {
+    EcrireFichier(Chemin(), Fichier("1N11", 100, 50));
+    Demarrer();
+    EXPECT_EQ(Etat().TypeMemoire, 13);
+    EXPECT_EQ(Etat().TailleMemoire, 262144);
+    EXPECT_EQ(Combo()->currentText(), "24CM02 (256 ko)");
+    EXPECT_TRUE(Coche("Option24CM02"));
+    EXPECT_EQ(Grille().Modele().NombreLignes(), 262144 / 16 + 1);
+    EXPECT_EQ(Fenetre().TexteCellule(0, 16384), "3FFF0");
+    Action(Fenetre(), "Option24CM01")->trigger();
+    QTest::mouseClick(Controle<QWidget>("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(LireOctets(Chemin()), Fichier("1M11", 100, 50));
+}
+
 TEST_F(ConfigurationFenetre, UnFichierDeLongueurFausseEstIgnore) {
     Octets treize = Fichier("2L00", 100, 50);
     treize.push_back('\n');  // an editor's line end

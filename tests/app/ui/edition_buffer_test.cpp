@@ -20,6 +20,7 @@
 #include "app/fenetre_principale.h"
 #include "buffer/disposition_grille.h"
 #include "fenetre_fixture.h"
+#include "repondeur_boites.h"
 #include "support/ecran_enregistreur.h"
 
 namespace valdorne::test {
@@ -80,7 +81,12 @@ Qt::Key ToucheDe(char16_t c) {
 }
 
 struct Edition : ::testing::Test, FenetreSimulee {
-    Edition() { Grille().setFocus(); }
+    Edition() {
+        Grille().setFocus();
+        // Fills follow one another here: each lets the last one's bytes go.
+        repondeur.reponseQuestion = QMessageBox::No;
+    }
+    RepondeurBoites repondeur;
 
     QWidget* Focus() { return QApplication::focusWidget(); }
     std::string Texte(const char* nom) { return Controle<QLabel>(nom)->text().toStdString(); }
@@ -116,7 +122,7 @@ struct Edition : ::testing::Test, FenetreSimulee {
         for (int i = 0; i < TailleBuffer; ++i) {
             etat.Buffer[static_cast<std::size_t>(i)] = Motif(i);
         }
-        fenetre.AfficherBuffer();
+        etat.Buffer.MarquerReference();  // as a read would leave it: shown, not modified
     }
 };
 
@@ -147,6 +153,7 @@ const CasRemplissage CasRemplissages[] = {
 
 TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
     EcranEnregistreur espion;
+    espion.Suivre(etat.Buffer);
     Espionner(fenetre, &espion);
     for (int taille : {16, 2048, 65536}) {
         for (const CasRemplissage& c : CasRemplissages) {
@@ -176,7 +183,7 @@ TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
                         i < taille ? c.attendu(i, Motif(i), Motif(selection)) : Motif(i);
                     ASSERT_EQ(Octet(i), attendu) << "byte " << i;
                 }
-                EXPECT_EQ(espion.Compte(S::AfficherBuffer), 1);
+                EXPECT_EQ(espion.Compte(S::BufferModifie), 1);
                 EXPECT_EQ(Focus(), &Grille());
                 const std::string hexa = D::TexteHexa(Octet(selection));
                 EXPECT_EQ(fenetre.TexteEdit1(), hexa);
@@ -398,7 +405,7 @@ TEST_P(SequencesEditeur, ToucheParTouche) {
     const Cellules octet{{D::ColonneHexaDe(Index), D::LigneDe(Index)},
                          {D::ColonneCaracDe(Index), D::LigneDe(Index)}};
     EXPECT_EQ(cellules, c.valide ? octet : Cellules{});
-    EXPECT_EQ(espion.Compte(S::AfficherBuffer), 0);
+    EXPECT_EQ(espion.Compte(S::Statut), 0) << "no full refresh";
     // The edited byte stays selected, and nothing else changed.
     EXPECT_EQ(etat.IndexSelection, Index);
     EXPECT_EQ(Texte("StaticText2"), "$0123");
@@ -593,20 +600,30 @@ TEST_F(Edition, UnRemplissageOuUnChangementDeTypeEffaceLaValeurTapee) {
     EXPECT_EQ(Focus(), &Grille());
 }
 
-TEST_F(Edition, UnChangementDeSelectionEffaceLaValeurTapee) {
+TEST_F(Edition, UnClicAilleursValideLaValeurTapee) {
     etat.Buffer[Index + 1] = 0x00;
-    fenetre.AfficherBuffer();
+    etat.Buffer.MarquerReference();
     Cliquer(5, 19);
     Taper(u"\r12");
-    Cliquer(6, 19);
+    Cliquer(6, 19);  // the next byte: what was typed is kept first
+    EXPECT_EQ(Octet(Index), 0x12);
+    EXPECT_EQ(fenetre.TexteCellule(5, 19), "12");
     EXPECT_EQ(fenetre.TexteEdit1(), "00");
     EXPECT_EQ(fenetre.TexteEdit2(), "");
     EXPECT_EQ(fenetre.BoiteCaractere()->text(), "");
     EXPECT_EQ(Texte("StaticText1"), "$00 = 0");
     EXPECT_EQ(Texte("StaticText2"), "$0124");
-    Cliquer(5, 19);
-    EXPECT_EQ(fenetre.TexteEdit1(), "FF");
-    EXPECT_EQ(Octet(Index), 0xFF);
+    // On the character side, a click on another box commits too.
+    Taper(u" \r");
+    ASSERT_EQ(Focus(), fenetre.BoiteCaractere());
+    Taper(u"A");
+    QTest::mouseClick(fenetre.BoiteHexa(), Qt::LeftButton);
+    EXPECT_EQ(Octet(Index + 1), 'A');
+    // A move by the keyboard is no click: Tab still drops the typed value.
+    Taper(u"7");
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    EXPECT_EQ(Octet(Index + 1), 'A');
+    EXPECT_TRUE(etat.Buffer.Modifie());
 }
 
 TEST_F(Edition, LesRaccourcisMarchentDepuisLesBoites) {

@@ -306,6 +306,7 @@ TEST_F(Principale, AfficherBufferEtapeParEtape) {
     QApplication::processEvents();
     etat.Buffer[0] = 0x41;  // shown only once the refresh has written it
     EspionVue espion(fenetre);
+    espion.Suivre(etat.Buffer);
     Espionner(fenetre, &espion);
     Peintures peintures(fenetre);
 
@@ -347,8 +348,11 @@ TEST_F(Principale, AfficherBufferEtapeParEtape) {
     EXPECT_EQ(fin.edit2, "A");
     EXPECT_EQ(fin.legende, "$41 = 65");
     EXPECT_EQ(FondStatut(), FaceBouton());
-    EXPECT_EQ(espion.Compte(S::FocusGrille), 1);     // chosen from the menu
-    EXPECT_EQ(espion.Compte(S::AfficherBuffer), 1);  // every refresh is announced
+    EXPECT_EQ(espion.Compte(S::FocusGrille), 1);  // chosen from the menu
+    // A new size changes no byte; the one written in place behind the window's
+    // back is published once the command ends.
+    ASSERT_EQ(espion.Compte(S::BufferModifie), 1);
+    EXPECT_EQ(espion.evenements.back().sorte, S::BufferModifie);
 
     // Once the loop runs again the grid is painted at rest.
     peintures.grille.clear();
@@ -400,13 +404,21 @@ TEST_F(Principale, ChoixDuTypeParLeMenu) {
 
 TEST_F(Principale, ChoixDuTypeParLaListe) {
     Combo()->setFocus();
-    QTest::keyClick(Combo(), Qt::Key_End);  // the user picks the last item: 24C512
-    EXPECT_EQ(etat.TypeMemoire, 11);
-    EXPECT_EQ(etat.TailleMemoire, 65536);
-    EXPECT_TRUE(A("Option24C512")->isChecked());
+    QTest::keyClick(Combo(), Qt::Key_End);  // the user picks the last item: 24CM02
+    EXPECT_EQ(etat.TypeMemoire, 13);
+    EXPECT_EQ(etat.TailleMemoire, 262144);
+    EXPECT_TRUE(A("Option24CM02")->isChecked());
     EXPECT_FALSE(A("OptionModePageNon")->isEnabled());
     EXPECT_TRUE(A("OptionModePageOui")->isChecked());
+    EXPECT_EQ(Grille().Modele().NombreLignes(), 16385);
+    EXPECT_EQ(fenetre.TexteCellule(0, 1), "00000");  // five digits past 64 KiB
+    EXPECT_EQ(fenetre.TexteCellule(0, 16384), "3FFF0");
+    QTest::keyClick(Combo(), Qt::Key_Up, Qt::NoModifier);  // 24CM01
+    QTest::keyClick(Combo(), Qt::Key_Up, Qt::NoModifier);  // 24C512: four digits again
+    EXPECT_EQ(etat.TypeMemoire, 11);
+    EXPECT_TRUE(A("Option24C512")->isChecked());
     EXPECT_EQ(Grille().Modele().NombreLignes(), 4097);
+    EXPECT_EQ(fenetre.TexteCellule(0, 4096), "FFF0");
     EXPECT_EQ(QApplication::focusWidget(), Combo());  // focus stays on the list
 }
 

@@ -155,7 +155,8 @@ TEST_F(FichiersFenetre, HexaRejeteALaCinquiemeLigne) {
     std::copy(octets.begin(), octets.begin() + 64, attendu.begin());
     EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), Etat().Buffer.begin()));
     GrilleMontre(attendu, "after the failing line");
-    EXPECT_EQ(Caption(), Titre("abime.hex"));
+    // Half a file is not what the buffer was loaded from: its changes are unsaved.
+    EXPECT_EQ(Caption(), Titre("abime.hex") + " *");
     EXPECT_TRUE(StatutAuRepos());
     EXPECT_TRUE(GrilleAuClavier());
 }

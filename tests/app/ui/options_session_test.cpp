@@ -95,6 +95,7 @@ TEST(Options, LignesDeCommande) {
         {{"--slow", "2x"}, -1},
         {{"--slow"}, -1},
         {{"--i2c", "i2c-1", "--slow", "2"}, -1},  // the kernel sets that bus's clock
+        {{"--i2c", "i2c-1", "--fast-bus"}, -1},
     };
     for (const CasNombre& c : nombres) {
         const LectureOptions l = LireOptions(c.arguments);
@@ -106,6 +107,8 @@ TEST(Options, LignesDeCommande) {
         }
     }
 
+    EXPECT_TRUE(LireOptions({"--simulation", "--fast-bus"}).Options.BusRapide);
+    EXPECT_FALSE(LireOptions({"--simulation"}).Options.BusRapide);
     EXPECT_TRUE(LireOptions({"--data-folder"}).Options.DossierDonnees);
     EXPECT_FALSE(LireOptions({}).Options.DossierDonnees);
 
@@ -118,8 +121,8 @@ TEST(Options, LignesDeCommande) {
     EXPECT_FALSE(DemandeVersion({"--", "--version"}));
     const std::string aide = TexteAide("valdorne");
     for (const char* mot :
-         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "24C512", "0xFF",
-          "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
+         {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "--fast-bus",
+          "24C512", "0xFF", "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
@@ -175,12 +178,14 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     o.Image = Chemin("rapide.bin");
     o.TempsAccesNs = 150;
     o.Lenteur = 2;
+    o.BusRapide = true;
     SessionValdorne session(o);
     PortsSimules& ports = session.Simulee()->Ports();
     EXPECT_EQ(ports.TempsAccesNs, 150);
     EXPECT_EQ(session.Etat().Bus.Lenteur, 2);
-    // A read as the window runs it: on a 150 ns port, twice the phases the
-    // 24C16 needs, and the chip sees its datasheet kept.
+    EXPECT_TRUE(session.Etat().Bus.Rapide);
+    // A read as the window runs it: on a 150 ns port, on the fast bus, twice
+    // the phases the 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
     LectureMemoire(session.Etat(), ports, ecran);

@@ -82,6 +82,7 @@ struct PosteFenetre {
         }
         QApplication::setQuitOnLastWindowClosed(false);
         espion.fenetre = &fenetre;
+        espion.Suivre(etat.Buffer);
         Espionner(fenetre, &espion);
         fenetre.DefinirFenetres(nullptr, nullptr, nullptr, &testPort);
         repondeur.pendant = [this](const BoiteVue&) {
@@ -116,13 +117,13 @@ struct PosteFenetre {
         QTest::mouseClick(fenetre.findChild<QWidget*>(QString::fromLatin1(bouton)), Qt::LeftButton);
         Reactiver();
     }
-    // The buffer as the user would have filled it, then drawn.
+    // The buffer as a load would leave it: drawn, nothing unsaved.
     template <class F>
     void RemplirBuffer(F f) {
         for (int i = 0; i < TailleBuffer; ++i) {
             etat.Buffer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(f(i));
         }
-        fenetre.AfficherBuffer();
+        etat.Buffer.MarquerReference();
     }
     void Oublier() {
         espion.evenements.clear();

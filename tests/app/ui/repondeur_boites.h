@@ -4,7 +4,8 @@
 // message box runs to its end inside a test. Each box is recorded as it was
 // shown, the test may look at the world while it is open, then OK is pressed.
 // Another modal window goes to `autreFenetre`; whatever is still open after
-// the guard delay is closed and fails the test, so nothing ever hangs.
+// the guard delay is closed and fails the test, so nothing ever hangs. A
+// question is answered with reponseQuestion.
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -40,6 +41,8 @@ class RepondeurBoites {
     std::vector<BoiteVue> boites;
     // While a message box is open, before OK is pressed.
     std::function<void(const BoiteVue&)> pendant;
+    // The button pressed in a box that has no OK button (a question).
+    QMessageBox::StandardButton reponseQuestion = QMessageBox::NoButton;
     // A modal window other than a message box; it should close it.
     std::function<void(QWidget*)> autreFenetre;
 
@@ -61,8 +64,10 @@ class RepondeurBoites {
                 }
                 if (QAbstractButton* ok = m->button(QMessageBox::Ok)) {
                     ok->click();
+                } else if (QAbstractButton* r = m->button(reponseQuestion)) {
+                    r->click();
                 } else {
-                    ADD_FAILURE() << "message box without an OK button";
+                    ADD_FAILURE() << "message box without an OK button, or a question not expected";
                     m->reject();
                 }
             } else if (autreFenetre) {

@@ -54,11 +54,17 @@ TEST_F(SessionScriptee, DuDemarrageAuDepart) {
     ASSERT_TRUE(std::filesystem::exists(image));
     EXPECT_EQ(Fenetre().windowTitle().toStdString(), " Valdorne  /  Fichier \"session.hex\"");
 
-    Touche(Qt::Key_F1);  // all zero, then load the saved image back
+    Touche(Qt::Key_F1);  // all zero, then load the saved image back over it
     EXPECT_EQ(Etat().Buffer[0x10], 0x00);
+    EXPECT_EQ(Fenetre().windowTitle().toStdString(), " Valdorne  /  Fichier \"session.hex\" *");
     dialogues.reponses.push_back(ChoixFichier{image, 3});
+    repondeur.reponseQuestion = QMessageBox::No;  // the zeros may go
     Touche(Qt::Key_O);
+    ASSERT_GE(repondeur.boites.size(), 2u);
+    EXPECT_EQ(repondeur.boites[repondeur.boites.size() - 2].titre,
+              "Modifications non enregistrées");
     EXPECT_EQ(DerniereBoite(), "L'analyse du fichier s'est terminée avec succés !");
+    EXPECT_EQ(Fenetre().windowTitle().toStdString(), " Valdorne  /  Fichier \"session.hex\"");
     EXPECT_EQ(Etat().Buffer[0x10], 0x10);
     EXPECT_TRUE(StatutAuRepos());
 

@@ -175,6 +175,7 @@ TEST(TableCommandes, LItemEtLeControleDUneLigneLancentLaMemeCommande) {
             }
             f.banc.Puce().Contenu().assign(f.banc.Puce().Contenu().size(), 0x5A);
             f.etat.Buffer.fill(0xA5);
+            f.etat.Buffer.MarquerReference();  // the same start both ways, nothing to lose
             f.etat.IndexSelection = 3;
             Espionner(f.fenetre, &espion);
             commande();
@@ -199,7 +200,7 @@ TEST(TableCommandes, LItemEtLeControleDUneLigneLancentLaMemeCommande) {
         }
         ++lignes;
     }
-    EXPECT_EQ(lignes, 17);
+    EXPECT_EQ(lignes, 17);  // undo and redo have no control
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -32,7 +33,8 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_EQ(e.Taille % e.TaillePage, 0);
 
         // The block bits fit the size: one address byte reaches 256 bytes, the
-        // control byte's three bits A0-A2 the rest; two bytes reach 64 KiB.
+        // control byte's three bits A0-A2 the rest; two bytes reach 64 KiB,
+        // and past it A0 and A1 carry address bits 16 and 17.
         if (e.OctetsAdresse == 1) {
             EXPECT_LE(e.Taille, 256 * 8);
             for (int a = 0; a < e.Taille; a += 256) {
@@ -41,8 +43,14 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         } else {
             EXPECT_EQ(e.OctetsAdresse, 2);
             EXPECT_GT(e.Taille, 2048) << "a two-byte type that one byte would address";
-            EXPECT_EQ(OctetControleEcriture(e, e.Taille - 1), 0xA0);
+            EXPECT_LE(e.Taille, 65536 * 4) << "A2 stays an address pin";
+            for (int a = 0; a < e.Taille; a += 0x8000) {
+                EXPECT_EQ(OctetControleEcriture(e, a), 0xA0 | ((a >> 16) << 1)) << a;
+            }
+            EXPECT_EQ(OctetControleEcriture(e, std::min(e.Taille, 65536) - 1), 0xA0);
         }
+        // The types up to 64 KiB first, in the order the settings file counts them.
+        EXPECT_EQ(i < NombreTypesJusqua64Ko, e.Taille <= 65536);
 
         // What the program believes of the chip, against the chip's datasheet.
         const ModeleEeprom* m = TrouverModeleEeprom(e.Type);
@@ -66,6 +74,7 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_GE(lien.BusLibre, puce.BusLibre);
         EXPECT_GE(lien.PreparationDonnee, puce.PreparationDonnee);
         EXPECT_GE(lien.SortieValide, puce.SortieValide);
+        EXPECT_GE(lien.Periode, puce.Periode);
         // A fast-mode type is driven at 1 us per access as it always was.
         if (e.Temps == ClasseTemps::Rapide) {
             EXPECT_FALSE(DemandeEtirement(PhasesNecessaires(lien, 1000)));
@@ -88,7 +97,7 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
         EXPECT_EQ(m.Taille % m.PageDatasheet, 0);
     }
     EXPECT_EQ(types, modeles) << "both tables list the same types";
-    EXPECT_EQ(types.size(), 12u);
+    EXPECT_EQ(types.size(), 14u);
 }
 
 TEST(VerificationTables, ClassesDeTemps) {
@@ -98,12 +107,14 @@ TEST(VerificationTables, ClassesDeTemps) {
         SCOPED_TRACE(std::string(c->Nom));
         for (long long t :
              {c->Bas, c->Haut, c->PreparationStart, c->MaintienStart, c->PreparationStop,
-              c->BusLibre, c->PreparationDonnee, c->SortieValide}) {
+              c->BusLibre, c->PreparationDonnee, c->SortieValide, c->Periode}) {
             EXPECT_GT(t, 0);
         }
         // A chip's bit, out tAA after SCL falls and set up tSU:DAT before it
         // rises, fits in the shortest low phase the class allows.
         EXPECT_LE(c->SortieValide + c->PreparationDonnee, c->Bas);
+        // A whole clock holds its low and high phases.
+        EXPECT_GE(c->Periode, c->Bas + c->Haut);
     }
     // The standard class is the slower in every limit.
     EXPECT_GT(standard.Bas, rapide.Bas);
@@ -114,6 +125,7 @@ TEST(VerificationTables, ClassesDeTemps) {
     EXPECT_GT(standard.BusLibre, rapide.BusLibre);
     EXPECT_GT(standard.PreparationDonnee, rapide.PreparationDonnee);
     EXPECT_GT(standard.SortieValide, rapide.SortieValide);
+    EXPECT_GT(standard.Periode, rapide.Periode);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <vector>
@@ -20,24 +21,50 @@ TEST(ModeleGrille, RespecteLeContratDesModeles) {
     ModeleGrille modele;
     QAbstractItemModelTester testeur(&modele,
                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
-    std::vector<std::uint8_t> octets(65536, 0x5A);
-    modele.Remplir(octets.data(), 2048);
+    BufferMemoire buffer(2048);
+    buffer.Remplir(0, TailleBuffer, 0x5A);
+    modele.Suivre(&buffer);
+    modele.Montrer(2048);
     modele.ChangerNombreLignes(4097);
-    modele.Remplir(octets.data(), 65536);
+    modele.Montrer(65536);
     modele.ChangerNombreLignes(2);
-    modele.OctetChange(3);
+    buffer.Ecrire(3, 0x00);
     EXPECT_EQ(modele.rowCount(), 1);
     EXPECT_EQ(modele.columnCount(), 34);
 }
 
+// A byte changed alone is drawn again at once; a wider change waits for the
+// refresh, which shows the first bytes of the working size only.
+TEST(ModeleGrille, SuitLeBuffer) {
+    ModeleGrille modele;
+    BufferMemoire buffer(2048);
+    modele.Suivre(&buffer);
+    modele.Montrer(16);
+    QSignalSpy redessins(&modele, &QAbstractItemModel::dataChanged);
+    buffer.Ecrire(5, 0x42);
+    ASSERT_EQ(redessins.size(), 2);  // its hexadecimal and character cells
+    EXPECT_EQ(modele.TexteCellule(D::ColonneHexaDe(5), 1), "42");
+    buffer.Ecrire(16, 0x43);  // not shown
+    buffer.Remplir(0, 16, 0x00);
+    EXPECT_EQ(redessins.size(), 2);
+    EXPECT_EQ(modele.TexteCellule(D::ColonneHexaDe(16), 2), "");
+    modele.Montrer(2048);
+    EXPECT_EQ(modele.TexteCellule(D::ColonneHexaDe(16), 2), "43");
+    modele.Suivre(nullptr);
+    buffer.Ecrire(5, 0x44);
+    EXPECT_EQ(redessins.size(), 3);  // the refresh only
+    EXPECT_EQ(modele.TexteCellule(D::ColonneHexaDe(5), 1), "");
+}
+
 TEST(ModeleGrille, TextesEtGlyphesSelonLeJeu) {
     ModeleGrille modele;
-    std::vector<std::uint8_t> octets(2048, 0xFF);
+    BufferMemoire buffer(2048);
     const std::uint8_t debut[] = {0x82, 0x41, 0x01, 0x20, 0x00, 0xB0, 0x7F};
-    std::copy(std::begin(debut), std::end(debut), octets.begin());
+    buffer.Ecrire(0, debut);
+    modele.Suivre(&buffer);
     EXPECT_EQ(modele.NombreLignes(), 129);
-    EXPECT_EQ(modele.TexteCellule(2, 1), "");  // nothing written yet
-    modele.Remplir(octets.data(), 2048);
+    EXPECT_EQ(modele.TexteCellule(2, 1), "");  // nothing shown yet
+    modele.Montrer(2048);
 
     auto glyphe = [&](int colonne) {
         return modele.data(modele.IndexCellule(colonne, 1), Qt::DisplayRole).toString();
@@ -70,8 +97,9 @@ TEST(ModeleGrille, TextesEtGlyphesSelonLeJeu) {
 // A grid with only the column rule behind it, shown and focused.
 struct GrilleSeule : ::testing::Test {
     GrilleSeule() {
-        octets.assign(2048, 0x11);
-        grille.Modele().Remplir(octets.data(), 2048);
+        octets.Remplir(0, 2048, 0x11);
+        grille.Modele().Suivre(&octets);
+        grille.Modele().Montrer(2048);
         grille.resize(601, 310);
         grille.SurSelection = [this](int colonne, int ligne) {
             demandes.push_back({colonne, ligne});
@@ -89,7 +117,7 @@ struct GrilleSeule : ::testing::Test {
     }
     std::pair<int, int> Courante() const { return {grille.Colonne(), grille.Ligne()}; }
 
-    std::vector<std::uint8_t> octets;
+    BufferMemoire octets{2048};
     GrilleOctets grille;
     std::vector<std::pair<int, int>> demandes;
 };

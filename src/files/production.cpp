@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/production.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "commun/ecriture_sure.h"
+#include "commun/interruption.h"
+
+namespace valdorne {
+
+namespace {
+
+constexpr std::uint64_t MaximumMac = (std::uint64_t{1} << 48) - 1;
+constexpr std::uint64_t Maximum64 = std::numeric_limits<std::uint64_t>::max();
+
+std::string_view SansBlancs(std::string_view t) {
+    while (!t.empty() &&
+           (t.back() == '\n' || t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) {
+        t.remove_suffix(1);
+    }
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) {
+        t.remove_prefix(1);
+    }
+    return t;
+}
+
+// Decimal, or hexadecimal after 0x; the whole text or nothing.
+std::optional<std::uint64_t> LireEntier(std::string_view t, bool* hexadecimal = nullptr) {
+    int base = 10;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        t.remove_prefix(2);
+    }
+    if (hexadecimal) {
+        *hexadecimal = base == 16;
+    }
+    if (t.empty() || t.front() == '+' || t.front() == '-') {
+        return std::nullopt;
+    }
+    std::uint64_t v = 0;
+    const auto [p, erreur] = std::from_chars(t.data(), t.data() + t.size(), v, base);
+    if (erreur != std::errc() || p != t.data() + t.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Six pairs of hexadecimal digits apart by ':' (or '-').
+std::optional<std::uint64_t> LireMac(std::string_view t) {
+    if (t.size() != 17) {
+        return std::nullopt;
+    }
+    std::uint64_t v = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string_view paire = t.substr(static_cast<std::size_t>(3 * i), 2);
+        if (i < 5 && t[static_cast<std::size_t>(3 * i + 2)] != ':' &&
+            t[static_cast<std::size_t>(3 * i + 2)] != '-') {
+            return std::nullopt;
+        }
+        unsigned octet = 0;
+        const auto [p, erreur] = std::from_chars(paire.data(), paire.data() + 2, octet, 16);
+        if (erreur != std::errc() || p != paire.data() + 2) {
+            return std::nullopt;
+        }
+        v = (v << 8) | octet;
+    }
+    return v;
+}
+
+std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadecimal) {
+    if (format == FormatSerie::Mac || !hexadecimal) {
+        return TexteValeur(format == FormatSerie::Mac ? format : FormatSerie::Decimal, valeur);
+    }
+    char texte[24];
+    std::snprintf(texte, sizeof texte, "0x%llX", static_cast<unsigned long long>(valeur));
+    return texte;
+}
+
+// The lock, waited for as long as another holds it; the counter's not past a
+// stop asked (the handlers restart a plain blocking flock): EINTR then. The
+// log's line is written whatever: a stopped command is logged too.
+int Verrouiller(int fd, bool interruptible) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return errno;
+        }
+        if (interruptible && interruption::Demandee()) {
+            return EINTR;
+        }
+        // The wake-up pipe ends the wait at once when a signal comes.
+        pollfd reveil{interruptible ? interruption::DescripteurReveil() : -1, POLLIN, 0};
+        ::poll(&reveil, reveil.fd >= 0 ? 1 : 0, 20);
+    }
+}
+
+std::string ChampCsv(std::string_view champ) {
+    if (champ.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(champ);
+    }
+    std::string r = "\"";
+    for (const char c : champ) {
+        r += c;
+        if (c == '"') {
+            r += '"';
+        }
+    }
+    return r + "\"";
+}
+
+}  // namespace
+
+LectureSerie LireSerie(std::string_view texte) {
+    LectureSerie r;
+    const auto premier = texte.find(':');
+    const auto second = premier == std::string_view::npos ? premier : texte.find(':', premier + 1);
+    if (second == std::string_view::npos || texte.find(':', second + 1) != std::string_view::npos) {
+        r.Refus = RefusSerie::Forme;
+        return r;
+    }
+    const auto adresse = LireEntier(texte.substr(0, premier));
+    if (!adresse || *adresse > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        r.Refus = RefusSerie::Adresse;
+        return r;
+    }
+    const auto longueur = LireEntier(texte.substr(premier + 1, second - premier - 1));
+    if (!longueur || *longueur < 1 || *longueur > LongueurSerieMaximum) {
+        r.Refus = RefusSerie::Longueur;
+        return r;
+    }
+    const std::string_view format = texte.substr(second + 1);
+    r.Valeur.Adresse = static_cast<int>(*adresse);
+    r.Valeur.Longueur = static_cast<int>(*longueur);
+    if (format == "be") {
+        r.Valeur.Format = FormatSerie::GrosBoutiste;
+    } else if (format == "le") {
+        r.Valeur.Format = FormatSerie::PetitBoutiste;
+    } else if (format == "dec") {
+        r.Valeur.Format = FormatSerie::Decimal;
+    } else if (format == "hex") {
+        r.Valeur.Format = FormatSerie::Hexadecimal;
+    } else if (format == "mac") {
+        r.Valeur.Format = FormatSerie::Mac;
+    } else {
+        r.Refus = RefusSerie::Format;
+        return r;
+    }
+    const bool binaire = r.Valeur.Format == FormatSerie::GrosBoutiste ||
+                         r.Valeur.Format == FormatSerie::PetitBoutiste;
+    if ((binaire && r.Valeur.Longueur > 8) ||
+        (r.Valeur.Format == FormatSerie::Mac && r.Valeur.Longueur != 6)) {
+        r.Refus = RefusSerie::LongueurFormat;
+    }
+    return r;
+}
+
+RefusOptionsProduction VerifierOptionsProduction(const OptionsProduction& o, bool lectureOuEcriture,
+                                                 bool ecriture) {
+    if (o.Journal && !lectureOuEcriture) {
+        return RefusOptionsProduction::JournalSansContenu;
+    }
+    if (!o.Serie && !o.Compteur) {
+        return RefusOptionsProduction::Aucun;
+    }
+    if (!ecriture) {
+        return RefusOptionsProduction::SerieSansEcriture;
+    }
+    if (!o.Compteur) {
+        return RefusOptionsProduction::SerieSansCompteur;
+    }
+    if (!o.Serie) {
+        return RefusOptionsProduction::CompteurSansSerie;
+    }
+    return o.Verification ? RefusOptionsProduction::Aucun
+                          : RefusOptionsProduction::SerieSansVerification;
+}
+
+RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, int finPlage) {
+    const long long fin = static_cast<long long>(serie.Adresse) + serie.Longueur;
+    if (fin > tailleMemoire) {
+        return RefusSerie::HorsMemoire;
+    }
+    if (serie.Adresse < debutPlage || fin > finPlage) {
+        return RefusSerie::HorsPlage;
+    }
+    return RefusSerie::Aucun;
+}
+
+std::uint64_t ValeurMaximale(const Serie& serie) {
+    const int n = serie.Longueur;
+    switch (serie.Format) {
+        case FormatSerie::Mac:
+            return MaximumMac;
+        case FormatSerie::GrosBoutiste:
+        case FormatSerie::PetitBoutiste:
+            return n >= 8 ? Maximum64 : (std::uint64_t{1} << (8 * n)) - 1;
+        case FormatSerie::Hexadecimal:
+            return n >= 16 ? Maximum64 : (std::uint64_t{1} << (4 * n)) - 1;
+        case FormatSerie::Decimal:
+            break;
+    }
+    if (n >= 20) {
+        return Maximum64;
+    }
+    std::uint64_t m = 1;
+    for (int i = 0; i < n; ++i) {
+        m *= 10;
+    }
+    return m - 1;
+}
+
+std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur) {
+    if (valeur > ValeurMaximale(serie)) {
+        return std::nullopt;
+    }
+    const auto n = static_cast<std::size_t>(serie.Longueur);
+    std::vector<std::uint8_t> octets(n);
+    switch (serie.Format) {
+        case FormatSerie::GrosBoutiste:
+        case FormatSerie::Mac:
+            for (std::size_t i = 0; i < n; ++i) {
+                octets[i] = static_cast<std::uint8_t>(valeur >> (8 * (n - 1 - i)));
+            }
+            break;
+        case FormatSerie::PetitBoutiste:
+            for (std::size_t i = 0; i < n; ++i) {
+                octets[i] = static_cast<std::uint8_t>(valeur >> (8 * i));
+            }
+            break;
+        case FormatSerie::Decimal:
+        case FormatSerie::Hexadecimal: {
+            const unsigned base = serie.Format == FormatSerie::Decimal ? 10 : 16;
+            for (std::size_t i = n; i-- > 0;) {
+                octets[i] = static_cast<std::uint8_t>("0123456789ABCDEF"[valeur % base]);
+                valeur /= base;
+            }
+            break;
+        }
+    }
+    return octets;
+}
+
+std::string TexteValeur(FormatSerie format, std::uint64_t valeur) {
+    char texte[24];
+    if (format == FormatSerie::Mac) {
+        std::snprintf(texte, sizeof texte, "%02X:%02X:%02X:%02X:%02X:%02X",
+                      static_cast<unsigned>((valeur >> 40) & 0xFF),
+                      static_cast<unsigned>((valeur >> 32) & 0xFF),
+                      static_cast<unsigned>((valeur >> 24) & 0xFF),
+                      static_cast<unsigned>((valeur >> 16) & 0xFF),
+                      static_cast<unsigned>((valeur >> 8) & 0xFF),
+                      static_cast<unsigned>(valeur & 0xFF));
+    } else if (format == FormatSerie::Hexadecimal) {
+        std::snprintf(texte, sizeof texte, "0x%llX", static_cast<unsigned long long>(valeur));
+    } else {
+        std::snprintf(texte, sizeof texte, "%llu", static_cast<unsigned long long>(valeur));
+    }
+    return texte;
+}
+
+// ---- Counter -------------------------------------------------------------------
+
+Compteur::~Compteur() {
+    Rendre();
+}
+
+void Compteur::Rendre() {
+    if (descripteur_ >= 0) {
+        ::close(descripteur_);  // the lock goes with it
+        descripteur_ = -1;
+    }
+}
+
+EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie) {
+    Rendre();
+    chemin_ = chemin;
+    format_ = serie.Format;
+    EtatCompteur e;
+    // The holder before us may have replaced the file (the safe writer renames
+    // a new one over it): the lock we got is then on a file nobody reads, and
+    // the value is taken again from the new one.
+    for (;;) {
+        const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            return {RefusCompteur::Ouverture, errno, {}};
+        }
+        struct stat tenu {};
+        struct stat nomme {};
+        if (::fstat(fd, &tenu) != 0) {
+            const int erreur = errno;
+            ::close(fd);
+            return {RefusCompteur::Ouverture, erreur, {}};
+        }
+        if (!S_ISREG(tenu.st_mode)) {  // a FIFO or a device holds no counter
+            ::close(fd);
+            return {RefusCompteur::Ouverture, S_ISDIR(tenu.st_mode) ? EISDIR : EINVAL, {}};
+        }
+        if (const int erreur = Verrouiller(fd, true); erreur != 0) {
+            ::close(fd);
+            return {RefusCompteur::Verrou, erreur, {}};
+        }
+        if (::stat(chemin.c_str(), &nomme) == 0 && nomme.st_ino == tenu.st_ino &&
+            nomme.st_dev == tenu.st_dev) {
+            descripteur_ = fd;
+            break;
+        }
+        ::close(fd);
+    }
+    char texte[64];
+    const ssize_t lus = ::pread(descripteur_, texte, sizeof texte, 0);
+    if (lus < 0) {
+        e = {RefusCompteur::Lecture, errno, {}};
+        Rendre();
+        return e;
+    }
+    const std::string_view contenu =
+        SansBlancs(std::string_view(texte, static_cast<std::size_t>(lus)));
+    const auto valeur = lus == static_cast<ssize_t>(sizeof texte) ? std::nullopt
+                        : format_ == FormatSerie::Mac             ? LireMac(contenu)
+                                                      : LireEntier(contenu, &hexadecimal_);
+    if (!valeur) {
+        Rendre();
+        return {RefusCompteur::Contenu, 0, {}};
+    }
+    valeur_ = *valeur;
+    // The next value must fit the counter file too.
+    if (valeur_ > ValeurMaximale(serie) ||
+        valeur_ == (format_ == FormatSerie::Mac ? MaximumMac : Maximum64)) {
+        Rendre();
+        return {RefusCompteur::Epuise, 0, {}};
+    }
+    return e;
+}
+
+EtatCompteur Compteur::Avancer() {
+    EtatCompteur e;
+    if (descripteur_ < 0) {
+        return {RefusCompteur::Verrou, EBADF, {}};
+    }
+    const std::string texte = TexteCompteur(format_, valeur_ + 1, hexadecimal_) + "\n";
+    std::string raison;
+    if (!EcrireFichierEntier(
+            chemin_,
+            [&](std::FILE* f) {
+                return std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
+            },
+            &raison)) {
+        e = {RefusCompteur::Ecriture, 0, raison};
+    } else {
+        ++valeur_;
+    }
+    Rendre();
+    return e;
+}
+
+// ---- Log -------------------------------------------------------------------------
+
+std::string EnteteJournal() {
+    return "time,type,port,serial,crc32,result\r\n";
+}
+
+std::string TexteLigneJournal(const LigneJournal& l) {
+    std::tm tm{};
+    ::gmtime_r(&l.Temps, &tm);
+    char temps[32];
+    std::strftime(temps, sizeof temps, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return std::string(temps) + "," + ChampCsv(l.Type) + "," + ChampCsv(l.Port) + "," +
+           ChampCsv(l.Serie) + "," + ChampCsv(l.Crc32) + "," + ChampCsv(l.Issue) + "\r\n";
+}
+
+EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& ligne) {
+    const int fd =
+        ::open(chemin.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        return {RefusJournal::Ouverture, errno};
+    }
+    EtatJournal e;
+    struct stat etat {};
+    if (const int erreur = Verrouiller(fd, false); erreur != 0) {
+        e = {RefusJournal::Verrou, erreur};
+    } else if (::fstat(fd, &etat) != 0) {
+        e = {RefusJournal::Ecriture, errno};
+    } else {
+        // One write: two programs appending to one log never mix their lines.
+        const std::string texte =
+            (S_ISREG(etat.st_mode) && etat.st_size == 0 ? EnteteJournal() : std::string()) +
+            TexteLigneJournal(ligne);
+        std::size_t fait = 0;
+        while (fait < texte.size()) {
+            const ssize_t n = ::write(fd, texte.data() + fait, texte.size() - fait);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                e = {RefusJournal::Ecriture, n < 0 ? errno : EIO};
+                break;
+            }
+            fait += static_cast<std::size_t>(n);
+        }
+        if (e.Refus == RefusJournal::Aucun && ::fsync(fd) != 0 && errno != EINVAL) {
+            e = {RefusJournal::Ecriture, errno};
+        }
+    }
+    if (::close(fd) != 0 && e.Refus == RefusJournal::Aucun) {
+        e = {RefusJournal::Ecriture, errno};
+    }
+    return e;
+}
+
+}  // namespace valdorne

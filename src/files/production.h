@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Programming boards one after another: a serial number (or a MAC address)
+// from a counter file put into each image, and a log with one line per chip.
+//
+// The counter file holds the next value: a number (decimal, or hexadecimal
+// after 0x) or, for MAC addresses, the next address (02:00:00:00:00:10). It is
+// locked from the moment its value is taken until it is stepped or given up,
+// so that two programs sharing it wait for each other and never give one value
+// twice; it is stepped through the safe writer, and only by the caller, once
+// the chip holds the value (a verified write). A failed or interrupted write
+// gives it up unchanged.
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valdorne {
+
+enum class FormatSerie {
+    GrosBoutiste,   // be: binary, most significant byte first
+    PetitBoutiste,  // le: binary, least significant byte first
+    Decimal,        // dec: ASCII decimal digits, zero-padded to the length
+    Hexadecimal,    // hex: ASCII upper-case hexadecimal digits, zero-padded
+    Mac,            // mac: six bytes of a MAC address, first byte first
+};
+
+// Where the value goes in the image: ADDR:LEN:FORMAT.
+struct Serie {
+    int Adresse = 0;
+    int Longueur = 0;
+    FormatSerie Format = FormatSerie::GrosBoutiste;
+    friend bool operator==(const Serie&, const Serie&) = default;
+};
+
+enum class RefusSerie {
+    Aucun,
+    Forme,           // not ADDR:LEN:FORMAT
+    Adresse,         // ADDR is not a number (decimal, or 0x hexadecimal)
+    Longueur,        // LEN is not a number from 1 to LongueurSerieMaximum
+    Format,          // FORMAT is none of be, le, dec, hex, mac
+    LongueurFormat,  // the length does not suit the format (mac takes 6, be/le 1 to 8)
+    HorsMemoire,     // ADDR + LEN goes past the end of the memory
+    HorsPlage,       // the serial lies outside the range written
+};
+
+inline constexpr int LongueurSerieMaximum = 32;
+
+struct LectureSerie {
+    Serie Valeur;
+    RefusSerie Refus = RefusSerie::Aucun;
+};
+LectureSerie LireSerie(std::string_view texte);
+
+// How the production options go with a command, before anything runs.
+enum class RefusOptionsProduction {
+    Aucun,
+    JournalSansContenu,     // --log with a command that neither reads nor writes the chip
+    SerieSansEcriture,      // --serial or --serial-counter with another command than write
+    SerieSansCompteur,      // --serial without --serial-counter
+    CompteurSansSerie,      // --serial-counter without --serial
+    SerieSansVerification,  // --serial with --no-verify: the counter steps after a verify only
+};
+struct OptionsProduction {
+    bool Journal = false;
+    bool Serie = false;
+    bool Compteur = false;
+    bool Verification = true;
+};
+// lectureOuEcriture: the command reads or writes the chip's content (read,
+// write, verify); ecriture: it writes (write).
+RefusOptionsProduction VerifierOptionsProduction(const OptionsProduction& o, bool lectureOuEcriture,
+                                                 bool ecriture);
+
+// The serial against a memory of tailleMemoire bytes and the range written
+// [debutPlage, finPlage).
+RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, int finPlage);
+
+// The largest value the serial can hold (2^48 - 1 for a MAC address).
+std::uint64_t ValeurMaximale(const Serie& serie);
+
+// The serial's bytes for valeur; nothing when valeur does not fit.
+std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur);
+
+// The value as the log shows it: "1000", "0x3E8" (hex), "02:00:00:00:00:10" (mac).
+std::string TexteValeur(FormatSerie format, std::uint64_t valeur);
+
+// ---- Counter ------------------------------------------------------------------
+
+enum class RefusCompteur {
+    Aucun,
+    Ouverture,  // cannot open the file (Erreur holds errno)
+    Verrou,     // cannot lock it
+    Lecture,    // cannot read it
+    Contenu,    // not a number (nor a MAC address for mac)
+    Epuise,     // the value does not fit the serial, or the next would not fit the counter
+    Ecriture,   // stepping failed: the safe writer's reason in Raison
+};
+
+struct EtatCompteur {
+    RefusCompteur Refus = RefusCompteur::Aucun;
+    int Erreur = 0;      // errno, for Ouverture, Verrou, Lecture
+    std::string Raison;  // Ecriture
+};
+
+class Compteur {
+  public:
+    Compteur() = default;
+    ~Compteur();  // gives the lock back, the file unchanged unless stepped
+    Compteur(const Compteur&) = delete;
+    Compteur& operator=(const Compteur&) = delete;
+
+    // Opens and locks the counter file (waiting for another holder), reads
+    // its value and checks that it fits the serial.
+    EtatCompteur Prendre(const std::string& chemin, const Serie& serie);
+    std::uint64_t Valeur() const { return valeur_; }
+    bool Pris() const { return descripteur_ >= 0; }
+    // Writes the value + 1, in the form it was read in, and gives the lock back.
+    EtatCompteur Avancer();
+    void Rendre();
+
+  private:
+    std::string chemin_;
+    int descripteur_ = -1;
+    std::uint64_t valeur_ = 0;
+    FormatSerie format_ = FormatSerie::GrosBoutiste;
+    bool hexadecimal_ = false;  // read as 0x...: written back so
+};
+
+// ---- Log -----------------------------------------------------------------------
+
+// How a logged command ended.
+enum class IssueCommande {
+    Reussie,
+    Differente,          // the chip differs from the image (verify, or the write's verify)
+    Refusee,             // a file or the chip refused (nothing written, or a file error)
+    ErreurPeripherique,  // the adapter, the port or the chip failed
+    Interrompue,
+    CompteurBloque,  // written and verified, but the counter could not be stepped
+};
+
+struct LigneJournal {
+    std::time_t Temps = 0;
+    std::string Type;
+    std::string Port;
+    std::string Serie;  // empty when no serial was written
+    std::string Crc32;  // of the whole chip afterwards; empty when it could not be read
+    std::string Issue;  // the command's result, one word (textes/production.h)
+};
+
+// The header a new log starts with, and a line, CSV (RFC 4180) with CR LF.
+std::string EnteteJournal();
+std::string TexteLigneJournal(const LigneJournal& ligne);
+
+enum class RefusJournal { Aucun, Ouverture, Verrou, Ecriture };
+struct EtatJournal {
+    RefusJournal Refus = RefusJournal::Aucun;
+    int Erreur = 0;  // errno
+};
+
+// Appends the line (the header first when the file is empty) in one write,
+// opened with O_APPEND under a lock: nothing written before is ever rewritten.
+EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& ligne);
+
+}  // namespace valdorne
