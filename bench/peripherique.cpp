@@ -36,9 +36,8 @@
 
 #include "bus/lien_parallele.h"
 #include "bus/temps_bus.h"
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "ecran_muet.h"
+#include "commun/progression.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/identification.h"
@@ -49,8 +48,6 @@
 namespace {
 
 using namespace valdorne;
-
-using bench::EcranMuet;
 
 enum class Operation { Lecture, Comparaison, ProgrammationPages, ProgrammationOctets };
 
@@ -112,33 +109,28 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     const bool compte =
         !DemandeEtirement(PhasesNecessaires(Minimums(MemoireChoisie(e).Temps), ports.TempsAccesNs));
     long long attendus = compte ? AccesAttendus(op, MemoireChoisie(e), sondes) : -1;
-    const char* messageAttendu = op == Operation::Comparaison
-                                     ? "Aucune différence entre le buffer et l'EEPROM..."
-                                     : "La programmation s'est correctement déroulée...";
-    EcranMuet ecran;
+    SansProgression progression;
     long long total = 0;
     for (auto _ : etat) {
-        ecran.messages = 0;
         const long long avant = ports.NombreAcces();
+        bool reussie = false;
         switch (op) {
             case Operation::Lecture:
-                LectureMemoire(e, ports, ecran);
+                reussie = LireMemoire(e, ports, progression).Reussie();
                 break;
             case Operation::Comparaison:
-                Comparer(e, ports, ecran);
+                reussie = ComparerMemoire(e, ports, progression).Identiques();
                 break;
             case Operation::ProgrammationPages:
             case Operation::ProgrammationOctets:
-                ProgrammerMemoire(e, ports, ecran, CibleProgrammation::Memoire);
+                reussie =
+                    ProgrammerMemoire(e, ports, progression, CibleProgrammation::Memoire).Reussie();
                 break;
         }
         const long long acces = ports.NombreAcces() - avant;
         total += acces;
-        const bool bonMessage = op == Operation::Lecture
-                                    ? ecran.messages == 0
-                                    : ecran.messages == 1 && ecran.message == messageAttendu;
-        if (!bonMessage) {
-            etat.SkipWithError(("the command failed: " + ecran.message).c_str());
+        if (!reussie) {
+            etat.SkipWithError("the command failed");
             break;
         }
         if (attendus < 0) {
@@ -200,14 +192,14 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
     EtatProgramme& e = *programme;
     ChoisirTypeMemoire(e, IndexTypeMemoire(type));
     e.Bus.Rapide = rapide;
-    EcranMuet ecran;
+    SansProgression progression;
     long long acces = 0, total = 0;
     for (auto _ : etat) {
         const long long avant = ports.NombreAcces();
-        LectureMemoire(e, ports, ecran);
+        const bool lue = LireMemoire(e, ports, progression).Reussie();
         acces = ports.NombreAcces() - avant;
         total += acces;
-        if (ecran.messages != 0 || puce.NombreViolations() != 0 ||
+        if (!lue || puce.NombreViolations() != 0 ||
             !std::equal(puce.Contenu().begin(), puce.Contenu().end(), e.Buffer.begin())) {
             etat.SkipWithError("the read failed or broke the chip's timing");
             break;

@@ -21,7 +21,6 @@
 #include <string>
 
 #include "commun/etat_programme.h"
-#include "ecran_muet.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "simulation/simulation.h"
@@ -29,7 +28,6 @@
 namespace {
 
 using namespace valdorne;
-using bench::EcranMuet;
 
 constexpr long long PeriodeRapideNs = 2500;  // 400 kHz
 
@@ -64,7 +62,7 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
     const double plancherS = static_cast<double>(octets * 9 * PeriodeRapideNs + cyclesNs) * 1e-9;
 
     std::mt19937 alea(7);
-    EcranMuet ecran;
+    SansProgression progression;
     long long acces = 0;
     for (auto _ : etat) {
         // A chip that differs from the image on every page.
@@ -74,23 +72,22 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
         for (auto& o : e.Buffer) {
             o = static_cast<std::uint8_t>(alea());
         }
-        ecran.messages = 0;
         const long long avant = ports.NombreAcces();
         bool bon = true;
         if (commande == Commande::Lecture) {
-            bon = LectureMemoire(e, ports, ecran);
+            bon = LireMemoire(e, ports, progression).Reussie();
         } else {
             auto sauvegarde = std::make_unique<EtatProgramme>(e);
-            bon = LectureMemoire(*sauvegarde, ports, ecran);
-            ProgrammerMemoire(e, ports, ecran, CibleProgrammation::Memoire);
+            bon = LireMemoire(*sauvegarde, ports, progression).Reussie();
+            bon = bon &&
+                  ProgrammerMemoire(e, ports, progression, CibleProgrammation::Memoire).Reussie();
             auto relu = std::make_unique<EtatProgramme>(e);
-            bon = bon && ecran.messages == 1 && LectureMemoire(*relu, ports, ecran) &&
+            bon = bon && LireMemoire(*relu, ports, progression).Reussie() &&
                   std::equal(relu->Buffer.begin(), relu->Buffer.end(), e.Buffer.begin());
         }
         acces = ports.NombreAcces() - avant;
         if (!bon || puce.NombreViolations() != 0) {
-            etat.SkipWithError(
-                ("the command failed or broke the chip's timing: " + ecran.message).c_str());
+            etat.SkipWithError("the command failed or broke the chip's timing");
             break;
         }
     }

@@ -19,9 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
-#include "ecran_muet.h"
+#include "commun/progression.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "eeprom/plages.h"
@@ -31,8 +30,6 @@
 namespace {
 
 using namespace valdorne;
-
-using bench::EcranMuet;
 
 void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
     MontageSimule montage;
@@ -47,7 +44,7 @@ void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
         o = static_cast<std::uint8_t>(alea());
     }
     auto lu = std::make_unique<EtatProgramme>(*image);
-    EcranMuet ecran;
+    SansProgression progression;
     long long acces = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -58,12 +55,12 @@ void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
         }
         etat.ResumeTiming();
         const long long avant = ports.NombreAcces();
-        LectureMemoire(*lu, ports, ecran);
+        LireMemoire(*lu, ports, progression);
         const std::vector<Plage> plages =
             tout ? std::vector<Plage>{{0, 8192}}
                  : PlagesModifiees(lu->Buffer.data(), image->Buffer.data(), 8192, 32);
-        ProgrammerPlagesMemoire(*image, ports, ecran, plages);
-        LectureMemoire(*lu, ports, ecran);
+        ProgrammerPlagesMemoire(*image, ports, progression, plages);
+        LireMemoire(*lu, ports, progression);
         acces = ports.NombreAcces() - avant;
         if (lu->Buffer != image->Buffer) {
             etat.SkipWithError("the chip does not hold the image");
@@ -86,13 +83,13 @@ void Cadence(benchmark::State& etat) {
     const auto simulation = MonterSimulation(montage, erreur);
     auto e = std::make_unique<EtatProgramme>();
     ChoisirTypeMemoire(*e, IndexTypeMemoire("24C02"));
-    EcranMuet ecran;
+    SansProgression progression;
     double mur = 0;
     long long acces = 0;
     for (auto _ : etat) {
         const long long avant = simulation->Ports().NombreAcces();
         const auto debut = std::chrono::steady_clock::now();
-        LectureMemoire(*e, simulation->Port(), ecran);
+        LireMemoire(*e, simulation->Port(), progression);
         mur += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         acces += simulation->Ports().NombreAcces() - avant;
     }

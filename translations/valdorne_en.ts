@@ -669,6 +669,345 @@ Save them before going on?</translation>
     </message>
 </context>
 <context>
+    <name>Peripherique</name>
+    <message>
+        <source>Lecture impossible :
+Vérifiez que l&apos;insertion de la mémoire est correcte.
+</source>
+        <translation>Read failed:
+Check that the memory is inserted correctly.
+</translation>
+    </message>
+    <message>
+        <source>La programmation s&apos;est correctement déroulée...</source>
+        <translation>The programming went well...</translation>
+    </message>
+    <message>
+        <source>Programmation impossible ou erronée: 
+la mémoire EEPROM est absente, défectueuse ou mal insérée...
+
+Si le problème surgit en cours de programmation, vérifiez que
+le type de mémoire sélectionné correspond bien à l&apos;EEPROM
+présente physiquement...</source>
+        <translation>Programming failed or wrong:
+the EEPROM is missing, faulty or badly inserted...
+
+If the problem arises during programming, check that
+the selected memory type matches the EEPROM
+actually in the socket...</translation>
+    </message>
+    <message>
+        <source>Programmation interrompue : 
+problème de communication avec la mémoire EEPROM...</source>
+        <translation>Programming interrupted:
+a communication problem with the EEPROM...</translation>
+    </message>
+    <message>
+        <source>Erreur de communication avec la mémoire...</source>
+        <translation>Error communicating with the memory...</translation>
+    </message>
+    <message>
+        <source>Aucune différence entre le buffer et l&apos;EEPROM...</source>
+        <translation>No difference between the buffer and the EEPROM...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 octet(s) différent(s) sur un total de %2 !</source>
+        <translation>
+            <numerusform>%1 byte differs out of a total of %2!</numerusform>
+            <numerusform>%1 bytes differ out of a total of %2!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le programmateur a été détecté sur LPT%1 (à l&apos;adresse %2)...</source>
+        <translation>The programmer was found on LPT%1 (at address %2)...</translation>
+    </message>
+    <message>
+        <source>Erreur : le programmateur n&apos;est pas connecté...</source>
+        <translation>Error: the programmer is not connected...</translation>
+    </message>
+    <message>
+        <source>Attention, erreur de lecture !</source>
+        <translation>Warning, read error!</translation>
+    </message>
+    <message>
+        <source>Lecture de la mémoire...</source>
+        <translation>Reading the memory...</translation>
+    </message>
+    <message>
+        <source>Programmation de la mémoire :</source>
+        <translation>Programming the memory:</translation>
+    </message>
+    <message>
+        <source>Programmation d&apos;un octet :</source>
+        <translation>Programming one byte:</translation>
+    </message>
+    <message>
+        <source>Programmation en cours</source>
+        <translation>Programming...</translation>
+    </message>
+    <message>
+        <source>Programmation terminée</source>
+        <translation>Programming done</translation>
+    </message>
+    <message>
+        <source>Comparaison Buffer / Mémoire :</source>
+        <translation>Buffer / memory comparison:</translation>
+    </message>
+    <message>
+        <source>Comparaison en cours...</source>
+        <translation>Comparing...</translation>
+    </message>
+    <message>
+        <source>Comparaison terminée</source>
+        <translation>Comparison done</translation>
+    </message>
+    <message>
+        <source>Autodétection du Port // :</source>
+        <translation>Parallel port autodetection:</translation>
+    </message>
+    <message>
+        <source>Adresse du port actif :</source>
+        <translation>Address of the active port:</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>
+Libérez-le : sudo rmmod lp, ou fermez le programme qui l&apos;utilise.</source>
+        <translation>
+Free it: sudo rmmod lp, or close the program that uses it.</translation>
+    </message>
+    <message>
+        <source>
+Utilisez plutôt l&apos;accès par ppdev (/dev/parport), qui ne demande que le groupe lp.</source>
+        <translation>
+Use access through ppdev (/dev/parport) instead, which needs only group lp.</translation>
+    </message>
+    <message>
+        <source>Aucun port parallèle n&apos;est prévu à l&apos;adresse {base}.</source>
+        <translation>No parallel port is planned at address {base}.</translation>
+    </message>
+    <message>
+        <source>Aucun port parallèle n&apos;a été trouvé sur cette machine.
+Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev</source>
+        <translation>No parallel port was found on this machine.
+If it has one, load its drivers: sudo modprobe parport_pc ppdev</translation>
+    </message>
+    <message>
+        <source>Le port {lpt} ({base}) n&apos;existe pas sur cette machine.
+Choisissez un autre port dans le menu Configuration, ou lancez l&apos;autodétection.</source>
+        <translation>Port {lpt} ({base}) does not exist on this machine.
+Choose another port in the Configuration menu, or run the autodetection.</translation>
+    </message>
+    <message>
+        <source>Accès refusé au port {lpt} ({peripherique}).
+Ajoutez votre compte au groupe lp : sudo usermod -aG lp $USER
+puis fermez la session et reconnectez-vous.</source>
+        <translation>Access to port {lpt} ({peripherique}) denied.
+Add your account to group lp: sudo usermod -aG lp $USER
+then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Le périphérique {peripherique} ({lpt}) n&apos;existe pas.
+Les ports parallèles de cette machine sont : {ports}.</source>
+        <translation>Device {peripherique} ({lpt}) does not exist.
+This machine&apos;s parallel ports are: {ports}.</translation>
+    </message>
+    <message>
+        <source>Le périphérique {peripherique} ({lpt}) n&apos;existe pas : le module ppdev n&apos;est sans doute pas chargé.
+Chargez-le : sudo modprobe ppdev</source>
+        <translation>Device {peripherique} ({lpt}) does not exist: the ppdev module is probably not loaded.
+Load it: sudo modprobe ppdev</translation>
+    </message>
+    <message>
+        <source>Le port {lpt} ({peripherique}) est occupé.</source>
+        <translation>Port {lpt} ({peripherique}) is busy.</translation>
+    </message>
+    <message>
+        <source>Le port {lpt} ({peripherique}) est occupé par « {occupant} ».</source>
+        <translation>Port {lpt} ({peripherique}) is held by &quot;{occupant}&quot;.</translation>
+    </message>
+    <message>
+        <source>Le port {lpt} ({peripherique}) est tenu par un autre pilote.</source>
+        <translation>Port {lpt} ({peripherique}) is held by another driver.</translation>
+    </message>
+    <message>
+        <source>Aucun port parallèle ne se trouve derrière {peripherique} ({lpt}).</source>
+        <translation>There is no parallel port behind {peripherique} ({lpt}).</translation>
+    </message>
+    <message>
+        <source>Le périphérique {peripherique} ({lpt}) n&apos;est pas un port parallèle.
+Nommez un /dev/parportN.</source>
+        <translation>Device {peripherique} ({lpt}) is not a parallel port.
+Name a /dev/parportN.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le port {lpt} ({peripherique}) : {raison}.</source>
+        <translation>Cannot open port {lpt} ({peripherique}): {raison}.</translation>
+    </message>
+    <message>
+        <source>Impossible de prendre le port {lpt} ({peripherique}) : {raison}.</source>
+        <translation>Cannot claim port {lpt} ({peripherique}): {raison}.</translation>
+    </message>
+    <message>
+        <source>Le port {peripherique} a cessé de répondre : {raison}.
+La commande a été arrêtée. Vérifiez la carte ou l&apos;adaptateur du port, puis recommencez.</source>
+        <translation>Port {peripherique} stopped answering: {raison}.
+The command was stopped. Check the port&apos;s card or adapter, then try again.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct au port {lpt} ({base}) est refusé : il demande les droits root ou la capacité CAP_SYS_RAWIO.</source>
+        <translation>Direct access to port {lpt} ({base}) is refused: it needs root rights or the CAP_SYS_RAWIO capability.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct au port {lpt} ({base}) est refusé : le programme tourne en root, mais sans la capacité CAP_SYS_RAWIO (dans un conteneur ou un service restreint ?).</source>
+        <translation>Direct access to port {lpt} ({base}) is refused: the program runs as root, but without the CAP_SYS_RAWIO capability (in a container or a restricted service?).</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct au port {lpt} ({base}) est refusé, même à root : le noyau est verrouillé (mode « {mode} », comme le démarrage sécurisé le demande).</source>
+        <translation>Direct access to port {lpt} ({base}) is refused, even to root: the kernel is locked down (&quot;{mode}&quot; mode, as Secure Boot asks).</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct au port {lpt} ({base}) est refusé par le noyau, bien que le programme ait la capacité CAP_SYS_RAWIO (un module de sécurité l&apos;interdit ?).</source>
+        <translation>Direct access to port {lpt} ({base}) is refused by the kernel, although the program has the CAP_SYS_RAWIO capability (a security module forbids it?).</translation>
+    </message>
+    <message>
+        <source>Ce noyau n&apos;offre pas l&apos;accès direct aux ports : il a été compilé sans ioperm.</source>
+        <translation>This kernel offers no direct access to ports: it was built without ioperm.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct aux ports n&apos;existe pas sur ce processeur.</source>
+        <translation>Direct access to ports does not exist on this processor.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès direct au port {lpt} ({base}) est impossible : {raison}.</source>
+        <translation>Direct access to port {lpt} ({base}) failed: {raison}.</translation>
+    </message>
+    <message>
+        <source>Le programme travaille sur un bus I2C : aucun port parallèle n&apos;est utilisé.</source>
+        <translation>The program works on an I2C bus: no parallel port is used.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Accès refusé au bus I2C %1.
+Ajoutez votre compte au groupe i2c : sudo usermod -aG i2c $USER
+puis fermez la session et reconnectez-vous.</source>
+        <translation>Access to the I2C bus %1 denied.
+Add your account to group i2c: sudo usermod -aG i2c $USER
+then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Le bus I2C %1 n&apos;a pas de périphérique : le module i2c-dev n&apos;est sans doute pas chargé.
+Chargez-le : sudo modprobe i2c-dev</source>
+        <translation>The I2C bus %1 has no device: the i2c-dev module is probably not loaded.
+Load it: sudo modprobe i2c-dev</translation>
+    </message>
+    <message>
+        <source>Le bus I2C %1 n&apos;existe pas.
+Les bus I2C de cette machine sont : %2.</source>
+        <translation>The I2C bus %1 does not exist.
+This machine&apos;s I2C buses are: %2.</translation>
+    </message>
+    <message>
+        <source>Le bus I2C %1 n&apos;existe pas.
+Branchez l&apos;adaptateur, ou chargez le module i2c-dev :
+sudo modprobe i2c-dev</source>
+        <translation>The I2C bus %1 does not exist.
+Plug the adapter in, or load the i2c-dev module:
+sudo modprobe i2c-dev</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le bus I2C %1 : %2.</source>
+        <translation>Cannot open the I2C bus %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un bus I2C : ce n&apos;est pas un périphérique du module i2c-dev.</source>
+        <translation>%1 is not an I2C bus: it is not a device of the i2c-dev module.</translation>
+    </message>
+    <message>
+        <source>Le bus I2C %1 ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : %2).</source>
+        <translation>The I2C bus %1 does not tell what its adapter can do (I2C_FUNCS: %2).</translation>
+    </message>
+    <message>
+        <source>L&apos;adaptateur du bus I2C %1%2 ne fait que des transferts SMBus, pas de transactions I2C complètes : il ne peut ni lire ni programmer ces mémoires, qui demandent une écriture suivie de la lecture de nombreux octets sous un même START.
+Branchez la mémoire sur un adaptateur qui fait de l&apos;I2C.</source>
+        <translation>The adapter of the I2C bus %1%2 makes only SMBus transfers, not whole I2C transactions: it can neither read nor program these memories, which need a write followed by a read of many bytes under one START.
+Plug the memory into an adapter that does I2C.</translation>
+    </message>
+    <message>
+        <source>Ce type de mémoire se sert du bit d&apos;adresse %1 pour choisir ses blocs de 256 octets : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %2.
+Adresses possibles pour ce type : %3.</source>
+        <translation>This memory type uses address bit %1 to choose its 256-byte blocks: it has no address pin there, so it cannot answer at address %2.
+Possible addresses for this type: %3.</translation>
+    </message>
+    <message>
+        <source>Ce type de mémoire se sert des bits d&apos;adresse %1 pour choisir ses blocs de 256 octets : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %2.
+Adresses possibles pour ce type : %3.</source>
+        <translation>This memory type uses address bits %1 to choose its 256-byte blocks: it has no address pins there, so it cannot answer at address %2.
+Possible addresses for this type: %3.</translation>
+    </message>
+    <message>
+        <source>Écriture refusée : le bus I2C %1 (« %2 ») est le bus SMBus de la carte mère, qui porte les EEPROM des barrettes de mémoire (SPD) ; y écrire peut rendre une barrette inutilisable.
+La lecture reste permise.</source>
+        <translation>Writing refused: the I2C bus %1 (&quot;%2&quot;) is the motherboard&apos;s SMBus, which carries the EEPROMs of the memory modules (SPD); writing there can make a module unusable.
+Reading stays allowed.</translation>
+    </message>
+    <message>
+        <source>Écriture refusée : le bus I2C %1%2 est celui d&apos;une prise d&apos;écran de la carte graphique (DDC) : à l&apos;adresse 0x50 se trouve l&apos;EEPROM de l&apos;écran branché (son EDID), et une image erronée peut le laisser sans image.
+La lecture reste permise.</source>
+        <translation>Writing refused: the I2C bus %1%2 is a graphics card&apos;s display connector (DDC): at address 0x50 sits the EEPROM of the monitor plugged there (its EDID), and a wrong image can leave it without a picture.
+Reading stays allowed.</translation>
+    </message>
+    <message>
+        <source>Écriture refusée : l&apos;adresse %1 du bus I2C %2 est tenue par le pilote « %3 » du noyau.</source>
+        <translation>Writing refused: address %1 of the I2C bus %2 is held by the kernel driver &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>
+Ce pilote donne accès à la mémoire par son fichier %1.
+La lecture reste permise.</source>
+        <translation>
+This driver gives access to the memory through its file %1.
+Reading stays allowed.</translation>
+    </message>
+    <message>
+        <source>
+C&apos;est l&apos;EEPROM SPD d&apos;une barrette de mémoire : la lecture reste permise.</source>
+        <translation>
+It is a memory module&apos;s SPD EEPROM: reading stays allowed.</translation>
+    </message>
+    <message>
+        <source>
+La lecture reste permise.</source>
+        <translation>
+Reading stays allowed.</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>L&apos;adaptateur du bus I2C %1 refuse ce transfert (%2 : %3).
+La commande a été arrêtée.</source>
+        <translation>The adapter of the I2C bus %1 refuses this transfer (%2: %3).
+The command was stopped.</translation>
+    </message>
+    <message>
+        <source>Le bus I2C %1 a cessé de répondre : %2.
+La commande a été arrêtée. Vérifiez que l&apos;adaptateur est toujours branché, puis recommencez.</source>
+        <translation>The I2C bus %1 stopped answering: %2.
+The command was stopped. Check that the adapter is still plugged in, then try again.</translation>
+    </message>
+</context>
+<context>
     <name>SchemaCablage</name>
     <message>
         <source>Port // du PC :</source>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's device and port commands. Each runs the window-free
-// command on the window's bus (the adapter on its port, or an I2C bus of the
-// kernel) with the window's screen, then does what only the window can: mark
-// the menu item of the port chosen.
+// The main window's device and port commands. Each runs the window's
+// conduct of the command (textes/fenetre_peripherique.h: the engine's command,
+// then its words on the window's screen) on the window's bus (the adapter on
+// its port, or an I2C bus of the kernel), then does what only the window can:
+// keep a copy of a good read, mark the menu item of the port chosen.
 #include <QDialog>
 
 #include "app/fenetre_principale.h"
@@ -10,14 +11,16 @@
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
+#include "textes/fenetre_peripherique.h"
 #include "textes/surete.h"
 
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    const bool lue = bus_ != nullptr ? valdorne::LectureMemoire(etat_, *bus_, Rapport())
-                                     : valdorne::LectureMemoire(etat_, port_, Rapport());
-    if (lue) {
+    const ResultatLecture r = bus_ != nullptr
+                                  ? textes::fenetre::LectureMemoire(etat_, *bus_, Rapport())
+                                  : textes::fenetre::LectureMemoire(etat_, port_, Rapport());
+    if (r.Lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
         // line says a folder refused and what the pruning removed.
@@ -32,40 +35,33 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
-    if (cible == CibleProgrammation::Memoire) {
-        // The whole memory, as ProgrammerMemoire does it; once in the chip,
-        // the buffer's changes are no longer at risk.
-        const Plage tout{0, etat_.TailleMemoire};
-        const BilanPlages bilan =
-            bus_ != nullptr ? ProgrammerPlagesMemoire(etat_, *bus_, Rapport(), {&tout, 1})
-                            : ProgrammerPlagesMemoire(etat_, port_, Rapport(), {&tout, 1});
-        if (bilan.Resultat == ResultatEcriture::Reussie) {
-            etat_.Buffer.MarquerReference();
-        }
-    } else if (bus_ != nullptr) {
-        valdorne::ProgrammerMemoire(etat_, *bus_, Rapport(), cible);
-    } else {
-        valdorne::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    const ResultatProgrammation r =
+        bus_ != nullptr ? textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
+                        : textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
+    if (cible == CibleProgrammation::Memoire && r.Bilan.Resultat == ResultatEcriture::Reussie) {
+        etat_.Buffer.MarquerReference();  // once in the chip, the changes are no longer at risk
     }
 }
 
 void FenetrePrincipale::Comparer() {
     if (bus_ != nullptr) {
-        valdorne::Comparer(etat_, *bus_, Rapport());
+        textes::fenetre::Comparer(etat_, *bus_, Rapport());
     } else {
-        valdorne::Comparer(etat_, port_, Rapport());
+        textes::fenetre::Comparer(etat_, port_, Rapport());
     }
 }
 
 void FenetrePrincipale::LPTactif(int numero) {
     MarquerPort(numero);
-    valdorne::LPTactif(numero, etat_, Rapport());
+    valdorne::LPTactif(numero, etat_);
+    Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::AutodetectionClick() {
     // The item is marked once the box has been closed, as the command returns.
     // The probes keep to the selected chip's timing, which may be in the socket.
-    MarquerPort(valdorne::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
+    MarquerPort(
+        textes::fenetre::AutodetectionClick(port_, etat_, Rapport(), MemoireChoisie(etat_).Temps));
 }
 
 void FenetrePrincipale::TestduportparalleleClick() {

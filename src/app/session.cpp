@@ -84,8 +84,8 @@ class SansPortParallele : public InterfacePort {
   public:
     std::uint8_t LirePort(std::uint16_t) override { return 0xFF; }
     void EcrirePort(std::uint16_t, std::uint8_t) override {}
-    std::string ProblemeAcces(std::uint16_t) override {
-        return "Le programme travaille sur un bus I2C : aucun port parallèle n'est utilisé.";
+    ProblemePort ProblemeAcces(std::uint16_t) override {
+        return {.Cause = CauseProbleme::PortInutilise};
     }
     bool PortPresent(std::uint16_t) override { return false; }
 };

@@ -62,17 +62,17 @@ using ArgumentCommande = std::variant<std::monostate, CibleProgrammation, Comman
                                       IndexType, ChoixModeEcriture, NumeroLPT>;
 
 struct Commande {
-    std::string_view NomObjet;   // objectName of the menu item ("N1" for a separator)
-    std::string_view Libelle;    // empty for a separator
-    std::string_view Raccourci;  // portable key text ("Ctrl+F1"), empty when none
-    int Groupe;                  // radio group, 0 when the item is not a radio item
-    bool CocheeAuDepart;
-    Menu DansMenu;
-    std::string_view Controle;       // objectName of the control that runs it too, or empty
-    std::string_view TexteControle;  // that control's caption, or the row's item in the list
-    std::string_view BulleControle;  // that control's hint, or empty
-    Gestionnaire Action;
-    ArgumentCommande Argument;
+    std::string_view NomObjet{};   // objectName of the menu item ("N1" for a separator)
+    std::string_view Libelle{};    // empty for a separator
+    std::string_view Raccourci{};  // portable key text ("Ctrl+F1"), empty when none
+    int Groupe = 0;                // radio group, 0 when the item is not a radio item
+    bool CocheeAuDepart = false;
+    Menu DansMenu = Menu::Fichier;
+    std::string_view Controle{};       // objectName of the control that runs it too, or empty
+    std::string_view TexteControle{};  // that control's caption, or the row's item in the list
+    std::string_view BulleControle{};  // that control's hint, or empty
+    Gestionnaire Action = Gestionnaire::Aucun;
+    ArgumentCommande Argument{};
 
     bool Separateur() const { return Action == Gestionnaire::Aucun; }
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buffer/disposition_grille.h"
 
-#include <cstdio>
+#include "commun/hexa.h"
 
 #include "commun/traduisible.h"
 
@@ -55,10 +55,9 @@ std::string DispositionGrille::TexteEntete(int colonne) {
 }
 
 std::string DispositionGrille::TexteAdresse(int ligne, int chiffres) {
-    char texte[12];
     const int masque = chiffres > 4 ? 0xFFFFF : 0xFFFF;
-    std::snprintf(texte, sizeof texte, "%0*X", chiffres, ((ligne - 1) * OctetsParLigne) & masque);
-    return texte;
+    return Hexa(static_cast<unsigned>(((ligne - 1) * OctetsParLigne) & masque), chiffres,
+                PrefixeHexa::Aucun);
 }
 
 std::string DispositionGrille::TexteHexa(std::uint8_t octet) {
@@ -109,10 +108,7 @@ std::uint8_t DispositionGrille::ValeurHexa(std::string_view texteHexa) {
 }
 
 std::string DispositionGrille::LegendeAdresse(int index, int chiffres) {
-    char texte[12];
-    std::snprintf(texte, sizeof texte, "$%0*X", chiffres,
-                  index & (chiffres > 4 ? 0xFFFFF : 0xFFFF));
-    return texte;
+    return HexaDollar(static_cast<unsigned>(index & (chiffres > 4 ? 0xFFFFF : 0xFFFF)), chiffres);
 }
 
 std::string DispositionGrille::LegendeValeur(std::string_view texteHexa) {

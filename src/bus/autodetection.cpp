@@ -2,17 +2,14 @@
 #include "bus/autodetection.h"
 
 #include <array>
-#include <cstdio>
-#include <new>
-#include <string>
 
+#include "bus/lien_parallele.h"
 #include "bus/pilotage_adaptateur.h"
 
 namespace valdorne {
 
 namespace {
 constexpr std::array<std::uint16_t, 3> AdressesLPT{AdresseLPT1, AdresseLPT2, AdresseLPT3};
-constexpr const char* TitreErreur = "Autodétection du Port // :";
 }  // namespace
 
 std::uint16_t AdresseDuLPT(int numero) {
@@ -28,11 +25,10 @@ int NumeroDuLPT(std::uint16_t adresse) {
     return 0;
 }
 
-void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran) {
+void LPTactif(int numero, EtatProgramme& etat) {
     if (const std::uint16_t adresse = AdresseDuLPT(numero)) {
         etat.AdressePort = adresse;
     }
-    ecran.FocusGrille();
 }
 
 ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint16_t adresse,
@@ -54,14 +50,15 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
 Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, ClasseTemps classe) {
     const std::uint16_t sauvee = etat.AdressePort;
     std::array<ResultatSonde, 3> resultats;
-    std::array<std::string, 3> problemes;
+    std::array<ProblemePort, 3> problemes;
     PanneAcces pannes;  // the first port that failed
     // Each port is taken for its own probe and given back at once; one that
     // cannot be taken is not probed, and its reason waits for the verdict.
     for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
-        PriseDuPort prise(port, AdressesLPT[i]);
-        problemes[i] = prise.Probleme();
-        if (problemes[i].empty()) {
+        LienParallele lien(port, AdressesLPT[i]);
+        PriseDuBus prise(lien);
+        problemes[i] = prise.Probleme().Port;
+        if (prise.Tenue()) {
             resultats[i] = SondePresence(port, etat, AdressesLPT[i], classe);
             if (PanneAcces panne = port.Panne(AdressesLPT[i])) {
                 resultats[i] = {};  // lines read from a port that failed mean nothing
@@ -83,7 +80,7 @@ Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, Cl
         // On real ports "not connected" would mislead when a port exists but
         // cannot be opened, or when the machine has no port at all: say why.
         bool aucunPresent = true;
-        for (std::size_t i = 0; i < AdressesLPT.size() && d.Probleme.empty(); ++i) {
+        for (std::size_t i = 0; i < AdressesLPT.size() && !d.Probleme.Existe(); ++i) {
             if (port.PortPresent(AdressesLPT[i])) {
                 aucunPresent = false;
                 d.Probleme = problemes[i];
@@ -95,34 +92,6 @@ Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat, Cl
         d.Panne = std::move(pannes);
     }
     return d;
-}
-
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
-    const Autodetection d = DetecterProgrammateur(port, etat, classe);
-    const int trouve = d.Trouve;
-    if (trouve != 0) {
-        etat.AdressePort = AdresseDuLPT(trouve);
-    }
-
-    if (trouve == 0) {
-        std::string texte = d.Panne ? TextePanne(d.Panne, Langue::Francais) : d.Probleme;
-        if (texte.empty()) {
-            texte = "Erreur : le programmateur n'est pas connecté...";
-        }
-        ecran.Message(texte, TitreErreur, Icone::Aucune);
-    } else {
-        try {
-            char texte[128];
-            std::snprintf(texte, sizeof texte,
-                          "Le programmateur a été détecté sur LPT%d (à l'adresse $%03X)...", trouve,
-                          static_cast<unsigned>(etat.AdressePort));
-            ecran.Message(texte, "Adresse du port actif :", Icone::Aucune);
-        } catch (const std::bad_alloc&) {
-            // No room for the text: the port is chosen all the same.
-        }
-    }
-    ecran.FocusGrille();
-    return trouve;
 }
 
 }  // namespace valdorne

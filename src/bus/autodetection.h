@@ -4,12 +4,11 @@
 // by probing each port for the adapter's answer on pin 10.
 
 #include <cstdint>
-#include <string>
 
 #include "bus/panne_acces.h"
 #include "bus/port.h"
+#include "bus/problemes_port.h"
 #include "bus/temps_bus.h"
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
 
 namespace valdorne {
@@ -19,9 +18,9 @@ std::uint16_t AdresseDuLPT(int numero);
 // 0x378, 0x278, 0x3BC -> 1..3; 0 for anything else.
 int NumeroDuLPT(std::uint16_t adresse);
 
-// A menu item chosen (numero 1..3): AdressePort follows it and the grid gets
-// the focus. No port is touched. The window marks the item itself.
-void LPTactif(int numero, EtatProgramme& etat, Ecran& ecran);
+// A menu item chosen (numero 1..3): AdressePort follows it. No port is
+// touched. The window marks the item itself and gives the grid the focus.
+void LPTactif(int numero, EtatProgramme& etat);
 
 // SDA read back with SDA released (haut) and pulled low (bas).
 struct ResultatSonde {
@@ -39,11 +38,11 @@ ResultatSonde SondePresence(InterfacePort& port, EtatProgramme& etat, std::uint1
 // What the probes of LPT1 to LPT3 found: each port that can be taken is
 // probed, taken for its probe only; the last one answering wins (Trouve, 1 to
 // 3). When none answers (0), Probleme says why the first port that exists
-// could not be used, or LPT1 when none exists; empty when each could be.
+// could not be used, or LPT1 when none exists; no cause when each could be.
 // AdressePort is left as it was.
 struct Autodetection {
     int Trouve = 0;
-    std::string Probleme;
+    ProblemePort Probleme;
     // When none answers: the first port that failed during its probe (it was
     // taken, then stopped answering), which tells more than Probleme.
     PanneAcces Panne;
@@ -51,13 +50,5 @@ struct Autodetection {
 // The probes keep to the timing of `classe`, that of the chip the user selected.
 Autodetection DetecterProgrammateur(InterfacePort& port, EtatProgramme& etat,
                                     ClasseTemps classe = ClasseTemps::Rapide);
-
-// Probes as DetecterProgrammateur does. When none answers, the box says why the
-// first port that exists could not be used, if one could not.
-// Shows the result box, then gives the grid the focus. Returns the number of
-// the port found (1..3), whose menu item the window marks now that the box is
-// closed, or 0: nothing found, AdressePort and the menu stay as they were.
-int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran,
-                       ClasseTemps classe = ClasseTemps::Rapide);
 
 }  // namespace valdorne

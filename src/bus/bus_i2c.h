@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
 
 #include "bus/panne_acces.h"
 
@@ -47,18 +46,18 @@ class BusI2c {
   public:
     virtual ~BusI2c() = default;
 
-    // Takes the bus for a command and says why it cannot be used, in words a
-    // user can act on; empty when it can. Asking again retries a bus that could
-    // not be opened or that failed. Liberer gives it back once the command is
-    // over: one call for each ProblemeAcces (takings may nest).
-    virtual std::string ProblemeAcces() = 0;
+    // Takes the bus for a command and says why it cannot be used; no cause
+    // when it can. Asking again retries a bus that could not be opened or that
+    // failed. Liberer gives it back once the command is over: one call for each
+    // ProblemeAcces (takings may nest). PriseDuBus pairs the two.
+    virtual ProblemeBus ProblemeAcces() = 0;
     virtual void Liberer() {}
 
     // What stands against a command on this bus, once it is taken: the chip's
     // block bits (the control byte's bits that carry address bits, 0x0E for a
     // 2 KiB chip) may need address pins the bus's chip is wired to, and writes
-    // may be refused at the chip's addresses. Empty when nothing does.
-    virtual std::string RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
+    // may be refused at the chip's addresses. No cause when nothing does.
+    virtual ProblemeBus RefusCommande(std::uint8_t /*bitsBloc*/, bool /*ecriture*/) { return {}; }
 
     // Set once an access failed during the command (the device went away, the
     // adapter gave up): the transactions stop at the next byte, and the command
@@ -95,6 +94,33 @@ class BusI2c {
     // busy with its write cycle does not answer). False, and no traffic, once
     // a stop is asked.
     virtual bool Sonder(std::uint8_t controle) = 0;
+};
+
+// One command's (or one probe's) hold on a bus: taken when made, given back
+// when dropped or sooner with Rendre. A parallel port is held through its
+// adapter's bus (LienParallele).
+class PriseDuBus {
+  public:
+    explicit PriseDuBus(BusI2c& bus) : bus_(bus), probleme_(bus.ProblemeAcces()) {}
+    ~PriseDuBus() { Rendre(); }
+    PriseDuBus(const PriseDuBus&) = delete;
+    PriseDuBus& operator=(const PriseDuBus&) = delete;
+
+    // Why the bus could not be taken; no cause when it was.
+    const ProblemeBus& Probleme() const { return probleme_; }
+    bool Tenue() const { return !probleme_.Existe(); }
+
+    void Rendre() {
+        if (!rendu_) {
+            rendu_ = true;
+            bus_.Liberer();
+        }
+    }
+
+  private:
+    BusI2c& bus_;
+    ProblemeBus probleme_;
+    bool rendu_ = false;
 };
 
 }  // namespace valdorne

@@ -5,32 +5,16 @@
 #include <linux/i2c.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "bus/adaptateurs_i2c.h"
+#include "bus/adresse_i2c.h"
 #include "commun/interruption.h"
 
 namespace valdorne {
-
-namespace {
-
-std::string Hexa2(int valeur) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "0x%02X", valeur & 0xFF);
-    return texte;
-}
-
-// The chip select pins a block needs: bit 1 of the control byte is A0.
-int BrochesDesBlocs(std::uint8_t bitsBloc) {
-    return (bitsBloc >> 1) & 0x07;
-}
-
-}  // namespace
 
 int NumeroDuBusI2c(std::string_view chemin) {
     const std::string nom = std::filesystem::path(chemin).filename().string();
@@ -53,36 +37,13 @@ std::string CheminBusI2c(std::string_view nom) {
     return {};
 }
 
-bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
-    return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
+// Bit 1 of the control byte is A0.
+int BrochesDesBlocs(std::uint8_t bitsBloc) {
+    return (bitsBloc >> 1) & 0x07;
 }
 
-std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc, Langue langue) {
-    const int broches = BrochesDesBlocs(bitsBloc);
-    std::string bits;
-    std::string possibles;
-    for (int b = 0; b < 3; ++b) {
-        if (broches & (1 << b)) {
-            bits += (bits.empty() ? "A" : ", A") + std::to_string(b);
-        }
-    }
-    for (int a = AdressePuceParDefaut; a < AdressePuceParDefaut + 8; ++a) {
-        if ((a & broches) == 0) {
-            possibles += (possibles.empty() ? "" : ", ") + Hexa2(a);
-        }
-    }
-    const std::string adresse = Hexa2(adressePuce);
-    const bool un = std::has_single_bit(static_cast<unsigned>(broches));
-    if (langue == Langue::Anglais) {
-        return std::string("this memory type uses address ") + (un ? "bit " : "bits ") + bits +
-               " for its 256-byte blocks, so it cannot answer at " + adresse +
-               "; possible addresses for it: " + possibles;
-    }
-    return std::string("Ce type de mémoire se sert ") +
-           (un ? "du bit d'adresse " : "des bits d'adresse ") + bits +
-           " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse à cet "
-           "endroit, et ne peut donc pas répondre à l'adresse " +
-           adresse + ".\nAdresses possibles pour ce type : " + possibles + ".";
+bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
+    return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
 }
 
 BusNoyau::BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme)
@@ -92,20 +53,16 @@ BusNoyau::~BusNoyau() {
     Fermer();
 }
 
-std::string BusNoyau::T(std::string_view francais, std::string_view anglais) const {
-    return std::string(options_.Textes == Langue::Francais ? francais : anglais);
-}
-
 // Taking and giving back -------------------------------------------------------
 
-std::string BusNoyau::ProblemeAcces() {
+ProblemeBus BusNoyau::ProblemeAcces() {
     ++prises_;
     if (Pret()) {
         return {};
     }
     Fermer();  // a bus that failed is opened afresh: the bridge may be back
     panne_ = {};
-    return Ouvrir();
+    return {.Noyau = Ouvrir()};
 }
 
 void BusNoyau::Liberer() {
@@ -121,94 +78,62 @@ void BusNoyau::Fermer() {
     }
 }
 
-std::string BusNoyau::Ouvrir() {
-    const std::string& p = options_.Peripherique;
-    const int fd = systeme_.Ouvrir(p);
+ProblemeNoyau BusNoyau::Ouvrir() {
+    ProblemeNoyau probleme;
+    probleme.Peripherique = options_.Peripherique;
+    const int fd = systeme_.Ouvrir(options_.Peripherique);
     if (fd < 0) {
         switch (-fd) {
             case EACCES:
             case EPERM:
-                return T("Accès refusé au bus I2C " + p +
-                             ".\nAjoutez votre compte au groupe i2c : sudo usermod -aG i2c $USER\n"
-                             "puis fermez la session et reconnectez-vous.",
-                         "access to the I2C bus " + p +
-                             " denied: join group i2c (sudo usermod -aG i2c $USER), then log out "
-                             "and in again");
+                probleme.Cause = CauseNoyau::AccesRefuse;
+                return probleme;
             case ENOENT:
             case ENODEV:
             case ENXIO: {
-                const auto adaptateurs = options_.RacineSys.empty()
-                                             ? std::vector<AdaptateurI2c>{}
-                                             : AdaptateursI2c(options_.RacineSys);
-                const int numero = NumeroDuBusI2c(p);
+                auto adaptateurs = options_.RacineSys.empty() ? std::vector<AdaptateurI2c>{}
+                                                              : AdaptateursI2c(options_.RacineSys);
+                const int numero = NumeroDuBusI2c(options_.Peripherique);
                 const bool adaptateurSansPeripherique =
                     std::any_of(adaptateurs.begin(), adaptateurs.end(),
                                 [&](const AdaptateurI2c& a) { return a.Numero == numero; });
                 if (adaptateurSansPeripherique) {
-                    return T("Le bus I2C " + p +
-                                 " n'a pas de périphérique : le module i2c-dev n'est sans doute "
-                                 "pas chargé.\nChargez-le : sudo modprobe i2c-dev",
-                             "the I2C bus " + p +
-                                 " has no device node: the i2c-dev module is probably not "
-                                 "loaded (sudo modprobe i2c-dev)");
+                    probleme.Cause = CauseNoyau::SansModule;
+                } else if (!adaptateurs.empty()) {
+                    probleme.Cause = CauseNoyau::BusInexistant;
+                    probleme.Adaptateurs = std::move(adaptateurs);
+                } else {
+                    probleme.Cause = CauseNoyau::BusAbsent;
                 }
-                std::string liste;
-                for (const auto& a : adaptateurs) {
-                    liste += (liste.empty() ? "" : ", ") + ("/dev/i2c-" + std::to_string(a.Numero));
-                    if (!a.Nom.empty()) {
-                        liste += T(" (« " + a.Nom + " »)", " (" + a.Nom + ")");
-                    }
-                }
-                if (!liste.empty()) {
-                    return T("Le bus I2C " + p +
-                                 " n'existe pas.\nLes bus I2C de cette machine sont : " + liste +
-                                 ".",
-                             "there is no I2C bus " + p +
-                                 (adaptateurs.size() == 1 ? "; this machine has only "
-                                                          : "; this machine's are: ") +
-                                 liste);
-                }
-                return T("Le bus I2C " + p +
-                             " n'existe pas.\nBranchez l'adaptateur, ou chargez le module "
-                             "i2c-dev :\nsudo modprobe i2c-dev",
-                         "there is no I2C bus " + p +
-                             ": plug the adapter in, or load the i2c-dev module (sudo modprobe "
-                             "i2c-dev)");
+                return probleme;
             }
             default:
-                return T("Impossible d'ouvrir le bus I2C " + p + " : " + std::strerror(-fd) + ".",
-                         "cannot open the I2C bus " + p + ": " + std::strerror(-fd));
+                probleme.Cause = CauseNoyau::OuvertureImpossible;
+                probleme.Erreur = -fd;
+                return probleme;
         }
     }
 
     const int numero = systeme_.NumeroBusI2c(fd);
     if (numero < 0) {
         systeme_.Fermer(fd);
-        return T(p + " n'est pas un bus I2C : ce n'est pas un périphérique du module i2c-dev.",
-                 p + " is not an I2C bus (not a device of the i2c-dev module)");
+        probleme.Cause = CauseNoyau::PasUnBus;
+        return probleme;
     }
     const std::string nom =
         options_.RacineSys.empty() ? std::string() : NomAdaptateurI2c(options_.RacineSys, numero);
     unsigned long fonctions = 0;
     if (const int r = systeme_.Ioctl(fd, I2C_FUNCS, &fonctions); r < 0) {
         systeme_.Fermer(fd);
-        return T("Le bus I2C " + p + " ne dit pas ce que sait faire son adaptateur (I2C_FUNCS : " +
-                     std::strerror(-r) + ").",
-                 "the I2C bus " + p + " does not tell what its adapter can do (I2C_FUNCS: " +
-                     std::strerror(-r) + ")");
+        probleme.Cause = CauseNoyau::FonctionsInconnues;
+        probleme.Erreur = -r;
+        return probleme;
     }
     if ((fonctions & I2C_FUNC_I2C) == 0) {
         systeme_.Fermer(fd);
-        const std::string qui = nom.empty() ? "" : T(" (« " + nom + " »)", " (" + nom + ")");
-        return T("L'adaptateur du bus I2C " + p + qui +
-                     " ne fait que des transferts SMBus, pas de transactions I2C complètes : il ne "
-                     "peut ni lire ni programmer ces mémoires, qui demandent une écriture suivie "
-                     "de la lecture de nombreux octets sous un même START.\nBranchez la mémoire "
-                     "sur un adaptateur qui fait de l'I2C.",
-                 "the adapter of the I2C bus " + p + qui +
-                     " offers only SMBus transfers, not plain I2C (I2C_FUNC_I2C): it can neither "
-                     "read nor program these memories, which need a write then a read of many "
-                     "bytes under one START; use an adapter that does I2C");
+        probleme.Cause = CauseNoyau::SmbusSeul;
+        probleme.NomAdaptateur = nom;
+        return probleme;
     }
     descripteur_ = fd;
     numero_ = numero;
@@ -221,9 +146,11 @@ std::string BusNoyau::Ouvrir() {
 
 // What a command may do here -----------------------------------------------------
 
-std::string BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
+ProblemeBus BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
     if (!AdressePuceCompatible(options_.AdressePuce, bitsBloc)) {
-        return TexteAdressePuceIncompatible(options_.AdressePuce, bitsBloc, options_.Textes);
+        return {.Noyau = {.Cause = CauseNoyau::AdressePuceIncompatible,
+                          .AdressePuce = options_.AdressePuce,
+                          .BitsBloc = bitsBloc}};
     }
     if (!ecriture) {
         return {};
@@ -233,63 +160,41 @@ std::string BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
         if ((bloc & ~broches) != 0) {
             continue;
         }
-        const auto refus = RefusEcriture(Adresse7(static_cast<std::uint8_t>(0xA0 | (bloc << 1))));
-        if (!refus.empty()) {
-            return refus;
+        auto refus = RefusEcriture(Adresse7(static_cast<std::uint8_t>(0xA0 | (bloc << 1))));
+        if (refus.Existe()) {
+            return {.Noyau = std::move(refus)};
         }
     }
     return {};
 }
 
-std::string BusNoyau::RefusEcriture(std::uint16_t adresse) const {
+ProblemeNoyau BusNoyau::RefusEcriture(std::uint16_t adresse) const {
     if (options_.RacineSys.empty()) {
         return {};
     }
-    const std::string& p = options_.Peripherique;
+    ProblemeNoyau refus;
+    refus.Peripherique = options_.Peripherique;
+    refus.NomAdaptateur = nom_;
     if (hoteSmbus_) {
-        return T("Écriture refusée : le bus I2C " + p + " (« " + nom_ +
-                     " ») est le bus SMBus de la carte mère, qui porte les EEPROM des barrettes de "
-                     "mémoire (SPD) ; y écrire peut rendre une barrette inutilisable.\nLa lecture "
-                     "reste permise.",
-                 "writing refused: the I2C bus " + p + " (" + nom_ +
-                     ") is the PC's own SMBus host, where the memory modules' SPD EEPROMs sit, "
-                     "and a write there can make a module unusable; reading stays allowed");
+        refus.Cause = CauseNoyau::EcritureHoteSmbus;
+        return refus;
     }
     if (busAffichage_ && !options_.ForcerBusAffichage) {
-        const std::string qui = nom_.empty() ? "" : T(" (« " + nom_ + " »)", " (" + nom_ + ")");
-        return T("Écriture refusée : le bus I2C " + p + qui +
-                     " est celui d'une prise d'écran de la carte graphique (DDC) : à l'adresse "
-                     "0x50 se trouve l'EEPROM de l'écran branché (son EDID), et une image "
-                     "erronée peut le laisser sans image.\nLa lecture reste permise.",
-                 "writing refused: the I2C bus " + p + qui +
-                     " is a graphics card's display connector (DDC): at 0x50 sits the EEPROM of "
-                     "the monitor plugged there (its EDID), and a wrong image can leave it "
-                     "without a picture; give --force to write anyway; reading stays allowed");
+        refus.Cause = CauseNoyau::EcritureBusAffichage;
+        return refus;
     }
     const std::string pilote = PiloteLie(options_.RacineSys, numero_, adresse);
     if (pilote.empty() || (pilote == "at24" && options_.ForcerPiloteMemoire)) {
         return {};
     }
-    const std::string ici = Hexa2(adresse);
-    std::string fr = "Écriture refusée : l'adresse " + ici + " du bus I2C " + p +
-                     " est tenue par le pilote « " + pilote + " » du noyau.";
-    std::string en = "writing refused: address " + ici + " of the I2C bus " + p +
-                     " is held by the kernel driver " + pilote;
+    refus.Cause = CauseNoyau::EcriturePilote;
+    refus.Adresse = adresse;
+    refus.Pilote = pilote;
     if (pilote == "at24") {
-        const std::string fichier =
-            DossierClientI2c(options_.RacineSys, numero_, adresse) + "/eeprom";
-        fr += "\nCe pilote donne accès à la mémoire par son fichier " + fichier +
-              ".\nLa lecture reste permise.";
-        en += "; write through its file " + fichier +
-              ", or give --force to write past it; reading stays allowed";
-    } else if (EstPiloteSpd(pilote)) {
-        fr += "\nC'est l'EEPROM SPD d'une barrette de mémoire : la lecture reste permise.";
-        en += ", the SPD EEPROM of a memory module; reading stays allowed";
-    } else {
-        fr += "\nLa lecture reste permise.";
-        en += "; reading stays allowed";
+        refus.FichierPilote = DossierClientI2c(options_.RacineSys, numero_, adresse) + "/eeprom";
     }
-    return T(fr, en);
+    refus.PiloteSpd = EstPiloteSpd(pilote);
+    return refus;
 }
 
 // Transfers ------------------------------------------------------------------------
@@ -319,26 +224,15 @@ int BusNoyau::Transferer(i2c_msg* messages, int nombre) {
 }
 
 void BusNoyau::NoterPanne(int resultat, std::size_t longueur) {
-    const std::string& p = options_.Peripherique;
-    const std::string raison = std::strerror(-resultat);
+    panne_ = {options_.Peripherique, -resultat, {}};
+    panne_.Noyau.Peripherique = options_.Peripherique;
+    panne_.Noyau.Erreur = -resultat;
     if (EstLimiteAdaptateur(resultat)) {
-        const std::string n = std::to_string(longueur) + (longueur > 1 ? " octets" : " octet");
-        const std::string en = std::to_string(longueur) + (longueur > 1 ? " bytes" : " byte");
-        panne_ = {p, -resultat, {}};
-        panne_.Texte = T("L'adaptateur du bus I2C " + p + " refuse ce transfert (" + n + " : " +
-                             raison + ").\nLa commande a été arrêtée.",
-                         "the adapter of the I2C bus " + p + " refuses this transfer (" + en +
-                             ": " + raison + "); the command was stopped");
-        return;
+        panne_.Noyau.Cause = CauseNoyau::TransfertRefuse;
+        panne_.Noyau.Longueur = longueur;
+    } else {
+        panne_.Noyau.Cause = CauseNoyau::BusMuet;
     }
-    panne_ = {p, -resultat, {}};
-    panne_.Texte =
-        T("Le bus I2C " + p + " a cessé de répondre : " + raison +
-              ".\nLa commande a été arrêtée. Vérifiez que l'adaptateur est toujours branché, "
-              "puis recommencez.",
-          "the I2C bus " + p + " stopped answering: " + raison +
-              "; the command was stopped (check that the adapter is still plugged in, then "
-              "try again)");
 }
 
 bool BusNoyau::SondeBrute(std::uint8_t controle) {
@@ -405,7 +299,7 @@ ResultatTransaction BusNoyau::Ecrire(std::uint8_t controle, std::span<const std:
     }
     if (!donnees.empty()) {
         // The commands ask RefusCommande first; this keeps any other caller out too.
-        if (auto refus = RefusEcriture(Adresse7(controle)); !refus.empty()) {
+        if (auto refus = RefusEcriture(Adresse7(controle)); refus.Existe()) {
             panne_ = {options_.Peripherique, EACCES, std::move(refus)};
             return {EtapeI2c::Controle, 0};
         }
@@ -443,12 +337,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
                                    ? std::max<std::size_t>(static_cast<std::size_t>(suivi.Pas), 256)
                                    : LongueurMessageMaximale;
     // Where the read starts, for the block bits of a later part's control byte.
-    const int bitsMot = 8 * static_cast<int>(adresse.size());
-    int debut = 0;
-    for (const std::uint8_t octet : adresse) {
-        debut = (debut << 8) | octet;
-    }
-    debut |= ((controle >> 1) & 0x07) << bitsMot;
+    const int debut = OffsetDe(controle, adresse);
     std::size_t fait = 0;
     while (fait < lu.size()) {
         if (interruption::Demandee()) {
@@ -468,9 +357,9 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
         } else {
             // The chip's counter runs on across its blocks; the control byte
             // names the block it is in (bits 8-10, or 16-17 past 64 KiB).
-            const int ici = debut + static_cast<int>(fait);
-            lecture =
-                static_cast<std::uint8_t>((controle & 0xF1) | (((ici >> bitsMot) & 0x07) << 1));
+            const AdresseI2c ici =
+                DecouperAdresse(debut + static_cast<int>(fait), static_cast<int>(adresse.size()));
+            lecture = static_cast<std::uint8_t>((controle & 0xF1) | (ici.Controle & 0x0E));
         }
         m[nombre].addr = Adresse7(lecture);
         m[nombre].flags = I2C_M_RD;

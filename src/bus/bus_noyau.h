@@ -29,7 +29,6 @@
 
 #include "bus/appels_systeme.h"
 #include "bus/bus_i2c.h"
-#include "commun/langue.h"
 
 struct i2c_msg;
 
@@ -44,7 +43,6 @@ struct OptionsBusNoyau {
     int AdressePuce = AdressePuceParDefaut;  // 0x50..0x57
     bool ForcerPiloteMemoire = false;        // write past the generic EEPROM driver (at24)
     bool ForcerBusAffichage = false;         // write on a graphics card's display bus
-    Langue Textes = Langue::Francais;        // the window's, or the command line's
 };
 
 // "/dev/i2c-3" for "i2c-3" or "/dev/i2c-3" (or another device whose name
@@ -58,8 +56,9 @@ int NumeroDuBusI2c(std::string_view chemin);
 // address bits) cannot sit at adressePuce: its blocks need the address pins
 // that adressePuce wires high.
 bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
-// Why, in words for the user, with the addresses such a chip may have.
-std::string TexteAdressePuceIncompatible(int adressePuce, std::uint8_t bitsBloc, Langue langue);
+// The chip select pins (bit 0 = A0) the blocks of a chip with these block
+// bits need: the addresses wiring any of them high cannot hold it.
+int BrochesDesBlocs(std::uint8_t bitsBloc);
 
 class BusNoyau : public BusI2c {
   public:
@@ -76,10 +75,10 @@ class BusNoyau : public BusI2c {
 
     // Opens the device (once per taking that finds it closed or failed) and
     // checks with I2C_FUNCS that the adapter does plain I2C.
-    std::string ProblemeAcces() override;
+    ProblemeBus ProblemeAcces() override;
     // Closes the device once every taking is given back.
     void Liberer() override;
-    std::string RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
+    ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
     PanneAcces Panne() override { return panne_; }
 
     // The adapter powers the chip and the wiring sets pin 7: nothing to do.
@@ -95,7 +94,7 @@ class BusNoyau : public BusI2c {
     bool Sonder(std::uint8_t controle) override;
 
   private:
-    std::string Ouvrir();
+    ProblemeNoyau Ouvrir();
     void Fermer();
     bool Pret() const { return descripteur_ >= 0 && !panne_; }
     std::uint16_t Adresse7(std::uint8_t controle) const;
@@ -107,9 +106,8 @@ class BusNoyau : public BusI2c {
     bool SondeBrute(std::uint8_t controle);
     ResultatTransaction Diagnostiquer(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                       EtapeI2c sinon);
-    // Why a write at this 7-bit address is refused; empty when it is allowed.
-    std::string RefusEcriture(std::uint16_t adresse) const;
-    std::string T(std::string_view francais, std::string_view anglais) const;
+    // Why a write at this 7-bit address is refused; no cause when it is allowed.
+    ProblemeNoyau RefusEcriture(std::uint16_t adresse) const;
 
     OptionsBusNoyau options_;
     AppelsSysteme& systeme_;
@@ -121,7 +119,7 @@ class BusNoyau : public BusI2c {
     bool busAffichage_ = false;
     bool sondeVide_ = true;  // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
-    PanneAcces panne_;  // with the bus's own account, in its language
+    PanneAcces panne_;  // with the bus's own account
 };
 
 }  // namespace valdorne

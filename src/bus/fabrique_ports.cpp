@@ -8,13 +8,12 @@ namespace valdorne {
 
 std::unique_ptr<InterfacePort> CreerPorts(const ChoixPorts& choix) {
     if (choix.Acces == AccesPorts::Direct) {
-        return std::make_unique<PortsDirects>(InstructionsReelles(), choix.Textes);
+        return std::make_unique<PortsDirects>(InstructionsReelles());
     }
     OptionsPpdev options;
     options.RacineProc = choix.RacineProc;
     options.RacineDev = choix.RacineDev;
     options.Peripheriques = choix.Peripheriques;
-    options.Textes = choix.Textes;
     return std::make_unique<PortsPpdev>(std::move(options));
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "bus/port.h"
-#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -27,7 +26,6 @@ struct ChoixPorts {
     std::array<std::string, 3> Peripheriques;
     std::string RacineProc = "/proc/sys/dev/parport";
     std::string RacineDev = "/dev";
-    Langue Textes = Langue::Francais;  // of the ports' explanations
 };
 
 // Never fails and opens nothing: real ports are opened at their first use.

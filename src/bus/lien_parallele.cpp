@@ -5,8 +5,8 @@
 
 namespace valdorne {
 
-std::string LienParallele::ProblemeAcces() {
-    return lien_.Port().ProblemeAcces(lien_.AdressePort());
+ProblemeBus LienParallele::ProblemeAcces() {
+    return {.Port = lien_.Port().ProblemeAcces(lien_.AdressePort())};
 }
 
 void LienParallele::Liberer() {

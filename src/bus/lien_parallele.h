@@ -23,7 +23,7 @@ class LienParallele : public BusI2c {
     // The timing of the commands that follow (bus/pilotage_adaptateur.h).
     void Regler(ClasseTemps classe, ReglageBus reglage) { lien_.Regler(classe, reglage); }
 
-    std::string ProblemeAcces() override;
+    ProblemeBus ProblemeAcces() override;
     void Liberer() override;
     PanneAcces Panne() override;
     void Alimenter() override;

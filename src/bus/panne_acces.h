@@ -5,22 +5,18 @@
 
 #include <string>
 
-#include "commun/langue.h"
+#include "bus/problemes_bus.h"
 
 namespace valdorne {
 
 struct PanneAcces {
     std::string Peripherique;  // what was being accessed, as the user knows it:
                                // "LPT1 (/dev/parport0)"
-    int Erreur = 0;            // the errno; 0 (and no Texte): no failure
-    // The bus's own account of it, in the wording the bus was made for; empty:
-    // the plain one of TextePanne.
-    std::string Texte;
+    int Erreur = 0;            // the errno; 0 (and no Noyau): no failure
+    // A kernel bus's own account of it; none: the plain port failure.
+    ProblemeNoyau Noyau;
 
-    explicit operator bool() const { return Erreur != 0 || !Texte.empty(); }
+    explicit operator bool() const { return Erreur != 0 || Noyau.Existe(); }
 };
-
-// The failure as the user is told it, in the window's words or the command line's.
-std::string TextePanne(const PanneAcces& panne, Langue langue);
 
 }  // namespace valdorne

@@ -2,9 +2,9 @@
 #include "bus/pilotage_adaptateur.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "bus/cablage.h"
+#include "bus/lien_parallele.h"
 
 namespace valdorne {
 
@@ -371,37 +371,10 @@ std::uint8_t PilotageAdaptateur::LireRapide(int acquitter) {
     return static_cast<std::uint8_t>(valeur);
 }
 
-// Description -------------------------------------------------------------------
-
-std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
-    const PilotageAdaptateur::Temps& t = lien.TempsBus();
-    if (t.TempsAccesNs == 0) {
-        return "bus: not powered up, access time unknown";
-    }
-    const PhasesBus& p = t.Phases;
-    const char* fin = lien.Reglage().Rapide ? "fast bus (--fast-bus), phases held to these"
-                      : t.Etire             ? "phases stretched to these"
-                      : DemandeEtirement(p) ? "stretching off: some phases are shorter"
-                                            : "the bus as counted meets them";
-    char lenteur[32] = "";
-    if (lien.Reglage().Lenteur > 1) {
-        std::snprintf(lenteur, sizeof lenteur, ", times %d (--slow)", lien.Reglage().Lenteur);
-    }
-    char texte[512];
-    std::snprintf(texte, sizeof texte,
-                  "bus: %lld ns per access (measured at power-up)\n"
-                  "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
-                  "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
-                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
-                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
-                  fin);
-    return texte;
-}
-
 void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse) {
-    const PriseDuPort prise(port, adresse);
-    if (prise.Probleme().empty()) {
+    LienParallele bus(port, adresse);
+    const PriseDuBus prise(bus);
+    if (prise.Tenue()) {
         PilotageAdaptateur(port, adresse).CouperProgrammateur();
     }
 }

@@ -122,9 +122,6 @@ class PilotageAdaptateur {
     std::uint8_t latch_ = 0;
 };
 
-// The measure, and the phases the class needs, in two lines for -v.
-std::string DecrireTempsBus(const PilotageAdaptateur& lien);
-
 // Powers the adapter down on a port taken for that alone (at start-up and at
 // exit); nothing when the port cannot be taken.
 void CouperSurPortPris(InterfacePort& port, std::uint16_t adresse);

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "bus/panne_acces.h"
 #include "commun/ports_paralleles.h"
@@ -20,9 +19,9 @@ class InterfacePort {
     virtual void EcrirePort(std::uint16_t port, std::uint8_t valeur) = 0;
 
     // Takes the port at this base address for a command or a probe, and says
-    // why it cannot be used, in words a user can act on; empty when it can.
-    // Asking again retries a port that could not be opened or that failed.
-    virtual std::string ProblemeAcces(std::uint16_t /*adresseBase*/) { return {}; }
+    // why it cannot be used; no cause when it can. Asking again retries a
+    // port that could not be opened or that failed.
+    virtual ProblemePort ProblemeAcces(std::uint16_t /*adresseBase*/) { return {}; }
 
     // Gives the port back once the command or the probe is over, so that a
     // printer on it is not kept waiting until the program ends: one call for
@@ -47,33 +46,6 @@ class InterfacePort {
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-};
-
-// One command's (or one probe's) hold on a port: taken when made, given back
-// when dropped or sooner with Rendre.
-class PriseDuPort {
-  public:
-    PriseDuPort(InterfacePort& port, std::uint16_t adresseBase)
-        : port_(port), base_(adresseBase), probleme_(port.ProblemeAcces(adresseBase)) {}
-    ~PriseDuPort() { Rendre(); }
-    PriseDuPort(const PriseDuPort&) = delete;
-    PriseDuPort& operator=(const PriseDuPort&) = delete;
-
-    // Why the port could not be taken; empty when it was.
-    const std::string& Probleme() const { return probleme_; }
-
-    void Rendre() {
-        if (!rendu_) {
-            rendu_ = true;
-            port_.Liberer(base_);
-        }
-    }
-
-  private:
-    InterfacePort& port_;
-    std::uint16_t base_;
-    std::string probleme_;
-    bool rendu_ = false;
 };
 
 }  // namespace valdorne

@@ -83,8 +83,8 @@ InstructionsPorts InstructionsReelles() {
     return r;
 }
 
-PortsDirects::PortsDirects(InstructionsPorts instructions, Langue textes)
-    : instructions_(std::move(instructions)), textes_(textes) {}
+PortsDirects::PortsDirects(InstructionsPorts instructions)
+    : instructions_(std::move(instructions)) {}
 
 bool PortsDirects::Autorise(std::size_t indice) {
     Etat& e = etats_[indice];
@@ -120,7 +120,7 @@ void PortsDirects::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     instructions_.Sortie(port, valeur);
 }
 
-std::string PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
+ProblemePort PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
     ProblemePort p;
     p.Base = adresseBase;
     std::size_t indice = Bases.size();
@@ -131,7 +131,7 @@ std::string PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
     }
     if (indice == Bases.size()) {
         p.Cause = CauseProbleme::AdresseNonPrevue;
-        return Expliquer(p, textes_);
+        return p;
     }
     if (Autorise(indice)) {
         return {};
@@ -156,7 +156,7 @@ std::string PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
     } else {
         p.Cause = CauseProbleme::DirectImpossible;
     }
-    return Expliquer(p, textes_);
+    return p;
 }
 
 }  // namespace valdorne

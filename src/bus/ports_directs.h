@@ -9,9 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "bus/explications_ports.h"
 #include "bus/port.h"
-#include "commun/langue.h"
+#include "bus/problemes_port.h"
 
 namespace valdorne {
 
@@ -39,21 +38,19 @@ InstructionsPorts InstructionsReelles();
 
 class PortsDirects : public InterfacePort {
   public:
-    explicit PortsDirects(InstructionsPorts instructions = InstructionsReelles(),
-                          Langue textes = Langue::Francais);
+    explicit PortsDirects(InstructionsPorts instructions = InstructionsReelles());
 
     // Only the three ports' registers are reached; every other address, and
     // every port the system refused, reads 0xFF and ignores writes.
     std::uint8_t LirePort(std::uint16_t port) override;
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
 
-    std::string ProblemeAcces(std::uint16_t adresseBase) override;
+    ProblemePort ProblemeAcces(std::uint16_t adresseBase) override;
 
   private:
     bool Autorise(std::size_t indice);
 
     InstructionsPorts instructions_;
-    Langue textes_;
     struct Etat {
         bool essaye = false;
         int erreur = 0;

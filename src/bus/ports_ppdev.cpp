@@ -300,7 +300,7 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
 }
 
-std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
+ProblemePort PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {
             Lpt& lpt = lpt_[i];
@@ -311,13 +311,13 @@ std::string PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
                 lpt.panne = {};
             }
             Ouvrir(static_cast<int>(i));
-            return Expliquer(lpt.probleme, options_.Textes);
+            return lpt.probleme;
         }
     }
     ProblemePort probleme;
     probleme.Cause = CauseProbleme::AdresseNonPrevue;
     probleme.Base = adresseBase;
-    return Expliquer(probleme, options_.Textes);
+    return probleme;
 }
 
 PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "bus/appels_systeme.h"
-#include "bus/explications_ports.h"
 #include "bus/port.h"
-#include "commun/langue.h"
+#include "bus/problemes_port.h"
 
 namespace valdorne {
 
@@ -28,7 +27,6 @@ struct OptionsPpdev {
     // Device of LPT1..LPT3 named by the user: a path, or a name under RacineDev
     // ("parport1"). Empty: chosen from what the kernel reports.
     std::array<std::string, 3> Peripheriques;
-    Langue Textes = Langue::Francais;  // of ProblemeAcces: the window's or the command line's
 };
 
 // The kernel's ports in its own order (by number); none when the tree is missing.
@@ -56,7 +54,7 @@ class PortsPpdev : public InterfacePort {
     // Opens the port if it is not open yet (a failed opening, or a port whose
     // access failed, is tried again here, never on a plain access) and says
     // what stands in the way.
-    std::string ProblemeAcces(std::uint16_t adresseBase) override;
+    ProblemePort ProblemeAcces(std::uint16_t adresseBase) override;
     // Once every taking is given back, releases the claim and closes the
     // device: the next command opens it afresh, checks first who holds it,
     // and claims it again.

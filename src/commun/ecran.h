@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the device and file commands may ask of the screen. The main window
-// implements it with widgets; the tests implement it with a recorder. The
-// grid is no business of theirs: it follows the buffer (commun/buffer_memoire.h).
-// Texts are UTF-8.
+// What the window's commands may ask of its screen, once the engine's command
+// has returned its result (the engine itself reports progress only, through
+// commun/progression.h). The main window implements it with widgets; the
+// tests implement it with a recorder. The grid is no business of theirs: it
+// follows the buffer (commun/buffer_memoire.h). Texts are UTF-8.
 
 #include <optional>
 #include <string>

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "bus/adresse_i2c.h"
 #include "bus/temps_bus.h"
 #include "commun/etat_programme.h"
 
@@ -36,20 +37,20 @@ inline constexpr int NombreTypesMemoire = 14;
 
 // clang-format off
 inline constexpr std::array<EntreeMemoire, NombreTypesMemoire> CatalogueMemoires{{
-    {"PCF8582",   256, 1,   4, false, Broche7::Haute, ClasseTemps::Standard},
-    {"24C00",      16, 1,   1, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C01",     128, 1,   4, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C02",     256, 1,   4, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C04",     512, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C08",    1024, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C16",    2048, 1,  16, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C32",    4096, 2,  32, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C64",    8192, 2,  32, false, Broche7::Masse, ClasseTemps::Rapide},
-    {"24C128",  16384, 2,  64, true,  Broche7::Masse, ClasseTemps::Rapide},
-    {"24C256",  32768, 2,  64, true,  Broche7::Masse, ClasseTemps::Rapide},
-    {"24C512",  65536, 2, 128, true,  Broche7::Masse, ClasseTemps::Rapide},
-    {"24CM01", 131072, 2, 256, true,  Broche7::Masse, ClasseTemps::Rapide},
-    {"24CM02", 262144, 2, 256, true,  Broche7::Masse, ClasseTemps::Rapide},
+    {.Type = "PCF8582", .Taille =   256, .OctetsAdresse = 1, .TaillePage =   4, .PageForcee = false, .Broche7AvantEcriture = Broche7::Haute, .Temps = ClasseTemps::Standard},
+    {.Type = "24C00",   .Taille =    16, .OctetsAdresse = 1, .TaillePage =   1, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C01",   .Taille =   128, .OctetsAdresse = 1, .TaillePage =   4, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C02",   .Taille =   256, .OctetsAdresse = 1, .TaillePage =   4, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C04",   .Taille =   512, .OctetsAdresse = 1, .TaillePage =  16, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C08",   .Taille =  1024, .OctetsAdresse = 1, .TaillePage =  16, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C16",   .Taille =  2048, .OctetsAdresse = 1, .TaillePage =  16, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C32",   .Taille =  4096, .OctetsAdresse = 2, .TaillePage =  32, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C64",   .Taille =  8192, .OctetsAdresse = 2, .TaillePage =  32, .PageForcee = false, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C128",  .Taille = 16384, .OctetsAdresse = 2, .TaillePage =  64, .PageForcee = true,  .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C256",  .Taille = 32768, .OctetsAdresse = 2, .TaillePage =  64, .PageForcee = true,  .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24C512",  .Taille = 65536, .OctetsAdresse = 2, .TaillePage = 128, .PageForcee = true,  .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24CM01",  .Taille = 131072, .OctetsAdresse = 2, .TaillePage = 256, .PageForcee = true, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
+    {.Type = "24CM02",  .Taille = 262144, .OctetsAdresse = 2, .TaillePage = 256, .PageForcee = true, .Broche7AvantEcriture = Broche7::Masse, .Temps = ClasseTemps::Rapide},
 }};
 // clang-format on
 
@@ -61,13 +62,17 @@ inline const EntreeMemoire& MemoireChoisie(const EtatProgramme& etat) {
     return CatalogueMemoires[static_cast<std::size_t>(etat.TypeMemoire)];
 }
 
+// An address of this type as the chip takes it (bus/adresse_i2c.h).
+constexpr AdresseI2c Adresser(const EntreeMemoire& entree, int adresse) {
+    return DecouperAdresse(adresse, entree.OctetsAdresse);
+}
+
 // Write control byte for an address: 1010 A2 A1 A0 0, where the address bits
 // above those of the address bytes take the place of A0, A1, A2 in turn: bits
 // 8 to 10 for the one-byte types, bits 16 and 17 for the two-byte types past
 // 64 KiB (zero for the others).
 constexpr std::uint8_t OctetControleEcriture(const EntreeMemoire& entree, int adresse) {
-    const int bitsMot = 8 * entree.OctetsAdresse;
-    return static_cast<std::uint8_t>(0xA0 | ((adresse >> (bitsMot - 1)) & 0x0E));
+    return Adresser(entree, adresse).Controle;
 }
 
 // The control byte's bits that carry address bits: 0x0E for a 2 KiB chip of

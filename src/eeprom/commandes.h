@@ -1,51 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The device commands of the main window: read, program, compare, and the
-// write-mode choice. Each runs to its end on the caller's thread, on the bus it
-// is given, and reports through the screen. Given a port instead, they drive
+// The device commands: read, program, compare, and the write-mode choice.
+// Each runs to its end on the caller's thread, on the bus it is given, in the
+// frame of eeprom/commande_peripherique.h, shows only its progress, and returns
+// what it did; the front ends put words on it. Given a port instead, they drive
 // the adapter on etat.AdressePort.
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "bus/bus_i2c.h"
 #include "bus/port.h"
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/progression.h"
+#include "eeprom/commande_peripherique.h"
 #include "eeprom/plages.h"
 
 namespace valdorne {
 
-// Whole memory into Buffer, published (one step to undo) once the adapter is
-// off; true says it was a good read, after which the buffer is what the chip
-// holds (not modified).
-bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
-bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+struct ResultatLecture : IssuePeripherique {
+    Plage Zone{};      // what was asked
+    bool Lue = false;  // its bytes came into the Buffer (even those before a Panne)
+};
 
-// Only the bytes of plage (inside the memory) into the same places of Buffer,
-// in one sequential read from its first address, with the read's frame and
-// box; the bar counts the range's bytes. Published as the whole read is; the
-// buffer's unsaved state is left to the caller.
-bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage);
-bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage);
+// The bytes of plage (inside the memory; the whole memory by default) into the
+// same places of Buffer, in one sequential read from its first address; the
+// progress counts the range's bytes. The bytes that came in are published (one
+// step to undo) once the adapter is off; after the whole memory, the buffer is
+// what the chip holds (not modified). PuceMuette: the Buffer is untouched.
+ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression);
+ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression,
+                            Plage plage);
+ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression);
+ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression,
+                            Plage plage);
 
 // Which control raised the programming command.
 enum class CibleProgrammation {
     OctetSelectionne,  // BoutonProgOctet, OptionProgramOctet
     Memoire,           // BoutonProgMem, OptionProgramMem
 };
-void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
-                       CibleProgrammation cible);
-void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                       CibleProgrammation cible);
 
-// The ranges of the Buffer into the memory (eeprom/plages.h), in the frame and
-// with the box of the whole-memory programming; the bar counts the bytes to
-// program. The whole memory as one range is "Programmer la Mémoire".
-BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
-                                    std::span<const Plage> plages);
-BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                                    std::span<const Plage> plages);
+struct ResultatProgrammation : IssuePeripherique {
+    // What was written, the write that failed or was cut short, and how
+    // (eeprom/plages.h). Bilan.Resultat is ControleRefuse when the frame
+    // stopped before any write.
+    BilanPlages Bilan{};
+};
+
+// The selected byte (one byte write whatever the mode and the type; a
+// selection outside the memory is HorsMemoire, with no port access), or the
+// whole memory as one range.
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                        Progression& progression, CibleProgrammation cible);
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                        Progression& progression, CibleProgrammation cible);
+
+// The ranges of the Buffer into the memory (eeprom/plages.h), in the frame of
+// the whole-memory programming; the progress counts the bytes to program.
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                              Progression& progression,
+                                              std::span<const Plage> plages);
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                              Progression& progression,
+                                              std::span<const Plage> plages);
 
 // Which write-mode item was clicked. Returns the new ModePage: the window
 // checks OptionModePageOui when it is true, OptionModePageNon otherwise.
@@ -55,8 +74,30 @@ enum class ChoixModeEcriture {
 };
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix);
 
-// Counts the bytes of the memory that differ from the Buffer; changes nothing.
-void Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
-void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
+// One byte of the memory that is not the Buffer's.
+struct Difference {
+    int Adresse = 0;
+    std::uint8_t Attendu = 0;  // the Buffer's
+    std::uint8_t Lu = 0;       // the memory's
+    friend bool operator==(const Difference&, const Difference&) = default;
+};
+
+struct ResultatComparaison : IssuePeripherique {
+    Plage Zone{};
+    std::vector<Difference> Differences{};  // every one, by address
+    std::vector<std::uint8_t> Lus{};        // the memory's bytes over Zone, once read
+
+    bool Identiques() const { return Reussie() && Differences.empty(); }
+};
+
+// The memory's bytes over plage (the whole memory by default) against the
+// Buffer's; changes nothing. PuceMuette: an addressing byte was refused, so
+// nothing came back but the released line, and nothing is compared.
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                    Progression& progression);
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                    Progression& progression, Plage plage);
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                    Progression& progression);
 
 }  // namespace valdorne

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <string>
+#include <new>
 
 #include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
@@ -9,36 +9,59 @@ namespace valdorne {
 
 using namespace peripherique;
 
-void Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
-    const int taille = etat.TailleMemoire;
-    CadreCommande cadre{"Comparaison Buffer / Mémoire :", "Comparaison en cours..."};
-    cadre.ZoneTemporaire = static_cast<std::size_t>(taille);  // the memory's copy
-    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
-        Conclusion fin{.StatutFin = "Comparaison terminée"};
-        // A refused address byte or 0xA1 means nothing will come back but the
-        // released line: that is a communication error, not a count of differences.
-        if (!LireDepuisZero(d.Bus, MemoireChoisie(etat), d.Zone, PasProgression(taille, 32),
-                            ecran)) {
-            fin.Texte = "Erreur de communication avec la mémoire...";
-            return fin;
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                    Progression& progression, Plage plage) {
+    ResultatComparaison r;
+    r.Zone = plage;
+    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
+        r.Cause = CauseEchec::HorsMemoire;
+        return r;
+    }
+    const int taille = plage.Longueur();
+    CadreCommande cadre{.MaximumProgression = taille};
+    cadre.Preparer = [&] {
+        try {
+            r.Lus.resize(static_cast<std::size_t>(taille));  // the memory's copy
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
         }
-        ecran.ProgressionPosition(taille);
-        const std::uint8_t* copie = d.Zone.data();
-        int differences = 0;
-        for (int i = 0; i < taille; ++i) {
-            differences += etat.Buffer[static_cast<std::size_t>(i)] != copie[i];
+    };
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            // A refused address byte or 0xA1 means nothing will come back but the
+            // released line: that is a communication error, not a count of differences.
+            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut, r.Lus, PasProgression(taille, 32),
+                            progression)) {
+                return CauseEchec::PuceMuette;
+            }
+            progression.Position(taille);
+            return CauseEchec::Aucune;
+        });
+    if (!r.Reussie()) {
+        r.Lus.clear();  // nothing came back, or nothing to trust
+        return r;
+    }
+    for (int i = 0; i < taille; ++i) {
+        const int a = plage.Debut + i;
+        const std::uint8_t attendu = etat.Buffer[static_cast<std::size_t>(a)];
+        const std::uint8_t lu = r.Lus[static_cast<std::size_t>(i)];
+        if (attendu != lu) {
+            r.Differences.push_back({a, attendu, lu});
         }
-        fin.Texte = differences == 0
-                        ? std::string("Aucune différence entre le buffer et l'EEPROM...")
-                        : std::to_string(differences) + " octet(s) différent(s) sur un total de " +
-                              std::to_string(taille) + " !";
-        return fin;
-    });
+    }
+    return r;
 }
 
-void Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                    Progression& progression) {
+    return ComparerMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+}
+
+ResultatComparaison ComparerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                    Progression& progression) {
     LienParallele lien = LienDuPort(port, etat);
-    Comparer(etat, lien, ecran);
+    return ComparerMemoire(etat, lien, progression);
 }
 
 }  // namespace valdorne

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/ecriture.h"
 
-#include <array>
 #include <span>
 
 #include "commun/interruption.h"
@@ -51,15 +50,9 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     bus.NiveauBroche7(memoire.Broche7AvantEcriture == Broche7::Haute);
 
-    // The high address byte first; the one-byte types carry bits 8 to 10 in
-    // the control byte instead.
-    const std::array<std::uint8_t, 2> octets{static_cast<std::uint8_t>((adresse >> 8) & 0xFF),
-                                             static_cast<std::uint8_t>(adresse & 0xFF)};
-    const auto mot =
-        std::span<const std::uint8_t>(octets).last(static_cast<std::size_t>(memoire.OctetsAdresse));
-    const ResultatTransaction t =
-        bus.Ecrire(OctetControleEcriture(memoire, adresse), mot,
-                   {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
+    const AdresseI2c a = Adresser(memoire, adresse);
+    const ResultatTransaction t = bus.Ecrire(
+        a.Controle, a.Mot(), {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
     const auto r = CodeDuRefus(t);
     if (r != ResultatEcriture::Reussie) {
         // A STOP after data bytes starts the chip's write cycle, even short.

@@ -17,10 +17,9 @@ constexpr int LongueurFenetre = 64;  // enough bytes that random content never m
 
 // START, 0xA0, two address bytes, repeated START, 0xA1, n bytes, STOP. A byte
 // refused midway was not taken, so the STOP that follows has nothing to write.
-bool LireDepuis(BusI2c& bus, std::uint8_t fort, std::uint8_t faible, std::uint8_t* destination,
-                int n) {
-    const std::uint8_t adresse[] = {fort, faible};
-    return bus.LireSequentiel(0xA0, adresse, {destination, static_cast<std::size_t>(n)}, {})
+bool LireDepuis(BusI2c& bus, int adresse, std::uint8_t* destination, int n) {
+    const AdresseI2c a = DecouperAdresse(adresse, 2);
+    return bus.LireSequentiel(a.Controle, a.Mot(), {destination, static_cast<std::size_t>(n)}, {})
         .Acquittee();
 }
 
@@ -54,8 +53,8 @@ bool Uniforme(const std::uint8_t* octets, int n) {
 // when the second matches neither width (the content changed between them).
 bool SonderLargeur(BusI2c& bus, std::uint8_t* sequence, int longueur, Identification& id) {
     std::array<std::uint8_t, LongueurFenetre> deux{};
-    if (!LireDepuis(bus, 0x00, 0x00, sequence, longueur) ||
-        !LireDepuis(bus, 0x00, 0x02, deux.data(), LongueurFenetre)) {
+    if (!LireDepuis(bus, 0x0000, sequence, longueur) ||
+        !LireDepuis(bus, 0x0002, deux.data(), LongueurFenetre)) {
         id.Raison = Indecision::LectureRefusee;
         return false;
     }
@@ -105,8 +104,7 @@ void TailleDeuxOctets(BusI2c& bus, Identification& id, const std::uint8_t* seque
     std::array<bool, Adresses.size()> miroir{};
     for (std::size_t i = 0; i < Adresses.size(); ++i) {
         std::array<std::uint8_t, LongueurFenetre> fenetre{};
-        if (!LireDepuis(bus, static_cast<std::uint8_t>(Adresses[i] >> 8), 0x00, fenetre.data(),
-                        LongueurFenetre)) {
+        if (!LireDepuis(bus, Adresses[i], fenetre.data(), LongueurFenetre)) {
             id.Raison = Indecision::LectureRefusee;
             return;
         }

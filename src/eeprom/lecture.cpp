@@ -7,58 +7,53 @@ namespace valdorne {
 
 using namespace peripherique;
 
-namespace {
-
-// One sequential read of plage into the same places of Buffer, in the read's
-// frame; the bar counts the range's bytes.
-bool Lire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage) {
+ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression,
+                            Plage plage) {
+    ResultatLecture r;
+    r.Zone = plage;
     if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
-        return false;
+        r.Cause = CauseEchec::HorsMemoire;
+        return r;
     }
-    bool lue = false;
-    CadreCommande cadre{"Attention, erreur de lecture !", "Lecture de la mémoire..."};
-    cadre.MaximumProgression = plage.Longueur();
-    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
-        // Every addressing byte, 0xA1 included, must be acknowledged before a
-        // single data byte is read: a chip that refuses 0xA1 sends nothing, and
-        // the released line would fill the Buffer with 0xFF.
-        const int taille = plage.Longueur();
-        if (!LireDepuis(d.Bus, MemoireChoisie(etat), plage.Debut,
-                        {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
-                        PasProgression(taille, 32), ecran)) {
-            return Conclusion{.Texte =
-                                  "Lecture impossible :\nVérifiez que l'insertion de la "
-                                  "mémoire est correcte.\n"};
-        }
-        ecran.ProgressionPosition(taille);
-        lue = true;
-        return Conclusion{.Lu = &etat.Buffer};
-    });
-    return lue;
-}
-
-}  // namespace
-
-bool LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
-    const bool lue = Lire(etat, bus, ecran, {0, etat.TailleMemoire});
-    if (lue) {
-        etat.Buffer.MarquerReference();
+    const CadreCommande cadre{.MaximumProgression = plage.Longueur()};
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            // Every addressing byte, 0xA1 included, must be acknowledged before a
+            // single data byte is read: a chip that refuses 0xA1 sends nothing, and
+            // the released line would fill the Buffer with 0xFF.
+            const int taille = plage.Longueur();
+            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut,
+                            {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
+                            PasProgression(taille, 32), progression)) {
+                return CauseEchec::PuceMuette;
+            }
+            progression.Position(taille);
+            r.Lue = true;
+            return CauseEchec::Aucune;
+        });
+    if (r.Lue && r.Cause != CauseEchec::Interrompue) {
+        etat.Buffer.Publier();  // once the adapter is off: the views follow
     }
-    return lue;
+    return r;
 }
 
-bool LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression) {
+    ResultatLecture r = LireMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+    if (r.Lue && r.Cause != CauseEchec::Interrompue) {
+        etat.Buffer.MarquerReference();  // the buffer is what the chip holds
+    }
+    return r;
+}
+
+ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression,
+                            Plage plage) {
     LienParallele lien = LienDuPort(port, etat);
-    return LectureMemoire(etat, lien, ecran);
+    return LireMemoire(etat, lien, progression, plage);
 }
 
-bool LecturePlage(EtatProgramme& etat, BusI2c& bus, Ecran& ecran, Plage plage) {
-    return Lire(etat, bus, ecran, plage);
-}
-
-bool LecturePlage(EtatProgramme& etat, InterfacePort& port, Ecran& ecran, Plage plage) {
+ResultatLecture LireMemoire(EtatProgramme& etat, InterfacePort& port, Progression& progression) {
     LienParallele lien = LienDuPort(port, etat);
-    return LecturePlage(etat, lien, ecran, plage);
+    return LireMemoire(etat, lien, progression);
 }
 
 }  // namespace valdorne

@@ -8,7 +8,7 @@
 namespace valdorne {
 
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
-                             Ecran& ecran) {
+                             Progression& progression) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     const bool parPages = etat.ModePage || memoire.PageForcee;
     const int p = parPages ? memoire.TaillePage : 1;
@@ -30,10 +30,8 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             if (bus.Arrete()) {  // the port failed: the frame says so
                 return bilan;
             }
-            if (parPages) {
-                ecran.ProgressionPosition(fait);
-            } else if (fait % pas == pas - 1) {
-                ecran.ProgressionPosition(fait);
+            if (parPages || fait % pas == pas - 1) {
+                progression.Position(fait);
             }
             // A byte write is a page write of one byte: the same transaction.
             bool entamee = false;
@@ -42,8 +40,14 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
                 // A write a stop caught before any data byte left the chip as it was.
                 if (bilan.Resultat != ResultatEcriture::Interrompue || entamee) {
                     bilan.AdresseEchec = a;
+                    bilan.EnCours = {a, a + n};
                 }
                 return bilan;
+            }
+            if (!bilan.Programmees.empty() && bilan.Programmees.back().Fin == a) {
+                bilan.Programmees.back().Fin = a + n;
+            } else {
+                bilan.Programmees.push_back({a, a + n});
             }
             bilan.OctetsProgrammes += n;
             ++bilan.Ecritures;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bus/bus_i2c.h"
-#include "commun/ecran.h"
 #include "commun/etat_programme.h"
+#include "commun/progression.h"
 #include "eeprom/ecriture.h"
 
 namespace valdorne {
@@ -32,6 +32,10 @@ struct BilanPlages {
     // the chip had taken data bytes (its page may then be left undefined by
     // the power-down); -1 when none.
     int AdresseEchec = -1;
+    // The addresses that write covered; empty when none.
+    Plage EnCours;
+    // What the writes that ended well covered, in order, adjacent writes joined.
+    std::vector<Plage> Programmees;
 };
 
 // The bytes of `plages` in the memory selected in etat, from etat.Buffer, by
@@ -39,12 +43,12 @@ struct BilanPlages {
 // otherwise. In page mode a range is cut at every multiple of TaillePage, so
 // that no write crosses a page of the chip: a partial page at either end is a
 // shorter page write. The ranges must be sorted, apart and inside the memory.
-// Stops at the first write that fails, and once a stop is asked. The bar counts the bytes to
+// Stops at the first write that fails, and once a stop is asked. The progress counts the bytes to
 // program: in page mode it shows, before each write, the bytes already programmed; byte by byte it
 // moves about 64 times per run. Over the whole memory both are the bar of the window's programming
 // command.
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
-                             Ecran& ecran);
+                             Progression& progression);
 
 // Where nouveau differs from ancien over the first `taille` bytes, by units of
 // `unite` bytes aligned on multiples of it (a page, or 1 for single bytes):

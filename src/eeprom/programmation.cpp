@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <string>
-#include <string_view>
-
 #include "bus/lien_parallele.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
@@ -14,74 +11,81 @@ using namespace peripherique;
 
 namespace {
 
-std::string_view TexteResultat(ResultatEcriture r) {
-    switch (r) {
+CauseEchec CauseDuBilan(const BilanPlages& bilan) {
+    switch (bilan.Resultat) {
         case ResultatEcriture::Reussie:
-            return "La programmation s'est correctement déroulée...";
-        case ResultatEcriture::ControleRefuse:
-            return "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
-                   "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
-                   "programmation, vérifiez que\nle type de mémoire sélectionné correspond bien "
-                   "à l'EEPROM\nprésente physiquement...";
+            return CauseEchec::Aucune;
+        case ResultatEcriture::Interrompue:
+            return CauseEchec::Interrompue;
         default:
-            // Also a selection outside the memory: nothing was written, so not a success.
-            return "Programmation interrompue : \nproblème de communication avec la mémoire "
-                   "EEPROM...";
+            return CauseEchec::EcritureEchouee;
     }
+}
+
+ResultatProgrammation Programmer(const EtatProgramme& etat, BusI2c& bus, Progression& progression,
+                                 int maximum, const std::function<BilanPlages(BusI2c&)>& ecrire) {
+    ResultatProgrammation r;
+    // Unless the body runs: the frame ends before it when the port is refused.
+    r.Bilan.Resultat = ResultatEcriture::ControleRefuse;
+    const CadreCommande cadre{.MaximumProgression = maximum, .Ecriture = true};
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            r.Bilan = ecrire(b);
+            return CauseDuBilan(r.Bilan);
+        });
+    return r;
 }
 
 }  // namespace
 
-BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
-                                    std::span<const Plage> plages) {
-    BilanPlages bilan;
-    // Unless the body runs: the frame ends before it when the port is refused.
-    bilan.Resultat = ResultatEcriture::ControleRefuse;
-    CadreCommande cadre{"Programmation de la mémoire :", "Programmation en cours"};
-    cadre.Ecriture = true;
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                              Progression& progression,
+                                              std::span<const Plage> plages) {
+    int octets = 0;
     for (const Plage& plage : plages) {
-        cadre.MaximumProgression += plage.Longueur();
+        octets += plage.Longueur();
     }
-    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
-        bilan = ProgrammerPlages(d.Bus, etat, plages, ecran);
-        return Conclusion{.BarrePleine = bilan.Resultat == ResultatEcriture::Reussie,
-                          .StatutFin = "Programmation terminée",
-                          .Texte = std::string(TexteResultat(bilan.Resultat))};
-    });
-    return bilan;
+    return Programmer(etat, bus, progression, octets,
+                      [&](BusI2c& b) { return ProgrammerPlages(b, etat, plages, progression); });
 }
 
-BilanPlages ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                                    std::span<const Plage> plages) {
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                              Progression& progression,
+                                              std::span<const Plage> plages) {
     LienParallele lien = LienDuPort(port, etat);
-    return ProgrammerPlagesMemoire(etat, lien, ecran, plages);
+    return ProgrammerPlagesMemoire(etat, lien, progression, plages);
 }
 
-void ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
-                       CibleProgrammation cible) {
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
+                                        Progression& progression, CibleProgrammation cible) {
     if (cible == CibleProgrammation::Memoire) {
         const Plage tout{0, etat.TailleMemoire};
-        ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
-        return;
+        return ProgrammerPlagesMemoire(etat, bus, progression, {&tout, 1});
     }
-    CadreCommande cadre{"Programmation d'un octet :", "Programmation en cours"};
-    cadre.Ecriture = true;
-    ExecuterCommande(bus, etat, ecran, cadre, [&](Deroulement& d) {
+    return Programmer(etat, bus, progression, 0, [&](BusI2c& b) {
         // One byte write whatever the mode and the type.
         const int i = etat.IndexSelection;
-        const auto r = i >= 0 && i < etat.TailleMemoire
-                           ? EcrireOctet(d.Bus, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                           : ResultatEcriture::HorsMemoire;
-        return Conclusion{.BarrePleine = r == ResultatEcriture::Reussie,
-                          .StatutFin = "Programmation terminée",
-                          .Texte = std::string(TexteResultat(r))};
+        BilanPlages bilan;
+        bilan.OctetsAProgrammer = 1;
+        bilan.Resultat = i >= 0 && i < etat.TailleMemoire
+                             ? EcrireOctet(b, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
+                             : ResultatEcriture::HorsMemoire;
+        if (bilan.Resultat == ResultatEcriture::Reussie) {
+            bilan.OctetsProgrammes = 1;
+            bilan.Ecritures = 1;
+            bilan.Programmees.push_back({i, i + 1});
+        } else if (bilan.Resultat != ResultatEcriture::HorsMemoire) {
+            bilan.AdresseEchec = i;
+            bilan.EnCours = {i, i + 1};
+        }
+        return bilan;
     });
 }
 
-void ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran,
-                       CibleProgrammation cible) {
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                        Progression& progression, CibleProgrammation cible) {
     LienParallele lien = LienDuPort(port, etat);
-    ProgrammerMemoire(etat, lien, ecran, cible);
+    return ProgrammerMemoire(etat, lien, progression, cible);
 }
 
 bool OptionModePageClick(EtatProgramme& etat, ChoixModeEcriture choix) {

@@ -20,7 +20,7 @@ class PortsCadences : public InterfacePort {
 
     std::uint8_t LirePort(std::uint16_t port) override;
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
-    std::string ProblemeAcces(std::uint16_t base) override { return ports_.ProblemeAcces(base); }
+    ProblemePort ProblemeAcces(std::uint16_t base) override { return ports_.ProblemeAcces(base); }
     bool PortPresent(std::uint16_t base) override { return ports_.PortPresent(base); }
     void Liberer(std::uint16_t base) override { ports_.Liberer(base); }
     PanneAcces Panne(std::uint16_t base) override { return ports_.Panne(base); }

@@ -15,6 +15,7 @@
 #include "simulation/ports_simules.h"
 #include "support/ecran_enregistreur.h"
 #include "support/noyau_factice.h"
+#include "textes/fenetre_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -31,11 +32,8 @@ TEST(LPTactif, ChaqueItemChoisitSonAdresseSansToucherAucunPort) {
          std::vector<std::pair<int, std::uint16_t>>{{1, 0x378}, {2, 0x278}, {3, 0x3BC}}) {
         EtatProgramme etat;
         etat.AdressePort = numero == 1 ? 0x3BC : 0x378;
-        EcranEnregistreur ecran;
-        LPTactif(numero, etat, ecran);
+        LPTactif(numero, etat);
         EXPECT_EQ(etat.AdressePort, adresse) << numero;
-        ASSERT_EQ(ecran.evenements.size(), 1u);
-        EXPECT_EQ(ecran.evenements[0].sorte, Evenement::Sorte::FocusGrille);
         EXPECT_EQ(NumeroDuLPT(adresse), numero);
     }
     EXPECT_EQ(NumeroDuLPT(0x379), 0);
@@ -87,7 +85,7 @@ struct Detection {
                 registresALaBoite.push_back(ports.Donnees(b));
             }
         };
-        trouve = AutodetectionClick(ports, etat, ecran);
+        trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
     }
 };
 
@@ -207,45 +205,61 @@ TEST(Autodetection, DesBrochesBloqueesFontEchouerLaSondeChacuneASaFacon) {
 // Simulated ports that tell, per base address, what a real backend would.
 class PortsAvecProblemes : public PortsSimules {
   public:
-    std::map<std::uint16_t, std::string> problemes;
+    std::map<std::uint16_t, ProblemePort> problemes;
     std::map<std::uint16_t, bool> absents;
 
-    std::string ProblemeAcces(std::uint16_t base) override {
+    ProblemePort ProblemeAcces(std::uint16_t base) override {
         auto it = problemes.find(base);
-        return it == problemes.end() ? std::string() : it->second;
+        return it == problemes.end() ? ProblemePort{} : it->second;
     }
     bool PortPresent(std::uint16_t base) override { return !absents[base]; }
 };
 
+ProblemePort Probleme(CauseProbleme cause, int lpt) {
+    ProblemePort p;
+    p.Cause = cause;
+    p.Lpt = lpt;
+    return p;
+}
+
 TEST(Autodetection, DitPourquoiUnPortReelNAPasPuServir) {
+    using C = CauseProbleme;
     struct Cas {
         const char* nom;
-        std::map<std::uint16_t, std::string> problemes;
+        std::map<std::uint16_t, ProblemePort> problemes;
         std::map<std::uint16_t, bool> absents;
         std::uint16_t adaptateur;  // 0: none
-        std::string attendu;
+        int trouve;
+        C cause;  // of the problem the result names
+        int lpt;  // the port it names
     };
     const std::vector<Cas> cas = {
         {"the only port is refused, the missing ones come first",
-         {{0x378, "LPT1 missing"}, {0x278, "LPT2 missing"}, {0x3BC, "LPT3 refused"}},
+         {{0x378, Probleme(C::PortInexistant, 1)},
+          {0x278, Probleme(C::PortInexistant, 2)},
+          {0x3BC, Probleme(C::AccesRefuse, 3)}},
          {{0x378, true}, {0x278, true}},
          0,
-         "LPT3 refused"},
+         0,
+         C::AccesRefuse,
+         3},
         {"no port on the machine",
-         {{0x378, "no port at all"}, {0x278, "no port at all"}, {0x3BC, "no port at all"}},
+         {{0x378, Probleme(C::AucunPortMachine, 1)},
+          {0x278, Probleme(C::AucunPortMachine, 2)},
+          {0x3BC, Probleme(C::AucunPortMachine, 3)}},
          {{0x378, true}, {0x278, true}, {0x3BC, true}},
          0,
-         "no port at all"},
+         0,
+         C::AucunPortMachine,
+         1},
         {"a usable port without the adapter",
-         {{0x278, "LPT2 missing"}, {0x3BC, "LPT3 missing"}},
+         {{0x278, Probleme(C::PortInexistant, 2)}, {0x3BC, Probleme(C::PortInexistant, 3)}},
          {{0x278, true}, {0x3BC, true}},
          0,
-         TexteErreur},
-        {"found elsewhere",
-         {{0x278, "LPT2 refused"}},
-         {},
-         0x3BC,
-         "Le programmateur a été détecté sur LPT3 (à l'adresse $3BC)..."},
+         0,
+         C::Aucune,
+         0},
+        {"found elsewhere", {{0x278, Probleme(C::AccesRefuse, 2)}}, {}, 0x3BC, 3, C::Aucune, 0},
     };
     for (const Cas& c : cas) {
         PortsAvecProblemes ports;
@@ -255,11 +269,11 @@ TEST(Autodetection, DitPourquoiUnPortReelNAPasPuServir) {
             ports.BrancherAdaptateur(c.adaptateur);
         }
         EtatProgramme etat;
-        EcranEnregistreur ecran;
-        AutodetectionClick(ports, etat, ecran);
-        const auto messages = ecran.Messages();
-        ASSERT_EQ(messages.size(), 1u) << c.nom;
-        EXPECT_EQ(messages[0].texte, c.attendu) << c.nom;
+        const Autodetection d = DetecterProgrammateur(ports, etat);
+        EXPECT_EQ(d.Trouve, c.trouve) << c.nom;
+        EXPECT_EQ(d.Probleme.Cause, c.cause) << c.nom;
+        EXPECT_EQ(d.Probleme.Lpt, c.lpt) << c.nom;
+        EXPECT_FALSE(d.Panne) << c.nom;
     }
 }
 
@@ -280,7 +294,7 @@ TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
         PortsPpdev ports(test::OptionsFactices(arbre), noyau);
         EtatProgramme etat;
         EcranEnregistreur ecran;
-        const int trouve = AutodetectionClick(ports, etat, ecran);
+        const int trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
         const auto messages = ecran.Messages();
         ASSERT_EQ(messages.size(), 1u);
         if (adaptateur) {
@@ -312,7 +326,7 @@ TEST(Autodetection, UnPortQuiLacheEstNommeQuandRienNeRepond) {
     PortsPpdev ports(test::OptionsFactices(arbre), noyau);
     EtatProgramme etat;
     EcranEnregistreur ecran;
-    EXPECT_EQ(AutodetectionClick(ports, etat, ecran), 0);
+    EXPECT_EQ(textes::fenetre::AutodetectionClick(ports, etat, ecran), 0);
     const auto messages = ecran.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("LPT2"));

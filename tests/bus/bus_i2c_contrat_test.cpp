@@ -70,7 +70,7 @@ class ContratBus : public ::testing::TestWithParam<Implementation> {
         m.Puce = *type ? TrouverModeleEeprom(type) : nullptr;
         m.Pannes = pannes;
         BancBus b = GetParam().monter(m);
-        EXPECT_EQ(b.bus->ProblemeAcces(), "");
+        EXPECT_FALSE(b.bus->ProblemeAcces().Existe());
         b.bus->Alimenter();
         b.bus->NiveauBroche7(false);  // a 24Cxx writes only while its pin 7 is low
         return b;

@@ -26,52 +26,75 @@ std::vector<std::uint8_t> Motif(std::size_t n) {
     return v;
 }
 
-void ContientTout(const std::string& texte, const std::vector<std::string>& morceaux) {
-    for (const auto& m : morceaux) {
-        EXPECT_NE(texte.find(m), std::string::npos) << "« " << m << " » missing from:\n" << texte;
+std::vector<int> Numeros(const std::vector<AdaptateurI2c>& adaptateurs) {
+    std::vector<int> n;
+    for (const auto& a : adaptateurs) {
+        n.push_back(a.Numero);
     }
+    return n;
 }
 
-TEST(BusNoyau, ExpliqueCeQuiEmpecheDOuvrirLeBus) {
+// What keeps the bus from opening, and the facts its words will name
+// (tests/textes/ports_test.cpp checks the words).
+TEST(BusNoyau, DitCeQuiEmpecheDOuvrirLeBus) {
     struct Cas {
         const char* nom;
         std::function<void(BancNoyau&)> monter;
-        std::vector<std::string> morceaux;
+        CauseNoyau cause;
+        std::string peripherique;
+        int erreur = 0;
+        std::vector<int> adaptateurs{};  // BusInexistant: the machine's buses
+        std::string nomAdaptateur{};
     };
     const std::vector<Cas> cas = {
-        {"permission denied",
-         [](BancNoyau& b) { b.noyau.erreurOuverture = EACCES; },
-         {"Accès refusé au bus I2C /dev/i2c-1", "groupe i2c", "sudo usermod -aG i2c $USER",
-          "reconnectez-vous"}},
+        {"permission denied", [](BancNoyau& b) { b.noyau.erreurOuverture = EACCES; },
+         CauseNoyau::AccesRefuse, "/dev/i2c-1"},
         {"an adapter without its device: i2c-dev not loaded",
          [](BancNoyau& b) {
              b.sys.Adaptateur(4, "USB-I2C bridge", false);
              b.options.Peripherique = "/dev/i2c-4";
          },
-         {"/dev/i2c-4", "i2c-dev", "sudo modprobe i2c-dev"}},
+         CauseNoyau::SansModule, "/dev/i2c-4"},
         {"no such bus: the machine's are listed",
          [](BancNoyau& b) {
              b.sys.Adaptateur(0, "SMBus I801 adapter at efa0");
              b.options.Peripherique = "/dev/i2c-9";
          },
-         {"/dev/i2c-9 n'existe pas", "/dev/i2c-0 (« SMBus I801 adapter at efa0 »)",
-          "/dev/i2c-1 (« USB-I2C bridge on bus 1 »)"}},
-        {"not an i2c-dev device",
-         [](BancNoyau& b) { b.noyau.pasUnBusI2c = true; },
-         {"/dev/i2c-1 n'est pas un bus I2C"}},
-        {"I2C_FUNCS refused",
-         [](BancNoyau& b) { b.noyau.erreurFonctions = ENOTTY; },
-         {"I2C_FUNCS", "ioctl"}},
+         CauseNoyau::BusInexistant,
+         "/dev/i2c-9",
+         0,
+         {0, 1}},
+        {"no such bus, and no sysfs to list them",
+         [](BancNoyau& b) {
+             b.options.RacineSys.clear();
+             b.options.Peripherique = "/dev/i2c-9";
+         },
+         CauseNoyau::BusAbsent, "/dev/i2c-9"},
+        {"another error of open()", [](BancNoyau& b) { b.noyau.erreurOuverture = EBUSY; },
+         CauseNoyau::OuvertureImpossible, "/dev/i2c-1", EBUSY},
+        {"not an i2c-dev device", [](BancNoyau& b) { b.noyau.pasUnBusI2c = true; },
+         CauseNoyau::PasUnBus, "/dev/i2c-1"},
+        {"I2C_FUNCS refused", [](BancNoyau& b) { b.noyau.erreurFonctions = ENOTTY; },
+         CauseNoyau::FonctionsInconnues, "/dev/i2c-1", ENOTTY},
         {"an adapter that does SMBus only",
          [](BancNoyau& b) { b.simulation->NoyauI2c()->adaptateur.Fonctions = I2C_FUNC_SMBUS_EMUL; },
-         {"(« USB-I2C bridge on bus 1 »)", "ne fait que des transferts SMBus",
-          "un adaptateur qui fait de l'I2C"}},
+         CauseNoyau::SmbusSeul,
+         "/dev/i2c-1",
+         0,
+         {},
+         "USB-I2C bridge on bus 1"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         BancNoyau b;
         c.monter(b);
-        ContientTout(b.Bus().ProblemeAcces(), c.morceaux);
+        const ProblemeBus p = b.Bus().ProblemeAcces();
+        EXPECT_FALSE(p.Port.Existe());
+        EXPECT_EQ(p.Noyau.Cause, c.cause);
+        EXPECT_EQ(p.Noyau.Peripherique, c.peripherique);
+        EXPECT_EQ(p.Noyau.Erreur, c.erreur);
+        EXPECT_EQ(Numeros(p.Noyau.Adaptateurs), c.adaptateurs);
+        EXPECT_EQ(p.Noyau.NomAdaptateur, c.nomAdaptateur);
         EXPECT_TRUE(b.noyau.transferts.empty());
         EXPECT_EQ(b.simulation->NoyauI2c()->Ouverts(), 0u) << "nothing left open";
         EXPECT_EQ(b.Bus().Ecrire(0xA0, std::vector<std::uint8_t>{0}, {}).Refus, EtapeI2c::Controle);
@@ -79,35 +102,11 @@ TEST(BusNoyau, ExpliqueCeQuiEmpecheDOuvrirLeBus) {
     }
 }
 
-TEST(BusNoyau, LesTextesDeLaLigneDeCommandeSontEnAnglais) {
-    BancNoyau b;
-    b.noyau.erreurOuverture = EACCES;
-    b.options.Textes = Langue::Anglais;
-    EXPECT_EQ(b.Bus().ProblemeAcces(),
-              "access to the I2C bus /dev/i2c-1 denied: join group i2c (sudo usermod -aG i2c "
-              "$USER), then log out and in again");
-
-    // The machine's buses, as many as there are.
-    BancNoyau un;
-    un.options.Textes = Langue::Anglais;
-    un.options.Peripherique = "/dev/i2c-9";
-    EXPECT_EQ(un.Bus().ProblemeAcces(),
-              "there is no I2C bus /dev/i2c-9; this machine has only /dev/i2c-1 (USB-I2C bridge "
-              "on bus 1)");
-    BancNoyau deux;
-    deux.options.Textes = Langue::Anglais;
-    deux.options.Peripherique = "/dev/i2c-9";
-    deux.sys.Adaptateur(0, "SMBus I801 adapter at efa0");
-    EXPECT_EQ(deux.Bus().ProblemeAcces(),
-              "there is no I2C bus /dev/i2c-9; this machine's are: /dev/i2c-0 (SMBus I801 adapter "
-              "at efa0), /dev/i2c-1 (USB-I2C bridge on bus 1)");
-}
-
 TEST(BusNoyau, OuvertPourLaPremierePriseFermeApresLaDerniere) {
     BancNoyau b;
     BusNoyau& bus = b.Bus();
-    EXPECT_EQ(bus.ProblemeAcces(), "");
-    EXPECT_EQ(bus.ProblemeAcces(), "");  // a command within a held bus
+    EXPECT_FALSE(bus.ProblemeAcces().Existe());
+    EXPECT_FALSE(bus.ProblemeAcces().Existe());  // a command within a held bus
     EXPECT_EQ(b.noyau.ouvertures, 1);
     EXPECT_EQ(bus.Numero(), 1);
     EXPECT_EQ(bus.NomAdaptateur(), "USB-I2C bridge on bus 1");
@@ -122,7 +121,7 @@ TEST(BusNoyau, OuvertPourLaPremierePriseFermeApresLaDerniere) {
 TEST(BusNoyau, UneEcritureEstUnMessageEtUneLectureUneEcriturePuisUneLecture) {
     BancNoyau b("24C64");
     BusNoyau& bus = b.Bus();
-    ASSERT_EQ(bus.ProblemeAcces(), "");
+    ASSERT_FALSE(bus.ProblemeAcces().Existe());
     const std::vector<std::uint8_t> adresse{0x01, 0x20}, donnees{9, 8, 7};
     ASSERT_TRUE(bus.Ecrire(0xA0, adresse, donnees).Acquittee());
     b.Puce()->pannes.PremiereSondeAcquittee = 1;  // done writing at once
@@ -172,7 +171,7 @@ TEST(BusNoyau, LaSondeEstUnMessageSansOctetOuLaLectureDUnOctet) {
         a.MessagesSansOctet = c.messagesVides;
         BancNoyau b("24C02", {}, a);
         BusNoyau& bus = b.Bus();
-        ASSERT_EQ(bus.ProblemeAcces(), "");
+        ASSERT_FALSE(bus.ProblemeAcces().Existe());
         b.Trace().Effacer();
         EXPECT_TRUE(bus.Sonder(0xA0));
         EXPECT_TRUE(bus.Sonder(0xA0));
@@ -198,7 +197,7 @@ TEST(BusNoyau, UneLongueLectureSeFaitEnPartiesQueLAdaptateurAccepte) {
         const auto contenu = Motif(b.Puce()->Contenu().size());
         b.Puce()->Contenu() = contenu;
         BusNoyau& bus = b.Bus();
-        ASSERT_EQ(bus.ProblemeAcces(), "");
+        ASSERT_FALSE(bus.ProblemeAcces().Existe());
 
         std::vector<std::uint8_t> lu(contenu.size());
         std::vector<int> avances;
@@ -253,7 +252,7 @@ TEST(BusNoyau, UnRefusEstDitASonEtapeQuelleQueSoitLErreurDuPilote) {
             AdaptateurI2cSimule a;
             a.ErreurRefus = erreur;
             BancNoyau b(c.type, c.pannes, a);
-            ASSERT_EQ(b.Bus().ProblemeAcces(), "");
+            ASSERT_FALSE(b.Bus().ProblemeAcces().Existe());
             const std::vector<std::uint8_t> adresse{0x00, 0x10}, donnees{1, 2, 3};
             const auto r = b.Bus().Ecrire(0xA0, adresse, donnees);
             EXPECT_EQ(r.Refus, c.etape);
@@ -275,7 +274,7 @@ TEST(BusNoyau, ChercherLOctetRefuseNEcritRienDansUnePuceAUnOctetDAdresse) {
         SCOPED_TRACE("errno " + std::to_string(erreur));
         BancNoyau b("24C02");
         const auto avant = b.Puce()->Contenu();
-        ASSERT_EQ(b.Bus().ProblemeAcces(), "");
+        ASSERT_FALSE(b.Bus().ProblemeAcces().Existe());
         b.noyau.erreurPanne = erreur;
         b.noyau.panneUnique = static_cast<long long>(b.noyau.transferts.size());
         std::vector<std::uint8_t> lu(16);
@@ -292,12 +291,13 @@ TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     BancNoyau b("24C16");
     b.noyau.panneDesLe = 1;  // the second transfer: the bridge was pulled out
     BusNoyau& bus = b.Bus();
-    ASSERT_EQ(bus.ProblemeAcces(), "");
+    ASSERT_FALSE(bus.ProblemeAcces().Existe());
     const std::vector<std::uint8_t> adresse{0x00};
     EXPECT_TRUE(bus.Ecrire(0xA0, adresse, {}).Acquittee());
     EXPECT_FALSE(bus.Sonder(0xA0));
-    ContientTout(bus.Panne().Texte, {"/dev/i2c-1 a cessé de répondre", "No such device",
-                                     "La commande a été arrêtée", "branché"});
+    EXPECT_EQ(bus.Panne().Noyau.Cause, CauseNoyau::BusMuet);
+    EXPECT_EQ(bus.Panne().Noyau.Peripherique, "/dev/i2c-1");
+    EXPECT_EQ(bus.Panne().Erreur, ENODEV);
     const auto transferts = b.noyau.transferts.size();
     std::vector<std::uint8_t> lu(4, 0x55);
     EXPECT_FALSE(bus.LireSequentiel(0xA0, adresse, lu, {}).Acquittee());
@@ -308,7 +308,7 @@ TEST(BusNoyau, UnBusQuiDisparaitArreteToutEtLeDit) {
     // Taken again, it is opened afresh: the bridge may be back.
     b.noyau.panneDesLe = -1;
     bus.Liberer();
-    EXPECT_EQ(bus.ProblemeAcces(), "");
+    EXPECT_FALSE(bus.ProblemeAcces().Existe());
     EXPECT_FALSE(bus.Panne());
     EXPECT_EQ(b.noyau.ouvertures, 2);
     EXPECT_EQ(b.noyau.fermetures, 1);
@@ -320,11 +320,11 @@ TEST(BusNoyau, UnAdaptateurQuiNePrendPasUnePageLeDit) {
     a.LongueurMaximale = 64;  // less than a 24C512's page and its two address bytes
     BancNoyau b("24C512", {}, a);
     BusNoyau& bus = b.Bus();
-    ASSERT_EQ(bus.ProblemeAcces(), "");
+    ASSERT_FALSE(bus.ProblemeAcces().Existe());
     const std::vector<std::uint8_t> adresse{0, 0}, page(128, 0x42);
     EXPECT_EQ(bus.Ecrire(0xA0, adresse, page).Refus, EtapeI2c::Controle);
-    ContientTout(bus.Panne().Texte,
-                 {"refuse ce transfert (130 octets", "La commande a été arrêtée"});
+    EXPECT_EQ(bus.Panne().Noyau.Cause, CauseNoyau::TransfertRefuse);
+    EXPECT_EQ(bus.Panne().Noyau.Longueur, 130u);
     EXPECT_EQ(b.Puce()->Stats().OctetsEcrits, 0);
 }
 
@@ -332,7 +332,7 @@ TEST(BusNoyau, UneLectureInterrompueNeChangeRienALaDestination) {
     BancNoyau b("24C512");
     b.noyau.panneDesLe = 3;  // within a long read, after three of its parts
     BusNoyau& bus = b.Bus();
-    ASSERT_EQ(bus.ProblemeAcces(), "");
+    ASSERT_FALSE(bus.ProblemeAcces().Existe());
     std::vector<std::uint8_t> lu(65536, 0x55);
     const std::vector<std::uint8_t> zero{0, 0};
     EXPECT_FALSE(bus.LireSequentiel(0xA0, zero, lu, {2048, [](int) {}}).Acquittee());
@@ -346,8 +346,8 @@ TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
     BancNoyau b("24C04", {}, {}, 0x52);
     ASSERT_EQ(b.Puce()->BrochesAdresse, 2);
     BusNoyau& bus = b.Bus();
-    ASSERT_EQ(bus.ProblemeAcces(), "");
-    EXPECT_EQ(bus.RefusCommande(0x02, true), "");
+    ASSERT_FALSE(bus.ProblemeAcces().Existe());
+    EXPECT_FALSE(bus.RefusCommande(0x02, true).Existe());
     const std::vector<std::uint8_t> adresse{0x34}, donnees{0x42};
     ASSERT_TRUE(bus.Ecrire(0xA2, adresse, donnees).Acquittee());  // address 0x134
     EXPECT_EQ(b.noyau.transferts.back()[0].adresse, 0x53);
@@ -370,28 +370,13 @@ TEST(BusNoyau, LAdresseDeLaPuceSuitSesBrochesEtSesBlocs) {
         EXPECT_EQ(AdressePuceCompatible(c.adresse, c.bitsBloc), c.possible) << c.adresse;
     }
     BancNoyau seize("24C16", {}, {}, 0x52);
-    ASSERT_EQ(seize.Bus().ProblemeAcces(), "");
-    ContientTout(seize.Bus().RefusCommande(0x0E, false),
-                 {"A0, A1, A2", "0x52", "Adresses possibles pour ce type : 0x50."});
-}
-
-// One block bit is said in the singular, in both languages.
-TEST(BusNoyau, LeRefusDUneAdresseNommeSesBitsAuBonNombre) {
-    struct Cas {
-        int adresse;
-        std::uint8_t bitsBloc;
-        Langue langue;
-        std::string attendu;
-    };
-    for (const Cas& c : {
-             Cas{0x51, 0x02, Langue::Anglais, "uses address bit A0 for its"},
-             Cas{0x51, 0x02, Langue::Francais, "se sert du bit d'adresse A0 pour"},
-             Cas{0x52, 0x06, Langue::Anglais, "uses address bits A0, A1 for its"},
-             Cas{0x52, 0x06, Langue::Francais, "se sert des bits d'adresse A0, A1 pour"},
-         }) {
-        const std::string texte = TexteAdressePuceIncompatible(c.adresse, c.bitsBloc, c.langue);
-        EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
-    }
+    ASSERT_FALSE(seize.Bus().ProblemeAcces().Existe());
+    const ProblemeNoyau refus = seize.Bus().RefusCommande(0x0E, false).Noyau;
+    EXPECT_EQ(refus.Cause, CauseNoyau::AdressePuceIncompatible);
+    EXPECT_EQ(refus.AdressePuce, 0x52);
+    EXPECT_EQ(refus.BitsBloc, 0x0E);
+    EXPECT_EQ(BrochesDesBlocs(0x0E), 0x07);
+    EXPECT_EQ(BrochesDesBlocs(0x02), 0x01);
 }
 
 TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
@@ -399,7 +384,11 @@ TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
         const char* nom;
         std::function<void(BancNoyau&)> monter;
         std::uint8_t bitsBloc;
-        std::vector<std::string> morceaux;  // empty: writing allowed
+        CauseNoyau cause;  // Aucune: writing allowed
+        int adresse = 0;   // EcriturePilote: the address held
+        std::string pilote{};
+        std::string fichier{};
+        bool spd = false;
     };
     const std::vector<Cas> cas = {
         {"a PC's SMBus host, even forced",
@@ -407,87 +396,77 @@ TEST(BusNoyau, NEcritNiSurLeSmbusDuPcNiSousUnPiloteDuNoyau) {
              b.sys.Adaptateur(1, "SMBus I801 adapter at efa0");
              b.options.ForcerPiloteMemoire = true;
          },
-         0x00,
-         {"(« SMBus I801 adapter at efa0 »)", "SPD", "inutilisable", "lecture reste permise"}},
-        {"an EEPROM driver on the chip",
-         [](BancNoyau& b) { b.sys.Client(1, 0x50, "at24"); },
-         0x00,
-         {"0x50", "« at24 »", "/bus/i2c/devices/1-0050/eeprom"}},
+         0x00, CauseNoyau::EcritureHoteSmbus},
+        {"an EEPROM driver on the chip", [](BancNoyau& b) { b.sys.Client(1, 0x50, "at24"); }, 0x00,
+         CauseNoyau::EcriturePilote, 0x50, "at24", "/bus/i2c/devices/1-0050/eeprom"},
         {"an EEPROM driver on another block of the chip",
-         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); },
-         0x0E,
-         {"0x57", "« at24 »"}},
+         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); }, 0x0E, CauseNoyau::EcriturePilote,
+         0x57, "at24", "/bus/i2c/devices/1-0057/eeprom"},
         {"the same driver past the chip's blocks",
-         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); },
-         0x02,
-         {}},
+         [](BancNoyau& b) { b.sys.Client(1, 0x57, "at24"); }, 0x02, CauseNoyau::Aucune},
         {"an EEPROM driver, forced",
          [](BancNoyau& b) {
              b.sys.Client(1, 0x50, "at24");
              b.options.ForcerPiloteMemoire = true;
          },
-         0x00,
-         {}},
+         0x00, CauseNoyau::Aucune},
         {"a memory module's SPD, even forced",
          [](BancNoyau& b) {
              b.sys.Client(1, 0x50, "ee1004");
              b.options.ForcerPiloteMemoire = true;
          },
-         0x00,
-         {"« ee1004 »", "barrette de mémoire"}},
+         0x00, CauseNoyau::EcriturePilote, 0x50, "ee1004", "", true},
         {"a chip the kernel knows, without a driver",
-         [](BancNoyau& b) { b.sys.Client(1, 0x50, ""); },
-         0x00,
-         {}},
+         [](BancNoyau& b) { b.sys.Client(1, 0x50, ""); }, 0x00, CauseNoyau::Aucune},
         // A graphics card's display connector: the monitor's EDID sits at 0x50.
         {"a display bus, by its name",
-         [](BancNoyau& b) { b.sys.Adaptateur(1, "NVIDIA i2c adapter 1 at 1:00.0"); },
-         0x00,
-         {"(« NVIDIA i2c adapter 1 at 1:00.0 »)", "prise d'écran", "EDID",
-          "lecture reste permise"}},
+         [](BancNoyau& b) { b.sys.Adaptateur(1, "NVIDIA i2c adapter 1 at 1:00.0"); }, 0x00,
+         CauseNoyau::EcritureBusAffichage},
         {"a display bus, by the display controller above it",
-         [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Pci, "0x030000"); },
-         0x00,
-         {"/dev/i2c-1", "prise d'écran", "EDID"}},
+         [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Pci, "0x030000"); }, 0x00,
+         CauseNoyau::EcritureBusAffichage},
         {"a display bus, forced",
          [](BancNoyau& b) {
              b.sys.Adaptateur(1, "i915 gmbus dpb");
              b.options.ForcerBusAffichage = true;
          },
-         0x00,
-         {}},
+         0x00, CauseNoyau::Aucune},
         {"a display bus is not forced by forcing past the EEPROM driver",
          [](BancNoyau& b) {
              b.sys.Adaptateur(1, "AMDGPU DM i2c hw bus 2");
              b.options.ForcerPiloteMemoire = true;
          },
-         0x00,
-         {"prise d'écran"}},
-        {"a USB-I2C bridge",
-         [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Usb); },
-         0x00,
-         {}},
+         0x00, CauseNoyau::EcritureBusAffichage},
+        {"a USB-I2C bridge", [](BancNoyau& b) { b.sys.Rattacher(1, ArbreSys::Parent::Usb); }, 0x00,
+         CauseNoyau::Aucune},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         BancNoyau b("24C16");
         c.monter(b);
         BusNoyau& bus = b.Bus();
-        ASSERT_EQ(bus.ProblemeAcces(), "");
-        EXPECT_EQ(bus.RefusCommande(c.bitsBloc, false), "") << "reading stays allowed";
-        const std::string refus = bus.RefusCommande(c.bitsBloc, true);
-        if (c.morceaux.empty()) {
-            EXPECT_EQ(refus, "");
+        ASSERT_FALSE(bus.ProblemeAcces().Existe());
+        EXPECT_FALSE(bus.RefusCommande(c.bitsBloc, false).Existe()) << "reading stays allowed";
+        const ProblemeNoyau refus = bus.RefusCommande(c.bitsBloc, true).Noyau;
+        EXPECT_EQ(refus.Cause, c.cause);
+        if (c.cause == CauseNoyau::Aucune) {
             continue;
         }
-        ContientTout(refus, c.morceaux);
+        EXPECT_EQ(refus.Peripherique, "/dev/i2c-1");
+        EXPECT_EQ(refus.NomAdaptateur, b.Bus().NomAdaptateur());
+        EXPECT_EQ(refus.Adresse, c.adresse);
+        EXPECT_EQ(refus.Pilote, c.pilote);
+        EXPECT_TRUE(refus.FichierPilote.ends_with(c.fichier)) << refus.FichierPilote;
+        EXPECT_EQ(refus.FichierPilote.empty(), c.fichier.empty());
+        EXPECT_EQ(refus.PiloteSpd, c.spd);
         // Asked all the same, the bus itself sends no data there.
         const std::vector<std::uint8_t> adresse{0x00}, donnee{0x42};
         b.noyau.transferts.clear();
         const std::uint8_t controle = c.bitsBloc == 0x0E ? 0xAE : 0xA0;
         EXPECT_EQ(bus.Ecrire(controle, adresse, donnee).Refus, EtapeI2c::Controle);
         EXPECT_TRUE(b.noyau.transferts.empty());
-        EXPECT_EQ(bus.Panne().Texte, refus);
+        EXPECT_EQ(bus.Panne().Noyau.Cause, c.cause);
+        EXPECT_EQ(bus.Panne().Noyau.Adresse, c.adresse);
     }
 }
 

@@ -24,7 +24,7 @@ TEST(CreerPorts, LesPortsReelsNOuvrentRienAvantUsage) {
     auto* ppdev = dynamic_cast<PortsPpdev*>(ports.get());
     ASSERT_NE(ppdev, nullptr);
     EXPECT_EQ(ppdev->Peripherique(0), "") << "not tried yet";
-    EXPECT_THAT(ports->ProblemeAcces(AdresseLPT1), ::testing::HasSubstr("sudo modprobe ppdev"));
+    EXPECT_EQ(ports->ProblemeAcces(AdresseLPT1).Cause, CauseProbleme::PpdevAbsent);
     EXPECT_EQ(ppdev->Peripherique(0), std::string(test::RacineDevFactice) + "/parport0");
     ports->ProblemeAcces(AdresseLPT3);
     EXPECT_EQ(ppdev->Peripherique(2), std::string(test::RacineDevFactice) + "/parport7");

@@ -83,7 +83,7 @@ TEST_P(ContratPort, LeVerrouDeDonneesSeRelitEtLeStatutEstABasePlusUn) {
         EXPECT_EQ(p.LirePort(0x278), v);
     }
     EXPECT_EQ(p.LirePort(0x279), 0x87);
-    EXPECT_EQ(p.ProblemeAcces(0x278), "");
+    EXPECT_FALSE(p.ProblemeAcces(0x278).Existe());
     EXPECT_TRUE(p.PortPresent(0x278));
 }
 
@@ -94,7 +94,7 @@ TEST_P(ContratPort, UnPortInutilisableLitFFEtIgnoreLesEcritures) {
     EXPECT_EQ(p.LirePort(0x278), 0xFF);
     EXPECT_EQ(p.LirePort(0x279), 0xFF);
     EXPECT_EQ(p.LirePort(0x27A), 0xFF);
-    EXPECT_EQ(!p.ProblemeAcces(0x278).empty(), banc->ExpliqueSesRefus());
+    EXPECT_EQ(p.ProblemeAcces(0x278).Existe(), banc->ExpliqueSesRefus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, ContratPort,

@@ -48,15 +48,17 @@ TEST(PortsDirects, AccesRefuseLitFFIgnoreLesEcrituresEtDitCeQuIlFaut) {
     EXPECT_EQ(machine.entreesSorties, 0);
     EXPECT_EQ(machine.demandes, std::vector<std::uint16_t>{0x278}) << "asked once, not per access";
 
-    const std::string texte = ports.ProblemeAcces(0x278);
-    EXPECT_THAT(texte, HasSubstr("LPT2 ($278)"));
-    EXPECT_THAT(texte, HasSubstr("root"));
-    EXPECT_THAT(texte, HasSubstr("CAP_SYS_RAWIO"));
-    EXPECT_THAT(texte, HasSubstr("ppdev"));
+    const ProblemePort p = ports.ProblemeAcces(0x278);
+    EXPECT_EQ(p.Cause, CauseProbleme::DirectRefuse);
+    EXPECT_EQ(p.Lpt, 2);
+    EXPECT_EQ(p.Base, 0x278);
     EXPECT_EQ(machine.demandes.size(), 2u) << "ProblemeAcces asks again";
 
     machine.erreur = EINVAL;
-    EXPECT_THAT(ports.ProblemeAcces(0x3BC), HasSubstr("LPT3 ($3BC) est impossible"));
+    const ProblemePort autre = ports.ProblemeAcces(0x3BC);
+    EXPECT_EQ(autre.Cause, CauseProbleme::DirectImpossible);
+    EXPECT_EQ(autre.Lpt, 3);
+    EXPECT_EQ(autre.Erreur, EINVAL);
 }
 
 // A refusal is explained by what the machine is: who runs the program, with
@@ -66,15 +68,15 @@ TEST(PortsDirects, UnRefusDitCeQuiEstVraiDeLaMachine) {
         int erreur;
         bool x86;
         EtatAccesDirect etat;
-        const char* francais;
+        CauseProbleme cause;
     };
     const Cas cas[] = {
-        {EPERM, true, {}, "il demande les droits root ou la capacité CAP_SYS_RAWIO"},
-        {EPERM, true, {true, false, ""}, "tourne en root, mais sans la capacité CAP_SYS_RAWIO"},
-        {EPERM, true, {true, true, ""}, "bien que le programme ait la capacité CAP_SYS_RAWIO"},
-        {EPERM, true, {false, false, "integrity"}, "le noyau est verrouillé (mode « integrity »"},
-        {ENOSYS, true, {true, true, ""}, "Ce noyau n'offre pas l'accès direct aux ports"},
-        {ENOSYS, false, {true, true, ""}, "n'existe pas sur ce processeur"},
+        {EPERM, true, {}, CauseProbleme::DirectRefuse},
+        {EPERM, true, {true, false, ""}, CauseProbleme::DirectSansCapacite},
+        {EPERM, true, {true, true, ""}, CauseProbleme::DirectRefuseNoyau},
+        {EPERM, true, {false, false, "integrity"}, CauseProbleme::DirectVerrouille},
+        {ENOSYS, true, {true, true, ""}, CauseProbleme::DirectSansNoyau},
+        {ENOSYS, false, {true, true, ""}, CauseProbleme::DirectSansProcesseur},
     };
     for (const Cas& c : cas) {
         InstructionsRefusees machine;
@@ -83,12 +85,10 @@ TEST(PortsDirects, UnRefusDitCeQuiEstVraiDeLaMachine) {
         instructions.ProcesseurX86 = c.x86;
         instructions.Etat = [e = c.etat] { return e; };
         PortsDirects ports(instructions);
-        const std::string texte = ports.ProblemeAcces(0x378);
-        EXPECT_THAT(texte, HasSubstr(c.francais));
-        EXPECT_THAT(texte, HasSubstr("ppdev"));
-        if (c.x86) {
-            EXPECT_THAT(texte, ::testing::Not(HasSubstr("processeur"))) << "x86 has port I/O";
-        }
+        const ProblemePort p = ports.ProblemeAcces(0x378);
+        EXPECT_EQ(p.Cause, c.cause);
+        EXPECT_EQ(p.Lpt, 1);
+        EXPECT_EQ(p.Verrouillage, c.etat.Verrouillage);
     }
 }
 
@@ -102,7 +102,9 @@ TEST(PortsDirects, SeulsLesTroisPortsSontDemandes) {
     }
     EXPECT_TRUE(machine.demandes.empty());
     EXPECT_EQ(machine.entreesSorties, 0);
-    EXPECT_THAT(ports.ProblemeAcces(0x300), HasSubstr("$300"));
+    const ProblemePort p = ports.ProblemeAcces(0x300);
+    EXPECT_EQ(p.Cause, CauseProbleme::AdresseNonPrevue);
+    EXPECT_EQ(p.Base, 0x300);
 }
 
 }  // namespace

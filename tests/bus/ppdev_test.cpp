@@ -102,7 +102,7 @@ TEST(PortsPpdev, OuvreAuPremierUsageReserveEtUtiliseLesRegistres) {
         EXPECT_EQ(ports.LirePort(0x27A), 0xFF);  // control register: never used
         ports.EcrirePort(0x279, 0x00);           // status is read-only
         ports.EcrirePort(0x27A, 0x00);
-        EXPECT_EQ(ports.ProblemeAcces(0x278), "");
+        EXPECT_FALSE(ports.ProblemeAcces(0x278).Existe());
         EXPECT_TRUE(ports.PortPresent(0x278));
         EXPECT_EQ(ports.Peripherique(1), Dev("parport1"));
 
@@ -119,12 +119,19 @@ TEST(PortsPpdev, OuvreAuPremierUsageReserveEtUtiliseLesRegistres) {
     EXPECT_TRUE(noyau.ouverts.empty());
 }
 
-TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
+int NumeroLpt(std::uint16_t base) {
+    return base == 0x378 ? 1 : base == 0x278 ? 2 : 3;
+}
+
+// Each obstacle found, with the facts its words will name (tests/textes/ports_test.cpp).
+TEST(PortsPpdev, TrouveChaqueObstacleEtSesFaits) {
     struct Cas {
         const char* nom;
         std::function<void(ArbreProc&, NoyauFactice&, OptionsPpdev&)> monter;
         std::uint16_t base;
-        std::vector<std::string> morceaux;
+        CauseProbleme cause;
+        std::string peripherique;  // the device named
+        std::string detail;        // the machine's ports, or who holds the port
         bool present;
         bool reclamation;  // PPCLAIM reached
     };
@@ -134,73 +141,47 @@ TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
     };
     const std::vector<Cas> cas = {
         {"no parallel port on the machine",
-         [](ArbreProc&, NoyauFactice&, OptionsPpdev& o) { o.RacineProc += "/absent"; },
-         0x378,
-         {"Aucun port parallèle n'a été trouvé sur cette machine",
-          "sudo modprobe parport_pc ppdev"},
-         false,
-         false},
+         [](ArbreProc&, NoyauFactice&, OptionsPpdev& o) { o.RacineProc += "/absent"; }, 0x378,
+         CauseProbleme::AucunPortMachine, "", "", false, false},
         {"no port for this LPT",
-         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) { legacy(a, n); },
-         0x278,
-         {"LPT2 ($278) n'existe pas sur cette machine", "autodétection"},
-         false,
-         false},
+         [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) { legacy(a, n); }, 0x278,
+         CauseProbleme::PortInexistant, "", "", false, false},
         {"ppdev not loaded: no device file",
-         [](ArbreProc& a, NoyauFactice&, OptionsPpdev&) { a.Port(0, 0x378); },
-         0x378,
-         {Dev("parport0"), "LPT1", "ppdev", "sudo modprobe ppdev"},
-         true,
-         false},
+         [](ArbreProc& a, NoyauFactice&, OptionsPpdev&) { a.Port(0, 0x378); }, 0x378,
+         CauseProbleme::PpdevAbsent, Dev("parport0"), "", true, false},
         {"permission denied",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              legacy(a, n);
              n.erreurOuverture[Dev("parport0")] = EACCES;
          },
-         0x378,
-         {"Accès refusé", "LPT1 (" + Dev("parport0") + ")", "groupe lp",
-          "sudo usermod -aG lp $USER", "reconnectez-vous"},
-         true,
-         false},
+         0x378, CauseProbleme::AccesRefuse, Dev("parport0"), "", true, false},
         {"claimed by the printer driver: never wait for it",
          [](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              a.Port(0, 0x378, "lp");
              n.Peripherique("parport0");
          },
-         0x378,
-         {"occupé par « lp »", "sudo rmmod lp", "fermez le programme"},
-         true,
-         false},
+         0x378, CauseProbleme::PortOccupePar, Dev("parport0"), "lp", true, false},
         {"held for itself by another driver",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev&) {
              legacy(a, n);
              n.erreurReclamation[Dev("parport0")] = ENXIO;
          },
-         0x378,
-         {"tenu par un autre pilote", "sudo rmmod lp"},
-         true,
-         true},
+         0x378, CauseProbleme::PortTenuParPilote, Dev("parport0"), "", true, true},
         {"explicit device the kernel does not list: a wrong name",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              a.Port(2, 0xD010);
              o.Peripheriques[0] = "parport7";
          },
-         0x378,
-         {Dev("parport7") + " (LPT1) n'existe pas.",
-          "cette machine sont : " + Dev("parport0") + ", " + Dev("parport2") + "."},
-         true,
-         false},
+         0x378, CauseProbleme::PeripheriqueInconnu, Dev("parport7"),
+         Dev("parport0") + ", " + Dev("parport2"), true, false},
         {"explicit device the kernel lists, without its device file",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              a.Port(1, 0xD010);
              o.Peripheriques[0] = "/nulle-part/dev/parport1";
          },
-         0x378,
-         {Dev("parport1"), "sudo modprobe ppdev"},
-         true,
-         false},
+         0x378, CauseProbleme::PpdevAbsent, Dev("parport1"), "", true, false},
         {"another name for a port held by lp: checked under its number, never claimed",
          [](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              a.Port(0, 0x378, "lp");
@@ -208,20 +189,14 @@ TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
              n.liens[Dev("imprimante")] = Dev("parport0");
              o.Peripheriques[0] = Dev("imprimante");
          },
-         0x378,
-         {"LPT1 (" + Dev("imprimante") + ") est occupé par « lp »", "sudo rmmod lp"},
-         true,
-         false},
+         0x378, CauseProbleme::PortOccupePar, Dev("imprimante"), "lp", true, false},
         {"a device that is not a parallel port",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
              n.Peripherique("zero");
              o.Peripheriques[0] = "zero";
          },
-         0x378,
-         {Dev("zero") + " (LPT1) n'est pas un port parallèle", "/dev/parportN"},
-         true,
-         false},
+         0x378, CauseProbleme::PasUnPort, Dev("zero"), "", true, false},
         {"explicit device with no port behind it",
          [&](ArbreProc& a, NoyauFactice& n, OptionsPpdev& o) {
              legacy(a, n);
@@ -229,10 +204,7 @@ TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
              n.erreurReclamation[Dev("parport5")] = ENXIO;
              o.Peripheriques[0] = "parport5";
          },
-         0x378,
-         {"Aucun port parallèle ne se trouve derrière " + Dev("parport5")},
-         true,
-         true},
+         0x378, CauseProbleme::AucunPortDerriere, Dev("parport5"), "", true, true},
     };
     for (const Cas& c : cas) {
         ArbreProc arbre;
@@ -246,10 +218,12 @@ TEST(PortsPpdev, ExpliqueChaqueObstacleEnMotsUtilesALUtilisateur) {
         EXPECT_EQ(ports.LirePort(c.base), 0xFF) << c.nom;
         EXPECT_EQ(ports.LirePort(static_cast<std::uint16_t>(c.base + 1)), 0xFF) << c.nom;
 
-        const std::string texte = ports.ProblemeAcces(c.base);
-        for (const auto& m : c.morceaux) {
-            EXPECT_THAT(texte, HasSubstr(m)) << c.nom;
-        }
+        const ProblemePort p = ports.ProblemeAcces(c.base);
+        EXPECT_EQ(p.Cause, c.cause) << c.nom;
+        EXPECT_EQ(p.Lpt, NumeroLpt(c.base)) << c.nom;
+        EXPECT_EQ(p.Base, c.base) << c.nom;
+        EXPECT_EQ(p.Peripherique, c.peripherique) << c.nom;
+        EXPECT_EQ(p.Ports + p.Occupant, c.detail) << c.nom;
         EXPECT_EQ(ports.PortPresent(c.base), c.present) << c.nom;
         EXPECT_EQ(noyau.Compte("claim") > 0, c.reclamation) << c.nom;
         EXPECT_EQ(noyau.Compte("wdata") + noyau.Compte("rdata") + noyau.Compte("rstatus") +
@@ -276,7 +250,7 @@ TEST(PortsPpdev, UnEchecEstEssayeUneFoisPuisSeulementSurDemande) {
 
     // The user fixed it (modprobe, rmmod lp) while the program ran.
     noyau.erreurOuverture.clear();
-    EXPECT_EQ(ports.ProblemeAcces(0x378), "");
+    EXPECT_FALSE(ports.ProblemeAcces(0x378).Existe());
     ports.EcrirePort(0x378, 0xF0);
     EXPECT_EQ(ports.LirePort(0x378), 0xF0);
     EXPECT_EQ(noyau.Compte("open"), 2);
@@ -291,8 +265,8 @@ TEST(PortsPpdev, PrisPourUneCommandeRenduASaFin) {
     noyau.Peripherique("parport0");
     PortsPpdev ports(OptionsFactices(arbre), noyau);
 
-    EXPECT_EQ(ports.ProblemeAcces(0x378), "");
-    EXPECT_EQ(ports.ProblemeAcces(0x378), "");  // a command within a command
+    EXPECT_FALSE(ports.ProblemeAcces(0x378).Existe());
+    EXPECT_FALSE(ports.ProblemeAcces(0x378).Existe());  // a command within a command
     EXPECT_TRUE(ports.Reclame(0));
     ports.Liberer(0x378);
     EXPECT_TRUE(ports.Reclame(0)) << "given back before the outer command ended";
@@ -304,7 +278,9 @@ TEST(PortsPpdev, PrisPourUneCommandeRenduASaFin) {
 
     // The printer driver took the port meanwhile: never wait for it.
     arbre.Port(0, 0x378, "lp");
-    EXPECT_THAT(ports.ProblemeAcces(0x378), HasSubstr("occupé par « lp »"));
+    const ProblemePort occupe = ports.ProblemeAcces(0x378);
+    EXPECT_EQ(occupe.Cause, CauseProbleme::PortOccupePar);
+    EXPECT_EQ(occupe.Occupant, "lp");
     ports.Liberer(0x378);
     EXPECT_EQ(noyau.Compte("claim"), 1);
 }
@@ -346,7 +322,7 @@ TEST(PortsPpdev, UnAccesRateEstNoteEtLePortLaisseTranquille) {
 
         // Back again: the next command's check opens it afresh.
         noyau.erreurRegistres.clear();
-        EXPECT_EQ(ports.ProblemeAcces(0x378), "");
+        EXPECT_FALSE(ports.ProblemeAcces(0x378).Existe());
         EXPECT_FALSE(ports.Panne(0x378));
         ports.EcrirePort(0x378, 0xF0);
         EXPECT_EQ(ports.LirePort(0x378), 0xF0);

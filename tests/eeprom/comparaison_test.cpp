@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The comparison: its counts and a chip that does not answer.
+// The comparison: every differing address, and a chip that does not answer.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "eeprom/commandes.h"
 #include "poste.h"
+#include "textes/peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -20,12 +21,12 @@ const char* const Titre = "Comparaison Buffer / Mémoire :";
 struct CasCompte {
     const char* type;
     std::vector<int> differentes;  // indexes changed in the Buffer; -1: all of them
-    std::string texte;
+    int nombre;                    // the differences found, inside the memory
 };
 
 class Compte : public ::testing::TestWithParam<CasCompte> {};
 
-TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
+TEST_P(Compte, TrouveChaqueOctetDifferentDeLaMemoireSansRienChanger) {
     const auto& c = GetParam();
     Poste poste(c.type);
     poste.banc.trace.GarderAcces = false;
@@ -44,20 +45,44 @@ TEST_P(Compte, CompteLesOctetsDifferentsDeLaMemoireSansRienChanger) {
     }
     const ImageMemoire avant = poste.etat.Buffer;
 
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    SansProgression progression;
+    const ResultatComparaison r = ComparerMemoire(poste.etat, poste.banc.ports, progression);
 
-    poste.VerifierMessageUnique(c.texte, Titre);
+    EXPECT_TRUE(r.Reussie());
+    EXPECT_EQ(r.Zone, (Plage{0, taille}));
+    ASSERT_EQ(static_cast<int>(r.Differences.size()), c.nombre);
+    EXPECT_EQ(r.Identiques(), c.nombre == 0);
+    const auto& puce = poste.banc.Puce().Contenu();
+    EXPECT_TRUE(std::equal(r.Lus.begin(), r.Lus.end(), puce.begin()));
+    for (std::size_t k = 0; k < r.Differences.size(); ++k) {
+        const Difference& d = r.Differences[k];
+        const int attendue = c.differentes[0] < 0 ? static_cast<int>(k) : c.differentes[k];
+        EXPECT_EQ(d.Adresse, attendue);
+        EXPECT_EQ(d.Attendu, poste.etat.Buffer[static_cast<std::size_t>(d.Adresse)]);
+        EXPECT_EQ(d.Lu, puce[static_cast<std::size_t>(d.Adresse)]);
+    }
     EXPECT_EQ(poste.etat.Buffer, avant);
+}
+
+// The window says the count in its box, once the adapter is off, and redraws nothing.
+TEST(Compte, LaFenetreDitLeCompteDansSaBoite) {
+    Poste poste("24C02");
+    poste.Rapide();
+    std::copy(poste.etat.Buffer.begin(), poste.etat.Buffer.begin() + 256,
+              poste.banc.Puce().Contenu().begin());
+    poste.etat.Buffer[3] ^= 0x40;
+    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    poste.VerifierMessageUnique("1 octet(s) différent(s) sur un total de 256 !", Titre);
     EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Comparaison, Compte, ::testing::Values(
-    CasCompte{"24C02",  {},             "Aucune différence entre le buffer et l'EEPROM..."},
-    CasCompte{"24C02",  {0, 77, 255},   "3 octet(s) différent(s) sur un total de 256 !"},
-    CasCompte{"24C02",  {256, 4000},    "Aucune différence entre le buffer et l'EEPROM..."},
-    CasCompte{"24C512", {-1},           "65536 octet(s) différent(s) sur un total de 65536 !"}),
+    CasCompte{"24C02",  {},             0},
+    CasCompte{"24C02",  {0, 77, 255},   3},
+    CasCompte{"24C02",  {256, 4000},    0},
+    CasCompte{"24C512", {-1},           65536}),
     [](const auto& cas) {
         return std::string(cas.param.type) + "_" + std::to_string(cas.index);
     });
@@ -66,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Comparaison, Compte, ::testing::Values(
 struct CasSilence {
     const char* puce;  // "" = empty socket
     long long acquittementsAvantSilence;
-    std::string texte;
+    CauseEchec cause;
+    int differences;
 };
 
 class Silence : public ::testing::TestWithParam<CasSilence> {};
@@ -82,11 +108,15 @@ TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
         poste.banc.Puce().pannes.MuetteApresAcquittements = c.acquittementsAvantSilence;
     }
 
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatComparaison r =
+        textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
-    poste.VerifierMessageUnique(c.texte, Titre);
+    EXPECT_EQ(r.Cause, c.cause);
+    EXPECT_EQ(static_cast<int>(r.Differences.size()), c.differences);
+    poste.VerifierMessageUnique(textes::fenetre::TexteComparaison(r), Titre);
     EXPECT_EQ(poste.AuMessage().statut, "Comparaison terminée");
-    if (c.texte == "Erreur de communication avec la mémoire...") {
+    if (c.cause == CauseEchec::PuceMuette) {
+        EXPECT_TRUE(r.Lus.empty());
         EXPECT_EQ(poste.ecran.Positions(), (std::vector<int>{0, 0}));
         const auto t = Transactions(poste.banc.trace);
         ASSERT_EQ(t.size(), 1u);
@@ -96,13 +126,13 @@ TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Comparaison, Silence, ::testing::Values(
-    CasSilence{"",      -1, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C16",  0, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C16",  1, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C16",  2, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C32",  2, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C32",  3, "Erreur de communication avec la mémoire..."},
-    CasSilence{"24C16",  3, "2048 octet(s) différent(s) sur un total de 2048 !"}),
+    CasSilence{"",      -1, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C16",  0, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C16",  1, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C16",  2, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C32",  2, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C32",  3, CauseEchec::PuceMuette, 0},
+    CasSilence{"24C16",  3, CauseEchec::Aucune, 2048}),
     [](const auto& cas) {
         return std::string(*cas.param.puce ? cas.param.puce : "Vide") + "_" +
                std::to_string(cas.param.acquittementsAvantSilence + 1);

@@ -162,18 +162,19 @@ class Essai {
         auto& ports = poste.banc.ports;
         switch (scenario.commande) {
             case Commande::Lecture:
-                LectureMemoire(poste.etat, ports, poste.ecran);
+                textes::fenetre::LectureMemoire(poste.etat, ports, poste.ecran);
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                ProgrammerMemoire(poste.etat, ports, poste.ecran, CibleProgrammation::Memoire);
+                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                                   CibleProgrammation::Memoire);
                 break;
             case Commande::OctetSelectionne:
-                ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                  CibleProgrammation::OctetSelectionne);
+                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                                   CibleProgrammation::OctetSelectionne);
                 break;
             case Commande::Comparaison:
-                Comparer(poste.etat, ports, poste.ecran);
+                textes::fenetre::Comparer(poste.etat, ports, poste.ecran);
                 break;
         }
     }

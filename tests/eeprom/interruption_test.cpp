@@ -60,15 +60,16 @@ enum class Commande { Lecture, Comparaison, Pages, Octets };
 bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = nullptr) {
     switch (c) {
         case Commande::Lecture:
-            return LectureMemoire(p.etat, port, p.ecran);
+            return textes::fenetre::LectureMemoire(p.etat, port, p.ecran).Lue;
         case Commande::Comparaison:
-            Comparer(p.etat, port, p.ecran);
+            textes::fenetre::Comparer(p.etat, port, p.ecran);
             break;
         case Commande::Pages:
         case Commande::Octets: {
             p.etat.ModePage = c == Commande::Pages;
             const Plage tout{0, p.etat.TailleMemoire};
-            const BilanPlages b = ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1});
+            const BilanPlages b =
+                textes::fenetre::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
             if (bilan != nullptr) {
                 *bilan = b;
             }

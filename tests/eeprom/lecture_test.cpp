@@ -36,8 +36,11 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     poste.RemplirAuHasard(5);
     const ImageMemoire avant = poste.etat.Buffer;
 
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatLecture r =
+        textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
 
+    EXPECT_EQ(r.Cause, CauseEchec::PuceMuette);
+    EXPECT_FALSE(r.Lue);
     poste.VerifierMessageUnique(
         "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n",
         "Attention, erreur de lecture !");
@@ -76,12 +79,46 @@ TEST(Lecture, SurLePortChoisiSeulement) {
     for (std::size_t i = 0; i < 256; ++i) {
         poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);
     }
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     EXPECT_EQ(poste.DebutBuffer(), poste.banc.Puce().Contenu());
     for (const auto& a : poste.banc.trace.Acces()) {
         ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;
     }
     EXPECT_TRUE(poste.banc.AuRepos());
+}
+
+// A range comes into the same places of the Buffer, the rest untouched; a
+// range outside the memory touches no port.
+TEST(Lecture, UnePlageVaAuxMemesPlacesDuBuffer) {
+    struct Cas {
+        Plage plage;
+        CauseEchec cause;
+    };
+    for (const Cas& c :
+         {Cas{{0x100, 0x180}, CauseEchec::Aucune}, Cas{{0x7FF, 0x800}, CauseEchec::Aucune},
+          Cas{{0x700, 0x801}, CauseEchec::HorsMemoire}, Cas{{-1, 4}, CauseEchec::HorsMemoire},
+          Cas{{9, 9}, CauseEchec::HorsMemoire}}) {
+        Poste poste("24C16");
+        poste.Rapide();
+        for (std::size_t i = 0; i < 2048; ++i) {
+            poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(i * 13 + 1);
+        }
+        const long long avant = poste.banc.ports.NombreAcces();
+        SansProgression progression;
+        const ResultatLecture r = LireMemoire(poste.etat, poste.banc.ports, progression, c.plage);
+        EXPECT_EQ(r.Cause, c.cause) << c.plage.Debut;
+        EXPECT_EQ(r.Zone, c.plage);
+        EXPECT_EQ(r.Lue, c.cause == CauseEchec::Aucune);
+        for (int a = 0; a < 2048; ++a) {
+            const bool dedans = r.Lue && a >= c.plage.Debut && a < c.plage.Fin;
+            ASSERT_EQ(poste.etat.Buffer[static_cast<std::size_t>(a)],
+                      dedans ? poste.banc.Puce().Contenu()[static_cast<std::size_t>(a)] : 0xFF)
+                << a;
+        }
+        if (!r.Lue) {
+            EXPECT_EQ(poste.banc.ports.NombreAcces(), avant);
+        }
+    }
 }
 
 // Only a whole read makes the buffer the chip's: a refused one leaves the
@@ -93,13 +130,13 @@ TEST(LectureMemoire, UneBonneLectureRendLeBufferNonModifie) {
     ASSERT_TRUE(poste.etat.Buffer.Modifie());
 
     poste.banc.ports.InsererPuce(AdresseLPT1, nullptr);
-    EXPECT_FALSE(LectureMemoire(poste.etat, poste.banc.ports, poste.ecran));
+    EXPECT_FALSE(textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran).Lue);
     EXPECT_TRUE(poste.etat.Buffer.Modifie());
 
     Poste bonne("24C16");
     bonne.banc.Puce().Contenu().assign(2048, 0x3C);
     bonne.etat.Buffer.Ecrire(5, 0x42);
-    ASSERT_TRUE(LectureMemoire(bonne.etat, bonne.banc.ports, bonne.ecran));
+    ASSERT_TRUE(textes::fenetre::LectureMemoire(bonne.etat, bonne.banc.ports, bonne.ecran).Lue);
     EXPECT_FALSE(bonne.etat.Buffer.Modifie());
     EXPECT_EQ(bonne.ecran.Compte(test::Evenement::Sorte::BufferModifie), 2);
     ASSERT_TRUE(bonne.etat.Buffer.Annuler());

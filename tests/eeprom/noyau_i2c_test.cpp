@@ -65,19 +65,20 @@ TEST(CommandesSurBusNoyau, ChaqueTypeSeProgrammeSeCompareEtSeRelit) {
             p.RemplirAuHasard(static_cast<unsigned>(m.Taille));
             p.etat->ModePage = modePage;
 
-            ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+            textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                               CibleProgrammation::Memoire);
             EXPECT_EQ(p.SeulMessage(), messages::Reussite);
             EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
             EXPECT_EQ(p.banc.Puce()->Stats().EcrituresRefuseesProtection, 0);
 
             p.ecran.evenements.clear();
-            Comparer(*p.etat, p.banc.Bus(), p.ecran);
+            textes::fenetre::Comparer(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_EQ(p.SeulMessage(), "Aucune différence entre le buffer et l'EEPROM...");
 
             const auto attendu = p.DebutBuffer();
             std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x00);
             p.ecran.evenements.clear();
-            LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+            textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_TRUE(p.ecran.Messages().empty());
             EXPECT_EQ(p.DebutBuffer(), attendu);
             EXPECT_EQ(p.banc.simulation->NoyauI2c()->Ouverts(), 0u) << "given back after each";
@@ -134,7 +135,7 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
             {
                 PosteNoyau p(c.type, c.pannes, a);
                 BusI2c& bus = p.banc.Bus();
-                ASSERT_EQ(bus.ProblemeAcces(), "");
+                ASSERT_FALSE(bus.ProblemeAcces().Existe());
                 EXPECT_EQ(EcrireOctet(bus, *p.etat, 0x10, 0x42), c.code);
                 bus.Liberer();
                 if (c.code == ResultatEcriture::CycleSansFin) {
@@ -146,12 +147,13 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
                 }
             }
             PosteNoyau p(c.type, c.pannes, a);
-            ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::OctetSelectionne);
+            textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                               CibleProgrammation::OctetSelectionne);
             EXPECT_EQ(p.SeulMessage(), c.programmation);
 
             PosteNoyau l(c.type, c.pannes, a);
             l.etat->Buffer.fill(0x55);
-            LectureMemoire(*l.etat, l.banc.Bus(), l.ecran);
+            textes::fenetre::LectureMemoire(*l.etat, l.banc.Bus(), l.ecran);
             if (c.lecture.empty()) {
                 EXPECT_TRUE(l.ecran.Messages().empty());
             } else {
@@ -172,13 +174,14 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     const Cas cas[] = {
         {"programming, at the fifth page",
          [](PosteNoyau& p) {
-             ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+             textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                                CibleProgrammation::Memoire);
          },
          -5},
         {"reading, in its third part",
-         [](PosteNoyau& p) { LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
+         [](PosteNoyau& p) { textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
         {"comparing, at its first part",
-         [](PosteNoyau& p) { Comparer(*p.etat, p.banc.Bus(), p.ecran); }, 0},
+         [](PosteNoyau& p) { textes::fenetre::Comparer(*p.etat, p.banc.Bus(), p.ecran); }, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -209,7 +212,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     p.banc.Puce()->pannes.PremiereSondeAcquittee = 1;
     p.etat->Buffer.fill(0x33);
     p.banc.noyau.panneDesLe = 8;
-    ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
     EXPECT_EQ(p.banc.Puce()->Stats().OctetsEcrits, 4 * 16);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16 - 1], 0x33);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16], 0xFF);
@@ -232,7 +235,8 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         SCOPED_TRACE(c.nom);
         PosteNoyau p("24C16");
         c.monter(p.banc);
-        ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+        textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                           CibleProgrammation::Memoire);
         const auto boites = p.ecran.Messages();
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_NE(boites[0].texte.find(c.morceau), std::string::npos) << boites[0].texte;
@@ -241,7 +245,7 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::ProgressionMaximum), 0);
 
         p.ecran.evenements.clear();
-        LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+        textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
         EXPECT_TRUE(p.ecran.Messages().empty()) << "reading stays allowed";
     }
 }
@@ -250,7 +254,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     // A 24C04 with A2 tied high answers at 0x54 and 0x55, and round-trips there.
     PosteNoyau p("24C04", {}, {}, 0x54);
     p.RemplirAuHasard(4);
-    ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
     EXPECT_EQ(p.SeulMessage(), messages::Reussite);
     EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
 
@@ -258,7 +262,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     ChoisirType(*p.etat, "24C16");
     p.banc.noyau.transferts.clear();
     p.ecran.evenements.clear();
-    LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+    textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_NE(p.SeulMessage().find("ne peut donc pas répondre à l'adresse 0x54"),
               std::string::npos);
     EXPECT_TRUE(p.banc.noyau.transferts.empty());
@@ -277,7 +281,7 @@ TEST(CommandesSurBusNoyau, LaPuceSIdentifieCommeSurLePortParallele) {
         std::copy_n(p.etat->Buffer.begin(), p.banc.Puce()->Contenu().size(),
                     p.banc.Puce()->Contenu().begin());
         BusI2c& bus = p.banc.Bus();
-        ASSERT_EQ(bus.ProblemeAcces(), "");
+        ASSERT_FALSE(bus.ProblemeAcces().Existe());
         const Identification id = IdentifierPuce(bus);
         EXPECT_TRUE(id.Conclue());
         EXPECT_NE(std::find(id.Types.begin(), id.Types.end(), IndexTypeMemoire(c.type)),

@@ -54,10 +54,13 @@ TEST_P(ProgrammationPlages, CoupeAuxPagesEtNEcritQueLesPlages) {
     poste.RemplirAuHasard(5);
     poste.etat.ModePage = c.modePage;
 
-    const BilanPlages bilan =
-        ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, c.plages);
+    const BilanPlages bilan = textes::fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports,
+                                                                       poste.ecran, c.plages)
+                                  .Bilan;
 
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::Reussie);
+    EXPECT_EQ(bilan.Programmees, c.plages) << "each range written whole, its pages joined";
+    EXPECT_EQ(bilan.EnCours, Plage{});
     EXPECT_EQ(EcrituresVues(poste), c.ecritures);
     EXPECT_EQ(bilan.Ecritures, static_cast<int>(c.ecritures.size()));
     int total = 0;
@@ -107,10 +110,11 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->RemplirAuHasard(9);
             p->etat.ModePage = modePage;
         }
-        ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
-                          CibleProgrammation::Memoire);
+        textes::fenetre::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
+                                           CibleProgrammation::Memoire);
         const Plage tout{0, 256};
-        ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
+        textes::fenetre::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran,
+                                                 {&tout, 1});
         EXPECT_EQ(plages.ecran.Positions(), fenetre.ecran.Positions());
         EXPECT_EQ(plages.banc.trace.Octets(), fenetre.banc.trace.Octets());
         EXPECT_EQ(plages.Deroulement(), fenetre.Deroulement());
@@ -126,7 +130,8 @@ TEST(ProgrammationPlages, UnePanneArreteLaPlageEtDitOu) {
     poste.banc.Puce().pannes.MuetteApresAcquittements = 19 + 8;
     const Plage plages[] = {{11, 32}, {40, 60}};
     const BilanPlages bilan =
-        ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages);
+        textes::fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages)
+            .Bilan;
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::ControleRefuse);
     EXPECT_EQ(bilan.AdresseEchec, 40);
     EXPECT_EQ(bilan.OctetsProgrammes, 21);

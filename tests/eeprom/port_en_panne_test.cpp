@@ -33,7 +33,7 @@ class PortQuiLache : public InterfacePort {
             ports_.EcrirePort(port, valeur);
         }
     }
-    std::string ProblemeAcces(std::uint16_t) override {
+    ProblemePort ProblemeAcces(std::uint16_t) override {
         ++prises;
         return {};
     }
@@ -113,12 +113,12 @@ TEST_P(PortEnPanne, LaCommandeSArreteEtDitQueLePortALache) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Commandes, PortEnPanne, ::testing::Values(
-    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { LectureMemoire(e, p, s); },
+    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::LectureMemoire(e, p, s); },
                 "Attention, erreur de lecture !"},
     CasCommande{"ProgrammationMemoire", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
+                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
                 "Programmation de la mémoire :"},
-    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { Comparer(e, p, s); },
+    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::Comparer(e, p, s); },
                 "Comparaison Buffer / Mémoire :"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 // clang-format on
@@ -133,7 +133,7 @@ TEST(PortEnPanne, UnePriseEtUnRenduParCommandeSansPanne) {
     poste.ecran.aLOuvertureMessage = [&](const test::Evenement&) {
         renduesALaBoite = port.rendues;
     };
-    Comparer(poste.etat, port, poste.ecran);
+    textes::fenetre::Comparer(poste.etat, port, poste.ecran);
     EXPECT_EQ(port.prises, 1);
     EXPECT_EQ(port.rendues, 1);
     EXPECT_EQ(renduesALaBoite, 1) << "the port held while the box waits";

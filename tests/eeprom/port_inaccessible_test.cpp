@@ -24,8 +24,14 @@ class PortRefuse : public InterfacePort {
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override {
         ports_.EcrirePort(port, valeur);
     }
-    std::string ProblemeAcces(std::uint16_t base) override {
-        return base == AdresseLPT1 ? "Accès refusé à /dev/parport0." : std::string();
+    ProblemePort ProblemeAcces(std::uint16_t base) override {
+        ProblemePort p;
+        if (base == AdresseLPT1) {
+            p.Cause = CauseProbleme::AccesRefuse;
+            p.Lpt = 1;
+            p.Peripherique = "/dev/parport0";
+        }
+        return p;
     }
     std::int64_t HorlogeNs() override { return ports_.HorlogeNs(); }  // the simulated time
 
@@ -52,7 +58,9 @@ TEST_P(PortInaccessible, DitLaRaisonUneFoisAvecUnAvertissementSansToucherLePort)
                                        "message[" + std::string(GetParam().titre) + "]", "focus"}));
     const auto messages = poste.ecran.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texte, "Accès refusé à /dev/parport0.");
+    EXPECT_EQ(messages[0].texte,
+              "Accès refusé au port LPT1 (/dev/parport0).\nAjoutez votre compte au groupe lp : "
+              "sudo usermod -aG lp $USER\npuis fermez la session et reconnectez-vous.");
     EXPECT_EQ(messages[0].valeur, static_cast<int>(Icone::Avertissement));
 
     // Another port the system allows: the command runs.
@@ -64,15 +72,15 @@ TEST_P(PortInaccessible, DitLaRaisonUneFoisAvecUnAvertissementSansToucherLePort)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Commandes, PortInaccessible, ::testing::Values(
-    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { LectureMemoire(e, p, s); },
+    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::LectureMemoire(e, p, s); },
                 "Attention, erreur de lecture !"},
     CasCommande{"ProgrammationMemoire", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
+                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
                 "Programmation de la mémoire :"},
     CasCommande{"ProgrammationOctet", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    ProgrammerMemoire(e, p, s, CibleProgrammation::OctetSelectionne); },
+                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::OctetSelectionne); },
                 "Programmation d'un octet :"},
-    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { Comparer(e, p, s); },
+    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::Comparer(e, p, s); },
                 "Comparaison Buffer / Mémoire :"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 // clang-format on

@@ -17,6 +17,7 @@
 #include "eeprom/catalogue.h"
 #include "support/banc_simule.h"
 #include "support/ecran_enregistreur.h"
+#include "textes/fenetre_peripherique.h"
 
 namespace valdorne::test {
 

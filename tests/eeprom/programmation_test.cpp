@@ -29,6 +29,7 @@ struct CasPanne {
     int ecrituresTentees;  // write transactions on the bus, the failing one included
     int unitesEcrites;     // pages or bytes that reached the array
     int positionAuMessage;
+    ResultatEcriture resultat;  // of the write that failed
 };
 
 class PanneProgrammation : public ::testing::TestWithParam<CasPanne> {};
@@ -37,13 +38,13 @@ class PanneProgrammation : public ::testing::TestWithParam<CasPanne> {};
 // 24C32 page 36, a 24C02 byte 4: the counts below put the failure in the tenth.
 // clang-format off
 const CasPanne CasPannes[] = {
-    {"SocleVide",          "",      true,  -1,              false, &Absente,     1,  0,   0},
-    {"ControleDixiemePage", "24C16", true, 9 * 19,          false, &Absente,     10, 9,   144},
-    {"AdresseDixiemePage", "24C16", true,  9 * 19 + 1,      false, &Interrompue, 10, 9,   144},
-    {"AdresseBasse",       "24C32", true,  9 * 36 + 2,      false, &Interrompue, 10, 9,   288},
-    {"QuatriemeDonnee",    "24C16", true,  9 * 19 + 2 + 3,  false, &Interrompue, 10, 9,   144},
-    {"CycleSansFin",       "24C16", true,  -1,              true,  &Interrompue, 1,  0,   0},
-    {"ControleDixiemeOctet", "24C02", false, 9 * 4,         false, &Absente,     10, 9,   7},
+    {"SocleVide",          "",      true,  -1,              false, &Absente,     1,  0,   0,   ResultatEcriture::ControleRefuse},
+    {"ControleDixiemePage", "24C16", true, 9 * 19,          false, &Absente,     10, 9,   144, ResultatEcriture::ControleRefuse},
+    {"AdresseDixiemePage", "24C16", true,  9 * 19 + 1,      false, &Interrompue, 10, 9,   144, ResultatEcriture::AdresseRefusee},
+    {"AdresseBasse",       "24C32", true,  9 * 36 + 2,      false, &Interrompue, 10, 9,   288, ResultatEcriture::AdresseBasseRefusee},
+    {"QuatriemeDonnee",    "24C16", true,  9 * 19 + 2 + 3,  false, &Interrompue, 10, 9,   144, ResultatEcriture::DonneeRefusee},
+    {"CycleSansFin",       "24C16", true,  -1,              true,  &Interrompue, 1,  0,   0,   ResultatEcriture::CycleSansFin},
+    {"ControleDixiemeOctet", "24C02", false, 9 * 4,         false, &Absente,     10, 9,   7,   ResultatEcriture::ControleRefuse},
 };
 // clang-format on
 
@@ -59,7 +60,21 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     }
     const ImageMemoire buffer = poste.etat.Buffer;
 
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+
+    // What was written, and the page or byte under way when it failed.
+    const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
+    const int faits = c.unitesEcrites * unite;
+    EXPECT_EQ(r.Cause, CauseEchec::EcritureEchouee);
+    EXPECT_EQ(r.Bilan.Resultat, c.resultat);
+    EXPECT_EQ(r.Bilan.OctetsProgrammes, faits);
+    EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire);
+    EXPECT_EQ(r.Bilan.Ecritures, c.unitesEcrites);
+    EXPECT_EQ(r.Bilan.AdresseEchec, faits);
+    EXPECT_EQ(r.Bilan.EnCours, (Plage{faits, faits + unite}));
+    EXPECT_EQ(r.Bilan.Programmees,
+              (faits == 0 ? std::vector<Plage>{} : std::vector<Plage>{{0, faits}}));
 
     poste.VerifierMessageUnique(*c.texte, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, c.positionAuMessage);
@@ -78,7 +93,6 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
         EXPECT_FALSE(ecritures.back().octets.back().acquitte);
     }
     if (*c.puce) {
-        const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
         const auto& contenu = poste.banc.Puce().Contenu();
         auto fin = static_cast<std::size_t>(c.unitesEcrites * unite);
         EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + fin, buffer.begin()));
@@ -115,9 +129,14 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     poste.etat.IndexSelection = c.index;
     poste.etat.Buffer[static_cast<std::size_t>(c.index)] = 0x3C;
 
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                      CibleProgrammation::OctetSelectionne);
+    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::OctetSelectionne);
 
+    const bool reussie = c.texte == &Reussite;
+    EXPECT_EQ(r.Reussie(), reussie);
+    EXPECT_EQ(r.Bilan.Programmees,
+              (reussie ? std::vector<Plage>{{c.index, c.index + 1}} : std::vector<Plage>{}));
+    EXPECT_EQ(r.Bilan.EnCours, (reussie ? Plage{} : Plage{c.index, c.index + 1}));
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
     const int taille = poste.etat.TailleMemoire;
     EXPECT_EQ(poste.ecran.Positions(),
@@ -144,8 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Programmation, OctetSelectionne, ::testing::Values(
 TEST(OctetSelectionne, SelectionHorsMemoireNEcritRienEtNEstPasUnSucces) {
     Poste poste("24C02");
     poste.etat.IndexSelection = 256;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                      CibleProgrammation::OctetSelectionne);
+    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::OctetSelectionne);
+    EXPECT_EQ(r.Cause, CauseEchec::EcritureEchouee);
+    EXPECT_EQ(r.Bilan.Resultat, ResultatEcriture::HorsMemoire);
+    EXPECT_EQ(r.Bilan.AdresseEchec, -1);
     poste.VerifierMessageUnique(Interrompue, "Programmation d'un octet :");
     EXPECT_TRUE(poste.banc.trace.Evenements().empty());
     EXPECT_EQ(poste.banc.Puce().Contenu(), std::vector<std::uint8_t>(256, 0xFF));
@@ -159,7 +181,8 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         SCOPED_TRACE(type);
         Poste poste(type);
         poste.RemplirAuHasard(3);
-        ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+        textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                           CibleProgrammation::Memoire);
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
@@ -177,7 +200,7 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         }
 
         poste.banc.trace.Effacer();
-        LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+        textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
         for (const auto& x : poste.banc.trace.Acces()) {
             if (x.ecriture && x.adresse == poste.banc.base) {
                 ASSERT_TRUE(x.valeur & 0x04) << "pin 7 held low during the read";
@@ -192,7 +215,8 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(11);
     const ImageMemoire buffer = poste.etat.Buffer;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                       CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Absente, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, 512);
     const auto ecritures = Ecritures(poste.banc.trace);
@@ -208,12 +232,12 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     }
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 2048 !",
         "Comparaison Buffer / Mémoire :");
 
-    LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     for (std::size_t i = 0; i < 2048; ++i) {
         ASSERT_EQ(poste.etat.Buffer[i], buffer[i % 512]) << i;
     }
@@ -224,7 +248,8 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     poste.Rapide();
     poste.RemplirAuHasard(12);
     const ImageMemoire buffer = poste.etat.Buffer;
-    ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                       CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Reussite, "Programmation de la mémoire :");
     // The second half overwrote the first.
     EXPECT_TRUE(std::equal(buffer.begin() + 4096, buffer.begin() + 8192,
@@ -237,7 +262,7 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     ASSERT_GT(differences, 0);
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 8192 !",
         "Comparaison Buffer / Mémoire :");

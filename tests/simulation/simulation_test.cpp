@@ -42,8 +42,7 @@ TEST(Simulation, LAdaptateurEtLaPuceOuDemande) {
         EXPECT_EQ(simulation->Trace(), nullptr);
 
         EtatProgramme etat;
-        test::EcranEnregistreur ecran;
-        EXPECT_EQ(AutodetectionClick(simulation->Ports(), etat, ecran), c.trouve);
+        EXPECT_EQ(DetecterProgrammateur(simulation->Ports(), etat).Trouve, c.trouve);
     }
 }
 

@@ -8,20 +8,14 @@
 
 namespace valdorne::cli {
 
-EcranConsole::EcranConsole(bool silencieux)
+ProgressionConsole::ProgressionConsole(bool silencieux)
     : silencieux_(silencieux), terminal_(isatty(STDERR_FILENO) == 1) {}
 
-void EcranConsole::Statut(std::string_view, FondStatut fond) {
-    if (fond == FondStatut::Repos) {
-        Effacer();
-    }
-}
-
-void EcranConsole::ProgressionMaximum(int maximum) {
+void ProgressionConsole::Debut(int maximum) {
     maximum_ = maximum;
 }
 
-void EcranConsole::ProgressionPosition(int position) {
+void ProgressionConsole::Position(int position) {
     if (!terminal_ || silencieux_ || maximum_ <= 0 || position <= 0) {
         return;
     }
@@ -35,18 +29,11 @@ void EcranConsole::ProgressionPosition(int position) {
     std::fflush(stderr);
 }
 
-void EcranConsole::Effacer() {
+void ProgressionConsole::Effacer() {
     if (largeurAffichee_ > 0) {
         std::fprintf(stderr, "\r%*s\r", largeurAffichee_, "");
         largeurAffichee_ = 0;
     }
-}
-
-void EcranConsole::Message(std::string_view texte, std::string_view titre, Icone) {
-    Effacer();
-    dernierMessage = std::string(texte);
-    dernierTitre = std::string(titre);
-    ++messages;
 }
 
 }  // namespace valdorne::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/json.h"
 
+#include "textes/identification.h"
+
 #include <cstdio>
 
 namespace valdorne::cli {
@@ -87,6 +89,41 @@ Json& Json::Nul() {
     Avant();
     texte_ += "null";
     return *this;
+}
+
+std::string JsonIdentification(const Identification& id) {
+    Json j;
+    j.Objet().Cle("control_addresses").Tableau();
+    for (int b = 0; b < 8; ++b) {
+        if (id.Controles & (1 << b)) {
+            j.Valeur(0xA0 + 2 * b);
+        }
+    }
+    j.FinTableau().Cle("address_bytes");
+    if (id.Largeur == LargeurAdresse::Inconnue) {
+        j.Nul();
+    } else {
+        j.Valeur(id.Largeur == LargeurAdresse::UnOctet ? 1 : 2);
+    }
+    j.Cle("size");
+    if (id.Taille == 0) {
+        j.Nul();
+    } else {
+        j.Valeur(id.Taille);
+    }
+    j.Cle("size_from_control_addresses").Valeur(id.TailleParBlocs);
+    j.Cle("identified").Valeur(id.Conclue());
+    j.Cle("types").Tableau();
+    for (const auto& nom : textes::cli::TypesTries(id.Types)) {
+        j.Valeur(nom);
+    }
+    j.FinTableau().Cle("reason");
+    if (id.Conclue()) {
+        j.Nul();
+    } else {
+        j.Valeur(textes::cli::RaisonIndecise(id));
+    }
+    return j.FinObjet().Texte();
 }
 
 }  // namespace valdorne::cli

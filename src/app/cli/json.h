@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "eeprom/identification.h"
+
 namespace valdorne::cli {
 
 class Json {
@@ -35,5 +37,11 @@ class Json {
     std::vector<bool> premier_;  // per open container: nothing in it yet
     bool apresCle_ = false;
 };
+
+// What identify found as one JSON document: control_addresses (numbers),
+// address_bytes and size (null when unknown), size_from_control_addresses,
+// identified, types (names: the type, the candidates, or none), reason (null
+// when identified).
+std::string JsonIdentification(const Identification& id);
 
 }  // namespace valdorne::cli

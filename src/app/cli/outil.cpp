@@ -15,18 +15,21 @@
 #include "app/cli/json.h"
 #include "app/cli/messages.h"
 #include "app/cli/peripherique.h"
-#include "app/cli/rapport_puce.h"
 #include "bus/adaptateurs_i2c.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "commun/etat_programme.h"
 #include "commun/fichiers_confondus.h"
+#include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/plages.h"
 #include "files/empreintes.h"
 #include "files/production.h"
 #include "files/sauvegardes.h"
+#include "textes/identification.h"
+#include "textes/peripherique.h"
+#include "textes/ports.h"
 #include "textes/production.h"
 #include "textes/surete.h"
 
@@ -52,14 +55,10 @@ constexpr Commande Commandes[] = {
 constexpr int DifferencesMontrees = 16;
 
 std::string Hexa(int valeur, int chiffres) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "0x%0*X", chiffres, static_cast<unsigned>(valeur));
-    return texte;
+    return Hexa0x(static_cast<unsigned>(valeur), chiffres);
 }
 
-std::string Octets(int nombre) {
-    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
-}
+using textes::cli::Octets;
 
 bool PlageEntiere(Plage plage, const EntreeMemoire& type) {
     return plage.Debut == 0 && plage.Fin == type.Taille;
@@ -160,62 +159,45 @@ void Empreintes(const Canal& canal, std::span<const std::uint8_t> octets) {
     canal.Bilan("SHA-256 " + Sha256Hexa(octets));
 }
 
-// The memory's bytes read back (lu) against what the buffer holds over the
-// range: every difference said, in words or as the --json document.
-int Comparer(const Canal& canal, const Options& o, const EtatProgramme& etat, Plage plage,
-             const std::vector<std::uint8_t>& lu) {
-    std::vector<int> differences;
-    for (int a = plage.Debut; a < plage.Fin; ++a) {
-        if (etat.Buffer[static_cast<std::size_t>(a)] !=
-            lu[static_cast<std::size_t>(a - plage.Debut)]) {
-            differences.push_back(a);
-        }
-    }
-    const auto attendu = [&](int a) { return etat.Buffer[static_cast<std::size_t>(a)]; };
-    const auto obtenu = [&](int a) { return lu[static_cast<std::size_t>(a - plage.Debut)]; };
+// The comparison of the range: every difference said, in words or as the
+// --json document.
+int DireComparaison(const Canal& canal, const Options& o, const EtatProgramme& etat,
+                    const ResultatComparaison& r) {
+    const int sortie = r.Differences.empty() ? SortieSucces : SortieDifference;
     if (o.json) {
         Json j;
         j.Objet()
             .Cle("type")
             .Valeur(MemoireChoisie(etat).Type)
             .Cle("offset")
-            .Valeur(plage.Debut)
+            .Valeur(r.Zone.Debut)
             .Cle("length")
-            .Valeur(plage.Longueur())
+            .Valeur(r.Zone.Longueur())
             .Cle("identical")
-            .Valeur(differences.empty())
+            .Valeur(r.Differences.empty())
             .Cle("count")
-            .Valeur(static_cast<long long>(differences.size()))
+            .Valeur(static_cast<long long>(r.Differences.size()))
             .Cle("differences")
             .Tableau();
-        for (const int a : differences) {
-            j.Objet().Cle("address").Valeur(a).Cle("expected").Valeur(attendu(a));
-            j.Cle("read").Valeur(obtenu(a)).FinObjet();
+        for (const Difference& d : r.Differences) {
+            j.Objet().Cle("address").Valeur(d.Adresse).Cle("expected").Valeur(d.Attendu);
+            j.Cle("read").Valeur(d.Lu).FinObjet();
         }
-        j.FinTableau().Cle("crc32").Valeur(Crc32Hexa(lu)).Cle("sha256").Valeur(Sha256Hexa(lu));
+        j.FinTableau()
+            .Cle("crc32")
+            .Valeur(Crc32Hexa(r.Lus))
+            .Cle("sha256")
+            .Valeur(Sha256Hexa(r.Lus));
         canal.Rapport(j.FinObjet().Texte());
-        return differences.empty() ? SortieSucces : SortieDifference;
+        return sortie;
     }
-    if (differences.empty()) {
-        canal.Bilan("verify: identical (" + Octets(plage.Longueur()) + ")");
+    if (r.Differences.empty()) {
+        canal.Bilan(textes::cli::ComparaisonIdentique(r));
     } else {
-        std::string texte;
-        const auto montrees = std::min<std::size_t>(differences.size(), DifferencesMontrees);
-        for (std::size_t i = 0; i < montrees; ++i) {
-            const int a = differences[i];
-            texte += Hexa(a, 4) + ": expected " + Hexa(attendu(a), 2) + ", read " +
-                     Hexa(obtenu(a), 2) + "\n";
-        }
-        if (differences.size() > montrees) {
-            texte += "... and " + std::to_string(differences.size() - montrees) +
-                     " more (--json lists them all)\n";
-        }
-        texte += std::to_string(differences.size()) + " byte(s) differ out of " +
-                 std::to_string(plage.Longueur()) + "\n";
-        canal.Rapport(texte);
+        canal.Rapport(textes::cli::RapportComparaison(r, DifferencesMontrees));
     }
-    Empreintes(canal, lu);
-    return differences.empty() ? SortieSucces : SortieDifference;
+    Empreintes(canal, r.Lus);
+    return sortie;
 }
 
 // One line of a table, as printf makes it, for Canal::Rapport.
@@ -277,10 +259,7 @@ int ListerBus(const Canal& canal, const Options& o) {
             note = " (a display connector: the monitor's EDID at 0x50; --force writes)";
         } else {
             for (const auto& [adresse, pilote] : PilotesDesMemoires(racine, a.Numero)) {
-                char texte[64];
-                std::snprintf(texte, sizeof texte, "%s0x%02X: %s", note.empty() ? "" : ", ",
-                              adresse, pilote.c_str());
-                note += texte;
+                note += (note.empty() ? "" : ", ") + Hexa(adresse, 2) + ": " + pilote;
             }
             if (!note.empty()) {
                 note = " (not at " + note + ")";
@@ -333,7 +312,7 @@ struct Execution {
     const std::string& fichier;
     FormatImage formatLu;  // read: the file's format
     Peripherique& peripherique;
-    EcranConsole& ecran;
+    ProgressionConsole& progression;
     // What the whole chip held at the end, when the command read it all (for --log).
     std::optional<std::vector<std::uint8_t>> contenuFinal = {};
 };
@@ -366,23 +345,24 @@ int Detecter(Execution& d) {
 
 int Identifier(Execution& d) {
     std::optional<Identification> id;
-    const int sortie = d.peripherique.Identifier(d.etat, d.ecran, id);
+    const int sortie = d.peripherique.Identifier(d.etat, d.progression, id);
     if (id && d.o.json) {
         d.canal.Rapport(JsonIdentification(*id));
     } else if (id && id->Raison != Indecision::PasDeReponse) {
-        d.canal.Rapport(RapportIdentification(*id));
+        d.canal.Rapport(textes::cli::RapportIdentification(*id));
     }
     return sortie;
 }
 
 int Lire(Execution& d) {
-    const int sortie = d.peripherique.Lire(d.etat, d.ecran, d.plage);
+    const int sortie = d.peripherique.Lire(d.etat, d.progression, d.plage);
     if (sortie != SortieSucces) {
         return sortie;
     }
     if (PlageEntiere(d.plage, d.type)) {
         // A smaller chip than the type wraps round: said, but the read stands.
-        const std::string repetition = AvertissementRepetition(d.etat.Buffer.data(), d.type);
+        const std::string repetition =
+            textes::cli::AvertissementRepetition(d.etat.Buffer.data(), d.type);
         if (!repetition.empty()) {
             Avertissement(repetition);
         }
@@ -401,20 +381,20 @@ int Lire(Execution& d) {
 }
 
 int Verifier(Execution& d) {
-    std::vector<std::uint8_t> lu;
-    const int sortie = d.peripherique.Relire(d.etat, d.plage, lu);
+    ResultatComparaison r;
+    const int sortie = d.peripherique.Comparer(d.etat, d.plage, r);
     if (sortie != SortieSucces) {
         return sortie;
     }
-    const int comparaison = Comparer(d.canal, d.o, d.etat, d.plage, lu);
+    const int comparaison = DireComparaison(d.canal, d.o, d.etat, r);
     if (PlageEntiere(d.plage, d.type)) {
-        d.contenuFinal = std::move(lu);
+        d.contenuFinal = std::move(r.Lus);
     }
     return comparaison;
 }
 
 int Ecrire(Execution& d) {
-    const int sortie = d.peripherique.Programmer(d.etat, d.ecran, d.plage);
+    const int sortie = d.peripherique.Programmer(d.etat, d.progression, d.plage);
     if (sortie != SortieSucces) {
         return sortie;
     }
@@ -639,8 +619,11 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
         const auto bits = BitsBlocControle(type);
         if (!AdressePuceCompatible(o.adressePuce, bits)) {
-            Erreur(o.type + ": " +
-                   TexteAdressePuceIncompatible(o.adressePuce, bits, Langue::Anglais));
+            Erreur(
+                o.type + ": " +
+                textes::cli::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
+                                                     .AdressePuce = o.adressePuce,
+                                                     .BitsBloc = bits}));
             return SortieUsage;
         }
     }
@@ -725,8 +708,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (!peripherique.Pret()) {
         return peripherique.CodeEchec();
     }
-    EcranConsole ecran(o.silencieux);
-    Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, ecran};
+    ProgressionConsole progression(o.silencieux);
+    Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, progression};
     int sortie = SortieSucces;
     if (nom == "detect") {
         sortie = Detecter(d);

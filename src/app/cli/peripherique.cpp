@@ -5,53 +5,35 @@
 #include <bit>
 #include <cstdio>
 
-#include "app/cli/rapport_puce.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
+#include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
 #include "textes/fichiers.h"
+#include "textes/identification.h"
+#include "textes/peripherique.h"
+#include "textes/ports.h"
 #include "textes/surete.h"
 
 namespace valdorne::cli {
 
 namespace {
 
-std::string Hexa4(int valeur) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "0x%04X", static_cast<unsigned>(valeur));
-    return texte;
-}
-
-std::string Octets(int nombre) {
-    return std::to_string(nombre) + (nombre == 1 ? " byte" : " bytes");
-}
-
-// 8192 -> "8,192", as the messages write counts.
-std::string Milliers(int n) {
-    const std::string chiffres = std::to_string(n);
-    std::string texte;
-    for (std::size_t i = 0; i < chiffres.size(); ++i) {
-        if (i > 0 && (chiffres.size() - i) % 3 == 0) {
-            texte += ',';
-        }
-        texte += chiffres[i];
-    }
-    return texte;
-}
+using textes::cli::Octets;
 
 std::string DescriptionPlage(Plage plage) {
-    return Octets(plage.Longueur()) + " from " + Hexa4(plage.Debut) + " to " + Hexa4(plage.Fin - 1);
+    return Octets(plage.Longueur()) + " from " + Hexa0x(static_cast<unsigned>(plage.Debut), 4) +
+           " to " + Hexa0x(static_cast<unsigned>(plage.Fin - 1), 4);
 }
 
 std::unique_ptr<InterfacePort> OuvrirPortsReels(const Options& options) {
     ChoixPorts choix;
     choix.Acces = options.direct ? AccesPorts::Direct : AccesPorts::Ppdev;
-    choix.Textes = Langue::Anglais;
     if (options.port.rfind("/dev/", 0) == 0) {
         choix.Peripheriques[0] = options.port;  // that device stands for LPT1
     }
@@ -110,7 +92,6 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     o.ForcerPiloteMemoire = options_.force;
     o.ForcerBusAffichage = options_.force;
     o.RacineSys = RacineSysMachine();
-    o.Textes = Langue::Anglais;
     AppelsSysteme* systeme = &AppelsSystemeReels();
     if (options_.simulation) {
         const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
@@ -131,8 +112,8 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     }
     auto bus = std::make_unique<BusNoyau>(o, *systeme);
     // Held until the end: the commands' own takings nest inside it.
-    if (const auto probleme = bus->ProblemeAcces(); !probleme.empty()) {
-        Erreur("cannot use the bus: " + probleme);
+    if (const auto probleme = bus->ProblemeAcces(); probleme.Existe()) {
+        Erreur("cannot use the bus: " + textes::cli::Expliquer(probleme));
         codeEchec_ = SortiePeripherique;
         return;
     }
@@ -166,9 +147,10 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         // The port exists in the options, but this machine will not let us use
         // it. Taken to see whether it can be, then given back: each command
         // takes it again.
-        if (const auto probleme = portExige ? PriseDuPort(*ports_, adresse_).Probleme() : "";
-            !probleme.empty()) {
-            Erreur("cannot use the port: " + probleme);
+        LienParallele essai(*ports_, adresse_);
+        if (const auto probleme = portExige ? PriseDuBus(essai).Probleme() : ProblemeBus{};
+            probleme.Existe()) {
+            Erreur("cannot use the port: " + textes::cli::Expliquer(probleme));
             ports_.reset();
             codeEchec_ = SortiePeripherique;
             return;
@@ -188,73 +170,93 @@ int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
     // The probes keep to the selected type's timing: the chip may be in the socket.
     const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
     lpt = d.Trouve;
-    raison = d.Panne ? TextePanne(d.Panne, Langue::Anglais) : d.Probleme;
+    raison = d.Panne ? textes::cli::Expliquer(d.Panne) : textes::cli::Expliquer(d.Probleme);
     return lpt == 0 ? SortiePeripherique : SortieSucces;
 }
 
-bool Peripherique::Sonder(const EtatProgramme& etat, EcranConsole& ecran,
-                          const peripherique::CadreCommande& cadre,
+bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progression,
                           const std::function<void(BusI2c&)>& sonde) {
-    const int avant = ecran.messages;
-    bool faite = false;
     // The chip is not known yet: the slowest timing class suits whatever it is.
     Regler(etat, ClasseTemps::Standard);
-    peripherique::ExecuterCommande(*bus_, etat, ecran, cadre, [&](peripherique::Deroulement& d) {
-        sonde(d.Bus);
-        faite = true;
-        return peripherique::Conclusion{};
-    });
+    const IssuePeripherique issue =
+        peripherique::ExecuterCommande(*bus_, etat, progression, {}, [&](BusI2c& bus) {
+            sonde(bus);
+            return CauseEchec::Aucune;
+        });
+    progression.Effacer();
     DireTemps();
     if (interruption::Demandee()) {
         return false;  // whatever the probe found is not to be judged; the caller says so
     }
-    if (!faite) {  // the frame refused the port, and said why in its box
-        Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
-               (ecran.messages > avant ? ecran.dernierMessage : std::string("no port")));
+    if (!issue.Lancee) {
+        DireRefus(issue);
     }
-    return faite && !PanneDite();
+    return issue.Lancee && !PanneDite();
+}
+
+void Peripherique::DireRefus(const IssuePeripherique& issue) {
+    Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
+           (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
+                                    : std::string("no port")));
 }
 
 bool Peripherique::PanneDite() {
     const PanneAcces panne = bus_->Panne();
     if (panne) {
-        Erreur(TextePanne(panne, Langue::Anglais));
+        Erreur(textes::cli::Expliquer(panne));
     }
     return static_cast<bool>(panne);
 }
 
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
-    const std::string refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
-    if (!refus.empty()) {
-        Erreur(refus);
+    const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    if (refus.Existe()) {
+        Erreur(textes::cli::Expliquer(refus));
     }
-    return !refus.empty();
+    return refus.Existe();
 }
 
-int Peripherique::Identifier(EtatProgramme& etat, EcranConsole& ecran,
+int Peripherique::Identifier(EtatProgramme& etat, ProgressionConsole& progression,
                              std::optional<Identification>& id) {
     etat.AdressePort = adresse_;
     canal_.Etape("identifying the chip, writing nothing");
-    const peripherique::CadreCommande cadre{"identify", "Identifying the chip"};
-    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
+    if (!Sonder(etat, progression, [&](BusI2c& bus) { id = IdentifierPuce(bus); })) {
         return SortiePeripherique;
     }
     if (id->Raison == Indecision::PasDeReponse) {
-        Erreur(AucunePuce(busNoyau_));
+        Erreur(textes::cli::AucunePuce(busNoyau_));
         return SortiePeripherique;
     }
     return id->Raison == Indecision::LectureRefusee ? SortiePeripherique : SortieSucces;
 }
 
-int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
+int Peripherique::Lire(EtatProgramme& etat, ProgressionConsole& progression, Plage plage) {
     etat.AdressePort = adresse_;
     if (RefusDit(etat, false)) {
         return SortieUsage;
     }
     canal_.Etape("reading " + DescriptionPlage(plage));
     Regler(etat, MemoireChoisie(etat).Temps);
-    const bool lue = LecturePlage(etat, *bus_, ecran, plage);
+    const ResultatLecture r = LireMemoire(etat, *bus_, progression, plage);
+    progression.Effacer();
     DireTemps();
+    return IssueLecture(etat, r.Lue);
+}
+
+int Peripherique::Comparer(EtatProgramme& etat, Plage plage, ResultatComparaison& r) {
+    etat.AdressePort = adresse_;
+    if (RefusDit(etat, false)) {
+        return SortieUsage;
+    }
+    canal_.Etape("reading " + DescriptionPlage(plage));
+    Regler(etat, MemoireChoisie(etat).Temps);
+    SansProgression silence;  // verify shows no bar
+    r = ComparerMemoire(etat, *bus_, silence, plage);
+    DireTemps();
+    return IssueLecture(etat, r.Reussie() || r.Cause == CauseEchec::Panne);
+}
+
+int Peripherique::IssueLecture(const EtatProgramme& etat, bool lue) {
     if (!lue && interruption::Demandee()) {
         return CodeInterruption();
     }
@@ -269,24 +271,17 @@ int Peripherique::Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
 }
 
 std::string Peripherique::MemoireMuette(const EntreeMemoire& type) const {
-    return busNoyau_ ? PasDeReponseSurLeBus(type)
-                     : "the memory does not answer: check that it is inserted the right way "
-                       "round, and that the adapter is on this port ('valdorne-cli detect' "
-                       "looks for it)";
+    return busNoyau_ ? PasDeReponseSurLeBus(type) : textes::cli::PuceMuetteAdaptateur();
 }
 
 std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const {
     // The type's 256-byte blocks take the addresses after the chip's own.
     const int premiere = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
-    // There is no adapter to detect here: the chip, its bus and its address are what to check.
-    return "the memory does not answer: check the chip's wiring and power, and that it is on " +
-           CheminBusI2c(options_.port) + " at " + AdressesBus(premiere, blocs) +
-           " (--address); 'valdorne-cli identify' looks for it, 'valdorne-cli buses' lists the "
-           "buses";
+    return textes::cli::PuceMuetteBus(CheminBusI2c(options_.port), premiere, blocs);
 }
 
-int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage) {
+int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progression, Plage plage) {
     etat.AdressePort = adresse_;
     dejaEnPlace_ = false;
     // Before the first data byte: a chip of another type would be garbled.
@@ -308,8 +303,7 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
         ancien = std::make_unique<EtatProgramme>(etat);
     }
     bool lectureCommencee = false, sauvegardeLue = false;
-    const peripherique::CadreCommande cadre{"write", "Checking the chip's type"};
-    if (!Sonder(etat, ecran, cadre, [&](BusI2c& bus) {
+    if (!Sonder(etat, progression, [&](BusI2c& bus) {
             concordance = VerifierTypePuce(bus, type);
             const bool accepte =
                 concordance.Conforme ||
@@ -317,10 +311,10 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
             if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
                 Regler(etat, type.Temps);
                 lectureCommencee = true;
-                sauvegardeLue = peripherique::LireDepuisZero(
-                    bus, type,
+                sauvegardeLue = peripherique::LireDepuis(
+                    bus, type, 0,
                     {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                    peripherique::PasProgression(etat.TailleMemoire, 32), ecran);
+                    peripherique::PasProgression(etat.TailleMemoire, 32), progression);
             }
         })) {
         return SortiePeripherique;
@@ -328,13 +322,14 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     if (!concordance.Conforme) {
         const int code = CodeDiscordance(concordance);
         if (!options_.force || code == SortiePeripherique) {
-            Erreur(Discordance(concordance, type, busNoyau_) + "; nothing was written" +
-                   (code == SortieUsage
-                        ? " (see 'valdorne-cli identify', or --force to write anyway)"
-                        : ""));
+            Erreur(
+                textes::cli::Discordance(concordance, type, busNoyau_) + "; nothing was written" +
+                (code == SortieUsage ? " (see 'valdorne-cli identify', or --force to write anyway)"
+                                     : ""));
             return code;
         }
-        Avertissement(Discordance(concordance, type, busNoyau_) + "; writing anyway (--force)");
+        Avertissement(textes::cli::Discordance(concordance, type, busNoyau_) +
+                      "; writing anyway (--force)");
     }
     if (interruption::Demandee()) {
         Erreur(std::string("write: interrupted while ") +
@@ -393,67 +388,33 @@ int Peripherique::Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage pla
     BilanPlages bilan;
     if (!plages.empty()) {
         Regler(etat, type.Temps);
-        bilan = ProgrammerPlagesMemoire(etat, *bus_, ecran, plages);
+        bilan = ProgrammerPlagesMemoire(etat, *bus_, progression, plages).Bilan;
+        progression.Effacer();
         DireTemps();
     }
-    if (interruption::Demandee() && bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
-        // Stopped before the first page (after the backup): no count to give.
-        Erreur("write: interrupted before the first page; nothing was written" +
-               (sauvegarde_.empty() ? std::string()
-                                    : " (the chip's content is backed up in " + sauvegarde_ + ")"));
-        return CodeInterruption();
-    }
     if (interruption::Demandee()) {
-        std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) +
-                            " of " + Milliers(bilan.OctetsAProgrammer) +
-                            (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
-        texte += bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0
-                     ? "nothing was written"
-                     : "the chip is partly written";
-        if (bilan.AdresseEchec >= 0) {
-            texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
-                     Hexa4(bilan.AdresseEchec / unite * unite) +
-                     " was being written and may hold neither its old nor its new " +
-                     (parPages ? "bytes)" : "value)");
-        }
-        Erreur(texte + OuEstLAncien());
+        Erreur(textes::cli::ProgrammationInterrompue(bilan, parPages, unite, sauvegarde_));
         return CodeInterruption();
     }
     dejaEnPlace_ = plages.empty();
     if (bilan.Resultat == ResultatEcriture::Reussie && !dejaEnPlace_) {
         const Plage zone[] = {plage};
-        const int total = NombrePages(zone, unite);
-        canal_.Bilan("write: programmed " + std::to_string(NombrePages(plages, unite)) + " of " +
-                     std::to_string(total) + (parPages ? " page" : " byte") +
-                     (total == 1 ? "" : "s"));
+        canal_.Bilan(textes::cli::PagesProgrammees(NombrePages(plages, unite),
+                                                   NombrePages(zone, unite), parPages));
     }
     if (PanneDite()) {
         return SortiePeripherique;
     }
-    switch (bilan.Resultat) {
-        case ResultatEcriture::Reussie:
-            return SortieSucces;
-        case ResultatEcriture::ControleRefuse:
-            if (bilan.OctetsProgrammes == 0) {
-                Erreur(
-                    "the memory does not answer: missing, faulty, badly inserted or of another "
-                    "type; nothing was written");
-                return SortiePeripherique;
-            }
-            break;
-        default:
-            break;
+    if (bilan.Resultat == ResultatEcriture::Reussie) {
+        return SortieSucces;
     }
-    Erreur("programming stopped at " + Hexa4(bilan.AdresseEchec) +
-           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
-           Octets(bilan.OctetsAProgrammer) +
-           (bilan.OctetsProgrammes == 1 ? " was written" : " were written"));
+    Erreur(textes::cli::EchecProgrammation(bilan));
     return SortiePeripherique;
 }
 
 int Peripherique::Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu) {
     auto copie = std::make_unique<EtatProgramme>(etat);
-    EcranConsole silence(true);
+    ProgressionConsole silence(true);
     if (const int code = Lire(*copie, silence, plage); code != SortieSucces) {
         return code;
     }
@@ -470,7 +431,7 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
 void Peripherique::DireTemps() {
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
-        canal_.Etape(DecrireTempsBus(lien_->Lien()));
+        canal_.Etape(textes::cli::DecrireTempsBus(lien_->Lien()));
     }
 }
 
@@ -479,7 +440,7 @@ bool Peripherique::Terminer() {
         return true;
     }
     if (simulation_->Puce() != nullptr) {
-        std::string rapport = RapportViolations(*simulation_->Puce());
+        std::string rapport = textes::cli::RapportViolations(*simulation_->Puce());
         rapport.pop_back();  // its last newline: Etape ends the line
         canal_.Etape(rapport);
     }
@@ -498,8 +459,7 @@ bool Peripherique::Terminer() {
 }
 
 std::string Peripherique::OuEstLAncien() const {
-    return sauvegarde_.empty() ? std::string("; no backup was made")
-                               : "; its old content is in " + sauvegarde_;
+    return textes::cli::OuEstLAncien(sauvegarde_);
 }
 
 int CodeInterruption() {

@@ -21,6 +21,7 @@
 #include "bus/port.h"
 #include "commun/etat_programme.h"
 #include "eeprom/commande_peripherique.h"
+#include "eeprom/commandes.h"
 #include "eeprom/identification.h"
 #include "eeprom/plages.h"
 #include "files/sauvegardes.h"
@@ -56,17 +57,21 @@ class Peripherique {
     // the caller refuses detect on an I2C bus before the bus is opened.
     int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
     // id is set when the probes could run, whatever they found.
-    int Identifier(EtatProgramme& etat, EcranConsole& ecran, std::optional<Identification>& id);
+    int Identifier(EtatProgramme& etat, ProgressionConsole& progression,
+                   std::optional<Identification>& id);
     // The range of the memory into the same places of etat.Buffer.
-    int Lire(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    int Lire(EtatProgramme& etat, ProgressionConsole& progression, Plage plage);
     // Checks first, writing nothing, that the chip answers as the selected
     // type; then, unless --no-backup, reads the whole chip into the backup
     // folder; then programs from etat.Buffer the pages of the range that
     // differ from it (all of the range with --all or without a backup).
-    int Programmer(EtatProgramme& etat, EcranConsole& ecran, Plage plage);
+    int Programmer(EtatProgramme& etat, ProgressionConsole& progression, Plage plage);
     // The last Programmer found the whole range already in the chip, in its
     // backup read, and programmed nothing.
     bool DejaEnPlace() const { return dejaEnPlace_; }
+    // The range of the memory against etat.Buffer, which stays as it is; r
+    // holds every difference and the bytes read once the read went through.
+    int Comparer(EtatProgramme& etat, Plage plage, ResultatComparaison& r);
     // The range read again into lu, etat.Buffer left as it is.
     int Relire(const EtatProgramme& etat, Plage plage, std::vector<std::uint8_t>& lu);
 
@@ -80,9 +85,12 @@ class Peripherique {
   private:
     // Runs sonde on the powered bus, in the device commands' frame; false
     // (and said) when the port cannot be used.
-    bool Sonder(const EtatProgramme& etat, EcranConsole& ecran,
-                const peripherique::CadreCommande& cadre,
+    bool Sonder(const EtatProgramme& etat, ProgressionConsole& progression,
                 const std::function<void(BusI2c&)>& sonde);
+    // The exit status of a read (lue: its bytes came back), its failure said.
+    int IssueLecture(const EtatProgramme& etat, bool lue);
+    // A frame that never reached the bus: said, as a port or a bus refusal.
+    void DireRefus(const IssuePeripherique& issue);
 
     // The bus failed during the last command: said, true.
     bool PanneDite();

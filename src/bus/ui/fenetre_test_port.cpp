@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/ui/fenetre_test_port.h"
 
+#include "bus/lien_parallele.h"
+
 #include "commun/ui/polices.h"
 
 #include <QApplication>
@@ -186,8 +188,9 @@ void FenetreTestPort::CCB0a7Click() {
             octet = static_cast<std::uint8_t>(octet | (1u << bit));
         }
     }
-    const PriseDuPort prise(port_, portTest_);  // for this click only
-    port_.EcrirePort(portTest_, octet);         // all eight lines at once
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);        // for this click only
+    port_.EcrirePort(portTest_, octet);  // all eight lines at once
     const std::uint8_t relu = port_.LirePort(portTest_);
     if (relu != octet) {
         AfficherSorties();
@@ -206,7 +209,8 @@ void FenetreTestPort::BoutonTestPortPClick() {
 void FenetreTestPort::AfficherSorties() {
     // Setting the boxes must not write the port box by box: only the user's
     // clicks do.
-    const PriseDuPort prise(port_, portTest_);
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);
     const std::uint8_t v = port_.LirePort(portTest_);
     for (int bit = 7; bit >= 0; --bit) {
         QCheckBox* boite = casesSorties_[static_cast<std::size_t>(bit)];
@@ -216,7 +220,8 @@ void FenetreTestPort::AfficherSorties() {
 }
 
 void FenetreTestPort::AfficherEntrees() {
-    const PriseDuPort prise(port_, portTest_);
+    LienParallele lien(port_, portTest_);
+    const PriseDuBus prise(lien);
     const std::uint8_t s = port_.LirePort(static_cast<std::uint16_t>(portTest_ + 1));
     const std::array<QLabel*, 5> textes{texteErreur_, texteSelection_, textePapier_,
                                         texteAcquittement_, texteOccupe_};

@@ -36,6 +36,8 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "fenetre_fixture.h"
 #include "textes/fichiers.h"
+#include "textes/peripherique.h"
+#include "textes/ports.h"
 #include "textes/surete.h"
 #include "textes/traduction.h"
 
@@ -87,9 +89,10 @@ std::vector<Message> LireTs(const QString& chemin) {
     return messages;
 }
 
+// The values a template takes: %1..., or {name} in the ports' own.
 std::set<QString> Marqueurs(const QString& texte) {
     std::set<QString> m;
-    static const QRegularExpression marqueur(QStringLiteral("%[1-9]"));
+    static const QRegularExpression marqueur(QStringLiteral("%[1-9]|\\{[a-z]+\\}"));
     for (const auto& r : marqueur.globalMatch(texte)) {
         m.insert(r.captured());
     }
@@ -350,10 +353,11 @@ std::string Marquer(const char* contexte, const char* source, int) {
 }
 
 std::string HorsMarques(std::string texte) {
-    // The values that are words by nature: the formats' names, the system's
-    // reason for an error.
+    // The values that are words by nature: the formats' names, the device
+    // names the ports' words list, the hexadecimal prefix, the system's reason for an error.
     for (const std::string& nature :
-         {std::string("S-record"), std::string("HEXA"), std::string(std::strerror(0))}) {
+         {std::string("S-record"), std::string("HEXA"), std::string("/dev/i2c-"), std::string("0x"),
+          std::string(std::strerror(0))}) {
         for (auto p = texte.find(nature); p != std::string::npos; p = texte.find(nature)) {
             texte.erase(p, nature.size());
         }
@@ -417,6 +421,68 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
         cas.emplace_back("RefusSrec", ouverture(r));
     }
     cas.emplace_back("BoiteEnregistrement", [=] { return boite(BoiteEnregistrement({})); });
+
+    // The device commands' boxes, and the ports' and buses' explanations.
+    cas.emplace_back("TexteLecture", [] {
+        ResultatLecture r;
+        r.Cause = CauseEchec::PuceMuette;
+        return TexteLecture(r);
+    });
+    for (int e = 0; e <= static_cast<int>(ResultatEcriture::Interrompue); ++e) {
+        cas.emplace_back("TexteProgrammation",
+                         [e] { return TexteProgrammation(static_cast<ResultatEcriture>(e)); });
+    }
+    for (std::size_t n : {0u, 1u, 3u}) {
+        cas.emplace_back("TexteComparaison", [n] {
+            ResultatComparaison r;
+            r.Zone = {0, 2048};
+            r.Differences.resize(n);
+            return TexteComparaison(r);
+        });
+    }
+    cas.emplace_back("TexteComparaison", [] {
+        ResultatComparaison r;
+        r.Cause = CauseEchec::PuceMuette;
+        return TexteComparaison(r);
+    });
+    cas.emplace_back("TexteAutodetection", [] {
+        Autodetection trouve, aucun;
+        trouve.Trouve = 1;
+        return TexteAutodetection(trouve) + TexteAutodetection(aucun);
+    });
+    for (int c = 1; c < NombreCausesProbleme; ++c) {
+        for (const char* ports : {"/1", "/1, /2"}) {
+            cas.emplace_back("ProblemePort", [c, ports] {
+                ProblemePort p;
+                p.Cause = static_cast<CauseProbleme>(c);
+                p.Lpt = 1;
+                p.Base = 0x378;
+                p.Peripherique = "/1";
+                p.Ports = ports;
+                p.Occupant = p.Verrouillage = "1";
+                return Expliquer(p);
+            });
+        }
+    }
+    for (int c = 1; c <= static_cast<int>(CauseNoyau::BusMuet); ++c) {
+        for (int variante = 0; variante < 3; ++variante) {
+            cas.emplace_back("ProblemeNoyau", [c, variante] {
+                ProblemeNoyau n;
+                n.Cause = static_cast<CauseNoyau>(c);
+                n.Peripherique = "/1";
+                n.NomAdaptateur = variante == 0 ? "" : "1";
+                n.Adaptateurs = {{1, "1", true}};
+                n.AdressePuce = 0x52;
+                n.BitsBloc = variante == 2 ? 3 : 1;
+                n.Adresse = 0x50;
+                n.Pilote = "1";
+                n.FichierPilote = variante == 1 ? "/2" : "";
+                n.PiloteSpd = variante == 2;
+                n.Longueur = static_cast<std::size_t>(variante);
+                return Expliquer(n);
+            });
+        }
+    }
 
     for (auto refus :
          {RefusDossierSauvegardes::AutreProprietaire, RefusDossierSauvegardes::OuvertAuxAutres}) {
@@ -495,7 +561,15 @@ TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
     Sauvegarde une, trois;
     une.Elague.Retirees = {"a"};
     trois.Elague.Retirees = {"a", "b", "c"};
+    const auto comparaison = [](std::size_t n) {
+        ResultatComparaison r;
+        r.Zone = {0, 2048};
+        r.Differences.resize(n);
+        return textes::fenetre::TexteComparaison(r);
+    };
     const Cas cas[] = {
+        {[&] { return comparaison(1); }, "1 byte differs out of a total of 2048!"},
+        {[&] { return comparaison(3); }, "3 bytes differ out of a total of 2048!"},
         {[] { return textes::fenetre::RapportRemplissage(1, 2048); }, "1 byte read.\n"},
         {[] { return textes::fenetre::RapportRemplissage(300, 2048); }, "300 bytes read.\n"},
         {[&] { return TexteStatutCopie(une); }, "1 backup removed"},

@@ -99,12 +99,11 @@ class PpdevFactice : private Machine, public PortsPpdev {
     OptionsPpdev Options(const ChoixPorts& choix) const {
         OptionsPpdev options = test::OptionsFactices(arbre);
         options.Peripheriques = choix.Peripheriques;
-        options.Textes = choix.Textes;
         return options;
     }
 };
 
-std::unique_ptr<InterfacePort> DirectFactice(const std::string& s, Langue textes) {
+std::unique_ptr<InterfacePort> DirectFactice(const std::string& s) {
     struct Cas {
         const char* nom;
         int erreur;
@@ -130,7 +129,7 @@ std::unique_ptr<InterfacePort> DirectFactice(const std::string& s, Langue textes
             i.Sortie = [](std::uint16_t, std::uint8_t) { std::abort(); };
             i.ProcesseurX86 = c.x86;
             i.Etat = [e = c.etat] { return e; };
-            return std::make_unique<PortsDirects>(std::move(i), textes);
+            return std::make_unique<PortsDirects>(std::move(i));
         }
     }
     std::fprintf(stderr, "tests: no raw I/O scenario '%s'\n", s.c_str());
@@ -159,7 +158,7 @@ std::unique_ptr<InterfacePort> PortsDeLaMachine(const ChoixPorts& choix) {
         std::exit(99);
     }
     if (choix.Acces == AccesPorts::Direct) {
-        return DirectFactice(scenario, choix.Textes);
+        return DirectFactice(scenario);
     }
     return std::make_unique<PpdevFactice>(scenario, choix);
 }

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/rapport_puce.h"
+#include "textes/identification.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 
-#include "app/cli/json.h"
+#include "commun/hexa.h"
 
-namespace valdorne::cli {
+namespace valdorne::textes::cli {
 
 namespace {
 
 std::string Hexa(int valeur, int chiffres) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "0x%0*X", chiffres, static_cast<unsigned>(valeur));
-    return texte;
+    return Hexa0x(static_cast<unsigned>(valeur), chiffres);
 }
 
 const EntreeMemoire& Entree(int index) {
@@ -33,7 +31,9 @@ std::string Enumerer(const std::vector<std::string>& mots, const char* dernier) 
     return texte;
 }
 
-std::string Raison(const Identification& id) {
+}  // namespace
+
+std::string RaisonIndecise(const Identification& id) {
     const bool largeurInconnue = id.Largeur == LargeurAdresse::Inconnue;
     switch (id.Raison) {
         case Indecision::ContenuUniforme:
@@ -60,8 +60,6 @@ std::string Raison(const Identification& id) {
     }
     return "";
 }
-
-}  // namespace
 
 std::string AdressesControle(std::uint8_t controles) {
     std::vector<std::string> adresses;
@@ -135,46 +133,11 @@ std::string RapportIdentification(const Identification& id) {
     if (id.Conclue()) {
         return r + "type: " + NomsTypes(id.Types) + "\n";
     }
-    r += "type: cannot tell: " + Raison(id) + "\n";
+    r += "type: cannot tell: " + RaisonIndecise(id) + "\n";
     if (!id.Types.empty()) {
         r += "it may be a " + NomsTypes(id.Types) + "\n";
     }
     return r;
-}
-
-std::string JsonIdentification(const Identification& id) {
-    Json j;
-    j.Objet().Cle("control_addresses").Tableau();
-    for (int b = 0; b < 8; ++b) {
-        if (id.Controles & (1 << b)) {
-            j.Valeur(0xA0 + 2 * b);
-        }
-    }
-    j.FinTableau().Cle("address_bytes");
-    if (id.Largeur == LargeurAdresse::Inconnue) {
-        j.Nul();
-    } else {
-        j.Valeur(id.Largeur == LargeurAdresse::UnOctet ? 1 : 2);
-    }
-    j.Cle("size");
-    if (id.Taille == 0) {
-        j.Nul();
-    } else {
-        j.Valeur(id.Taille);
-    }
-    j.Cle("size_from_control_addresses").Valeur(id.TailleParBlocs);
-    j.Cle("identified").Valeur(id.Conclue());
-    j.Cle("types").Tableau();
-    for (const auto& nom : TypesTries(id.Types)) {
-        j.Valeur(nom);
-    }
-    j.FinTableau().Cle("reason");
-    if (id.Conclue()) {
-        j.Nul();
-    } else {
-        j.Valeur(Raison(id));
-    }
-    return j.FinObjet().Texte();
 }
 
 std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool busI2c) {
@@ -249,4 +212,4 @@ std::string RapportViolations(const EepromSimulee& puce) {
     return texte + premier;
 }
 
-}  // namespace valdorne::cli
+}  // namespace valdorne::textes::cli

@@ -2,7 +2,7 @@
 // Every port problem has both wordings: the window's French, on its lines,
 // and the command line's English, one line of plain ASCII, every fact named.
 
-#include "bus/explications_ports.h"
+#include "textes/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace valdorne {
 namespace {
 
-TEST(ExplicationsPorts, ChaqueCauseADeuxFormulationsCompletes) {
+TEST(TextesPorts, ChaqueCauseADeuxFormulationsCompletes) {
     ProblemePort p;
     p.Lpt = 2;
     p.Base = 0x278;
@@ -21,12 +21,12 @@ TEST(ExplicationsPorts, ChaqueCauseADeuxFormulationsCompletes) {
     p.Occupant = "lp";
     p.Verrouillage = "integrity";
     p.Erreur = EIO;
-    EXPECT_EQ(Expliquer(p, Langue::Francais), "");
-    EXPECT_EQ(Expliquer(p, Langue::Anglais), "");
+    EXPECT_EQ(textes::fenetre::Expliquer(p), "");
+    EXPECT_EQ(textes::cli::Expliquer(p), "");
     for (int i = 1; i < NombreCausesProbleme; ++i) {
         p.Cause = static_cast<CauseProbleme>(i);
-        const std::string francais = Expliquer(p, Langue::Francais);
-        const std::string anglais = Expliquer(p, Langue::Anglais);
+        const std::string francais = textes::fenetre::Expliquer(p);
+        const std::string anglais = textes::cli::Expliquer(p);
         SCOPED_TRACE(anglais);
         EXPECT_FALSE(francais.empty());
         ASSERT_FALSE(anglais.empty());
@@ -42,22 +42,21 @@ TEST(ExplicationsPorts, ChaqueCauseADeuxFormulationsCompletes) {
     }
     // A list of ports as many as it names; one alone as one.
     p.Cause = CauseProbleme::PeripheriqueInconnu;
-    EXPECT_EQ(Expliquer(p, Langue::Anglais),
+    EXPECT_EQ(textes::cli::Expliquer(p),
               "/dev/parport1 (LPT2) does not exist; the only parallel port of this machine is "
               "/dev/parport0 (-p takes it)");
     p.Ports = "/dev/parport0, /dev/parport2";
-    EXPECT_EQ(Expliquer(p, Langue::Anglais),
+    EXPECT_EQ(textes::cli::Expliquer(p),
               "/dev/parport1 (LPT2) does not exist; the parallel ports of this machine are "
               "/dev/parport0, /dev/parport2 (-p takes one of them)");
     // The facts as each side writes them.
     p.Cause = CauseProbleme::DirectImpossible;
-    EXPECT_EQ(Expliquer(p, Langue::Anglais),
+    EXPECT_EQ(textes::cli::Expliquer(p),
               "raw port I/O on LPT2 (0x278) failed: Input/output error; without --direct the port "
               "is used through ppdev (/dev/parportN), which needs only group lp");
-    EXPECT_EQ(Expliquer(p, Langue::Francais)
-                  .rfind("L'accès direct au port LPT2 ($278) est "
-                         "impossible : ",
-                         0),
+    EXPECT_EQ(textes::fenetre::Expliquer(p).rfind("L'accès direct au port LPT2 ($278) est "
+                                                  "impossible : ",
+                                                  0),
               0u);
 }
 

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a parallel port cannot be used: the backends find the cause and the
-// facts it names, and one table words it, in the window's French and in the
-// command line's English side by side. Each wording's advice names its own
-// side's means: a menu in the window, an option or a command on the command
-// line.
+// facts it names; the front ends word it (textes/ports.h).
 
 #include <cstdint>
 #include <string>
-
-#include "commun/langue.h"
 
 namespace valdorne {
 
@@ -36,30 +31,26 @@ enum class CauseProbleme {
     DirectSansNoyau,        // raw I/O: an x86 kernel built without ioperm
     DirectSansProcesseur,   // raw I/O: not an x86 processor, no I/O ports at all
     DirectImpossible,       // raw I/O: any other error
+    PortInutilise,          // the program works on an I2C bus: no parallel port is used
 };
 
 // One problem and the facts its wording names; only those of its cause are set.
 struct ProblemePort {
     CauseProbleme Cause = CauseProbleme::Aucune;
-    int Lpt = 0;               // 1 to 3
-    std::uint16_t Base = 0;    // the port's base address
-    std::string Peripherique;  // the device file, "/dev/parport0"; PortEnPanne: the
-                               // port as PanneAcces names it, "LPT1 (/dev/parport0)"
-    std::string Ports;         // the machine's ports, "/dev/parport0, /dev/parport2"
-                               // (one name alone is worded as one port)
-    std::string Occupant;      // who holds the port, as the kernel names it
-    std::string Verrouillage;  // the kernel's lockdown mode, "integrity"
-    int Erreur = 0;            // errno of the Impossible causes
+    int Lpt = 0;                 // 1 to 3
+    std::uint16_t Base = 0;      // the port's base address
+    std::string Peripherique{};  // the device file, "/dev/parport0"; PortEnPanne: the
+                                 // port as PanneAcces names it, "LPT1 (/dev/parport0)"
+    std::string Ports{};         // the machine's ports, "/dev/parport0, /dev/parport2"
+                                 // (one name alone is worded as one port)
+    std::string Occupant{};      // who holds the port, as the kernel names it
+    std::string Verrouillage{};  // the kernel's lockdown mode, "integrity"
+    int Erreur = 0;              // errno of the Impossible causes
 
     bool Existe() const { return Cause != CauseProbleme::Aucune; }
 };
 
-// The problem in one language: empty when there is none. The French is the
-// window's box text, on several lines; the English is one line that starts
-// in lower case, to follow "cannot use the port: ".
-std::string Expliquer(const ProblemePort& probleme, Langue langue);
-
-// Every cause, for the tests that read every wording.
-inline constexpr int NombreCausesProbleme = static_cast<int>(CauseProbleme::DirectImpossible) + 1;
+// Every cause, for the tables that word them and the tests that read them.
+inline constexpr int NombreCausesProbleme = static_cast<int>(CauseProbleme::PortInutilise) + 1;
 
 }  // namespace valdorne

@@ -9,7 +9,7 @@
 #include "eeprom/identification.h"
 #include "simulation/eeprom_simulee.h"
 
-namespace valdorne::cli {
+namespace valdorne::textes::cli {
 
 // "0xA0", "0xA0 and 0xA2", "0xA0 to 0xAE", "none".
 std::string AdressesControle(std::uint8_t controles);
@@ -29,10 +29,8 @@ std::vector<std::string> TypesTries(std::vector<int> types);
 // The lines identify prints: control addresses, address bytes, size, type.
 std::string RapportIdentification(const Identification& id);
 
-// The same as one JSON document: control_addresses (numbers), address_bytes
-// and size (null when unknown), size_from_control_addresses, identified,
-// types (names: the type, the candidates, or none), reason (null when identified).
-std::string JsonIdentification(const Identification& id);
+// Why the type could not be told, in one clause; empty when it was.
+std::string RaisonIndecise(const Identification& id);
 
 // Why a chip is refused before a write, in one line (no "nothing written").
 std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool busI2c);
@@ -45,4 +43,4 @@ std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemo
 // shortest time seen and the first one broken; or that none was.
 std::string RapportViolations(const EepromSimulee& puce);
 
-}  // namespace valdorne::cli
+}  // namespace valdorne::textes::cli

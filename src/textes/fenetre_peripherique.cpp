@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textes/fenetre_peripherique.h"
+
+#include <string>
+#include <string_view>
+
+#include "textes/peripherique.h"
+#include "textes/ports.h"
+
+namespace valdorne::textes::fenetre {
+
+namespace {
+
+// A title or status text of textes/peripherique.h, in the window's language.
+std::string Mot(std::string_view francais) {
+    return Traduire("Peripherique", std::string(francais).c_str());
+}
+
+// The bar from 0, and the status line on black naming the operation.
+class ProgressionFenetre : public Progression {
+  public:
+    ProgressionFenetre(Ecran& ecran, std::string_view statut)
+        : ecran_(ecran), statut_(Mot(statut)) {}
+
+    void Debut(int maximum) override {
+        maximum_ = maximum;
+        ecran_.ProgressionMaximum(maximum);
+        ecran_.ProgressionPosition(0);
+        ecran_.Statut(statut_, FondStatut::Operation);
+    }
+    void Position(int position) override { ecran_.ProgressionPosition(position); }
+    int Maximum() const { return maximum_; }
+
+  private:
+    Ecran& ecran_;
+    std::string statut_;
+    int maximum_ = 0;
+};
+
+// What a command's end shows when it ran to its end.
+struct Fin {
+    bool BarrePleine = false;  // the bar shows the whole run before the box
+    std::string StatutFin{};   // the status line while the box is open; empty: unchanged
+    std::string Texte{};       // the box's text; no box when empty
+};
+
+void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
+              std::string_view titreFrancais, const Fin& fin) {
+    const std::string titre = Mot(titreFrancais);
+    if (!issue.Lancee) {
+        if (issue.Cause == CauseEchec::BusInaccessible ||
+            issue.Cause == CauseEchec::CommandeRefusee) {
+            ecran.Message(fenetre::Expliquer(issue.Probleme), titre, Icone::Avertissement);
+            ecran.FocusGrille();
+        } else if (issue.Cause == CauseEchec::MemoireInsuffisante) {
+            ecran.Bip();
+            ecran.FocusGrille();
+        }
+        return;  // a stop asked, or a range outside the memory: nothing ran
+    }
+    if (issue.Cause == CauseEchec::Interrompue) {
+        // The program is going: no box that would wait for a user.
+        ecran.ProgressionPosition(0);
+        ecran.Statut("", FondStatut::Repos);
+        return;
+    }
+    const bool panne = issue.Cause == CauseEchec::Panne;
+    if (fin.BarrePleine && !panne) {
+        ecran.ProgressionPosition(progression.Maximum());
+    }
+    if (panne) {
+        ecran.Message(fenetre::Expliquer(issue.Panne), titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, titre, Icone::Aucune);
+        }
+    }
+    ecran.ProgressionPosition(0);
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+template <class Bus>
+ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
+    ProgressionFenetre progression(ecran, fenetre::StatutLecture);
+    const ResultatLecture r = LireMemoire(etat, bus, progression);
+    Conclure(ecran, r, progression, fenetre::TitreLecture, {.Texte = fenetre::TexteLecture(r)});
+    return r;
+}
+
+void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
+                           const ProgressionFenetre& progression, std::string_view titre) {
+    Conclure(ecran, r, progression, titre,
+             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
+              .StatutFin = Mot(fenetre::StatutProgrammationFinie),
+              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat)});
+}
+
+template <class Bus>
+ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
+                             std::span<const Plage> plages) {
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    const ResultatProgrammation r =
+        valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
+    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationMemoire);
+    return r;
+}
+
+template <class Bus>
+ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
+                                 CibleProgrammation cible) {
+    if (cible == CibleProgrammation::Memoire) {
+        const Plage tout{0, etat.TailleMemoire};
+        return Plages(etat, bus, ecran, {&tout, 1});
+    }
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
+    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationOctet);
+    return r;
+}
+
+template <class Bus>
+ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
+    ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
+    const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
+    Conclure(
+        ecran, r, progression, fenetre::TitreComparaison,
+        {.StatutFin = Mot(fenetre::StatutComparaisonFinie), .Texte = fenetre::TexteComparaison(r)});
+    return r;
+}
+
+}  // namespace
+
+ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    return Lire(etat, bus, ecran);
+}
+
+ResultatLecture LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+    return Lire(etat, port, ecran);
+}
+
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                        CibleProgrammation cible) {
+    return Programmer(etat, bus, ecran, cible);
+}
+
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                        Ecran& ecran, CibleProgrammation cible) {
+    return Programmer(etat, port, ecran, cible);
+}
+
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                              Ecran& ecran, std::span<const Plage> plages) {
+    return Plages(etat, port, ecran, plages);
+}
+
+ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    return Comparaison(etat, bus, ecran);
+}
+
+ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+    return Comparaison(etat, port, ecran);
+}
+
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
+    const Autodetection d = DetecterProgrammateur(port, etat, classe);
+    if (d.Trouve != 0) {
+        etat.AdressePort = AdresseDuLPT(d.Trouve);
+    }
+    ecran.Message(
+        fenetre::TexteAutodetection(d),
+        Mot(d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec),
+        Icone::Aucune);
+    ecran.FocusGrille();
+    return d.Trouve;
+}
+
+}  // namespace valdorne::textes::fenetre
