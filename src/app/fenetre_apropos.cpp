@@ -151,14 +151,13 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
         tr("Version %1 - décembre 2026 - Linux, Qt 6").arg(QStringLiteral(VALDORNE_VERSION)), 13,
         Qt::AlignCenter);
     Licence = TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
-                         tr("Logiciel gratuit, libre d'utilisation."), 13, Qt::AlignCenter);
-    Conditions =
-        TexteBlanc(this, "StaticText6", QRect(8, 264, 505, 65),
-                   tr("Vous pouvez le copier et le distribuer librement, complet et sans "
-                      "modification, à condition de ne pas le vendre. Il est fourni tel quel, "
-                      "sans aucune garantie : vérifiez votre montage avant de le brancher, "
-                      "l'auteur ne répond d'aucun dommage fait au PC ou aux mémoires."),
-                   13, Qt::AlignCenter);
+                         tr("Logiciel libre (GPL-3.0-or-later)."), 13, Qt::AlignCenter);
+    Conditions = TexteBlanc(this, "StaticText6", QRect(8, 264, 505, 65),
+                            tr("Vous pouvez le redistribuer et le modifier selon les termes de la "
+                               "Licence publique générale GNU, version 3 ou (à votre choix) toute "
+                               "version ultérieure. Il est fourni tel quel, sans "
+                               "aucune garantie : vérifiez votre montage avant de le brancher."),
+                            13, Qt::AlignCenter);
     Conditions->setWordWrap(true);
     Contact = TexteBlanc(this, "StaticText4", QRect(32, 336, 454, 20),
                          tr("Remarques et suggestions : sur le suivi du projet Valdorne."), 13,

@@ -5,13 +5,17 @@
 // its port, or an I2C bus of the kernel), then does what only the window can:
 // keep a copy of a good read, mark the menu item of the port chosen.
 #include <QDialog>
+#include <QLabel>
 
 #include "app/fenetre_principale.h"
 #include "bus/autodetection.h"
+#include "bus/ui/fenetre_test_port.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
+#include "eeprom/identification.h"
 #include "files/sauvegardes.h"
 #include "textes/fenetre_peripherique.h"
+#include "textes/indications.h"
 #include "textes/surete.h"
 
 namespace valdorne {
@@ -28,7 +32,15 @@ void FenetrePrincipale::LectureMemoire() {
             LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
         const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire,
                                              MemoireChoisie(etat_).Type, limite);
-        if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
+        // A read that wrapped round a smaller chip matters more than the copy:
+        // the data is not what the type promises. The whole sentence is the
+        // status line's hint.
+        const EntreeMemoire& type = MemoireChoisie(etat_);
+        if (const auto repetition = RepetitionDeLecture(etat_.Buffer.data(), type)) {
+            Rapport().Statut(textes::fenetre::StatutRepetition(*repetition), FondStatut::Repos);
+            statut_->setToolTip(
+                QString::fromStdString(textes::fenetre::Repetition(*repetition, type)));
+        } else if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
             Rapport().Statut(note, FondStatut::Repos);
         }
     }
@@ -66,6 +78,10 @@ void FenetrePrincipale::AutodetectionClick() {
 
 void FenetrePrincipale::TestduportparalleleClick() {
     if (testPort_ != nullptr) {
+        // It opens in the middle of the screen, off this window's bottom row.
+        if (auto* fenetre = qobject_cast<FenetreTestPort*>(testPort_)) {
+            fenetre->ZoneLibre = [this] { return RangeeDuBas(); };
+        }
         testPort_->exec();  // modal over this window, on its own PortTest
     }
 }

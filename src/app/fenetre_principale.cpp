@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,9 +20,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <map>
 #include <set>
@@ -29,15 +35,20 @@
 #include "app/barre_progression.h"
 #include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
+#include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
 #include "app/glyphes.h"
 #include "app/langue_fenetre.h"
+#include "app/reglages_fenetre.h"
+#include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
 #include "bus/pilotage_adaptateur.h"
+#include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/indications.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
 
@@ -92,7 +103,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
                                      BusI2c* bus)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       etat_(etat),
       port_(port),
       bus_(bus) {
@@ -115,7 +126,18 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
             }
         }
     }
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+    setAcceptDrops(true);  // a file dropped opens
+    // The window grows (the grid shows more rows), never below its design
+    // size; the size kept from the last run comes back, within this screen.
+    if (const auto taille = TailleEnregistree()) {
+        QSize place = taille->expandedTo(minimumSizeHint());
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            place = place.boundedTo(ecran->availableGeometry().size() - QSize(8, 32))
+                        .expandedTo(minimumSizeHint());
+        }
+        resize(place);
+    }
+    ActualiserFichiersRecents();
     FormCreate();
 }
 
@@ -125,9 +147,9 @@ FenetrePrincipale::~FenetrePrincipale() {
 }
 
 void FenetrePrincipale::ConstruireControles() {
-    auto* client = new QWidget(this);
+    auto* client = new ZoneExtensible(QSize(617, 403), this);
+    client_ = client;
     client->setObjectName(QStringLiteral("ZoneClient"));
-    client->setFixedSize(617, 403);
     setCentralWidget(client);
 
     for (const Place& t : Traits) {
@@ -221,7 +243,7 @@ void FenetrePrincipale::ConstruireControles() {
         }
         QWidget* w = Controle(c.Controle);
         if (!c.BulleControle.empty()) {
-            w->setToolTip(Traduit("Commandes", c.BulleControle));
+            w->setToolTip(Q(BulleAvecRaccourci(c)));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
             items[static_cast<std::size_t>(type->Valeur)] = Traduit("Commandes", c.TexteControle);
@@ -232,6 +254,37 @@ void FenetrePrincipale::ConstruireControles() {
     }
     for (const QString& item : items) {
         listeTypes_->addItem(item);
+    }
+    AncrerControles();
+}
+
+void FenetrePrincipale::AncrerControles() {
+    // The toolbar stays; the grid takes what the window gains; the two rows
+    // below it follow the bottom edge, their first control stretched and the
+    // others kept at the right.
+    struct Regle {
+        const char* nom;
+        unsigned ancrage;
+    };
+    constexpr unsigned BasDroite = SuitBas | SuitDroite;
+    const Regle regles[] = {
+        {"Bevel1", EtireLargeur},
+        {"Bevel2", EtireLargeur},
+        {"StringGrid1", EtireLargeur | EtireHauteur},
+        {"ProgressBar", SuitBas | EtireLargeur},
+        {"BoutonRadioDos", BasDroite},
+        {"BoutonRadioWin", BasDroite},
+        {"StaticTextInfo", SuitBas | EtireLargeur},
+        {"Bevel6", BasDroite},
+        {"StaticText2", BasDroite},
+        {"StaticText1", BasDroite},
+        {"Edit1", BasDroite},
+        {"Edit2", BasDroite},
+        {"ComboBox", BasDroite},
+        {"BitBtn1", BasDroite},
+    };
+    for (const Regle& r : regles) {
+        client_->Ancrer(Controle(r.nom), r.ancrage);
     }
 }
 
@@ -255,6 +308,10 @@ void FenetrePrincipale::ConstruireMenus() {
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
+        if (m.Quel == Menu::Fichier) {
+            menuFichier_ = menu;
+            menu->setToolTipsVisible(true);  // a recent file's whole path
+        }
     }
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
@@ -263,6 +320,9 @@ void FenetrePrincipale::ConstruireMenus() {
                                          : menu->addAction(Traduit("Commandes", c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
+        if (c.Action == Gestionnaire::QuitterProgramme) {
+            itemQuitter_ = action;
+        }
         if (!c.Raccourci.empty()) {
             action->setShortcut(
                 QKeySequence::fromString(Latin1(c.Raccourci), QKeySequence::PortableText));
@@ -366,7 +426,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::OuvrirFichier:
             if (ConfirmerPerteModifications()) {
-                OuvrirFichier(etat_, fichiers_, Rapport());
+                CommandeFichier([this] { OuvrirFichier(etat_, fichiers_, Rapport()); });
             }
             break;
         case G::SauverFichier:
@@ -420,6 +480,9 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::AProposClick:
             AProposClick();
+            break;
+        case G::AllerAAdresse:
+            AllerAAdresse();
             break;
         case G::AnnulerModification:
             AnnulerModification();
@@ -546,6 +609,7 @@ void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // FormClose.
     CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
+    EnregistrerTaille(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     QMainWindow::closeEvent(evenement);
 }
 
@@ -789,10 +853,12 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
 }
 
 void FenetrePrincipale::Enregistrer() {
-    if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-        Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                          tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
-    }
+    CommandeFichier([this] {
+        if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+            Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                              tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
+        }
+    });
 }
 
 void FenetrePrincipale::AnnulerModification() {
@@ -826,15 +892,191 @@ void FenetrePrincipale::AProposClick() {
     }
 }
 
+// ---- navigation ------------------------------------------------------------------
+
+void FenetrePrincipale::AllerAAdresse() {
+    if (const auto adresse =
+            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire, this)) {
+        AllerAOctet(*adresse);
+    }
+    Rapport().FocusGrille();
+}
+
+void FenetrePrincipale::AllerAOctet(int index) {
+    if (index < 0 || index >= etat_.TailleMemoire) {
+        return;
+    }
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(index) : D::ColonneCaracDe(index);
+    if (grille_->AllerA(colonne, D::LigneDe(index))) {
+        grille_->scrollTo(grille_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+// ---- files opened otherwise --------------------------------------------------------
+
+template <class F>
+void FenetrePrincipale::CommandeFichier(F&& commande) {
+    const int avant = titresNommes_;
+    commande();
+    // Open and save name the file in the caption once it is the buffer's.
+    if (titresNommes_ != avant) {
+        RetenirFichier(fichiers_.NomFichier);
+    }
+}
+
+void FenetrePrincipale::OuvrirChemin(const std::string& chemin) {
+    if (ConfirmerPerteModifications()) {
+        CommandeFichier([&] { OuvrirFichierNomme(etat_, fichiers_, Rapport(), chemin); });
+    }
+}
+
+void FenetrePrincipale::RetenirFichier(const std::string& chemin) {
+    const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
+    EnregistrerFichiersRecents(AvecFichierRecent(valdorne::FichiersRecents(), absolu));
+    ActualiserFichiersRecents();
+}
+
+QStringList FenetrePrincipale::FichiersRecents() const {
+    return valdorne::FichiersRecents();
+}
+
+std::vector<QAction*> FenetrePrincipale::ItemsRecents() const {
+    std::vector<QAction*> items;
+    for (QAction* a : itemsRecents_) {
+        if (a != nullptr && a->isVisible()) {
+            items.push_back(a);
+        }
+    }
+    return items;
+}
+
+void FenetrePrincipale::ActualiserFichiersRecents() {
+    if (menuFichier_ == nullptr || itemQuitter_ == nullptr) {
+        return;
+    }
+    // Items made once and reused: one of them may be the one running this.
+    if (separateurRecents_ == nullptr) {
+        for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+            auto* item = new QAction(menuFichier_);
+            item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
+            connect(item, &QAction::triggered, this,
+                    [this, item] { OuvrirRecent(item->data().toString()); });
+            menuFichier_->insertAction(itemQuitter_, item);
+            itemsRecents_[i] = item;
+        }
+        separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
+        separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
+    }
+    const QStringList liste = valdorne::FichiersRecents();
+    // The short name, or the whole path where two share a name.
+    QStringList noms;
+    for (const QString& chemin : liste) {
+        noms.push_back(QFileInfo(chemin).fileName());
+    }
+    for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+        QAction* item = itemsRecents_[i];
+        const auto k = static_cast<qsizetype>(i);
+        item->setVisible(k < liste.size());
+        if (k >= liste.size()) {
+            continue;
+        }
+        QString libelle = noms.count(noms[k]) > 1 ? liste[k] : noms[k];
+        libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle));
+        item->setToolTip(liste[k]);
+        item->setData(liste[k]);
+    }
+    separateurRecents_->setVisible(!liste.isEmpty());
+}
+
+void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
+    if (!QFileInfo(chemin).isFile()) {
+        // Gone (moved, deleted, a medium not mounted): said, and off the list.
+        QStringList liste = valdorne::FichiersRecents();
+        liste.removeAll(chemin);
+        EnregistrerFichiersRecents(liste);
+        ActualiserFichiersRecents();
+        Rapport().Message(
+            textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
+            Traduit("Indications", textes::fenetre::TitreFichierRecentDisparu).toStdString(),
+            Icone::Aucune);
+        Rapport().FocusGrille();
+        return;
+    }
+    OuvrirChemin(chemin.toStdString());
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty string.
+QString FichierDeplace(const QMimeData* donnees) {
+    if (donnees == nullptr || !donnees->hasUrls() || donnees->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = donnees->urls().front();
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    const QString chemin = url.toLocalFile();
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+}  // namespace
+
+void FenetrePrincipale::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (!FichierDeplace(evenement->mimeData()).isEmpty()) {
+        evenement->acceptProposedAction();
+    }
+}
+
+void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
+    const QString chemin = FichierDeplace(evenement->mimeData());
+    if (chemin.isEmpty()) {
+        return;
+    }
+    evenement->acceptProposedAction();
+    activateWindow();
+    // After the drop has ended: the open command's box must not hold the
+    // dragging program waiting.
+    QTimer::singleShot(0, this, [this, chemin] { OuvrirChemin(chemin.toStdString()); });
+}
+
+// ---- I2C bus -----------------------------------------------------------------------
+
+void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
+    auto* etiquette = new QLabel(menuBar());
+    etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
+    // Two spaces off the frame's edge.
+    etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
+    etiquette->setToolTip(Traduit("Indications", textes::fenetre::BulleBusI2c));
+    menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
+    etiquette->show();
+}
+
+QRect FenetrePrincipale::RangeeDuBas() const {
+    QRect r;
+    for (const char* nom : {"StaticTextInfo", "BitBtn1"}) {
+        const QWidget* w = Controle(nom);
+        r |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return r;
+}
+
 // ---- Ecran -------------------------------------------------------------------------
 
 void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     QPalette pal = statut_->palette();
-    pal.setColor(QPalette::Window, fond == FondStatut::Operation
-                                       ? QColor(Qt::black)
-                                       : palette().color(QPalette::Button));
+    const bool operation = fond == FondStatut::Operation;
+    pal.setColor(QPalette::Window,
+                 operation ? QColor(Qt::black) : palette().color(QPalette::Button));
+    // Yellow is for the black of an operation; a note left at rest (a read
+    // that wrapped, the backups pruned) reads in the window's text colour.
+    const bool note = !operation && !texte.empty();
+    pal.setColor(QPalette::WindowText,
+                 note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
     statut_->setText(Q(texte));
+    statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
 }
 
@@ -867,6 +1109,7 @@ void FenetrePrincipale::FocusGrille() {
 }
 
 void FenetrePrincipale::Titre(std::string_view titre) {
+    ++titresNommes_;
     titre_ = std::string(titre);
     ActualiserTitre();
 }

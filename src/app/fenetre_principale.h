@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/commandes_fichier.h"
 #include "app/evenements_saisie.h"
+#include "app/reglages_fenetre.h"
 #include "app/table_commandes.h"
 #include "bus/bus_i2c.h"
 #include "bus/port.h"
@@ -24,6 +26,9 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -34,6 +39,7 @@ namespace valdorne {
 class DialoguesFichier;
 class EditionBuffer;
 class GrilleOctets;
+class ZoneExtensible;
 
 class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
@@ -104,6 +110,23 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void VoirSchema();
     void AideClick();
     void AProposClick();
+    // Asks for an address and selects its byte, on the side (hexadecimal or
+    // character) the selection is on.
+    void AllerAAdresse();
+    void AllerAOctet(int index);
+
+    // ---- files opened otherwise than by the dialog ----
+    // A file dropped on the window or picked among the recent ones: opened
+    // as a file named on the command line is, by the open command's own path.
+    void OuvrirChemin(const std::string& chemin);
+    // The last files opened or saved (the caption named them), newest first,
+    // as the Fichier menu lists them above Quitter.
+    QStringList FichiersRecents() const;
+    std::vector<QAction*> ItemsRecents() const;  // those shown, in order
+
+    // With --i2c: the bus and the chip's 7-bit address, shown at the right of
+    // the menu bar.
+    void MontrerBusI2c(std::string_view chemin, int adresse);
     // The settings file: read and applied at start-up, written at exit. The
     // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();
@@ -138,6 +161,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
 
   private:
     void ConstruireControles();
@@ -159,6 +184,15 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // the window lacks is a programming error, thrown at construction.
     QWidget* Controle(std::string_view nom) const;
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
+    void AncrerControles();
+    // Runs a file command; a file the caption then names joins the recent ones.
+    template <class F>
+    void CommandeFichier(F&& commande);
+    void RetenirFichier(const std::string& chemin);
+    void ActualiserFichiersRecents();
+    void OuvrirRecent(const QString& chemin);
+    // The main window's bottom row, in screen coordinates.
+    QRect RangeeDuBas() const;
 
     EtatProgramme& etat_;
     InterfacePort& port_;
@@ -173,6 +207,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QWidget* aide_ = nullptr;
     QDialog* testPort_ = nullptr;
 
+    ZoneExtensible* client_ = nullptr;
     GrilleOctets* grille_ = nullptr;
     QLineEdit* boiteHexa_ = nullptr;
     QLineEdit* boiteCaractere_ = nullptr;
@@ -193,6 +228,12 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QAction* itemPageOui_ = nullptr;
     QAction* itemAnsi_ = nullptr;
     QAction* itemOem_ = nullptr;
+    QMenu* menuFichier_ = nullptr;
+    QAction* itemQuitter_ = nullptr;
+    QAction* separateurRecents_ = nullptr;
+    std::array<QAction*, NombreFichiersRecents>
+        itemsRecents_{};    // made once, shown as the list needs
+    int titresNommes_ = 0;  // captions set: a file command that set one named its file
     QAction* itemAnnuler_ = nullptr;
     QAction* itemRetablir_ = nullptr;
 

@@ -128,6 +128,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 return lecture;
             }
             o.TypeSimulation = std::string(modele->Type);
+            o.TypeSimulationDonne = true;
         } else if (valeur("--image", i, v)) {
             if (v.empty()) {
                 lecture.Erreur = "--image needs a file name";
@@ -286,9 +287,10 @@ cannot be used, the command that needs it says why and what to do.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
-                       24C32, 24C64, 24C128, 24C256 or 24C512. No real port
-                       is touched. With --i2c, the chip sits on a simulated
-                       I2C bus of that name instead.
+                       24C32, 24C64, 24C128, 24C256 or 24C512, which the
+                       window then selects. No real port is touched. With
+                       --i2c, the chip sits on a simulated I2C bus of that
+                       name instead.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip

@@ -2,7 +2,8 @@
 #pragma once
 // Command-line options of the window program: which port backend to use, the
 // working folder, the window's language, and a file to open at start. None of
-// them changes how the window's commands work.
+// them changes how the window's commands work; --simulation=TYPE selects TYPE,
+// as the command line does.
 
 #include <array>
 #include <string>
@@ -20,6 +21,8 @@ struct OptionsValdorne {
     bool Version = false;
     bool Simulation = false;  // the simulated adapter on LPT1
     std::string TypeSimulation = "24C16";
+    // --simulation=TYPE, not plain --simulation: the window selects that type.
+    bool TypeSimulationDonne = false;
     std::string Image;           // chip content file; empty: the user's data folder
     long long TempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long Lenteur = 1;       // --slow: every bus phase this many times longer

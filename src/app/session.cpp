@@ -24,6 +24,7 @@
 #include "bus/fabrique_ports.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
+#include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 
 namespace valdorne {
@@ -156,6 +157,16 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     if (simulation_ != nullptr) {
         principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
     }
+    // The chip named on the line is the one selected, over the settings file's.
+    if (options.Simulation && options.TypeSimulationDonne) {
+        principale_->AppliquerTypeMemoire(IndexTypeMemoire(options.TypeSimulation));
+        principale_->AfficherBuffer();
+    }
+    if (bus_ != nullptr) {
+        principale_->MontrerBusI2c(CheminBusI2c(options.BusI2c), options.AdressePuce >= 0
+                                                                     ? options.AdressePuce
+                                                                     : AdressePuceParDefaut);
+    }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
     aide_ = std::make_unique<FenetreAide>(principale_.get());
@@ -164,9 +175,8 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
 
     // Once the event loop runs, so that the report box opens over the window.
     if (!options.Fichier.empty()) {
-        QTimer::singleShot(0, principale_.get(), [this, chemin = options.Fichier] {
-            OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
-        });
+        QTimer::singleShot(0, principale_.get(),
+                           [this, chemin = options.Fichier] { principale_->OuvrirChemin(chemin); });
     }
 
     port_ = port;

@@ -5,6 +5,7 @@
 
 #include "commun/traduisible.h"
 #include "eeprom/catalogue.h"
+#include "textes/traduction.h"
 
 namespace valdorne {
 
@@ -64,6 +65,8 @@ constexpr Commande Commandes[] = {
     {.NomObjet = "N11", .DansMenu = Buffer},
     {.NomObjet = "OptionCaracWin", .Libelle = QT_TRANSLATE_NOOP("Commandes", "Jeu de caractères ANSI (&Windows)"), .Raccourci = "Ctrl+W", .Groupe = 222, .CocheeAuDepart = true, .DansMenu = Buffer, .Controle = "BoutonRadioWin", .TexteControle = QT_TRANSLATE_NOOP("Commandes", "&Win"), .BulleControle = QT_TRANSLATE_NOOP("Commandes", "Buffer avec le jeu de caractères ANSI (Windows)"), .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Ansi},
     {.NomObjet = "OptionCaracDos", .Libelle = QT_TRANSLATE_NOOP("Commandes", "Jeu de caractères OEM (&Dos)"), .Raccourci = "Ctrl+D", .Groupe = 222, .DansMenu = Buffer, .Controle = "BoutonRadioDos", .TexteControle = QT_TRANSLATE_NOOP("Commandes", "&Dos"), .BulleControle = QT_TRANSLATE_NOOP("Commandes", "Buffer avec le jeu de caractères OEM (Dos)"), .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Oem},
+    {.NomObjet = "N14", .DansMenu = Buffer},
+    {.NomObjet = "OptionAllerAdresse", .Libelle = QT_TRANSLATE_NOOP("Commandes", "A&ller à l'adresse..."), .Raccourci = "Ctrl+G", .DansMenu = Buffer, .Action = AllerAAdresse},
     {.NomObjet = "N13", .DansMenu = Buffer},
     {.NomObjet = "OptionAnnuler", .Libelle = QT_TRANSLATE_NOOP("Commandes", "Ann&uler"), .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
     {.NomObjet = "OptionRetablir", .Libelle = QT_TRANSLATE_NOOP("Commandes", "&Rétablir"), .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},
@@ -182,6 +185,17 @@ constexpr bool UneLigneParValeur() {
 static_assert(UneLigneParValeur());
 
 }  // namespace
+
+std::string BulleAvecRaccourci(const Commande& c) {
+    // The hint in the window's language; the shortcut reads the same in all.
+    std::string bulle = c.BulleControle.empty()
+                            ? ""
+                            : textes::Traduire("Commandes", std::string(c.BulleControle).c_str());
+    if (!bulle.empty() && !c.Raccourci.empty()) {
+        bulle += " (" + std::string(c.Raccourci) + ")";
+    }
+    return bulle;
+}
 
 std::span<const MenuPrincipal> MenusPrincipaux() {
     return Menus;

@@ -162,9 +162,10 @@ barre de progression avance.
 Édition du buffer dans la grille :
 
   - sélectionner une case avec la souris ou avec
-    les flèches (Fin va au dernier caractère de la
-    ligne) : l'adresse et la valeur de l'octet
-    s'affichent sous la grille ;
+    les flèches (Début et Fin vont au premier et au
+    dernier octet de la ligne, Ctrl+Début et
+    Ctrl+Fin à ceux du buffer) : l'adresse et la
+    valeur de l'octet s'affichent sous la grille ;
   - Entrée ou un double-clic ouvre la saisie sur
     l'octet sélectionné ;
   - taper la nouvelle valeur : deux chiffres
@@ -209,6 +210,11 @@ barre de progression avance.
   Coupe l'alimentation du programmateur, enregistre
   la configuration et ferme le programme. Le bouton
   "Quitter" fait la même chose.
+
+  Au-dessus de "Quitter", le menu garde les huit
+  derniers fichiers ouverts ou enregistrés : un
+  clic rouvre le fichier. Un fichier déposé sur la
+  fenêtre s'ouvre de la même façon.
 )AIDE"),
     QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(2°) le menu Action
 
@@ -281,6 +287,12 @@ barre de progression avance.
   l'affichage change. En mode OEM, un caractère tapé
   dans la colonne ASCII est converti en code OEM
   avant d'être écrit dans le buffer.
+
+ Aller à l'adresse... .................... Ctrl+G
+  Demande une adresse en hexadécimal ($1F00 ou
+  1F00) et y sélectionne l'octet, du côté HEXA ou
+  ASCII où se trouve la sélection. Une adresse
+  hors de la mémoire choisie est refusée.
 )AIDE"),
     QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(4°) le menu Mémoire
 

@@ -171,6 +171,22 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
     return taille;
 }
 
+std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
+                                                     const EntreeMemoire& type) {
+    const int periode = PeriodeContenu(octets, type.Taille);
+    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
+    if (periode < 16 || periode >= type.Taille) {
+        return std::nullopt;
+    }
+    RepetitionLecture r{periode, {}};
+    for (int i = 0; i < NombreTypesMemoire; ++i) {
+        if (CatalogueMemoires[static_cast<std::size_t>(i)].Taille == periode) {
+            r.Types.push_back(i);
+        }
+    }
+    return r;
+}
+
 Identification IdentifierPuce(BusI2c& bus) {
     Identification id;
     std::array<std::uint8_t, LongueurSequence> sequence{};

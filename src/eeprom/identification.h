@@ -25,6 +25,7 @@
 // size.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bus/bus_i2c.h"
@@ -79,5 +80,17 @@ std::uint8_t ControlesAttendus(const EntreeMemoire& type);
 // (taille itself when they do not): a read that ran past the end of a chip of
 // p bytes wrapped to its start.
 int PeriodeContenu(const std::uint8_t* octets, int taille);
+
+// A whole read of a chip of `type` whose bytes repeat every Periode bytes,
+// less than the type's size: it wrapped round a smaller chip. Types: the
+// catalogue indexes of the chips of Periode bytes (none when no chip has that
+// size). Nothing for data that does not repeat, or repeats every 8 bytes or
+// less (a blank chip, a pattern): no chip is that small.
+struct RepetitionLecture {
+    int Periode = 0;
+    std::vector<int> Types;
+};
+std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
+                                                     const EntreeMemoire& type);
 
 }  // namespace valdorne

@@ -167,22 +167,15 @@ std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool bu
 }
 
 std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type) {
-    const int periode = PeriodeContenu(octets, type.Taille);
-    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
-    if (periode < 16 || periode >= type.Taille) {
+    const auto repetition = RepetitionDeLecture(octets, type);
+    if (!repetition) {
         return "";
     }
-    std::vector<int> types;
-    for (int i = 0; i < NombreTypesMemoire; ++i) {
-        if (Entree(i).Taille == periode) {
-            types.push_back(i);
-        }
-    }
-    std::string texte = "the data read repeats every " + std::to_string(periode) +
+    std::string texte = "the data read repeats every " + std::to_string(repetition->Periode) +
                         " bytes, less than the " + std::to_string(type.Taille) + " of a " +
                         std::string(type.Type) + ": the chip is probably smaller";
-    if (!types.empty()) {
-        texte += " (a " + NomsTypes(types) + "?)";
+    if (!repetition->Types.empty()) {
+        texte += " (a " + NomsTypes(repetition->Types) + "?)";
     }
     return texte + "; 'valdorne-cli identify' tells";
 }

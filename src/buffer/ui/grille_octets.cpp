@@ -331,8 +331,14 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
-    // Plain grid moves (Home aims at column 1, End at column 34); the rule decides.
-    const QModelIndex cible = QTableView::moveCursor(action, modificateurs);
+    // Plain grid moves; the rule decides. End goes to the row's last byte cell
+    // (column 34), Ctrl+End to the last row's; Home and Ctrl+Home mirror them,
+    // to the first byte cell (column 2, past the spacer column 1).
+    const QModelIndex cible =
+        action == MoveHome
+            ? modele_.IndexCellule(D::PremiereHexa,
+                                   (modificateurs & Qt::ControlModifier) ? 1 : Ligne())
+            : QTableView::moveCursor(action, modificateurs);
     if (!cible.isValid() || cible == currentIndex()) {
         return currentIndex();
     }

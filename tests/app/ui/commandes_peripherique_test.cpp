@@ -28,8 +28,9 @@ constexpr const char* TitreComparaison = "Comparaison Buffer / Mémoire :";
 
 const StatutVu Repos{"", false};
 
+// Not periodic within a chip: a read of it says nothing of a wrap.
 std::uint8_t Motif(int i) {
-    return static_cast<std::uint8_t>(i * 7 + 3);
+    return static_cast<std::uint8_t>((i * 7 + 3) ^ (i >> 8) * 29);
 }
 
 struct CommandesPeripherique : ::testing::Test, PosteFenetre {

@@ -431,6 +431,7 @@ TEST(TexteAide, NommeChaqueRaccourciAvecSaCommande) {
         {"Ctrl+F9", QStringLiteral("[B7..B0]<->[B0..B7]")},
         {"Ctrl+W", QStringLiteral("Jeu de caractères ANSI (Windows)")},
         {"Ctrl+D", QStringLiteral("Jeu de caractères OEM (Dos)")},
+        {"Ctrl+G", QStringLiteral("Aller à l'adresse...")},
         {"Shift+F1", QStringLiteral("LPT1 (378h - 379h)")},
         {"Shift+F2", QStringLiteral("LPT2 (278h - 279h)")},
         {"Shift+F3", QStringLiteral("LPT3 (3BCh - 3BDh)")},

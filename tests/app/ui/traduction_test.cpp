@@ -36,6 +36,7 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "fenetre_fixture.h"
 #include "textes/fichiers.h"
+#include "textes/indications.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 #include "textes/surete.h"
@@ -353,11 +354,11 @@ std::string Marquer(const char* contexte, const char* source, int) {
 }
 
 std::string HorsMarques(std::string texte) {
-    // The values that are words by nature: the formats' names, the device
+    // The values that are words by nature: the formats' and types' names, the device
     // names the ports' words list, the hexadecimal prefix, the system's reason for an error.
     for (const std::string& nature :
-         {std::string("S-record"), std::string("HEXA"), std::string("/dev/i2c-"), std::string("0x"),
-          std::string(std::strerror(0))}) {
+         {std::string("S-record"), std::string("HEXA"), std::string("/dev/i2c-"),
+          std::string("24C"), std::string("0x"), std::string(std::strerror(0))}) {
         for (auto p = texte.find(nature); p != std::string::npos; p = texte.find(nature)) {
             texte.erase(p, nature.size());
         }
@@ -421,6 +422,22 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
         cas.emplace_back("RefusSrec", ouverture(r));
     }
     cas.emplace_back("BoiteEnregistrement", [=] { return boite(BoiteEnregistrement({})); });
+
+    // Finding one's way: a read that repeats, the go-to dialog, a recent file, the bus.
+    for (std::size_t types = 0; types <= 3; ++types) {
+        cas.emplace_back("Repetition", [types] {
+            RepetitionLecture r;
+            r.Periode = types == 0 ? 256 : 4096;
+            r.Types.assign(types, 3);
+            return StatutRepetition(r) + Repetition(r, CatalogueMemoires[8]);
+        });
+    }
+    for (auto refus : {RefusAdresse::Aucun, RefusAdresse::Vide, RefusAdresse::PasHexadecimal,
+                       RefusAdresse::HorsMemoire}) {
+        cas.emplace_back("IndicationAdresse", [refus] { return IndicationAdresse(refus, 2048); });
+    }
+    cas.emplace_back("Indications",
+                     [] { return FichierRecentDisparu("/1") + BusI2cUtilise("/1", 0x50); });
 
     // The device commands' boxes, and the ports' and buses' explanations.
     cas.emplace_back("TexteLecture", [] {
