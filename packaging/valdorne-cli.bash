@@ -7,7 +7,7 @@ _valdorne_cli() {
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512 24CM01 24CM02"
     local commandes="types detect buses identify read write verify convert"
-    local options="-t --type -p --port --address --direct --mode -f --format --to --offset --length --force
+    local options="-t --type -p --port --address --adresse --direct --mode -f --format --to --offset --length --force
         --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image
         --access-time --trace --real-time --slow --fast-bus --serial --serial-counter --log
         -q --quiet -v --verbose -h --help --version"
@@ -51,7 +51,7 @@ _valdorne_cli() {
             COMPREPLY=($(compgen -W "bin hex srec" -- "$cur"))
             return
             ;;
-        --address)
+        --address | --adresse)
             COMPREPLY=($(compgen -W "0x50 0x51 0x52 0x53 0x54 0x55 0x56 0x57" -- "$cur"))
             return
             ;;
@@ -75,8 +75,8 @@ _valdorne_cli() {
     local i commande=
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            -t | --type | -p | --port | --address | --mode | -f | --format | --to | --offset | --length | \
-                --image | --trace | --backup-limit | --access-time | --slow | --serial | \
+            -t | --type | -p | --port | --address | --adresse | --mode | -f | --format | --to | --offset | \
+                --length | --image | --trace | --backup-limit | --access-time | --slow | --serial | \
                 --serial-counter | --log)
                 ((i++))
                 ;;

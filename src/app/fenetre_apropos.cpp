@@ -32,11 +32,10 @@ QLabel* TexteBlanc(QWidget* parent, const char* nom, const QRect& place, const Q
     return etiquette;
 }
 
-QLabel* Photo(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
+QLabel* Photo(QWidget* parent, const char* nom, const QRect& place) {
     auto* etiquette = new QLabel(parent);
     etiquette->setObjectName(QString::fromLatin1(nom));
     etiquette->setGeometry(place);
-    etiquette->setPixmap(QPixmap::fromImage(image));
     return etiquette;
 }
 
@@ -141,11 +140,8 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
 
     Titre = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28), tr("Lecteur / Valdorne"), 20,
                        Qt::AlignCenter);
-    Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159),
-                       DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648")));
-    PhotoPCF8582 =
-        Photo(this, "Image2", QRect(304, 56, 179, 159),
-              DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651")));
+    Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159));
+    PhotoPCF8582 = Photo(this, "Image2", QRect(304, 56, 179, 159));
     Version = TexteBlanc(
         this, "StaticText2", QRect(88, 224, 361, 20),
         tr("Version %1 - décembre 2026 - Linux, Qt 6").arg(QStringLiteral(VALDORNE_VERSION)), 13,
@@ -172,6 +168,16 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
     retour->setPalette(paletteBouton);
     connect(retour, &QPushButton::clicked, this, &FenetreAPropos::BoutonRetour2Click);
     DefinirRetour(retour, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+}
+
+void FenetreAPropos::showEvent(QShowEvent* evenement) {
+    if (Photo24C16->pixmap().isNull()) {
+        Photo24C16->setPixmap(QPixmap::fromImage(
+            DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648"))));
+        PhotoPCF8582->setPixmap(QPixmap::fromImage(
+            DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651"))));
+    }
+    FenetreInformation::showEvent(evenement);
 }
 
 void FenetreAPropos::BoutonRetour2Click() {

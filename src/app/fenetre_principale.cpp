@@ -219,7 +219,7 @@ void FenetrePrincipale::ConstruireControles() {
         Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
     boiteCaractere_ =
         Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
-    texteEdit2_ = "?";
+    texteEdit2_.assign(1, '?');  // not = "?": GCC 12 sees a false overlap there (bug 105329)
     boiteCaractere_->setMaxLength(1);
     for (QLineEdit* e : {boiteHexa_, boiteCaractere_}) {
         e->setReadOnly(true);

@@ -1,28 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
 
 namespace {
-
-// A whole decimal number from minimum to maximum, nothing else.
-bool LireNombre(const std::string& texte, long long minimum, long long maximum, long long& valeur) {
-    long long v = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto [p, erreur] = std::from_chars(texte.data(), fin, v);
-    if (erreur != std::errc() || p != fin || texte.empty() || v < minimum || v > maximum) {
-        return false;
-    }
-    valeur = v;
-    return true;
-}
 
 // "parport1" and "/dev/parport1" are the same device.
 std::string CheminComplet(const std::string& peripherique) {
@@ -80,119 +68,94 @@ std::string PreparerDossierTravail(OptionsValdorne& options) {
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
-    bool image = false;
-    std::string lptNomme;     // the first --lptN given, for the messages
-    bool finOptions = false;  // after "--", every argument is a file name
-    // "--name VALUE" or "--name=VALUE"; false when `a` is not that option.
-    auto valeur = [&](const std::string& nom, std::size_t& i, std::string& v) {
-        const std::string& a = arguments[i];
-        if (a == nom) {
-            v = i + 1 < arguments.size() ? arguments[++i] : std::string();
-            return true;
-        }
-        if (a.rfind(nom + "=", 0) == 0) {
-            v = a.substr(nom.size() + 1);
-            return true;
-        }
-        return false;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        std::string v;
-        if (a.empty()) {
-            lecture.Erreur = "an empty file name";
-            return lecture;
-        }
-        if (finOptions || a[0] != '-') {
-            if (!o.Fichier.empty()) {
-                lecture.Erreur = "one file at a time: '" + o.Fichier + "', then '" + a + "'";
-                return lecture;
+    std::string& erreur = lecture.Erreur;
+    ligne::OptionsCommunes communes;
+    std::string lptNomme;  // the first --lptN given, for the messages
+    const std::string ligneFausse =
+        ligne::LireLigne(arguments, ligne::Fenetre, [&](const ligne::ElementLigne& e) {
+            if (e.Regle == nullptr) {
+                if (e.Texte.empty()) {
+                    erreur = "an empty file name";
+                } else if (!o.Fichier.empty()) {
+                    erreur = "one file at a time: '" + o.Fichier + "', then '" + e.Texte + "'";
+                } else {
+                    o.Fichier = e.Texte;
+                }
+                return erreur.empty();
             }
-            o.Fichier = a;
-        } else if (a == "--") {
-            finOptions = true;
-        } else if (a == "-h" || a == "--help") {
-            o.Aide = true;
-        } else if (a == "--version") {
-            o.Version = true;
-        } else if (a == "--data-folder") {
-            o.DossierDonnees = true;
-        } else if (a == "--simulation") {
-            o.Simulation = true;
-        } else if (a.rfind("--simulation=", 0) == 0) {
-            o.Simulation = true;
-            o.TypeSimulation = a.substr(13);
-            const ModeleEeprom* modele = TrouverModeleEeprom(o.TypeSimulation);
-            if (modele == nullptr) {
-                lecture.Erreur = "unknown chip type for --simulation: '" + o.TypeSimulation + "'";
-                return lecture;
+            if (ligne::AppliquerCommune(e, communes, erreur)) {
+                if (erreur.empty() && e.Regle->Id == ligne::IdOption::Simulation &&
+                    communes.TypeSimulation) {
+                    const ModeleEeprom* modele = TrouverModeleEeprom(*communes.TypeSimulation);
+                    if (modele == nullptr) {
+                        erreur = "unknown chip type for --simulation: '" +
+                                 *communes.TypeSimulation + "'";
+                    } else {
+                        communes.TypeSimulation = std::string(modele->Type);
+                    }
+                }
+                return erreur.empty();
             }
-            o.TypeSimulation = std::string(modele->Type);
-            o.TypeSimulationDonne = true;
-        } else if (valeur("--image", i, v)) {
-            if (v.empty()) {
-                lecture.Erreur = "--image needs a file name";
-                return lecture;
+            const std::string v = e.Valeur.value_or(std::string());
+            switch (e.Regle->Id) {
+                case ligne::IdOption::DossierDonnees:
+                    o.DossierDonnees = true;
+                    break;
+                case ligne::IdOption::I2c:
+                    o.BusI2c = CheminBusI2c(v);
+                    if (o.BusI2c.empty()) {
+                        erreur =
+                            "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
+                    }
+                    break;
+                case ligne::IdOption::Lpt1:
+                case ligne::IdOption::Lpt2:
+                case ligne::IdOption::Lpt3: {
+                    const std::string nom = "--" + std::string(e.Regle->Longue);
+                    if (v.empty() || v[0] == '-') {
+                        erreur = nom + " needs a device, such as /dev/parport0";
+                        break;
+                    }
+                    o.Peripheriques[static_cast<std::size_t>(nom[5] - '1')] = v;
+                    if (lptNomme.empty()) {
+                        lptNomme = nom;
+                    }
+                    break;
+                }
+                case ligne::IdOption::Langue:
+                    if (const std::optional<LangueFenetre> langue = LangueDuCode(v)) {
+                        o.Langue = *langue;
+                    } else {
+                        erreur = "--language takes fr or en, not '" + v + "'";
+                    }
+                    break;
+                default:
+                    erreur = "unknown argument: '" + e.Texte + "'";
+                    break;
             }
-            o.Image = v;
-            image = true;
-        } else if (valeur("--access-time", i, v)) {
-            if (!LireNombre(v, 1, 1000000, o.TempsAccesNs)) {
-                lecture.Erreur =
-                    "--access-time takes nanoseconds from 1 to 1000000, not '" + v + "'";
-                return lecture;
-            }
-        } else if (valeur("--slow", i, v)) {
-            if (!LireNombre(v, 1, 100, o.Lenteur)) {
-                lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
-                return lecture;
-            }
-        } else if (a == "--fast-bus") {
-            o.BusRapide = true;
-        } else if (a == "--real-time") {
-            o.TempsReel = true;
-        } else if (valeur("--i2c", i, v)) {
-            o.BusI2c = CheminBusI2c(v);
-            if (o.BusI2c.empty()) {
-                lecture.Erreur =
-                    "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
-                return lecture;
-            }
-        } else if (valeur("--address", i, v) || valeur("--adresse", i, v)) {
-            char* fin = nullptr;
-            const long adresse = std::strtol(v.c_str(), &fin, 0);
-            if (v.empty() || *fin != '\0' || adresse < 0x50 || adresse > 0x57) {
-                lecture.Erreur =
-                    "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '" + v + "'";
-                return lecture;
-            }
-            o.AdressePuce = static_cast<int>(adresse);
-        } else if (valeur("--language", i, v)) {
-            const std::optional<LangueFenetre> langue = LangueDuCode(v);
-            if (!langue) {
-                lecture.Erreur = "--language takes fr or en, not '" + v + "'";
-                return lecture;
-            }
-            o.Langue = *langue;
-        } else if (a == "--direct") {
-            o.Direct = true;
-        } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
-                   (a.size() == 6 || a[6] == '=')) {
-            const std::string nom = a.substr(0, 6);
-            valeur(nom, i, v);
-            if (v.empty() || v[0] == '-') {
-                lecture.Erreur = nom + " needs a device, such as /dev/parport0";
-                return lecture;
-            }
-            o.Peripheriques[static_cast<std::size_t>(a[5] - '1')] = v;
-            if (lptNomme.empty()) {
-                lptNomme = nom;
-            }
-        } else {
-            lecture.Erreur = "unknown argument: '" + a + "'";
-            return lecture;
-        }
+            return erreur.empty();
+        });
+    if (!ligneFausse.empty()) {
+        erreur = ligneFausse;
     }
+    if (!erreur.empty()) {
+        return lecture;
+    }
+    o.Aide = communes.Aide;
+    o.Version = communes.Version;
+    o.Simulation = communes.Simulation;
+    if (communes.TypeSimulation) {
+        o.TypeSimulation = *communes.TypeSimulation;
+        o.TypeSimulationDonne = true;
+    }
+    o.Image = communes.Image;
+    o.TempsAccesNs = communes.TempsAccesNs;
+    o.Lenteur = communes.Lenteur;
+    o.BusRapide = communes.BusRapide;
+    o.TempsReel = communes.TempsReel;
+    o.Direct = communes.Direct;
+    o.AdressePuce = communes.AdressePuce;
+    const bool image = !o.Image.empty();
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
     } else if (o.TempsAccesNs != 0 && !o.Simulation) {
@@ -283,7 +246,8 @@ cannot be used, the command that needs it says why and what to do.
   --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
                        ground, the default) to 0x57. A type whose blocks
                        use those address bits cannot sit elsewhere than
-                       where its pins leave them free.
+                       where its pins leave them free. --adresse is the
+                       same.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <filesystem>
 
+#include "app/ligne/puce_par_defaut.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
@@ -65,7 +67,20 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
         return false;
     }
-    montage.Image = options_.image;
+    // Without --image, the window's chip: a file of the user's that gets a text
+    // and a pattern the first time.
+    montage.Image = options_.image.empty() && montage.Puce != nullptr
+                        ? ImageParDefaut(std::string(montage.Puce->Type))
+                        : options_.image;
+    std::error_code absente;
+    const bool premiereFois = options_.image.empty() && montage.Puce != nullptr &&
+                              !std::filesystem::exists(montage.Image, absente);
+    if (premiereFois) {
+        const auto dossier = std::filesystem::path(montage.Image).parent_path();
+        if (!dossier.empty()) {
+            std::filesystem::create_directories(dossier, absente);
+        }
+    }
     montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {
         montage.TempsAccesNs = options_.tempsAccesNs;
@@ -78,6 +93,13 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
     if (!simulation_) {
         Erreur(erreur);
         return false;
+    }
+    if (premiereFois) {
+        RemplirImageDeDemonstration(*simulation_->Puce());
+        if (!simulation_->SauverImage(&erreur)) {
+            Erreur(erreur);
+            return false;
+        }
     }
     if (const std::string avis = simulation_->AvisImage(); !avis.empty() && !options_.silencieux) {
         Erreur(avis);  // once, before anything runs

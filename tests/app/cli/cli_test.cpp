@@ -39,6 +39,29 @@ TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     }
 }
 
+// Without --image, the window's chip: its demo text the first time, then what
+// the last run left, in the data folder.
+TEST_F(Cli, SansImageLaPuceEstCelleDeLaFenetreEtGardeSonContenu) {
+    const fs::path image = dossier / "donnees" / "valdorne" / "puce-24C02.bin";
+    ASSERT_EQ(Lancer("-q --simulation=24C02 read " + P("premiere.bin")).code, 0);
+    const auto premiere = Lire(dossier / "premiere.bin");
+    ASSERT_EQ(premiere.size(), 256u);
+    const std::string debut(premiere.begin(), premiere.begin() + 33);
+    EXPECT_EQ(debut,
+              "Valdorne : m\xE9moire simul\xE9"
+              "e 24C02.");
+    EXPECT_EQ(Lire(image), premiere);
+
+    const auto donnees = Motif(256, 7);
+    Ecrire(dossier / "donnees.bin", donnees);
+    ASSERT_EQ(Lancer("-q --simulation=24C02 write " + P("donnees.bin")).code, 0);
+    EXPECT_EQ(Lancer("-q --simulation=24C02 verify " + P("donnees.bin")).code, 0);
+    EXPECT_EQ(Lire(image), donnees);
+    // An empty socket has no file to keep.
+    EXPECT_EQ(Lancer("-q --simulation=none -t 24C64 read " + P("vide.bin")).code, 3);
+    EXPECT_FALSE(fs::exists(dossier / "donnees" / "valdorne" / "puce-24C64.bin"));
+}
+
 TEST_F(Cli, VerifyNommeLAdresseChangee) {
     auto donnees = Motif(2048, 3);
     Ecrire(dossier / "donnees.bin", donnees);

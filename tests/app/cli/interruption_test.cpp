@@ -244,7 +244,8 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
     EXPECT_EQ(vcd.derniere.at("SCL"), '0');
     if (std::system("command -v sigrok-cli >/dev/null 2>&1") == 0) {
-        const std::string commande = "sigrok-cli -i '" + (dossier / "bus.vcd").string() +
+        const std::string commande = "sigrok-cli -I vcd:downsample=50 -i '" +
+                                     (dossier / "bus.vcd").string() +
                                      "' -P i2c:scl=SCL:sda=SDA -A i2c=stop > /dev/null 2>&1";
         EXPECT_EQ(std::system(commande.c_str()), 0) << "sigrok-cli does not take the trace";
     }
@@ -268,7 +269,8 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
         restes.push_back(e.path().filename().string());
     }
     std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "sortie.txt"}));
+    // "donnees" is the data folder, where the simulated chip lives.
+    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "donnees", "sortie.txt"}));
     const FinVcd vcd = LireVcd(dossier / "bus.vcd");
     EXPECT_TRUE(vcd.valide) << vcd.erreur;
     EXPECT_EQ(vcd.derniere.at("VCC"), '0');

@@ -334,6 +334,9 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
 TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
     QWidget principale;
     FenetreAPropos apropos(&principale);
+    // Drawn when first shown, so that the program's start does not wait for them.
+    EXPECT_TRUE(apropos.Photo24C16->pixmap().isNull());
+    apropos.show();
     for (QLabel* photo : {apropos.Photo24C16, apropos.PhotoPCF8582}) {
         SCOPED_TRACE(photo->objectName().toStdString());
         const QImage image = photo->pixmap().toImage();
