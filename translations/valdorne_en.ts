@@ -872,12 +872,6 @@ Use access through ppdev (/dev/parport) instead, which needs only group lp.</tra
         <translation>No parallel port is planned at address {base}.</translation>
     </message>
     <message>
-        <source>Aucun port parallèle n&apos;a été trouvé sur cette machine.
-Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev</source>
-        <translation>No parallel port was found on this machine.
-If it has one, load its drivers: sudo modprobe parport_pc ppdev</translation>
-    </message>
-    <message>
         <source>Le port {lpt} ({base}) n&apos;existe pas sur cette machine.
 Choisissez un autre port dans le menu Configuration, ou lancez l&apos;autodétection.</source>
         <translation>Port {lpt} ({base}) does not exist on this machine.
@@ -1088,6 +1082,14 @@ The command was stopped.</translation>
 La commande a été arrêtée. Vérifiez que l&apos;adaptateur est toujours branché, puis recommencez.</source>
         <translation>The I2C bus %1 stopped answering: %2.
 The command was stopped. Check that the adapter is still plugged in, then try again.</translation>
+    </message>
+    <message>
+        <source>Aucun port parallèle n&apos;a été trouvé sur cette machine.
+Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev
+Sans port parallèle : valdorne --simulation pour essayer le programme, --i2c /dev/i2c-N pour un bus I2C du noyau, --ch341a pour un programmateur USB CH341A.</source>
+        <translation>No parallel port was found on this machine.
+If it has one, load its drivers: sudo modprobe parport_pc ppdev
+Without a parallel port: valdorne --simulation to try the program, --i2c /dev/i2c-N for a kernel I2C bus, --ch341a for a CH341A USB programmer.</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,9 @@ constexpr std::array<Formulation, NombreCausesProbleme> Formulations{{
      "no parallel port is planned at address {base}"},
     {CauseProbleme::AucunPortMachine,
      QT_TRANSLATE_NOOP("Ports", "Aucun port parallèle n'a été trouvé sur cette machine.\n"
-     "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev"),
+     "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev\n"
+     "Sans port parallèle : valdorne --simulation pour essayer le programme, "
+     "--i2c /dev/i2c-N pour un bus I2C du noyau, --ch341a pour un programmateur USB CH341A."),
      "no parallel port was found on this machine; if it has one, load its drivers with "
      "sudo modprobe parport_pc ppdev"},
     {CauseProbleme::PortInexistant,
@@ -468,5 +470,19 @@ std::string textes::cli::Expliquer(const ProblemeNoyau& p) { return ExpliquerNoy
 std::string textes::cli::Expliquer(const ProblemeBus& p) { return ExpliquerBus(p, Cote::Ligne); }
 std::string textes::cli::Expliquer(const PanneAcces& p) { return ExpliquerPanne(p, Cote::Ligne); }
 // clang-format on
+
+std::string textes::cli::RefusPort(const ProblemeBus& probleme, bool busNoyau) {
+    if (!probleme.Noyau.Existe() && probleme.Port.Cause == CauseProbleme::AucunPortMachine) {
+        // Most PCs today: the ways on matter more than the driver advice.
+        return "this machine has no parallel port: try the program with --simulation, or use a "
+               "kernel I2C bus (-p i2c-N; 'valdorne-cli buses' lists them) or a CH341A USB "
+               "programmer (-p ch341a); if it does have a port, load its drivers with sudo "
+               "modprobe parport_pc ppdev";
+    }
+    if (!probleme.Existe()) {
+        return busNoyau ? "cannot use the bus: no port" : "cannot use the port: no port";
+    }
+    return (busNoyau ? "cannot use the bus: " : "cannot use the port: ") + Expliquer(probleme);
+}
 
 }  // namespace valdorne

@@ -318,9 +318,11 @@ struct Execution {
 };
 
 int Detecter(Execution& d) {
-    int lpt = 0;
-    std::string raison;
-    const int sortie = d.peripherique.Detecter(d.etat, lpt, raison);
+    Autodetection resultat;
+    const int sortie = d.peripherique.Detecter(d.etat, resultat);
+    const int lpt = resultat.Trouve;
+    const std::string raison = resultat.Panne ? textes::cli::Expliquer(resultat.Panne)
+                                              : textes::cli::Expliquer(resultat.Probleme);
     const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
     if (d.o.json) {
         Json j;
@@ -336,9 +338,15 @@ int Detecter(Execution& d) {
                         ")\n");
     }
     if (lpt == 0) {
-        Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
-                                "plugged in and that its cable is sound"
-                              : "no adapter found: cannot use the port: " + raison);
+        if (raison.empty()) {
+            Erreur(
+                "no adapter found on LPT1, LPT2 or LPT3: check that it is plugged in and that "
+                "its cable is sound");
+        } else if (!resultat.Panne && resultat.Probleme.Cause == CauseProbleme::AucunPortMachine) {
+            Erreur(textes::cli::RefusPort({.Port = resultat.Probleme}, false));
+        } else {
+            Erreur("no adapter found: cannot use the port: " + raison);
+        }
     }
     return sortie;
 }

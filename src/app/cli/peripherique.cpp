@@ -172,7 +172,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         LienParallele essai(*ports_, adresse_);
         if (const auto probleme = portExige ? PriseDuBus(essai).Probleme() : ProblemeBus{};
             probleme.Existe()) {
-            Erreur("cannot use the port: " + textes::cli::Expliquer(probleme));
+            Erreur(textes::cli::RefusPort(probleme, false));
             ports_.reset();
             codeEchec_ = SortiePeripherique;
             return;
@@ -186,14 +186,12 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
+int Peripherique::Detecter(EtatProgramme& etat, Autodetection& resultat) {
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
     // The probes keep to the selected type's timing: the chip may be in the socket.
-    const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
-    lpt = d.Trouve;
-    raison = d.Panne ? textes::cli::Expliquer(d.Panne) : textes::cli::Expliquer(d.Probleme);
-    return lpt == 0 ? SortiePeripherique : SortieSucces;
+    resultat = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
+    return resultat.Trouve == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progression,
@@ -217,9 +215,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
 }
 
 void Peripherique::DireRefus(const IssuePeripherique& issue) {
-    Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
-           (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
-                                    : std::string("no port")));
+    Erreur(textes::cli::RefusPort(issue.Probleme, busNoyau_));
 }
 
 bool Peripherique::PanneDite() {

@@ -15,6 +15,7 @@
 #include "app/cli/console.h"
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
+#include "bus/autodetection.h"
 #include "bus/bus_i2c.h"
 #include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
@@ -55,7 +56,7 @@ class Peripherique {
     // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
     // says why when a port could not even be tried. On a parallel port only:
     // the caller refuses detect on an I2C bus before the bus is opened.
-    int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
+    int Detecter(EtatProgramme& etat, Autodetection& resultat);
     // id is set when the probes could run, whatever they found.
     int Identifier(EtatProgramme& etat, ProgressionConsole& progression,
                    std::optional<Identification>& id);
