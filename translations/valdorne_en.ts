@@ -1096,7 +1096,7 @@ Without a parallel port: valdorne --simulation to try the program, --i2c /dev/i2
     <name>SchemaCablage</name>
     <message>
         <source>Port // du PC :</source>
-        <translation>PC parallel port:</translation>
+        <translation>Parallel port:</translation>
     </message>
     <message>
         <source>DB25 mâle coté soudures</source>

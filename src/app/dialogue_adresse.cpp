@@ -53,7 +53,7 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
     ok_->setObjectName(QStringLiteral("BoutonOK"));
     ok_->setGeometry(146, 78, 84, 25);
     ok_->setDefault(true);
-    auto* annuler = new QPushButton(Q(textes::BoutonAnnuler), this);
+    auto* annuler = new QPushButton(Traduit("Modifications", textes::BoutonAnnuler), this);
     annuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     annuler->setGeometry(236, 78, 84, 25);
 

@@ -27,6 +27,7 @@
 #include <map>
 #include <set>
 
+#include "app/dialogue_adresse.h"
 #include "app/fenetre_aide.h"
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_schema.h"
@@ -246,8 +247,8 @@ Textes TextesDe(const QWidget* racine) {
     return t;
 }
 
-// The window's texts in French and in English, the main window and the four
-// information windows, each built in its language.
+// The window's texts in French and in English, the main window, the four
+// information windows and the go-to dialog, each built in its language.
 Textes TextesFenetres() {
     Textes t;
     FenetreSimulee principale;
@@ -260,6 +261,8 @@ Textes TextesFenetres() {
     t.merge(TextesDe(&schema));
     FenetreTestPort test(principale.banc.ports, principale.etat, nullptr);
     t.merge(TextesDe(&test));
+    DialogueAdresse aller(0, 2048, &principale.fenetre);
+    t.merge(TextesDe(&aller));
     return t;
 }
 
