@@ -15,10 +15,10 @@ ApplicationValdorne::ApplicationValdorne(int& argc, char** argv) : QApplication(
     setApplicationVersion(QStringLiteral(VALDORNE_VERSION));
     // The window speaks French whatever the system's language, unless
     // --language says otherwise.
-    ChoisirLangue(LangueFenetre::Francais);
+    ChoisirLangue(LangueSource);
 }
 
-void ApplicationValdorne::ChoisirLangue(LangueFenetre langue) {
+void ApplicationValdorne::ChoisirLangue(std::string_view langue) {
     langue_.reset();  // one language at a time
     langue_ = std::make_unique<TraductionFenetre>(langue);
 }

@@ -21,7 +21,7 @@ class ApplicationValdorne : public QApplication {
 
     // French from the start; the options may choose another language before
     // the first window is built.
-    void ChoisirLangue(LangueFenetre langue);
+    void ChoisirLangue(std::string_view langue);
 
   private:
     std::unique_ptr<TraductionFenetre> langue_;

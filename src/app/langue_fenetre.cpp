@@ -2,8 +2,10 @@
 #include "app/langue_fenetre.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 
 #include "textes/traduction.h"
@@ -12,16 +14,33 @@ namespace valdorne {
 
 namespace {
 
+const QString DossierTraductions = QStringLiteral(":/traductions");
+
 std::string TraduireQt(const char* contexte, const char* source, int nombre) {
     return QCoreApplication::translate(contexte, source, nullptr, nombre).toStdString();
 }
 
-QLocale LocaleDe(LangueFenetre langue) {
-    return langue == LangueFenetre::Anglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                            : QLocale(QLocale::French, QLocale::France);
+QLocale LocaleDe(std::string_view code) {
+    return QLocale(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
 }
 
 }  // namespace
+
+std::vector<std::string> LanguesDisponibles() {
+    std::vector<std::string> codes{std::string(LangueSource)};
+    const QStringList fichiers =
+        QDir(DossierTraductions)
+            .entryList({QStringLiteral("valdorne_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& f : fichiers) {
+        codes.push_back(f.mid(9, f.size() - 9 - 3).toStdString());  // valdorne_LANG.qm
+    }
+    return codes;
+}
+
+bool LangueDisponible(std::string_view code) {
+    const std::vector<std::string> codes = LanguesDisponibles();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 QString Traduit(const char* contexte, std::string_view source, int nombre) {
     // A view of a table's literal, but maybe not only: copied to end it.
@@ -29,33 +48,23 @@ QString Traduit(const char* contexte, std::string_view source, int nombre) {
     return QCoreApplication::translate(contexte, texte.c_str(), nullptr, nombre);
 }
 
-std::optional<LangueFenetre> LangueDuCode(std::string_view code) {
-    if (code == "fr") {
-        return LangueFenetre::Francais;
-    }
-    if (code == "en") {
-        return LangueFenetre::Anglais;
-    }
-    return std::nullopt;
-}
-
-TraductionFenetre::TraductionFenetre(LangueFenetre langue) : langue_(langue) {
-    const QLocale locale = LocaleDe(langue);
+TraductionFenetre::TraductionFenetre(std::string_view code) {
+    const QLocale locale = LocaleDe(code);
     QLocale::setDefault(locale);
-    if (langue != LangueFenetre::Francais) {
+    if (code != LangueSource) {
         // Carried by the program: a build without it is broken, not a
         // French window to be shown in its place.
-        if (!fenetre_.load(locale, QStringLiteral("valdorne"), QStringLiteral("_"),
-                           QStringLiteral(":/traductions"))) {
-            throw std::runtime_error("the window's translation for " + locale.name().toStdString() +
-                                     " is missing from the program");
+        const QString nom =
+            QStringLiteral("valdorne_") + QString::fromUtf8(code.data(), code.size());
+        if (!fenetre_.load(nom, DossierTraductions)) {
+            throw std::runtime_error("the program carries no translation named " +
+                                     std::string(code));
         }
         fenetreInstallee_ = QCoreApplication::installTranslator(&fenetre_);
     }
-    // Qt speaks English by itself; its French comes from the system's
-    // translations, where they are installed.
-    if (langue == LangueFenetre::Francais &&
-        qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    // Qt's own texts, from the system's translations where they are installed
+    // (Qt speaks English by itself).
+    if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qtInstallee_ = QCoreApplication::installTranslator(&qt_);
     }
@@ -70,7 +79,7 @@ TraductionFenetre::~TraductionFenetre() {
     if (qtInstallee_) {
         QCoreApplication::removeTranslator(&qt_);
     }
-    QLocale::setDefault(LocaleDe(LangueFenetre::Francais));
+    QLocale::setDefault(LocaleDe(LangueSource));
 }
 
 }  // namespace valdorne

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's language: French, in which its texts are written, or a
-// translation that the program carries (translations/valdorne_LANG.ts).
-// Qt's own texts (the file dialogs, the boxes' buttons) and the sizes and
-// dates that those dialogs show follow the same choice.
+// The window's language: French, in which its texts are written, or one of
+// the translations the program carries (translations/valdorne_LANG.ts, built
+// in as :/traductions/valdorne_LANG.qm). Qt's own texts (the file dialogs,
+// the boxes' buttons) and the sizes and dates that those dialogs show follow
+// the same choice.
 
 #include <QString>
 #include <QTranslator>
-#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdorne {
 
-enum class LangueFenetre { Francais, Anglais };
+inline constexpr std::string_view LangueSource = "fr";
 
-// "fr" or "en", as --language takes them; nothing for any other name.
-std::optional<LangueFenetre> LangueDuCode(std::string_view code);
+// "fr", then the code of every translation carried ("en"...), in order.
+std::vector<std::string> LanguesDisponibles();
+bool LangueDisponible(std::string_view code);
 
 // A text of the window in its language, its French source given as
 // Traduit("Context", "texte") (the translation tools extract such calls) or
@@ -27,15 +30,12 @@ QString Traduit(const char* contexte, std::string_view source, int nombre = -1);
 // the window speaks French.
 class TraductionFenetre {
   public:
-    explicit TraductionFenetre(LangueFenetre langue);
+    explicit TraductionFenetre(std::string_view code);
     ~TraductionFenetre();
     TraductionFenetre(const TraductionFenetre&) = delete;
     TraductionFenetre& operator=(const TraductionFenetre&) = delete;
 
-    LangueFenetre Langue() const { return langue_; }
-
   private:
-    LangueFenetre langue_;
     QTranslator fenetre_;  // the program's texts
     QTranslator qt_;       // Qt's own
     bool fenetreInstallee_ = false;

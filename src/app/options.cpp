@@ -65,6 +65,19 @@ std::string PreparerDossierTravail(OptionsValdorne& options) {
     return {};
 }
 
+namespace {
+
+// "fr, en": the languages the window can speak.
+std::string ListeLangues() {
+    std::string liste;
+    for (const std::string& code : LanguesDisponibles()) {
+        liste += (liste.empty() ? "" : ", ") + code;
+    }
+    return liste;
+}
+
+}  // namespace
+
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
@@ -123,10 +136,12 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                     break;
                 }
                 case ligne::IdOption::Langue:
-                    if (const std::optional<LangueFenetre> langue = LangueDuCode(v)) {
-                        o.Langue = *langue;
+                    if (LangueDisponible(v)) {
+                        o.Langue = v;
                     } else {
-                        erreur = "--language takes fr or en, not '" + v + "'";
+                        erreur = (v.empty() ? std::string("--language needs one of: ")
+                                            : "--language takes one of: ") +
+                                 ListeLangues() + (v.empty() ? "" : ", not '" + v + "'");
                     }
                     break;
                 default:
@@ -289,8 +304,9 @@ cannot be used, the command that needs it says why and what to do.
                        instead of the current folder: the settings file
                        D2A-DAR.CFG is read and written there. The desktop
                        entry starts the program so.
-  --language LANG      The window's language: fr (French, the default) or en
-                       (English). Qt's own dialogs follow it.
+  --language LANG      The window's language: fr (French, the default) or a
+                       translation the program carries: en (English).
+                       Qt's own dialogs follow it.
   FILE                 Load FILE into the buffer once the window is shown,
                        as "Ouvrir un fichier" (Open a file) would, report box
                        included:

@@ -37,7 +37,7 @@ struct OptionsValdorne {
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;
-    LangueFenetre Langue = LangueFenetre::Francais;  // --language fr|en
+    std::string Langue{LangueSource};  // --language: fr, or a translation carried
     // Loaded into the buffer once the window is shown, as the open command
     // would; empty: none.
     std::string Fichier;

@@ -287,7 +287,7 @@ TEST(TraductionAnglaise, LaFenetreEnAnglaisNeGardeAucunTexteFrancais) {
     const Textes francais = TextesFenetres();
     Textes anglais;
     {
-        TraductionFenetre langue(LangueFenetre::Anglais);
+        TraductionFenetre langue("en");
         anglais = TextesFenetres();
     }
     ASSERT_EQ(TextesFenetres(), francais);  // and French again after it
@@ -329,7 +329,7 @@ TEST(TraductionAnglaise, LesImagesDesBoutonsChangentDeMots) {
         const QImage francais = DessinerGlyphe(c.bouton).toImage();
         QImage anglais;
         {
-            TraductionFenetre langue(LangueFenetre::Anglais);
+            TraductionFenetre langue("en");
             anglais = DessinerGlyphe(c.bouton).toImage();
         }
         EXPECT_EQ(francais != anglais, c.mots) << c.bouton;
@@ -573,7 +573,7 @@ TEST(TraductionAnglaise, LesMotsDesTextesPassentParLaTraductionAvantLeursValeurs
 
 // The translation is chosen by the count before the count goes in.
 TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
-    TraductionFenetre langue(LangueFenetre::Anglais);
+    TraductionFenetre langue("en");
     struct Cas {
         std::function<std::string()> mots;
         const char* debut;
@@ -604,27 +604,36 @@ TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
               "that can be reached go from $0000 to $07FF...");
 }
 
-TEST(TraductionAnglaise, LOptionLanguageChoisit) {
+TEST(TraductionAnglaise, LOptionLanguageChoisitParmiLesTraductionsEmbarquees) {
+    // French first, then every .ts of translations/ that the build carried.
+    const std::vector<std::string> langues = LanguesDisponibles();
+    ASSERT_GE(langues.size(), 2u);
+    EXPECT_EQ(langues[0], "fr");
+    EXPECT_EQ(langues.size(), static_cast<std::size_t>(FichiersTs().size()) + 1);
+    EXPECT_TRUE(LangueDisponible("en"));
     struct Cas {
         std::vector<std::string> arguments;
-        LangueFenetre langue;
-        bool valide;
+        const char* langue;  // nullptr: refused
     };
     const Cas cas[] = {
-        {{}, LangueFenetre::Francais, true},
-        {{"--language", "en"}, LangueFenetre::Anglais, true},
-        {{"--language=fr"}, LangueFenetre::Francais, true},
-        {{"--language", "de"}, LangueFenetre::Francais, false},
-        {{"--language"}, LangueFenetre::Francais, false},
+        {{}, "fr"},
+        {{"--language", "en"}, "en"},
+        {{"--language=fr"}, "fr"},
+        {{"--language", "de"}, nullptr},
+        {{"--language", "EN"}, nullptr},
+        {{"--language"}, nullptr},
     };
     for (const Cas& c : cas) {
         const LectureOptions l = LireOptions(c.arguments);
-        EXPECT_EQ(l.Erreur.empty(), c.valide) << l.Erreur;
-        if (c.valide) {
+        if (c.langue == nullptr) {
+            EXPECT_NE(l.Erreur.find("one of: fr, "), std::string::npos) << l.Erreur;
+        } else {
+            EXPECT_EQ(l.Erreur, "");
             EXPECT_EQ(l.Options.Langue, c.langue);
         }
     }
     EXPECT_NE(TexteAide("valdorne").find("--language"), std::string::npos);
+    EXPECT_THROW(TraductionFenetre("de"), std::runtime_error);
 }
 
 }  // namespace
