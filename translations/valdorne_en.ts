@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Ch341a</name>
+    <message>
+        <source>le programmateur CH341A%1</source>
+        <translation>the CH341A programmer%1</translation>
+    </message>
+    <message>
+        <source>Le programmateur CH341A%1</source>
+        <translation>The CH341A programmer%1</translation>
+    </message>
+    <message>
+        <source>Aucun programmateur CH341A (USB 1a86:5512) n&apos;est branché.
+Branchez-le ; si lsusb le montre en 1a86:5523, il est en mode série : mettez son cavalier sur I2C/SPI.</source>
+        <translation>No CH341A programmer (USB 1a86:5512) is plugged in.
+Plug it in; if lsusb shows it as 1a86:5523, it is in serial mode: set its jumper to I2C/SPI.</translation>
+    </message>
+    <message>
+        <source>Il n&apos;y a pas de programmateur CH341A %1.
+%2</source>
+        <translation>There is no CH341A programmer %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun n&apos;est branché.</source>
+        <translation>None is plugged in.</translation>
+    </message>
+    <message>
+        <source>Branchés : %1.</source>
+        <translation>Plugged in: %1.</translation>
+    </message>
+    <message>
+        <source>Accès refusé au programmateur CH341A%1 (%2).
+Installez la règle udev %3 (le paquet l&apos;installe), puis débranchez et rebranchez le programmateur ;
+ou ajoutez votre compte au groupe plugdev : sudo usermod -aG plugdev $USER
+puis fermez la session et reconnectez-vous.</source>
+        <translation>Access to the CH341A programmer%1 (%2) denied.
+Install the udev rule %3 (the package installs it), then unplug the programmer and plug it in again;
+or add your account to group plugdev: sudo usermod -aG plugdev $USER
+then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Le pilote « %1 » du noyau tient %2 et refuse de le lâcher (%3).
+Détachez-le : echo -n %4 | sudo tee /sys/bus/usb/drivers/%1/unbind
+ou déchargez-le : sudo modprobe -r %1
+puis recommencez.</source>
+        <translation>The kernel driver &quot;%1&quot; holds %2 and will not let it go (%3).
+Detach it: echo -n %4 | sudo tee /sys/bus/usb/drivers/%1/unbind
+or unload it: sudo modprobe -r %1
+then try again.</translation>
+    </message>
+    <message>
+        <source>%1 est utilisé par un autre programme.
+Fermez-le, puis recommencez.</source>
+        <translation>%1 is in use by another program.
+Close it, then try again.</translation>
+    </message>
+    <message>
+        <source>%1 a disparu (débranché ?).
+La commande a été arrêtée. Rebranchez-le, puis recommencez.</source>
+        <translation>%1 went away (unplugged?).
+The command was stopped. Plug it in again, then try again.</translation>
+    </message>
+    <message>
+        <source>%1 ne répond plus (délai USB dépassé).
+La commande a été arrêtée. Débranchez-le et rebranchez-le, puis recommencez.</source>
+        <translation>%1 no longer answers (USB time-out).
+The command was stopped. Unplug it and plug it in again, then try again.</translation>
+    </message>
+    <message>
+        <source>%1 a répondu moins d&apos;octets que demandé.
+La commande a été arrêtée.</source>
+        <translation>%1 answered fewer bytes than asked.
+The command was stopped.</translation>
+    </message>
+    <message>
+        <source>Échec USB sur %1 : %2.</source>
+        <translation>USB failure on %1: %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;USB ne peut pas être utilisé sur cette machine (libusb : %1).</source>
+        <translation>USB cannot be used on this machine (libusb: %1).</translation>
+    </message>
+    <message>
+        <source>Un pilote du noyau a été détaché du programmateur CH341A %1 (il lui est rendu à la fin).</source>
+        <translation>A kernel driver was detached from the CH341A programmer %1 (it is given back at the end).</translation>
+    </message>
+    <message>
+        <source>Le pilote « %1 » du noyau a été détaché du programmateur CH341A %2 (il lui est rendu à la fin).</source>
+        <translation>The kernel driver &quot;%1&quot; was detached from the CH341A programmer %2 (it is given back at the end).</translation>
+    </message>
+    <message>
+        <source>CH341A %1 (pilote détaché)</source>
+        <translation>CH341A %1 (driver detached)</translation>
+    </message>
+    <message>
+        <source>CH341A %1 (pilote %2 détaché)</source>
+        <translation>CH341A %1 (driver %2 detached)</translation>
+    </message>
+    <message>
+        <source>PILOTE</source>
+        <translation>DRIVER</translation>
+    </message>
+</context>
+<context>
     <name>Commandes</name>
     <message>
         <source>&amp;Fichier</source>
@@ -1016,18 +1119,6 @@ Branchez la mémoire sur un adaptateur qui fait de l&apos;I2C.</source>
 Plug the memory into an adapter that does I2C.</translation>
     </message>
     <message>
-        <source>Ce type de mémoire se sert du bit d&apos;adresse %1 pour choisir ses blocs de 256 octets : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %2.
-Adresses possibles pour ce type : %3.</source>
-        <translation>This memory type uses address bit %1 to choose its 256-byte blocks: it has no address pin there, so it cannot answer at address %2.
-Possible addresses for this type: %3.</translation>
-    </message>
-    <message>
-        <source>Ce type de mémoire se sert des bits d&apos;adresse %1 pour choisir ses blocs de 256 octets : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %2.
-Adresses possibles pour ce type : %3.</source>
-        <translation>This memory type uses address bits %1 to choose its 256-byte blocks: it has no address pins there, so it cannot answer at address %2.
-Possible addresses for this type: %3.</translation>
-    </message>
-    <message>
         <source>Écriture refusée : le bus I2C %1 (« %2 ») est le bus SMBus de la carte mère, qui porte les EEPROM des barrettes de mémoire (SPD) ; y écrire peut rendre une barrette inutilisable.
 La lecture reste permise.</source>
         <translation>Writing refused: the I2C bus %1 (&quot;%2&quot;) is the motherboard&apos;s SMBus, which carries the EEPROMs of the memory modules (SPD); writing there can make a module unusable.
@@ -1090,6 +1181,26 @@ Sans port parallèle : valdorne --simulation pour essayer le programme, --i2c /d
         <translation>No parallel port was found on this machine.
 If it has one, load its drivers: sudo modprobe parport_pc ppdev
 Without a parallel port: valdorne --simulation to try the program, --i2c /dev/i2c-N for a kernel I2C bus, --ch341a for a CH341A USB programmer.</translation>
+    </message>
+    <message>
+        <source>64 ko</source>
+        <translation>64 KB</translation>
+    </message>
+    <message>
+        <source>256 octets</source>
+        <translation>256 bytes</translation>
+    </message>
+    <message>
+        <source>Ce type de mémoire se sert du bit d&apos;adresse %1 pour choisir ses blocs de %2 : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %3.
+Adresses possibles pour ce type : %4.</source>
+        <translation>This memory type uses address bit %1 to choose its blocks of %2: it has no address pin there, so it cannot answer at address %3.
+Possible addresses for this type: %4.</translation>
+    </message>
+    <message>
+        <source>Ce type de mémoire se sert des bits d&apos;adresse %1 pour choisir ses blocs de %2 : il n&apos;a pas de broche d&apos;adresse à cet endroit, et ne peut donc pas répondre à l&apos;adresse %3.
+Adresses possibles pour ce type : %4.</source>
+        <translation>This memory type uses address bits %1 to choose its blocks of %2: it has no address pins there, so it cannot answer at address %3.
+Possible addresses for this type: %4.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "bus/bus_noyau.h"
 #include "commun/hexa.h"
+#include "textes/ch341a.h"
 #include "textes/traduction.h"
 
 namespace valdorne {
@@ -348,20 +349,24 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
             const bool un = UnSeulBit(n.BitsBloc);
             const std::string bits = BitsDesBlocs(n.BitsBloc);
             const std::string possibles = AdressesPossibles(n.BitsBloc);
+            const bool grands = n.TailleBloc >= 65536;
+            const std::string blocs =
+                grands ? Traduire("Ports", "64 ko") : Traduire("Ports", "256 octets");
             return T(
                 Remplir(un ? Traduire("Ports",
                                       "Ce type de mémoire se sert du bit d'adresse %1 pour choisir "
-                                      "ses blocs de 256 octets : il n'a pas de broche d'adresse à "
-                                      "cet endroit, et ne peut donc pas répondre à l'adresse "
-                                      "%2.\nAdresses possibles pour ce type : %3.")
+                                      "ses blocs de %2 : il n'a pas de broche d'adresse à cet "
+                                      "endroit, et ne peut donc pas répondre à l'adresse "
+                                      "%3.\nAdresses possibles pour ce type : %4.")
                            : Traduire("Ports",
                                       "Ce type de mémoire se sert des bits d'adresse %1 pour "
-                                      "choisir ses blocs de 256 octets : il n'a pas de broche "
-                                      "d'adresse à cet endroit, et ne peut donc pas répondre à "
-                                      "l'adresse %2.\nAdresses possibles pour ce type : %3."),
-                        {bits, adresse, possibles}),
+                                      "choisir ses blocs de %2 : il n'a pas de broche d'adresse à "
+                                      "cet endroit, et ne peut donc pas répondre à l'adresse "
+                                      "%3.\nAdresses possibles pour ce type : %4."),
+                        {bits, blocs, adresse, possibles}),
                 std::string("this memory type uses address ") + (un ? "bit " : "bits ") + bits +
-                    " for its 256-byte blocks, so it cannot answer at " + adresse +
+                    " for its " + (grands ? "64 KiB" : "256-byte") +
+                    " blocks, so it cannot answer at " + adresse +
                     "; possible addresses for it: " + possibles);
         }
         case CauseNoyau::EcritureHoteSmbus:
@@ -441,12 +446,20 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
 }
 
 std::string ExpliquerBus(const ProblemeBus& probleme, Cote cote) {
+    if (probleme.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(probleme.Usb)
+                                     : textes::EchecCh341aAnglais(probleme.Usb);
+    }
     return probleme.Noyau.Existe() ? ExpliquerNoyau(probleme.Noyau, cote)
                                    : ExpliquerPort(probleme.Port, cote);
 }
 
 // A failed access: the kernel bus's own account, or the port's plain one.
 std::string ExpliquerPanne(const PanneAcces& panne, Cote cote) {
+    if (panne.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(panne.Usb)
+                                     : textes::EchecCh341aAnglais(panne.Usb);
+    }
     if (panne.Noyau.Existe()) {
         return ExpliquerNoyau(panne.Noyau, cote);
     }
@@ -472,6 +485,9 @@ std::string textes::cli::Expliquer(const PanneAcces& p) { return ExpliquerPanne(
 // clang-format on
 
 std::string textes::cli::RefusPort(const ProblemeBus& probleme, bool busNoyau) {
+    if (probleme.Usb) {
+        return "cannot use the programmer: " + Expliquer(probleme);
+    }
     if (!probleme.Noyau.Existe() && probleme.Port.Cause == CauseProbleme::AucunPortMachine) {
         // Most PCs today: the ways on matter more than the driver advice.
         return "this machine has no parallel port: try the program with --simulation, or use a "

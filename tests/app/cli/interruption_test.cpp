@@ -277,6 +277,30 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
 }
 
+// Stopped during the backup read that opens a write (in the type check's
+// session): the chip untouched, no backup, and the program says so.
+TEST_F(InterruptionCli, SighupPendantLaSauvegardeDitQueRienNEstEcrit) {
+    const std::vector<unsigned char> ancien(65536, 0x3C), nouveau(65536, 0xC3);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "nouveau.bin", nouveau);
+    Execution ecriture(
+        {"--simulation=24C512", "--real-time", "--image", (dossier / "puce.bin").string(), "write",
+         (dossier / "nouveau.bin").string()},
+        dossier / "sortie.txt");
+    ASSERT_GT(ecriture.pid, 0);
+    // The type check is over in a few ms; the whole chip's read takes 3.7 s.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const auto [code, duree] = ecriture.Interrompre(SIGHUP);
+    const std::string texte = LireTexte(ecriture.sortie);
+    EXPECT_EQ(code, 129) << texte;
+    EXPECT_LT(duree, 1.0) << texte;
+    EXPECT_NE(texte.find("write: interrupted while reading the backup; nothing was written"),
+              std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("backup: "), std::string::npos) << texte;
+    EXPECT_EQ(LireTexte(dossier / "puce.bin"), std::string(ancien.begin(), ancien.end()));
+}
+
 // Waiting for standard input is no shelter from a signal: the program ends at
 // once, with nothing written, whichever of the three comes.
 TEST_F(InterruptionCli, UnSignalArreteLAttenteDeLEntreeStandard) {

@@ -36,6 +36,7 @@
 #include "app/options.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "fenetre_fixture.h"
+#include "textes/ch341a.h"
 #include "textes/fichiers.h"
 #include "textes/indications.h"
 #include "textes/peripherique.h"
@@ -357,11 +358,14 @@ std::string Marquer(const char* contexte, const char* source, int) {
 }
 
 std::string HorsMarques(std::string texte) {
-    // The values that are words by nature: the formats' and types' names, the device
-    // names the ports' words list, the hexadecimal prefix, the system's reason for an error.
+    // The values that are words by nature: the formats', types' and programmer's names, its udev
+    // rule, the device names the ports' words list, the hexadecimal prefix, the system's reason for
+    // an error.
     for (const std::string& nature :
          {std::string("S-record"), std::string("HEXA"), std::string("/dev/i2c-"),
-          std::string("24C"), std::string("0x"), std::string(std::strerror(0))}) {
+          std::string("24C"), std::string("60-valdorne-ch341a.rules"), std::string("CH341A"),
+          std::string("libusb"), std::string("1a86"), std::string("0x"),
+          std::string("unknown error"), std::string(std::strerror(0))}) {
         for (auto p = texte.find(nature); p != std::string::npos; p = texte.find(nature)) {
             texte.erase(p, nature.size());
         }
@@ -441,6 +445,29 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
     }
     cas.emplace_back("Indications",
                      [] { return FichierRecentDisparu("/1") + BusI2cUtilise("/1", 0x50); });
+
+    // The USB programmer's failures and its caption.
+    for (int c = 1; c <= static_cast<int>(CauseCh341a::AdressePuce); ++c) {
+        for (bool nomme : {false, true}) {
+            cas.emplace_back("EchecCh341a", [c, nomme] {
+                EchecCh341a e;
+                e.Cause = static_cast<CauseCh341a>(c);
+                e.Nom = nomme ? "1-3" : "";
+                e.Noeud = "/1";
+                e.Pilote = nomme ? "1" : "";
+                e.Interface = "1-3:1.0";
+                e.Presents.assign(nomme ? 2 : 0, "1-4");
+                e.AdressePuce = 0x52;
+                e.BitsBloc = 1;
+                return textes::EchecCh341aFrancais(e);
+            });
+        }
+    }
+    cas.emplace_back("Ch341a", [] {
+        return textes::PiloteDetacheFrancais("1-3", "?") +
+               textes::PiloteDetacheFrancais("1-3", "1") + textes::LegendeCh341a("1-3") +
+               textes::LegendeCh341a("1-3", "?") + textes::LegendeCh341a("1-3", "1");
+    });
 
     // The device commands' boxes, and the ports' and buses' explanations.
     cas.emplace_back("TexteLecture", [] {
