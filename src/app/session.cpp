@@ -19,6 +19,7 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
+#include "app/langue_fenetre.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
@@ -250,7 +251,7 @@ int ExecuterSession(const OptionsValdorne& options) {
             std::fprintf(stderr, "valdorne: %s\n", avis.c_str());
         }
     }
-    session->Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+    session->Principale().setWindowIconText(Traduit("Application", TitreApplication));
     session->Principale().show();
     const int sortie = QApplication::exec();
     std::string erreur;

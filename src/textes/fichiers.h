@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two programs say of the file commands and readers: the window in
-// French (namespace fenetre), valdorne-cli in English (namespace cli). Each
-// function puts words on one result or cause of the files floor; none decides
-// anything.
+// its language (namespace fenetre: French, or its translation), valdorne-cli
+// in English (namespace cli). Each function puts words on one result or cause
+// of the files floor; none decides anything.
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include "files/fichier_srec.h"
 #include "files/format_image.h"
 #include "files/sauvegardes.h"
+#include "textes/traduction.h"
 
 namespace valdorne::textes {
 
@@ -29,15 +30,16 @@ std::string TitreFichier(std::string_view nomFichier);
 
 // The dialogs' filter labels, one per entry of FiltresFichier, in its order;
 // each holds its pattern in brackets.
-std::string_view LibelleFiltre(std::size_t index);
+std::string LibelleFiltre(std::size_t index);
 
-inline constexpr std::string_view StatutOuvrir = "Ouvrir un fichier";
-inline constexpr std::string_view StatutSauver = "Enregistrer le buffer";
+// The status line while a dialog is open.
+std::string StatutOuvrir();
+std::string StatutSauver();
 
 // A box as the window shows it.
 struct Boite {
     std::string Texte;
-    std::string_view Titre;
+    std::string Titre;
     Icone Symbole = Icone::Aucune;
 };
 
