@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace valdorne {
+namespace valdorne::textes {
 
 namespace {
 
@@ -13,8 +13,7 @@ std::string Octal(unsigned mode) {
     return texte;
 }
 
-std::string Taille(long long octets, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Taille(long long octets, bool fr) {
     if (octets < 1024) {
         return std::to_string(octets) + (fr ? " octet" : " byte") + (octets == 1 ? "" : "s");
     }
@@ -24,8 +23,7 @@ std::string Taille(long long octets, Langue langue) {
     return std::to_string((octets + 512 * 1024) / (1024 * 1024)) + (fr ? " Mio" : " MiB");
 }
 
-std::string Role(RoleFichier role, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Role(RoleFichier role, bool fr) {
     switch (role) {
         case RoleFichier::Entree:
             return fr ? "le fichier lu" : "the input";
@@ -45,10 +43,7 @@ std::string Role(RoleFichier role, Langue langue) {
     return {};
 }
 
-}  // namespace
-
-std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string RefusDossier(const Sauvegarde& s, bool fr) {
     const std::string& d = s.Dossier;
     switch (s.Refus) {
         case RefusDossierSauvegardes::Aucun:
@@ -78,8 +73,7 @@ std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
     return {};
 }
 
-std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Elague(const Elagage& e, const std::string& dossier, bool fr) {
     const std::size_t n = e.Retirees.size();
     if (n == 0) {
         return {};
@@ -96,13 +90,38 @@ std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue la
     if (fr) {
         return std::to_string(n) +
                (n == 1 ? " sauvegarde ancienne retirée" : " sauvegardes anciennes retirées") +
-               " de " + dossier + " (" + Taille(e.OctetsLiberes, langue) +
-               ") pour rester sous sa limite de " + Taille(e.Limite, langue) + " : " + noms;
+               " de " + dossier + " (" + Taille(e.OctetsLiberes, fr) +
+               ") pour rester sous sa limite de " + Taille(e.Limite, fr) + " : " + noms;
     }
     return "removed " + std::to_string(n) + (n == 1 ? " older backup" : " older backups") + " (" +
-           Taille(e.OctetsLiberes, langue) + ") from " + dossier +
-           " to keep it under its limit of " + Taille(e.Limite, langue) +
-           " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
+           Taille(e.OctetsLiberes, fr) + ") from " + dossier + " to keep it under its limit of " +
+           Taille(e.Limite, fr) + " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
+}
+
+std::string Confondus(const FichiersConfondus& c, bool fr) {
+    const std::string& a = c.Premier.Chemin;
+    const std::string& b = c.Second.Chemin;
+    const std::string qui = a == b ? (fr ? "« " + a + " » est à la fois " : a + " is both ")
+                                   : (fr ? "« " + a + " » et « " + b + " » sont un seul fichier, "
+                                         : a + " and " + b + " are one file, ");
+    if (fr) {
+        return qui + Role(c.Premier.Role, fr) + " et " + Role(c.Second.Role, fr) +
+               " : l'un détruirait l'autre.\nChoisissez un autre fichier.";
+    }
+    return qui + Role(c.Premier.Role, fr) + " and " + Role(c.Second.Role, fr) +
+           ": one would destroy the other; nothing was done (name two different files)";
+}
+
+}  // namespace
+
+namespace fenetre {
+
+std::string TexteRefusDossierSauvegardes(const Sauvegarde& s) {
+    return RefusDossier(s, true);
+}
+
+std::string TexteElagage(const Elagage& e, const std::string& dossier) {
+    return Elague(e, dossier, true);
 }
 
 std::string TexteStatutCopie(const Sauvegarde& s) {
@@ -121,19 +140,26 @@ std::string TexteStatutCopie(const Sauvegarde& s) {
     return std::to_string(n) + (n == 1 ? " sauvegarde retirée" : " sauvegardes retirées");
 }
 
-std::string TexteFichiersConfondus(const FichiersConfondus& c, Langue langue) {
-    const bool fr = langue == Langue::Francais;
-    const std::string& a = c.Premier.Chemin;
-    const std::string& b = c.Second.Chemin;
-    const std::string qui = a == b ? (fr ? "« " + a + " » est à la fois " : a + " is both ")
-                                   : (fr ? "« " + a + " » et « " + b + " » sont un seul fichier, "
-                                         : a + " and " + b + " are one file, ");
-    if (fr) {
-        return qui + Role(c.Premier.Role, langue) + " et " + Role(c.Second.Role, langue) +
-               " : l'un détruirait l'autre.\nChoisissez un autre fichier.";
-    }
-    return qui + Role(c.Premier.Role, langue) + " and " + Role(c.Second.Role, langue) +
-           ": one would destroy the other; nothing was done (name two different files)";
+std::string TexteFichiersConfondus(const FichiersConfondus& c) {
+    return Confondus(c, true);
 }
 
-}  // namespace valdorne
+}  // namespace fenetre
+
+namespace cli {
+
+std::string TexteRefusDossierSauvegardes(const Sauvegarde& s) {
+    return RefusDossier(s, false);
+}
+
+std::string TexteElagage(const Elagage& e, const std::string& dossier) {
+    return Elague(e, dossier, false);
+}
+
+std::string TexteFichiersConfondus(const FichiersConfondus& c) {
+    return Confondus(c, false);
+}
+
+}  // namespace cli
+
+}  // namespace valdorne::textes
