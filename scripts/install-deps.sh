@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # The window: a compiler, CMake, Qt and the fonts and translations it shows.
 fenetre=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config libusb-1.0-0-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation qt6-translations-l10n
 )
@@ -21,7 +21,7 @@ fenetre=(
 tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth x11-utils imagemagick xdotool openbox
-    srecord binutils sigrok-cli
+    srecord binutils sigrok-cli umockdev libumockdev-dev
     python3 libarchive-zip-perl
     desktop-file-utils appstream dpkg-dev lintian
 )

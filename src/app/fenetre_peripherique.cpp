@@ -21,9 +21,11 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
+    Cadencer();
     const ResultatLecture r = bus_ != nullptr
                                   ? textes::fenetre::LectureMemoire(etat_, *bus_, Rapport())
                                   : textes::fenetre::LectureMemoire(etat_, port_, Rapport());
+    DireBus();
     if (r.Lue) {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
@@ -48,19 +50,30 @@ void FenetrePrincipale::LectureMemoire() {
 }
 
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
+    Cadencer();
     const ResultatProgrammation r =
         bus_ != nullptr ? textes::fenetre::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
                         : textes::fenetre::ProgrammerMemoire(etat_, port_, Rapport(), cible);
     if (cible == CibleProgrammation::Memoire && r.Bilan.Resultat == ResultatEcriture::Reussie) {
         etat_.Buffer.MarquerReference();  // once in the chip, the changes are no longer at risk
     }
+    DireBus();
 }
 
 void FenetrePrincipale::Comparer() {
+    Cadencer();
     if (bus_ != nullptr) {
         textes::fenetre::Comparer(etat_, *bus_, Rapport());
     } else {
         textes::fenetre::Comparer(etat_, port_, Rapport());
+    }
+    DireBus();
+}
+
+void FenetrePrincipale::Cadencer() {
+    // A bus that runs its own clock (a CH341A) takes the selected type's.
+    if (bus_ != nullptr) {
+        bus_->Cadencer(MemoireChoisie(etat_).Temps);
     }
 }
 

@@ -43,10 +43,12 @@
 #include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "bus/ch341a.h"
 #include "bus/pilotage_adaptateur.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/ch341a.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
@@ -407,16 +409,6 @@ void FenetrePrincipale::Executer(const Commande& c) {
     ActualiserAnnulation();
 }
 
-namespace {
-
-// The fills that replace what the buffer held; the two transforms can be
-// done again to give it back.
-bool Ecrase(CommandeBuffer commande) {
-    return commande != CommandeBuffer::Complemente && commande != CommandeBuffer::InversionBits;
-}
-
-}  // namespace
-
 void FenetrePrincipale::ExecuterCommande(const Commande& c) {
     using G = Gestionnaire;
     switch (c.Action) {
@@ -446,7 +438,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::ModifierBuffer: {
             const auto commande = std::get<CommandeBuffer>(c.Argument);
-            if (!Ecrase(commande) || ConfirmerPerteModifications()) {
+            if (!RemplaceLeContenu(commande) || ConfirmerPerteModifications()) {
                 edition_->Remplir(commande);
                 MontrerOctetSelectionne();  // also when no byte changed
             }
@@ -859,12 +851,18 @@ void FenetrePrincipale::Enregistrer() {
 }
 
 void FenetrePrincipale::AnnulerModification() {
-    etat_.Buffer.Annuler();
+    // Ctrl+Z in a box being typed in takes the typing back first.
+    if (!edition_->AbandonnerSaisie()) {
+        etat_.Buffer.Annuler();
+    }
+    // The boxes show the selected byte as it now is, whichever byte changed.
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::RetablirModification() {
     etat_.Buffer.Retablir();
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 
@@ -1070,9 +1068,34 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     pal.setColor(QPalette::WindowText,
                  note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
-    statut_->setText(Q(texte));
+    // At rest, the line names the bus the commands run on, when one is given.
+    statut_->setText(
+        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte));
     statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
+}
+
+void FenetrePrincipale::DireBus() {
+    // A kernel driver the CH341A was taken from for the last command is said
+    // at rest, unless the line says something else by now.
+    const auto* usb = dynamic_cast<const BusCh341a*>(bus_);
+    if (usb == nullptr) {
+        return;
+    }
+    std::string legende = textes::LegendeCh341a(
+        usb->Nom().empty() ? std::string("USB") : usb->Nom(), usb->PiloteDetache());
+    if (legende != legendeBus_) {
+        const bool auRepos = statut_->text() == Q(legendeBus_);
+        legendeBus_ = std::move(legende);
+        if (auRepos) {
+            Statut("", FondStatut::Repos);
+        }
+    }
+}
+
+void FenetrePrincipale::LegendeBus(std::string legende) {
+    legendeBus_ = std::move(legende);
+    Statut("", FondStatut::Repos);
 }
 
 void FenetrePrincipale::ProgressionMaximum(int maximum) {

@@ -136,12 +136,16 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void LectureMemoire();
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();
+    void Cadencer();
+    void DireBus();
     void LPTactif(int numero);
     void AutodetectionClick();
     void TestduportparalleleClick();
 
     // ---- Ecran: what the window's widgets show ----
     void Statut(std::string_view texte, FondStatut fond) override;
+    // What the status line shows at rest: the bus the commands run on ("" : nothing).
+    void LegendeBus(std::string legende);
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
@@ -244,6 +248,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QPoint positionVoulue_{5, 5};  // where the settings file puts the frame
     bool placeeEncadree_ = false;  // placed again with the frame's real size
     std::unique_ptr<EditionBuffer> edition_;
+    std::string legendeBus_;
 };
 
 }  // namespace valdorne

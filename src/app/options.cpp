@@ -6,6 +6,7 @@
 
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
@@ -108,6 +109,16 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                             "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
                     }
                     break;
+                case ligne::IdOption::Ch341a:
+                    o.Ch341a = true;
+                    o.Ch341aChoisi = v;
+                    if (ChoixCh341a choix; !LireChoixCh341a(v, choix)) {
+                        erreur =
+                            "--ch341a takes the programmer's bus and port path (--ch341a=1-3) or "
+                            "its bus and address (--ch341a=001:004), not '" +
+                            v + "'";
+                    }
+                    break;
                 case ligne::IdOption::Lpt1:
                 case ligne::IdOption::Lpt2:
                 case ligne::IdOption::Lpt3: {
@@ -148,6 +159,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     o.TempsReel = communes.TempsReel;
     o.Direct = communes.Direct;
     o.AdressePuce = communes.AdressePuce;
+    o.VitesseKHz = communes.VitesseKHz;
     const bool image = !o.Image.empty();
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
@@ -158,9 +170,21 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (o.TempsReel && !o.BusI2c.empty()) {
         lecture.Erreur =
             "--real-time paces the simulated parallel adapter; it does not go with --i2c";
-    } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
+    } else if (o.Ch341a && !o.BusI2c.empty()) {
+        lecture.Erreur = "--ch341a and --i2c each name the bus: give one of them";
+    } else if (o.VitesseKHz != 0 && !o.Ch341a) {
+        lecture.Erreur = "--speed sets the clock of a CH341A programmer: it goes with --ch341a";
+    } else if (o.Ch341a &&
+               (o.Direct || !lptNomme.empty() || o.TempsReel || o.Lenteur > 1 || o.BusRapide)) {
+        lecture.Erreur = "--ch341a works on a USB programmer; it does not go with " +
+                         (o.Direct            ? std::string("--direct")
+                          : !lptNomme.empty() ? lptNomme
+                          : o.TempsReel       ? std::string("--real-time")
+                                              : std::string("--slow (--speed sets its clock)"));
+    } else if (o.AdressePuce >= 0 && o.BusI2c.empty() && !o.Ch341a) {
         lecture.Erreur =
-            "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
+            "--address goes with --i2c or --ch341a: the parallel adapter grounds the "
+            "chip's A0 to A2";
     } else if (!o.BusI2c.empty() && (o.Direct || !lptNomme.empty())) {
         lecture.Erreur = "--i2c works on an I2C bus; it does not go with " +
                          (o.Direct ? std::string("--direct") : lptNomme);
@@ -203,13 +227,14 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
-    std::string t = "Usage: " + p +
-                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
-                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
-                    " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
-                    marge + " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" +
-                    "OPTIONS: --data-folder, --slow N, --fast-bus\n";
+    std::string t =
+        "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+        "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+        " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+        " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
+        p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
+        " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
+        "OPTIONS: --data-folder, --slow N, --fast-bus\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -236,7 +261,17 @@ cannot be used, the command that needs it says why and what to do.
                        memory modules' SPD EEPROMs sit there) and at any
                        address a kernel driver holds; reading stays
                        allowed.
-  --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
+  --ch341a[=WHICH]     Run the device commands on a CH341A USB programmer
+                       (USB 1a86:5512, its I2C mode): the first one found,
+                       or WHICH, its bus and port path (1-3) or its bus and
+                       address (001:004) as valdorne-cli buses lists them.
+                       The LPT items are greyed as with --i2c; the status
+                       line names the programmer. See docs/ch341a.md for
+                       the 3.3 V boards, the WP pin and the udev rule.
+  --speed KHZ          With --ch341a: its clock, 20, 100, 400 or 750 kHz;
+                       by default the fastest the selected type allows
+                       (100 for the PCF8582, 400 for the 24Cxx).
+  --address ADDR       With --i2c or --ch341a: the chip's address, 0x50 (A2..A0 to
                        ground, the default) to 0x57. A type whose blocks
                        use those address bits cannot sit elsewhere than
                        where its pins leave them free. --adresse is the
@@ -247,7 +282,8 @@ cannot be used, the command that needs it says why and what to do.
                        24C32, 24C64, 24C128, 24C256 or 24C512, which the
                        window then selects. No real port is touched. With
                        --i2c, the chip sits on a simulated I2C bus of that
-                       name instead.
+                       name instead; with --ch341a, in the clip of a
+                       simulated CH341A programmer.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip

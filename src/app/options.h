@@ -33,6 +33,12 @@ struct OptionsValdorne {
     // --i2c: the device commands on this kernel I2C bus ("/dev/i2c-1") instead.
     std::string BusI2c;
     int AdressePuce = -1;  // --address 0x50..0x57 on that bus; -1: not given (0x50)
+    // --ch341a[=WHICH]: the device commands on a CH341A USB programmer (the
+    // first found, or WHICH: "1-3", "001:004"); --speed: its clock in kHz
+    // (0: the fastest the selected type allows).
+    bool Ch341a = false;
+    std::string Ch341aChoisi;
+    int VitesseKHz = 0;
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;

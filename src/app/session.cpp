@@ -20,11 +20,14 @@
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "bus/usb_ch341a.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
+#include "textes/ch341a.h"
 #include "textes/simulation.h"
 
 namespace valdorne {
@@ -72,6 +75,11 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     if (options.Simulation) {
         MontageSimule montage;
         montage.Puce = TrouverModeleEeprom(options.TypeSimulation);
+        if (options.Ch341a) {
+            montage.Ch341a = true;
+            montage.AdressePuce =
+                options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        }
         if (!options.BusI2c.empty()) {
             montage.BusI2c = NumeroDuBusI2c(options.BusI2c);
             montage.AdressePuce =
@@ -106,8 +114,32 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
             }
         }
         port = &simulation_->Port();
-    } else if (options.BusI2c.empty()) {
+    } else if (options.BusI2c.empty() && !options.Ch341a) {
         ports_ = CreerPorts(ChoixDesPorts(options));
+        port = ports_.get();
+    }
+    std::string legende;
+    if (options.Ch341a) {
+        ChoixCh341a choix;
+        (void)LireChoixCh341a(options.Ch341aChoisi, choix);  // checked with the options
+        OptionsBusCh341a o;
+        o.Nom = NomDuChoix(choix);
+        o.AdressePuce = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        if (options.VitesseKHz != 0) {
+            o.Vitesse = VitesseDeKHz(options.VitesseKHz);
+        }
+        OuvertureCh341a ouvrir;
+        if (simulation_ != nullptr) {
+            Ch341aSimule* appareil = simulation_->Ch341a();
+            o.Nom = appareil->Nom;
+            ouvrir = [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); };
+        } else {
+            ouvrir = [choix](EchecCh341a& e, std::string& p) { return OuvrirCh341a(choix, e, p); };
+        }
+        // Opened by each command and given back after it, as a kernel bus.
+        legende = textes::LegendeCh341a(o.Nom.empty() ? std::string("USB") : o.Nom);
+        bus_ = std::make_unique<BusCh341a>(o, ouvrir);
+        ports_ = std::make_unique<SansPortParallele>();
         port = ports_.get();
     }
     if (!options.BusI2c.empty()) {
@@ -126,6 +158,9 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     }
 
     principale_ = std::make_unique<FenetrePrincipale>(etat_, *port, nullptr, bus_.get());
+    if (!legende.empty()) {
+        principale_->LegendeBus(legende);
+    }
     if (simulation_ != nullptr) {
         principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
     }

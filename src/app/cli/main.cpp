@@ -14,6 +14,7 @@
 #include "app/cli/outil.h"
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
@@ -30,7 +31,7 @@ constexpr const char* Usage =
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
     "  buses                 list the I2C buses (/dev/i2c-N), their names and whether\n"
-    "                        writing is allowed there\n"
+    "                        writing is allowed there, and the CH341A USB programmers\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
     "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
@@ -51,7 +52,11 @@ constexpr const char* Usage =
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
     "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
     "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
-    "                        an address a kernel driver holds\n"
+    "                        an address a kernel driver holds; or ch341a, a CH341A USB\n"
+    "                        programmer (the first found), ch341a:BUS-PORT (ch341a:1-3) or\n"
+    "                        ch341a:BUS:ADDRESS (ch341a:001:004) for one of several\n"
+    "      --speed KHZ       the CH341A's clock: 20, 100, 400 or 750 (default: the fastest\n"
+    "                        the type allows, 100 for the PCF8582, 400 for the 24Cxx)\n"
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "                        (--adresse is the same)\n"
@@ -95,7 +100,8 @@ constexpr const char* Usage =
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
     "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
-    "                        with -p i2c-N, a simulated I2C bus\n"
+    "                        with -p i2c-N, a simulated I2C bus; with -p ch341a, a simulated\n"
+    "                        CH341A programmer\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read); without it, the window's\n"
     "                        chip of that type in the user's data folder\n"
@@ -112,8 +118,9 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
     "a file error (standard output's too, once the command is done) or a chip that answers\n"
-    "as another type than the selected one (nothing was written), 3 the adapter, the port\n"
-    "or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
+    "as another type than the selected one (nothing was written), 3 the adapter, the port,\n"
+    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or "
+    "SIGHUP.\n";
 
 // What was printed on standard output must have reached it: a cut document
 // with status 0 (or 1) would mislead a script. A worse status stays.
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
     }
     o.direct = communes.Direct;
     o.adressePuce = communes.AdressePuce;
+    o.vitesseKHz = communes.VitesseKHz;
     o.simulation = communes.Simulation;
     o.typeSimule = communes.TypeSimulation.value_or(std::string());
     o.image = communes.Image;
@@ -261,12 +269,28 @@ int main(int argc, char** argv) {
     o.busRapide = communes.BusRapide;
     o.tempsReel = communes.TempsReel;
     // What cannot be honoured is refused rather than ignored.
-    const bool busI2c = !CheminBusI2c(o.port).empty();
+    std::string quel;
+    const bool ch341a = EstCh341a(o.port, &quel);
+    if (ChoixCh341a choix; ch341a && !LireChoixCh341a(quel, choix)) {
+        return MauvaisUsage(
+            "-p ch341a takes the programmer's bus and port path (ch341a:1-3, ch341a:1-1.4) or "
+            "its bus and address (ch341a:001:004), as 'valdorne-cli buses' lists them; not '" +
+            o.port + "'");
+    }
+    const bool busI2c = !CheminBusI2c(o.port).empty() || ch341a;
     const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
     if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
         return MauvaisUsage(
-            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
-            "'");
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN, an I2C bus (i2c-N) or a CH341A USB "
+            "programmer (ch341a), not '" +
+            o.port + "'");
+    }
+    if (o.vitesseKHz != 0 && !ch341a) {
+        return MauvaisUsage(
+            "--speed sets the clock of a CH341A programmer: it goes with -p ch341a");
+    }
+    if (ch341a && o.direct) {
+        return MauvaisUsage("--direct drives the parallel ports; it does not go with -p ch341a");
     }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
@@ -274,7 +298,7 @@ int main(int argc, char** argv) {
     if (o.simulation && o.port != "lpt1" && !busI2c) {
         return MauvaisUsage(
             "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
-            "I2C bus); -p " +
+            "I2C bus, with -p ch341a in a simulated CH341A programmer); -p " +
             o.port + " does not go with it");
     }
     if (!o.simulation && !o.image.empty()) {
@@ -302,6 +326,11 @@ int main(int argc, char** argv) {
     if (o.tempsAccesNs != 0 && !o.simulation) {
         return MauvaisUsage(
             "--access-time sets the simulated port's speed: it goes with --simulation");
+    }
+    if (o.lenteur > 1 && ch341a) {
+        return MauvaisUsage(
+            "--slow paces the parallel adapter's bus; on a CH341A programmer --speed sets the "
+            "clock");
     }
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(

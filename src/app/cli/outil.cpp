@@ -18,6 +18,7 @@
 #include "bus/adaptateurs_i2c.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
+#include "bus/usb_ch341a.h"
 #include "commun/etat_programme.h"
 #include "commun/fichiers_confondus.h"
 #include "commun/hexa.h"
@@ -230,10 +231,30 @@ int Types(const Canal& canal, const Options& o) {
     return SortieSucces;
 }
 
-// The machine's I2C buses, and where writing is refused.
+// The CH341A programmers plugged, as -p names them.
+std::string LignesCh341a(const std::vector<ProgrammateurCh341a>& programmateurs) {
+    std::string lignes;
+    for (const auto& p : programmateurs) {
+        char adresse[16];
+        std::snprintf(adresse, sizeof adresse, "%03d:%03d", p.Bus & 0xFF, p.Adresse & 0xFF);
+        lignes += Ligne(
+            "%-12s %-8s %s\n", ("ch341a:" + p.Nom).c_str(), "allowed",
+            ("CH341A USB programmer (bus:address " + std::string(adresse) + ", " + p.Noeud + ")")
+                .c_str());
+    }
+    return lignes;
+}
+
+// The machine's I2C buses, and where writing is refused; the CH341A
+// programmers beside them.
 int ListerBus(const Canal& canal, const Options& o) {
     const std::string entete = Ligne("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
     if (o.simulation) {
+        if (EstCh341a(o.port)) {
+            canal.Rapport(entete + Ligne("%-12s %-8s %s\n", "ch341a:1-1", "allowed",
+                                         "simulated CH341A USB programmer (--simulation)"));
+            return SortieSucces;
+        }
         const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
         canal.Rapport(entete + Ligne("%-12s %-8s %s\n",
                                      ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
@@ -242,10 +263,12 @@ int ListerBus(const Canal& canal, const Options& o) {
     }
     const std::string racine = RacineSysMachine();
     const auto adaptateurs = AdaptateursI2c(racine);
-    if (adaptateurs.empty()) {
+    EchecCh341a echecUsb;
+    const std::string usb = LignesCh341a(ListerCh341a(&echecUsb));
+    if (adaptateurs.empty() && usb.empty()) {
         Erreur(
             "no I2C bus found: plug the adapter in, or load the i2c-dev module (sudo modprobe "
-            "i2c-dev)");
+            "i2c-dev); no CH341A USB programmer is plugged in either");
         return SortieSucces;
     }
     std::string liste = entete;
@@ -272,7 +295,7 @@ int ListerBus(const Canal& canal, const Options& o) {
                        hote || affichage ? "refused" : "allowed",
                        a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
     }
-    canal.Rapport(liste);
+    canal.Rapport(liste + usb);
     return SortieSucces;
 }
 
@@ -500,7 +523,8 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
 
 // One line in the log: the whole chip's CRC-32, read again unless the
 // command read it all already.
-int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteurBloque) {
+int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& serie,
+                bool compteurBloque) {
     if (!d.contenuFinal && !interruption::Demandee()) {
         std::vector<std::uint8_t> lu;
         if (d.peripherique.Relire(d.etat, {0, d.type.Taille}, lu) == SortieSucces) {
@@ -515,7 +539,10 @@ int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteu
     ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
     ligne.Issue =
         textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
-    const EtatJournal e = AjouterAuJournal(d.o.journal, ligne);
+    EtatJournal e = journal.Ajouter(ligne);
+    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
+        e = fermeture;
+    }
     if (e.Refus != RefusJournal::Aucun) {
         Erreur(textes::RefusJournalAnglais(e, d.o.journal));
         return sortie == SortieSucces ? SortieUsage : sortie;
@@ -524,6 +551,18 @@ int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteu
 }
 
 }  // namespace
+
+bool EstCh341a(std::string_view port, std::string* quel) {
+    constexpr std::string_view nom = "ch341a";
+    if (port == nom ||
+        (port.size() > nom.size() + 1 && port.substr(0, nom.size() + 1) == "ch341a:")) {
+        if (quel != nullptr) {
+            *quel = std::string(port.size() > nom.size() ? port.substr(nom.size() + 1) : "");
+        }
+        return true;
+    }
+    return false;
+}
 
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur) {
     const char* fin = texte + std::strlen(texte);
@@ -608,6 +647,12 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     // Said before the device is opened, as every usage error: nothing else is
     // printed, not even a --json document.
+    if (nom == "detect" && EstCh341a(o.port)) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; a CH341A programmer needs no "
+            "looking for ('buses' lists them, 'identify' tells the chip)");
+        return SortieUsage;
+    }
     if (nom == "detect" && !CheminBusI2c(o.port).empty()) {
         Erreur(
             "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
@@ -621,9 +666,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     const EntreeMemoire& type = CatalogueMemoires[static_cast<std::size_t>(index)];
     if (o.adressePuce >= 0) {
-        if (CheminBusI2c(o.port).empty()) {
+        if (CheminBusI2c(o.port).empty() && !EstCh341a(o.port)) {
             Erreur(
-                "--address goes with an I2C bus (-p i2c-N): the parallel adapter grounds the "
+                "--address goes with an I2C bus (-p i2c-N or -p ch341a): the parallel adapter "
+                "grounds the "
                 "chip's A0 to A2");
             return SortieUsage;
         }
@@ -633,7 +679,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
                 o.type + ": " +
                 textes::cli::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
                                                      .AdressePuce = o.adressePuce,
-                                                     .BitsBloc = bits}));
+                                                     .BitsBloc = bits,
+                                                     .TailleBloc = TailleBlocControle(type)}));
             return SortieUsage;
         }
     }
@@ -709,6 +756,15 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         texteSerie = TexteValeur(serie.Format, valeurSerie);
         canal.Etape(textes::EtapeSerieAnglais(serie, compteur.Valeur()));
     }
+    // The log is opened before the chip is touched: one that cannot be opened
+    // stops the command with nothing written and no number spent.
+    Journal journal;
+    if (!o.journal.empty()) {
+        if (const EtatJournal e = journal.Ouvrir(o.journal); e.Refus != RefusJournal::Aucun) {
+            Erreur(textes::RefusJournalAnglais(e, o.journal));
+            return SortieUsage;
+        }
+    }
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
         Erreur(nom + ": interrupted; nothing was done");
@@ -746,9 +802,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
     }
     compteur.Rendre();
-    if (!o.journal.empty()) {
-        sortie = Journaliser(d, sortie, sortie == SortieSucces || compteurBloque ? texteSerie : "",
-                             compteurBloque);
+    if (journal.Ouvert()) {
+        sortie =
+            Journaliser(d, journal, sortie,
+                        sortie == SortieSucces || compteurBloque ? texteSerie : "", compteurBloque);
     }
     const bool interrompue = interruption::Demandee();
     if (interrompue && sortie != SortieSucces && nom != "write") {

@@ -10,12 +10,14 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
+#include "bus/usb_ch341a.h"
 #include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/ch341a.h"
 #include "textes/fichiers.h"
 #include "textes/identification.h"
 #include "textes/peripherique.h"
@@ -144,8 +146,58 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     busNoyau_ = true;
 }
 
+void Peripherique::MonterCh341a(const std::string& quel) {
+    ChoixCh341a choix;
+    (void)LireChoixCh341a(quel, choix);  // checked with the options
+    OptionsBusCh341a o;
+    o.Nom = NomDuChoix(choix);
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    if (options_.vitesseKHz != 0) {
+        o.Vitesse = VitesseDeKHz(options_.vitesseKHz);
+    }
+    OuvertureCh341a ouvrir;
+    if (options_.simulation) {
+        const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
+            montage.Ch341a = true;
+            montage.AdressePuce = o.AdressePuce;
+            return true;
+        });
+        if (!monte) {
+            return;
+        }
+        Ch341aSimule* appareil = simulation_->Ch341a();
+        if (o.Nom.empty()) {
+            o.Nom = appareil->Nom;
+        }
+        ouvrir = [appareil](EchecCh341a& echec, std::string& pilote) {
+            return appareil->Ouvrir(echec, pilote);
+        };
+    } else {
+        ouvrir = [choix](EchecCh341a& echec, std::string& pilote) {
+            return OuvrirCh341a(choix, echec, pilote);
+        };
+    }
+    auto bus = std::make_unique<BusCh341a>(o, ouvrir);
+    // Held until the end, as a kernel bus: the commands' own takings nest inside it.
+    if (const ProblemeBus probleme = bus->ProblemeAcces(); probleme.Existe()) {
+        Erreur("cannot use the programmer: " + textes::cli::Expliquer(probleme));
+        codeEchec_ = SortiePeripherique;
+        return;
+    }
+    if (!bus->PiloteDetache().empty()) {
+        Avertissement(textes::PiloteDetacheAnglais(bus->Nom(), bus->PiloteDetache()));
+    }
+    ch341a_ = bus.get();
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
     : options_(options), canal_(canal) {
+    if (std::string quel; EstCh341a(options.port, &quel)) {
+        MonterCh341a(quel);
+        return;
+    }
     if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
         MonterBusI2c(i2c);
         return;
@@ -228,7 +280,8 @@ bool Peripherique::PanneDite() {
 }
 
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
-    const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    refus.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
     if (refus.Existe()) {
         Erreur(textes::cli::Expliquer(refus));
     }
@@ -297,7 +350,9 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     // The type's 256-byte blocks take the addresses after the chip's own.
     const int premiere = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
-    return textes::cli::PuceMuetteBus(CheminBusI2c(options_.port), premiere, blocs);
+    return textes::cli::PuceMuetteBus(ch341a_ != nullptr ? "the CH341A programmer " + ch341a_->Nom()
+                                                         : CheminBusI2c(options_.port),
+                                      premiere, blocs);
 }
 
 int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progression, Plage plage) {
@@ -445,9 +500,19 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
     if (lien_ != nullptr) {
         lien_->Regler(classe, etat.Bus);
     }
+    if (ch341a_ != nullptr) {
+        ch341a_->Cadencer(classe);
+    }
 }
 
 void Peripherique::DireTemps() {
+    if (ch341a_ != nullptr) {
+        canal_.Etape("CH341A " + ch341a_->Nom() + ": clock " +
+                     std::to_string(KHz(ch341a_->Vitesse())) + " kHz; " +
+                     std::to_string(ch341a_->Compteurs().Envois) + " bulk OUT and " +
+                     std::to_string(ch341a_->Compteurs().Receptions) + " bulk IN transfers so far");
+        return;
+    }
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
         canal_.Etape(textes::cli::DecrireTempsBus(lien_->Lien()));

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "bus/ch341a.h"
+
 namespace valdorne::ligne {
 
 namespace {
@@ -24,8 +26,11 @@ constexpr std::array Regles = {
     RegleOption{.Longue = "direct", .Id = Direct},
     RegleOption{.Longue = "address", .Argument = Valeur::Requise, .Id = Adresse},
     RegleOption{.Longue = "adresse", .Argument = Valeur::Requise, .Id = Adresse, .Alias = true},
+    RegleOption{.Longue = "speed", .Argument = Valeur::Requise, .Id = Vitesse},
 
     RegleOption{.Longue = "i2c", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = I2c},
+    RegleOption{
+        .Longue = "ch341a", .Argument = Valeur::Facultative, .Programmes = Fenetre, .Id = Ch341a},
     RegleOption{.Longue = "data-folder", .Programmes = Fenetre, .Id = DossierDonnees},
     RegleOption{.Longue = "lpt1", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Lpt1},
     RegleOption{.Longue = "lpt2", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Lpt2},
@@ -262,6 +267,15 @@ bool AppliquerCommune(const ElementLigne& element, OptionsCommunes& o, std::stri
                 erreur = "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '" + v + "'";
             } else {
                 o.AdressePuce = static_cast<int>(adresse);
+            }
+            return true;
+        }
+        case Vitesse: {
+            long long khz = 0;
+            if (!LireEntier(v, 1, 1000, khz) || !VitesseDeKHz(static_cast<int>(khz))) {
+                erreur = "--speed takes 20, 100, 400 or 750 (kHz), not '" + v + "'";
+            } else {
+                o.VitesseKHz = static_cast<int>(khz);
             }
             return true;
         }

@@ -39,8 +39,10 @@ enum class IdOption {
     TempsReel,
     Direct,
     Adresse,
+    Vitesse,
     // The window.
     I2c,
+    Ch341a,
     DossierDonnees,
     Lpt1,
     Lpt2,
@@ -110,6 +112,7 @@ struct OptionsCommunes {
     bool TempsReel = false;
     bool Direct = false;
     int AdressePuce = -1;  // -1: not given
+    int VitesseKHz = 0;    // --speed, a CH341A's clock; 0: not given
 };
 
 // Applies a shared option's element to `options`: false when it is not one.
