@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,11 +23,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -38,6 +41,7 @@
 #include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
+#include "app/garde_commande.h"
 #include "app/glyphes.h"
 #include "app/reglages_fenetre.h"
 #include "app/zone_extensible.h"
@@ -48,6 +52,7 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/arret.h"
 #include "textes/ch341a.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
@@ -117,6 +122,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    garde_ = std::make_unique<GardeCommande>(boutonArreter_, [this] { DemanderArret(); });
     grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
@@ -181,6 +187,14 @@ void FenetrePrincipale::ConstruireControles() {
     progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
+    // At the bar's end, which makes room for it while a command runs.
+    boutonArreter_ = Placer(new QPushButton(Q(textes::fenetre::BoutonArreter), client),
+                            "BoutonArreter", 433, 357, 78, 19);
+    boutonArreter_->setToolTip(Q(textes::fenetre::BulleArreter));
+    boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
+    boutonArreter_->setFont(PoliceMsSansSerif(12));
+    boutonArreter_->hide();
+    connect(boutonArreter_, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
     radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
     radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
@@ -273,6 +287,7 @@ void FenetrePrincipale::AncrerControles() {
         {"Bevel2", EtireLargeur},
         {"StringGrid1", EtireLargeur | EtireHauteur},
         {"ProgressBar", SuitBas | EtireLargeur},
+        {"BoutonArreter", BasDroite},
         {"BoutonRadioDos", BasDroite},
         {"BoutonRadioWin", BasDroite},
         {"StaticTextInfo", SuitBas | EtireLargeur},
@@ -480,6 +495,12 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
         case G::RetablirModification:
             RetablirModification();
             break;
+        case G::DifferenceSuivante:
+            AllerDifference(+1);
+            break;
+        case G::DifferencePrecedente:
+            AllerDifference(-1);
+            break;
     }
 }
 
@@ -592,7 +613,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
-    if (!interruption::Demandee() && !ConfirmerPerteModifications()) {
+    if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
     }
@@ -654,6 +675,9 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 }
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
+    if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        EffacerDifferences();  // they were those of other bytes, or of another type
+    }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
             if (c.Fin - c.Debut == 1) {
@@ -719,8 +743,10 @@ void FenetrePrincipale::AfficherBuffer() {
     const int index = etat_.IndexSelection;
     // A five-digit address takes a few pixels from the value beside it.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
-    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    // Their design places: in a grown window they follow the bottom right corner.
+    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
+    client_->Replacer(legendeValeur_,
+                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
@@ -848,6 +874,59 @@ void FenetrePrincipale::Enregistrer() {
                               "Erreur d'enregistrement...", Icone::Aucune);
         }
     });
+}
+
+// ---- differences -------------------------------------------------------------------
+
+const std::vector<int>& FenetrePrincipale::Differences() const {
+    return grille_->Modele().Marques();
+}
+
+void FenetrePrincipale::MarquerDifferences(const std::vector<Difference>& differences) {
+    std::vector<int> adresses;
+    adresses.reserve(differences.size());
+    for (const Difference& d : differences) {
+        adresses.push_back(d.Adresse);
+    }
+    grille_->Modele().Marquer(std::move(adresses));
+    differenceCourante_ = -1;
+    if (!differences.empty()) {
+        AllerDifference(+1);
+    }
+}
+
+void FenetrePrincipale::EffacerDifferences() {
+    if (!Differences().empty()) {
+        grille_->Modele().Marquer({});
+    }
+    differenceCourante_ = -1;
+}
+
+void FenetrePrincipale::AllerDifference(int sens) {
+    const auto& marques = Differences();
+    if (marques.empty()) {
+        Rapport().Bip();
+        return;
+    }
+    const int n = static_cast<int>(marques.size());
+    differenceCourante_ = differenceCourante_ < 0
+                              ? (sens > 0 ? 0 : n - 1)
+                              : (differenceCourante_ + (sens > 0 ? 1 : n - 1)) % n;
+    MontrerDifference();
+}
+
+void FenetrePrincipale::MontrerDifference() {
+    const int adresse = Differences()[static_cast<std::size_t>(differenceCourante_)];
+    // On the side the user works on, the hex cell or the character.
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(adresse) : D::ColonneCaracDe(adresse);
+    Rapport().FocusGrille();
+    grille_->AllerA(colonne, D::LigneDe(adresse));
+    grille_->scrollTo(grille_->Modele().IndexCellule(colonne, D::LigneDe(adresse)));
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
+    Rapport().Statut(
+        textes::fenetre::TexteDifference(differenceCourante_ + 1,
+                                         static_cast<int>(Differences().size()), adresse, chiffres),
+        FondStatut::Repos);
 }
 
 void FenetrePrincipale::AnnulerModification() {
@@ -1069,8 +1148,19 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
                  note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
     // At rest, the line names the bus the commands run on, when one is given.
-    statut_->setText(
-        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte));
+    const QString q =
+        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte);
+    // The line holds about twenty characters at its size: a longer text (a
+    // difference among thousands) takes a smaller one rather than lose its end.
+    const int largeur = statut_->contentsRect().width() - 4;
+    int taille = 17;
+    while (taille > 11 && QFontMetrics(PoliceMsSansSerif(taille)).horizontalAdvance(q) > largeur) {
+        --taille;
+    }
+    if (statut_->font() != PoliceMsSansSerif(taille)) {
+        statut_->setFont(PoliceMsSansSerif(taille));
+    }
+    statut_->setText(q);
     statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
 }
@@ -1098,12 +1188,74 @@ void FenetrePrincipale::LegendeBus(std::string legende) {
     Statut("", FondStatut::Repos);
 }
 
+namespace {
+
+long long Maintenant() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
+    debutCommande_ = Maintenant();
 }
 
 void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
+    if (!enCours_) {
+        return;
+    }
+    const long long maintenant = Maintenant();
+    const int maximum = progression_->maximum();
+    if (maximum > 0 && position > 0) {
+        const long long ecoule = maintenant - debutCommande_;
+        const int pourcent = static_cast<int>(100LL * std::min(position, maximum) / maximum);
+        // The pace so far says the time left, once it has been seen for a while.
+        int restantes = -1;
+        if (ecoule >= 500 && position < maximum) {
+            const long long reste = ecoule * (maximum - position) / position;
+            restantes = static_cast<int>((reste + 999) / 1000);
+        }
+        progression_->ChangerTexte(Q(textes::fenetre::TexteBarre(pourcent, restantes)));
+    }
+    // The command runs on this thread: the window hears Escape, the stop
+    // button and the window system between two steps. The signal pipe waits
+    // for the command's end, as it always has.
+    if (maintenant - derniereBoucle_ >= 30) {
+        derniereBoucle_ = maintenant;
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+void FenetrePrincipale::CommandeEnCours(bool enCours) {
+    if (enCours == enCours_) {
+        return;
+    }
+    enCours_ = enCours;
+    interruption::OublierArret();
+    if (enCours) {
+        derniereBoucle_ = 0;               // the first step shows the button at once
+        progression_->ChangerReserve(82);  // the button over the bar's end
+        boutonArreter_->raise();
+        boutonArreter_->setEnabled(true);
+        boutonArreter_->show();
+        garde_->Activer();
+    } else {
+        garde_->Desactiver();
+        boutonArreter_->hide();
+        progression_->ChangerReserve(0);
+        progression_->ChangerTexte({});
+    }
+}
+
+void FenetrePrincipale::DemanderArret() {
+    if (enCours_) {
+        interruption::DemanderArret();
+        boutonArreter_->setEnabled(false);  // heard: the command stops at its next byte
+    }
 }
 
 void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {

@@ -41,7 +41,7 @@ class ReveilSignal {
             char tampon[16];
             while (::read(descripteur_, tampon, sizeof tampon) > 0) {
             }
-            if (interruption::Demandee()) {
+            if (interruption::Signal() != 0) {
                 notificateur_.setEnabled(false);
                 action();
             }

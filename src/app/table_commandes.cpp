@@ -53,6 +53,8 @@ constexpr Commande Commandes[] = {
     {.NomObjet = "OptionCaracDos", .Libelle = "Jeu de caractères OEM (&Dos)", .Raccourci = "Ctrl+D", .Groupe = 222, .DansMenu = Buffer, .Controle = "BoutonRadioDos", .TexteControle = "&Dos", .BulleControle = "Buffer avec le jeu de caractères OEM (Dos)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Oem},
     {.NomObjet = "N14", .DansMenu = Buffer},
     {.NomObjet = "OptionAllerAdresse", .Libelle = "A&ller à l'adresse...", .Raccourci = "Ctrl+G", .DansMenu = Buffer, .Action = AllerAAdresse},
+    {.NomObjet = "OptionDifferenceSuivante", .Libelle = "Différence sui&vante", .Raccourci = "F3", .DansMenu = Buffer, .Action = DifferenceSuivante},
+    {.NomObjet = "OptionDifferencePrecedente", .Libelle = "Différence &précédente", .Raccourci = "F2", .DansMenu = Buffer, .Action = DifferencePrecedente},
     {.NomObjet = "N13", .DansMenu = Buffer},
     {.NomObjet = "OptionAnnuler", .Libelle = "Ann&uler", .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
     {.NomObjet = "OptionRetablir", .Libelle = "&Rétablir", .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},

@@ -238,6 +238,10 @@ barre de progression avance.
   Relit la mémoire et compte les octets qui
   diffèrent du buffer, sans modifier le buffer.
   Attention : ici Ctrl+C compare, il ne copie pas !
+  Ensuite, la grille marque en orange les octets
+  qui diffèrent ; F3 et F2 vont au suivant et au
+  précédent. Échap, ou le bouton "Arrêter", arrête
+  la lecture, la programmation ou la comparaison.
 
   Pendant ces opérations, le programmateur est
   alimenté ; il est coupé dès la fin de chacune,

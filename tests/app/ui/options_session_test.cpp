@@ -27,7 +27,7 @@
 #include "repondeur_boites.h"
 #include "simulation/eeprom_simulee.h"
 #include "simulation/simulation.h"
-#include "textes/fenetre_peripherique.h"
+#include "app/conduite_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -260,7 +260,7 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     // the phases the 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
-    textes::fenetre::LectureMemoire(session.Etat(), ports, ecran);
+    conduite::LectureMemoire(session.Etat(), ports, ecran);
     EXPECT_TRUE(ecran.Messages().empty());
     EXPECT_EQ(session.Etat().Buffer[9], 0x99);
     EXPECT_EQ(session.PuceSimulee()->NombreViolations(), 0);
