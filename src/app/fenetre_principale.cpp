@@ -876,7 +876,7 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
 void FenetrePrincipale::Enregistrer() {
     CommandeFichier([this] {
         if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-            Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+            Rapport().Message(textes::fenetre::TexteFichiersConfondus(*confondus),
                               tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
         }
     });

@@ -487,13 +487,62 @@ std::string RefusChargement(const ChargementImage& c) {
     return {};
 }
 
-std::string NonEcrit(const std::string& chemin, FormatImage format, const std::string& raison) {
-    return chemin + ": cannot be written: " + RaisonEcriture(format, raison);
+std::string NonEcrit(const std::string& chemin, FormatImage format, const EchecEcriture& echec) {
+    return chemin + ": cannot be written: " + RaisonEcriture(format, echec);
 }
 
-std::string RaisonEcriture(FormatImage format, const std::string& raison) {
-    if (!raison.empty()) {
-        return raison;
+std::string RaisonEcriture(const EchecEcriture& echec) {
+    std::string texte;
+    switch (echec.Cause) {
+        case CauseEcriture::Aucune:
+            return {};
+        case CauseEcriture::SansNom:
+            texte = "no file name";
+            break;
+        case CauseEcriture::ContenuImpossible:
+            texte = "the content could not be made";
+            break;
+        case CauseEcriture::Systeme:
+            texte = std::strerror(echec.Erreur);
+            break;
+        case CauseEcriture::SansLecteur:
+            texte = "no process is reading from it";
+            break;
+        case CauseEcriture::FichierChange:
+            texte = "the file changed while it was being saved";
+            break;
+        case CauseEcriture::LecteurInterrompu:
+            texte = "interrupted while its reader held the data back";
+            break;
+        case CauseEcriture::MiseDeCote:
+            texte =
+                std::string("its content could not be kept aside: ") + std::strerror(echec.Erreur);
+            break;
+        case CauseEcriture::MemoireMiseDeCote:
+            texte = "not enough memory to keep its content aside";
+            break;
+    }
+    switch (echec.Ancien) {
+        case SortAncien::SansObjet:
+            break;
+        case SortAncien::Perdu:
+            texte += "; its previous content is lost (the file cannot be read, so it was not kept)";
+            break;
+        case SortAncien::Remis:
+            texte += "; its previous content was written back";
+            break;
+        case SortAncien::NonRemis:
+            texte += std::string("; its previous content could not be written back (") +
+                     std::strerror(echec.ErreurRetour) +
+                     "): the file may hold part of the new content";
+            break;
+    }
+    return echec.Cible.empty() ? texte : echec.Cible + " (where the link leads): " + texte;
+}
+
+std::string RaisonEcriture(FormatImage format, const EchecEcriture& echec) {
+    if (echec.Echoue()) {
+        return RaisonEcriture(echec);
     }
     switch (format) {
         case FormatImage::Hexa:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "commun/ecran.h"
+#include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
 #include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
@@ -89,11 +90,15 @@ inline constexpr std::string_view SortieTerminal =
     "file or a pipe, or name a text format with -f hex or -f srec)";
 
 // "<path>: cannot be written: <reason>".
-std::string NonEcrit(const std::string& chemin, FormatImage format, const std::string& raison);
+std::string NonEcrit(const std::string& chemin, FormatImage format, const EchecEcriture& echec);
+
+// Why the safe writer failed, in the system's own words where it has some:
+// "<target> (where the link leads): Permission denied; ...".
+std::string RaisonEcriture(const EchecEcriture& echec);
 
 // Why a save of that format failed: the safe writer's reason, or what the
-// format cannot hold when it gave none.
-std::string RaisonEcriture(FormatImage format, const std::string& raison);
+// format cannot hold when it did not fail.
+std::string RaisonEcriture(FormatImage format, const EchecEcriture& echec);
 
 // Why no backup was kept: "<file>: <reason>".
 std::string EchecSauvegarde(const Sauvegarde& s);

@@ -7,6 +7,7 @@
 #include "commun/hexa.h"
 #include "textes/identification.h"
 #include "textes/ports.h"
+#include "textes/temps.h"
 
 namespace valdorne::textes::fenetre {
 
@@ -176,10 +177,10 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
                   "bus: %lld ns per access (measured at power-up)\n"
                   "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
                   "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
-                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
-                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
-                  fin);
+                  t.TempsAccesNs, static_cast<int>(NomClasse(lien.Classe().Classe).size()),
+                  NomClasse(lien.Classe().Classe).data(), lenteur, p.Bas, p.Haut,
+                  p.PreparationStart, p.MaintienStart, p.PreparationStop, p.BusLibre,
+                  p.PreparationDonnee, p.Periode, fin);
     return texte;
 }
 

@@ -5,7 +5,7 @@
 
 #include "textes/traduction.h"
 
-namespace valdorne {
+namespace valdorne::textes {
 
 namespace {
 
@@ -15,8 +15,7 @@ std::string Octal(unsigned mode) {
     return texte;
 }
 
-std::string Taille(long long octets, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Taille(long long octets, bool fr) {
     if (octets < 1024) {
         if (fr) {
             return textes::Remplir(octets == 1 ? textes::Traduire("Surete", "%1 octet")
@@ -33,8 +32,7 @@ std::string Taille(long long octets, Langue langue) {
     return fr ? textes::Remplir(textes::Traduire("Surete", "%1 Mio"), {n}) : n + " MiB";
 }
 
-std::string Role(RoleFichier role, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Role(RoleFichier role, bool fr) {
     switch (role) {
         case RoleFichier::Entree:
             return fr ? textes::Traduire("Surete", "le fichier lu") : "the input";
@@ -55,10 +53,7 @@ std::string Role(RoleFichier role, Langue langue) {
     return {};
 }
 
-}  // namespace
-
-std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string RefusDossier(const Sauvegarde& s, bool fr) {
     const std::string& d = s.Dossier;
     switch (s.Refus) {
         case RefusDossierSauvegardes::Aucun:
@@ -93,8 +88,7 @@ std::string TexteRefusDossierSauvegardes(const Sauvegarde& s, Langue langue) {
     return {};
 }
 
-std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue langue) {
-    const bool fr = langue == Langue::Francais;
+std::string Elague(const Elagage& e, const std::string& dossier, bool fr) {
     const std::size_t n = e.Retirees.size();
     if (n == 0) {
         return {};
@@ -119,13 +113,47 @@ std::string TexteElagage(const Elagage& e, const std::string& dossier, Langue la
                          "Surete",
                          "%1 sauvegardes anciennes retirées de %2 (%3) pour rester sous sa limite "
                          "de %4 : %5"),
-            {std::to_string(n), dossier, Taille(e.OctetsLiberes, langue), Taille(e.Limite, langue),
-             noms});
+            {std::to_string(n), dossier, Taille(e.OctetsLiberes, fr), Taille(e.Limite, fr), noms});
     }
     return "removed " + std::to_string(n) + (n == 1 ? " older backup" : " older backups") + " (" +
-           Taille(e.OctetsLiberes, langue) + ") from " + dossier +
-           " to keep it under its limit of " + Taille(e.Limite, langue) +
-           " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
+           Taille(e.OctetsLiberes, fr) + ") from " + dossier + " to keep it under its limit of " +
+           Taille(e.Limite, fr) + " (--backup-limit, VALDORNE_BACKUP_LIMIT): " + noms;
+}
+
+std::string Confondus(const FichiersConfondus& c, bool fr) {
+    const std::string& a = c.Premier.Chemin;
+    const std::string& b = c.Second.Chemin;
+    if (fr) {
+        const std::string premier = Role(c.Premier.Role, fr);
+        const std::string second = Role(c.Second.Role, fr);
+        if (a == b) {
+            return textes::Remplir(
+                textes::Traduire("Surete",
+                                 "« %1 » est à la fois %2 et %3 : l'un détruirait "
+                                 "l'autre.\nChoisissez un autre fichier."),
+                {a, premier, second});
+        }
+        return textes::Remplir(
+            textes::Traduire("Surete",
+                             "« %1 » et « %2 » sont un seul fichier, %3 et %4 : l'un "
+                             "détruirait l'autre.\nChoisissez un autre fichier."),
+            {a, b, premier, second});
+    }
+    const std::string qui = a == b ? a + " is both " : a + " and " + b + " are one file, ";
+    return qui + Role(c.Premier.Role, fr) + " and " + Role(c.Second.Role, fr) +
+           ": one would destroy the other; nothing was done (name two different files)";
+}
+
+}  // namespace
+
+namespace fenetre {
+
+std::string TexteRefusDossierSauvegardes(const Sauvegarde& s) {
+    return RefusDossier(s, true);
+}
+
+std::string TexteElagage(const Elagage& e, const std::string& dossier) {
+    return Elague(e, dossier, true);
 }
 
 std::string TexteStatutCopie(const Sauvegarde& s) {
@@ -146,29 +174,26 @@ std::string TexteStatutCopie(const Sauvegarde& s) {
                            {std::to_string(n)});
 }
 
-std::string TexteFichiersConfondus(const FichiersConfondus& c, Langue langue) {
-    const bool fr = langue == Langue::Francais;
-    const std::string& a = c.Premier.Chemin;
-    const std::string& b = c.Second.Chemin;
-    if (fr) {
-        const std::string premier = Role(c.Premier.Role, langue);
-        const std::string second = Role(c.Second.Role, langue);
-        if (a == b) {
-            return textes::Remplir(
-                textes::Traduire("Surete",
-                                 "« %1 » est à la fois %2 et %3 : l'un détruirait "
-                                 "l'autre.\nChoisissez un autre fichier."),
-                {a, premier, second});
-        }
-        return textes::Remplir(
-            textes::Traduire("Surete",
-                             "« %1 » et « %2 » sont un seul fichier, %3 et %4 : l'un "
-                             "détruirait l'autre.\nChoisissez un autre fichier."),
-            {a, b, premier, second});
-    }
-    const std::string qui = a == b ? a + " is both " : a + " and " + b + " are one file, ";
-    return qui + Role(c.Premier.Role, langue) + " and " + Role(c.Second.Role, langue) +
-           ": one would destroy the other; nothing was done (name two different files)";
+std::string TexteFichiersConfondus(const FichiersConfondus& c) {
+    return Confondus(c, true);
 }
 
-}  // namespace valdorne
+}  // namespace fenetre
+
+namespace cli {
+
+std::string TexteRefusDossierSauvegardes(const Sauvegarde& s) {
+    return RefusDossier(s, false);
+}
+
+std::string TexteElagage(const Elagage& e, const std::string& dossier) {
+    return Elague(e, dossier, false);
+}
+
+std::string TexteFichiersConfondus(const FichiersConfondus& c) {
+    return Confondus(c, false);
+}
+
+}  // namespace cli
+
+}  // namespace valdorne::textes

@@ -537,7 +537,8 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
             Sauvegarde s;  // holds a lock: made where it is used
             s.Refus = refus;
             s.Dossier = "/1";
-            return TexteRefusDossierSauvegardes(s, Langue::Francais) + TexteStatutCopie(s);
+            return textes::fenetre::TexteRefusDossierSauvegardes(s) +
+                   textes::fenetre::TexteStatutCopie(s);
         });
     }
     for (std::size_t n : {1u, 5u}) {
@@ -546,7 +547,8 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
             s.Elague.Retirees.assign(n, "1");
             s.Elague.OctetsLiberes = 1 << 21;
             s.Elague.Limite = 1 << 26;
-            return TexteElagage(s.Elague, "/1", Langue::Francais) + TexteStatutCopie(s);
+            return textes::fenetre::TexteElagage(s.Elague, "/1") +
+                   textes::fenetre::TexteStatutCopie(s);
         });
     }
     for (long long octets : {1LL, 2LL, 3000LL}) {
@@ -554,7 +556,7 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
         e.Retirees = {"1"};
         e.OctetsLiberes = octets;
         e.Limite = octets;
-        cas.emplace_back("Tailles", [=] { return TexteElagage(e, "/1", Langue::Francais); });
+        cas.emplace_back("Tailles", [=] { return textes::fenetre::TexteElagage(e, "/1"); });
     }
     for (auto role :
          {RoleFichier::Entree, RoleFichier::Sortie, RoleFichier::Image, RoleFichier::Trace}) {
@@ -563,7 +565,7 @@ std::vector<std::pair<std::string, std::function<std::string()>>> MotsDesTextes(
             c.Premier = {role, "/1"};
             c.Second = {RoleFichier::Sortie, second};
             cas.emplace_back("FichiersConfondus",
-                             [=] { return TexteFichiersConfondus(c, Langue::Francais); });
+                             [=] { return textes::fenetre::TexteFichiersConfondus(c); });
         }
     }
     return cas;
@@ -619,8 +621,8 @@ TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
         {[&] { return comparaison(3); }, "3 bytes differ out of a total of 2048!"},
         {[] { return textes::fenetre::RapportRemplissage(1, 2048); }, "1 byte read.\n"},
         {[] { return textes::fenetre::RapportRemplissage(300, 2048); }, "300 bytes read.\n"},
-        {[&] { return TexteStatutCopie(une); }, "1 backup removed"},
-        {[&] { return TexteStatutCopie(trois); }, "3 backups removed"},
+        {[&] { return textes::fenetre::TexteStatutCopie(une); }, "1 backup removed"},
+        {[&] { return textes::fenetre::TexteStatutCopie(trois); }, "3 backups removed"},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(c.mots().rfind(c.debut, 0), 0u) << c.mots();
