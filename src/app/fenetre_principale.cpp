@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,11 +23,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -38,7 +41,9 @@
 #include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
+#include "app/garde_commande.h"
 #include "app/glyphes.h"
+#include "app/langue_fenetre.h"
 #include "app/reglages_fenetre.h"
 #include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
@@ -48,6 +53,7 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/arret.h"
 #include "textes/ch341a.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
@@ -117,6 +123,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    garde_ = std::make_unique<GardeCommande>(boutonArreter_, [this] { DemanderArret(); });
     grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
@@ -162,8 +169,8 @@ void FenetrePrincipale::ConstruireControles() {
         Placer(new BoutonPlat(DessinerGlyphe(b.nom), client), b.nom, b.x, b.y, b.largeur,
                b.hauteur);
     }
-    auto* label1 = Placer(new QLabel(QStringLiteral("Remplissage du buffer"), client), "Label1",
-                          320, 1, 201, 16);
+    auto* label1 =
+        Placer(new QLabel(tr("Remplissage du buffer"), client), "Label1", 320, 1, 201, 16);
     label1->setAlignment(Qt::AlignCenter);
 
     grille_ = Placer(new GrilleOctets(client), "StringGrid1", 8, 48, 601, 310);
@@ -181,6 +188,17 @@ void FenetrePrincipale::ConstruireControles() {
     progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
+    // At the bar's end, which makes room for it while a command runs.
+    boutonArreter_ = Placer(
+        new QPushButton(Q(textes::Traduire("Peripherique", textes::fenetre::BoutonArreter.data())),
+                        client),
+        "BoutonArreter", 433, 357, 78, 19);
+    boutonArreter_->setToolTip(
+        Q(textes::Traduire("Peripherique", textes::fenetre::BulleArreter.data())));
+    boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
+    boutonArreter_->setFont(PoliceMsSansSerif(12));
+    boutonArreter_->hide();
+    connect(boutonArreter_, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
     radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
     radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
@@ -209,12 +227,12 @@ void FenetrePrincipale::ConstruireControles() {
     legendeAdresse_ =
         Placer(new QLabel(QStringLiteral("$0000"), client), "StaticText2", 210, 380, 42, 17);
     legendeAdresse_->setAlignment(Qt::AlignCenter);
-    legendeAdresse_->setToolTip(QStringLiteral("Adresse HEXA"));
+    legendeAdresse_->setToolTip(tr("Adresse HEXA"));
     legendeValeur_ =
         Placer(new QLabel(QStringLiteral("$FF = 255"), client), "StaticText1", 253, 380, 64, 17);
     legendeValeur_->setAlignment(Qt::AlignCenter);
     legendeValeur_->setFont(PoliceMsSansSerif(13));
-    legendeValeur_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
+    legendeValeur_->setToolTip(tr("Donnée : $[HEXA] = [Décimal]"));
 
     boiteHexa_ =
         Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
@@ -247,10 +265,10 @@ void FenetrePrincipale::ConstruireControles() {
             w->setToolTip(Q(BulleAvecRaccourci(c)));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
-            items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
+            items[static_cast<std::size_t>(type->Valeur)] = Traduit("Commandes", c.TexteControle);
         } else if (auto* bouton = qobject_cast<QAbstractButton*>(w);
                    bouton != nullptr && !c.TexteControle.empty()) {
-            bouton->setText(Q(c.TexteControle));
+            bouton->setText(Traduit("Commandes", c.TexteControle));
         }
     }
     for (const QString& item : items) {
@@ -273,6 +291,7 @@ void FenetrePrincipale::AncrerControles() {
         {"Bevel2", EtireLargeur},
         {"StringGrid1", EtireLargeur | EtireHauteur},
         {"ProgressBar", SuitBas | EtireLargeur},
+        {"BoutonArreter", BasDroite},
         {"BoutonRadioDos", BasDroite},
         {"BoutonRadioWin", BasDroite},
         {"StaticTextInfo", SuitBas | EtireLargeur},
@@ -305,7 +324,7 @@ void FenetrePrincipale::ConstruireMenus() {
 
     std::map<Menu, QMenu*> menus;
     for (const MenuPrincipal& m : MenusPrincipaux()) {
-        QMenu* menu = barre->addMenu(Q(m.Libelle));
+        QMenu* menu = barre->addMenu(Traduit("Commandes", m.Libelle));
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
@@ -317,7 +336,8 @@ void FenetrePrincipale::ConstruireMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
         QMenu* menu = menus.at(c.DansMenu);
-        QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
+        QAction* action = c.Separateur() ? menu->addSeparator()
+                                         : menu->addAction(Traduit("Commandes", c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
         if (c.Action == Gestionnaire::QuitterProgramme) {
@@ -480,6 +500,12 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
         case G::RetablirModification:
             RetablirModification();
             break;
+        case G::DifferenceSuivante:
+            AllerDifference(+1);
+            break;
+        case G::DifferencePrecedente:
+            AllerDifference(-1);
+            break;
     }
 }
 
@@ -592,7 +618,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
-    if (!interruption::Demandee() && !ConfirmerPerteModifications()) {
+    if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
     }
@@ -654,6 +680,9 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 }
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
+    if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        EffacerDifferences();  // they were those of other bytes, or of another type
+    }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
             if (c.Fin - c.Debut == 1) {
@@ -701,7 +730,7 @@ void FenetrePrincipale::AfficherBuffer() {
     grille_->ChangerFond(CouleurRafraichissement);
     grille_->viewport()->repaint();
     Ecran& ecran = Rapport();
-    ecran.Statut("Mise à jour du buffer", FondStatut::Operation);
+    ecran.Statut(tr("Mise à jour du buffer").toStdString(), FondStatut::Operation);
 
     const int taille = etat_.TailleMemoire;
     grille_->ChangerNombreLignes(D::NombreLignes(taille));
@@ -719,8 +748,10 @@ void FenetrePrincipale::AfficherBuffer() {
     const int index = etat_.IndexSelection;
     // A five-digit address takes a few pixels from the value beside it.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
-    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    // Their design places: in a grown window they follow the bottom right corner.
+    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
+    client_->Replacer(legendeValeur_,
+                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
@@ -812,12 +843,13 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
     }
     int reponse = QMessageBox::Cancel;
     {
-        QMessageBox boite(QMessageBox::NoIcon, Q(textes::TitreQuestionModifications),
-                          Q(textes::QuestionModifications),
+        QMessageBox boite(QMessageBox::NoIcon,
+                          Traduit("Modifications", textes::TitreQuestionModifications),
+                          Traduit("Modifications", textes::QuestionModifications),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        boite.button(QMessageBox::Yes)->setText(Q(textes::BoutonOui));
-        boite.button(QMessageBox::No)->setText(Q(textes::BoutonNon));
-        boite.button(QMessageBox::Cancel)->setText(Q(textes::BoutonAnnuler));
+        boite.button(QMessageBox::Yes)->setText(Traduit("Modifications", textes::BoutonOui));
+        boite.button(QMessageBox::No)->setText(Traduit("Modifications", textes::BoutonNon));
+        boite.button(QMessageBox::Cancel)->setText(Traduit("Modifications", textes::BoutonAnnuler));
         boite.setDefaultButton(QMessageBox::Yes);
         boite.setEscapeButton(QMessageBox::Cancel);
         ElargirPourLeTitre(boite);
@@ -844,10 +876,63 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
 void FenetrePrincipale::Enregistrer() {
     CommandeFichier([this] {
         if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-            Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                              "Erreur d'enregistrement...", Icone::Aucune);
+            Rapport().Message(textes::fenetre::TexteFichiersConfondus(*confondus),
+                              tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
         }
     });
+}
+
+// ---- differences -------------------------------------------------------------------
+
+const std::vector<int>& FenetrePrincipale::Differences() const {
+    return grille_->Modele().Marques();
+}
+
+void FenetrePrincipale::MarquerDifferences(const std::vector<Difference>& differences) {
+    std::vector<int> adresses;
+    adresses.reserve(differences.size());
+    for (const Difference& d : differences) {
+        adresses.push_back(d.Adresse);
+    }
+    grille_->Modele().Marquer(std::move(adresses));
+    differenceCourante_ = -1;
+    if (!differences.empty()) {
+        AllerDifference(+1);
+    }
+}
+
+void FenetrePrincipale::EffacerDifferences() {
+    if (!Differences().empty()) {
+        grille_->Modele().Marquer({});
+    }
+    differenceCourante_ = -1;
+}
+
+void FenetrePrincipale::AllerDifference(int sens) {
+    const auto& marques = Differences();
+    if (marques.empty()) {
+        Rapport().Bip();
+        return;
+    }
+    const int n = static_cast<int>(marques.size());
+    differenceCourante_ = differenceCourante_ < 0
+                              ? (sens > 0 ? 0 : n - 1)
+                              : (differenceCourante_ + (sens > 0 ? 1 : n - 1)) % n;
+    MontrerDifference();
+}
+
+void FenetrePrincipale::MontrerDifference() {
+    const int adresse = Differences()[static_cast<std::size_t>(differenceCourante_)];
+    // On the side the user works on, the hex cell or the character.
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(adresse) : D::ColonneCaracDe(adresse);
+    Rapport().FocusGrille();
+    grille_->AllerA(colonne, D::LigneDe(adresse));
+    grille_->scrollTo(grille_->Modele().IndexCellule(colonne, D::LigneDe(adresse)));
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
+    Rapport().Statut(
+        textes::fenetre::TexteDifference(differenceCourante_ + 1,
+                                         static_cast<int>(Differences().size()), adresse, chiffres),
+        FondStatut::Repos);
 }
 
 void FenetrePrincipale::AnnulerModification() {
@@ -991,8 +1076,10 @@ void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
         liste.removeAll(chemin);
         EnregistrerFichiersRecents(liste);
         ActualiserFichiersRecents();
-        Rapport().Message(textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
-                          textes::fenetre::TitreFichierRecentDisparu, Icone::Aucune);
+        Rapport().Message(
+            textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
+            Traduit("Indications", textes::fenetre::TitreFichierRecentDisparu).toStdString(),
+            Icone::Aucune);
         Rapport().FocusGrille();
         return;
     }
@@ -1036,12 +1123,12 @@ void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
 
 // ---- I2C bus -----------------------------------------------------------------------
 
-void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
+void FenetrePrincipale::MontrerBusI2c(const std::string& legende, std::string_view bulle) {
     auto* etiquette = new QLabel(menuBar());
     etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
     // Two spaces off the frame's edge.
-    etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
-    etiquette->setToolTip(Q(textes::fenetre::BulleBusI2c));
+    etiquette->setText(Q(legende + "  "));
+    etiquette->setToolTip(Traduit("Indications", bulle));
     menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
     etiquette->show();
 }
@@ -1069,8 +1156,19 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
                  note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
     // At rest, the line names the bus the commands run on, when one is given.
-    statut_->setText(
-        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte));
+    const QString q =
+        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte);
+    // The line holds about twenty characters at its size: a longer text (a
+    // difference among thousands) takes a smaller one rather than lose its end.
+    const int largeur = statut_->contentsRect().width() - 4;
+    int taille = 17;
+    while (taille > 11 && QFontMetrics(PoliceMsSansSerif(taille)).horizontalAdvance(q) > largeur) {
+        --taille;
+    }
+    if (statut_->font() != PoliceMsSansSerif(taille)) {
+        statut_->setFont(PoliceMsSansSerif(taille));
+    }
+    statut_->setText(q);
     statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
 }
@@ -1098,12 +1196,74 @@ void FenetrePrincipale::LegendeBus(std::string legende) {
     Statut("", FondStatut::Repos);
 }
 
+namespace {
+
+long long Maintenant() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
+    debutCommande_ = Maintenant();
 }
 
 void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
+    if (!enCours_) {
+        return;
+    }
+    const long long maintenant = Maintenant();
+    const int maximum = progression_->maximum();
+    if (maximum > 0 && position > 0) {
+        const long long ecoule = maintenant - debutCommande_;
+        const int pourcent = static_cast<int>(100LL * std::min(position, maximum) / maximum);
+        // The pace so far says the time left, once it has been seen for a while.
+        int restantes = -1;
+        if (ecoule >= 500 && position < maximum) {
+            const long long reste = ecoule * (maximum - position) / position;
+            restantes = static_cast<int>((reste + 999) / 1000);
+        }
+        progression_->ChangerTexte(Q(textes::fenetre::TexteBarre(pourcent, restantes)));
+    }
+    // The command runs on this thread: the window hears Escape, the stop
+    // button and the window system between two steps. The signal pipe waits
+    // for the command's end, as it always has.
+    if (maintenant - derniereBoucle_ >= 30) {
+        derniereBoucle_ = maintenant;
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+void FenetrePrincipale::CommandeEnCours(bool enCours) {
+    if (enCours == enCours_) {
+        return;
+    }
+    enCours_ = enCours;
+    interruption::OublierArret();
+    if (enCours) {
+        derniereBoucle_ = 0;               // the first step shows the button at once
+        progression_->ChangerReserve(82);  // the button over the bar's end
+        boutonArreter_->raise();
+        boutonArreter_->setEnabled(true);
+        boutonArreter_->show();
+        garde_->Activer();
+    } else {
+        garde_->Desactiver();
+        boutonArreter_->hide();
+        progression_->ChangerReserve(0);
+        progression_->ChangerTexte({});
+    }
+}
+
+void FenetrePrincipale::DemanderArret() {
+    if (enCours_) {
+        interruption::DemanderArret();
+        boutonArreter_->setEnabled(false);  // heard: the command stops at its next byte
+    }
 }
 
 void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {

@@ -23,6 +23,7 @@
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
+#include "eeprom/commandes.h"
 
 class QAction;
 class QComboBox;
@@ -32,12 +33,15 @@ class QMenu;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QRadioButton;
 
 namespace valdorne {
 
+class BarreProgression;
 class DialoguesFichier;
 class EditionBuffer;
+class GardeCommande;
 class GrilleOctets;
 class ZoneExtensible;
 
@@ -107,6 +111,12 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void Enregistrer();
     void AnnulerModification();
     void RetablirModification();
+    // The grid to the next (+1) or previous (-1) difference the last
+    // comparison marked, round the ends; a beep when none is marked.
+    void AllerDifference(int sens);
+    // The marks of the last comparison, and which one the grid went to (-1: none).
+    const std::vector<int>& Differences() const;
+    int DifferenceCourante() const { return differenceCourante_; }
     void VoirSchema();
     void AideClick();
     void AProposClick();
@@ -124,15 +134,15 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QStringList FichiersRecents() const;
     std::vector<QAction*> ItemsRecents() const;  // those shown, in order
 
-    // With --i2c: the bus and the chip's 7-bit address, shown at the right of
-    // the menu bar.
-    void MontrerBusI2c(std::string_view chemin, int adresse);
+    // With --i2c or --ch341a: the bus and the chip's 7-bit address, shown at
+    // the right of the menu bar, with the hint that says what the bus is.
+    void MontrerBusI2c(const std::string& legende, std::string_view bulle);
     // The settings file: read and applied at start-up, written at exit. The
     // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
-    // ---- device and port commands (fenetre_peripherique.cpp) ----
+    // ---- device and port commands (fenetre_peripherique.cpp, on app/conduite_peripherique.h) ----
     void LectureMemoire();
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();
@@ -148,6 +158,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void LegendeBus(std::string legende);
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
+    // While true: the stop button shows, Escape and it stop the command at
+    // its next byte (commun/interruption.h), every other input is kept out,
+    // and the progress lets the window's events through now and then.
+    void CommandeEnCours(bool enCours) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
     void FocusGrille() override;
@@ -180,6 +194,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ActualiserTitre();
     void ActualiserAnnulation();
     void MarquerPort(int numero);
+    void MarquerDifferences(const std::vector<Difference>& differences);
+    void EffacerDifferences();
+    void MontrerDifference();
+    void DemanderArret();
     // The frame's corner at positionVoulue_, on a screen: before the window
     // is shown (no frame yet), then again once the window manager framed it.
     void PlacerFenetre();
@@ -218,7 +236,13 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QLabel* legendeValeur_ = nullptr;   // StaticText1
     QLabel* legendeAdresse_ = nullptr;  // StaticText2
     QLabel* statut_ = nullptr;
-    QProgressBar* progression_ = nullptr;
+    BarreProgression* progression_ = nullptr;
+    QPushButton* boutonArreter_ = nullptr;  // BoutonArreter, shown while a command runs
+    std::unique_ptr<GardeCommande> garde_;
+    bool enCours_ = false;
+    long long debutCommande_ = 0;   // ms on the steady clock, at the bar's start
+    long long derniereBoucle_ = 0;  // when the events last went through
+    int differenceCourante_ = -1;
     QComboBox* listeTypes_ = nullptr;
     QRadioButton* radioOem_ = nullptr;   // BoutonRadioDos
     QRadioButton* radioAnsi_ = nullptr;  // BoutonRadioWin

@@ -7,6 +7,7 @@
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
+#include "eeprom/catalogue.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
@@ -65,6 +66,19 @@ std::string PreparerDossierTravail(OptionsValdorne& options) {
     }
     return {};
 }
+
+namespace {
+
+// "fr, en": the languages the window can speak.
+std::string ListeLangues() {
+    std::string liste;
+    for (const std::string& code : LanguesDisponibles()) {
+        liste += (liste.empty() ? "" : ", ") + code;
+    }
+    return liste;
+}
+
+}  // namespace
 
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
@@ -133,6 +147,15 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                     }
                     break;
                 }
+                case ligne::IdOption::Langue:
+                    if (LangueDisponible(v)) {
+                        o.Langue = v;
+                    } else {
+                        erreur = (v.empty() ? std::string("--language needs one of: ")
+                                            : "--language takes one of: ") +
+                                 ListeLangues() + (v.empty() ? "" : ", not '" + v + "'");
+                    }
+                    break;
                 default:
                     erreur = "unknown argument: '" + e.Texte + "'";
                     break;
@@ -224,6 +247,35 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
     return choix;
 }
 
+namespace {
+
+// The catalogue's types, "A, B or C" and then `suite`, in lines of at most
+// `largeur` columns after `marge`.
+std::string ListeTypes(const std::string& marge, std::size_t largeur, std::string_view suite) {
+    std::string t = marge;
+    std::size_t ligne = 0;
+    for (std::size_t i = 0; i < CatalogueMemoires.size(); ++i) {
+        std::string mot(CatalogueMemoires[i].Type);
+        if (i + 1 < CatalogueMemoires.size()) {
+            mot += i + 2 == CatalogueMemoires.size() ? " or" : ",";
+        } else {
+            mot += suite;
+        }
+        if (ligne > 0 && ligne + 1 + mot.size() > largeur) {
+            t += "\n" + marge;
+            ligne = 0;
+        } else if (ligne > 0) {
+            t += ' ';
+            ++ligne;
+        }
+        t += mot;
+        ligne += mot.size();
+    }
+    return t;
+}
+
+}  // namespace
+
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
@@ -234,7 +286,7 @@ std::string TexteAide(std::string_view programme) {
         " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
         p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
         " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
-        "OPTIONS: --data-folder, --slow N, --fast-bus\n";
+        "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -278,12 +330,12 @@ cannot be used, the command that needs it says why and what to do.
                        same.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
-                       PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
-                       24C32, 24C64, 24C128, 24C256 or 24C512, which the
-                       window then selects. No real port is touched. With
-                       --i2c, the chip sits on a simulated I2C bus of that
-                       name instead; with --ch341a, in the clip of a
-                       simulated CH341A programmer.
+)" + ListeTypes("                       ", 53, ", which the window then selects.") +
+         R"(
+                       No real port is touched. With --i2c, the chip sits
+                       on a simulated I2C bus of that name instead; with
+                       --ch341a, in the clip of a simulated CH341A
+                       programmer.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip
@@ -318,16 +370,20 @@ cannot be used, the command that needs it says why and what to do.
                        instead of the current folder: the settings file
                        D2A-DAR.CFG is read and written there. The desktop
                        entry starts the program so.
+  --language LANG      The window's language: fr (French, the default) or a
+                       translation the program carries: en (English).
+                       Qt's own dialogs follow it.
   FILE                 Load FILE into the buffer once the window is shown,
-                       as "Ouvrir un fichier" would, report box included:
+                       as "Ouvrir un fichier" (Open a file) would, report box
+                       included:
                        Intel HEX when the name ends in .hex, .ihx or .ihex,
                        a binary image otherwise. Put -- before a name that
                        starts with -.
   -h, --help           Show this text.
       --version        Show the version.
 
-The options choose the hardware, the working folder and a file to open:
-the window, its texts and its commands are the same with or without them.
+The options choose the hardware, the working folder, the language and a file
+to open: the window and its commands are the same with or without them.
 )";
     return t;
 }

@@ -19,6 +19,7 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
+#include "app/langue_fenetre.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
@@ -28,6 +29,8 @@
 #include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 #include "textes/ch341a.h"
+#include "textes/indications.h"
+#include "textes/simulation.h"
 
 namespace valdorne {
 
@@ -40,7 +43,7 @@ class ReveilSignal {
             char tampon[16];
             while (::read(descripteur_, tampon, sizeof tampon) > 0) {
             }
-            if (interruption::Demandee()) {
+            if (interruption::Signal() != 0) {
                 notificateur_.setEnabled(false);
                 action();
             }
@@ -101,15 +104,15 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         if (options.TempsAccesNs != 0) {
             montage.TempsAccesNs = options.TempsAccesNs;
         }
-        std::string erreur;
-        simulation_ = MonterSimulation(montage, erreur);
+        ProblemeImage probleme;
+        simulation_ = MonterSimulation(montage, probleme);
         if (simulation_ == nullptr) {
-            throw std::runtime_error(erreur);
+            throw std::runtime_error(textes::cli::ProblemeImage(probleme));
         }
         if (premiereFois) {
             RemplirImageDeDemonstration(*simulation_->Puce());
-            if (!simulation_->SauverImage(&erreur)) {
-                throw std::runtime_error(erreur);
+            if (!simulation_->SauverImage(&probleme)) {
+                throw std::runtime_error(textes::cli::ProblemeImage(probleme));
             }
         }
         port = &simulation_->Port();
@@ -173,9 +176,16 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         principale_->AfficherBuffer();
     }
     if (bus_ != nullptr) {
-        principale_->MontrerBusI2c(CheminBusI2c(options.BusI2c), options.AdressePuce >= 0
-                                                                     ? options.AdressePuce
-                                                                     : AdressePuceParDefaut);
+        // A CH341A has no path: its name, as the status line gives it, stands for one.
+        const int adresse = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        if (options.Ch341a) {
+            principale_->MontrerBusI2c(textes::fenetre::BusI2cUtilise(legende, adresse),
+                                       textes::fenetre::BulleCh341aUtilise);
+        } else {
+            principale_->MontrerBusI2c(
+                textes::fenetre::BusI2cUtilise(CheminBusI2c(options.BusI2c), adresse),
+                textes::fenetre::BulleBusI2c);
+        }
     }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
@@ -223,7 +233,14 @@ bool SessionValdorne::SauverPuce(std::string* erreur) {
         return true;
     }
     puceSauvee_ = true;
-    return simulation_->SauverImage(erreur);
+    ProblemeImage probleme;
+    if (simulation_->SauverImage(&probleme)) {
+        return true;
+    }
+    if (erreur != nullptr) {
+        *erreur = textes::cli::ProblemeImage(probleme);
+    }
+    return false;
 }
 
 SessionValdorne::~SessionValdorne() {
@@ -250,11 +267,12 @@ int ExecuterSession(const OptionsValdorne& options) {
         return interruption::Demandee() ? interruption::CodeSortie(interruption::Signal()) : 1;
     }
     if (Simulation* simulation = session->Simulee()) {
-        if (const std::string avis = simulation->AvisImage(); !avis.empty()) {
-            std::fprintf(stderr, "valdorne: %s\n", avis.c_str());
+        if (simulation->ImageEnLectureSeule()) {
+            std::fprintf(stderr, "valdorne: %s\n",
+                         textes::cli::AvisLectureSeule(simulation->Montage().Image).c_str());
         }
     }
-    session->Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+    session->Principale().setWindowIconText(Traduit("Application", TitreApplication));
     session->Principale().show();
     const int sortie = QApplication::exec();
     std::string erreur;

@@ -47,6 +47,8 @@ enum class Gestionnaire {
     AnnulerModification,   // the last change of the buffer undone
     RetablirModification,  // and done again
     AllerAAdresse,
+    DifferenceSuivante,    // the grid to the next byte the last comparison found different
+    DifferencePrecedente,  // and to the one before
 };
 
 struct NumeroLPT {

@@ -25,6 +25,18 @@ void ZoneExtensible::Ancrer(QWidget* controle, unsigned ancrage) {
         PlaceAncree(controle->geometry(), ancrage, (size() - conception_).expandedTo(QSize(0, 0))));
 }
 
+void ZoneExtensible::Replacer(QWidget* controle, const QRect& conception) {
+    for (Ancre& a : ancres_) {
+        if (a.controle == controle) {
+            a.conception = conception;
+            controle->setGeometry(
+                PlaceAncree(conception, a.ancrage, (size() - conception_).expandedTo(QSize(0, 0))));
+            return;
+        }
+    }
+    controle->setGeometry(conception);
+}
+
 void ZoneExtensible::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
     const QSize gain = (size() - conception_).expandedTo(QSize(0, 0));

@@ -28,6 +28,8 @@ class ZoneExtensible : public QWidget {
 
     // From now on `controle`, at its current (design) place, follows the area.
     void Ancrer(QWidget* controle, unsigned ancrage);
+    // A control already anchored gets a new design place, and its place now.
+    void Replacer(QWidget* controle, const QRect& conception);
 
   protected:
     void resizeEvent(QResizeEvent* evenement) override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "commun/hexa.h"
+#include "textes/temps.h"
 
 namespace valdorne::textes::cli {
 
@@ -181,7 +182,7 @@ std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemo
 }
 
 std::string RapportViolations(const EepromSimulee& puce) {
-    const std::string classe(puce.Classe().Nom);
+    const std::string classe(NomClasse(puce.Classe().Classe));
     const long long n = puce.NombreViolations();
     if (n == 0) {
         return "simulated chip, " + classe + ": no timing limit broken\n";

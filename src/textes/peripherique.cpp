@@ -7,45 +7,53 @@
 #include "commun/hexa.h"
 #include "textes/identification.h"
 #include "textes/ports.h"
+#include "textes/temps.h"
 
 namespace valdorne::textes::fenetre {
 
 std::string TexteLecture(const ResultatLecture& r) {
     return r.Cause == CauseEchec::PuceMuette
-               ? "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n"
+               ? Traduire("Peripherique",
+                          "Lecture impossible :\nVérifiez que l'insertion de la "
+                          "mémoire est correcte.\n")
                : "";
 }
 
 std::string TexteProgrammation(ResultatEcriture resultat) {
     switch (resultat) {
         case ResultatEcriture::Reussie:
-            return "La programmation s'est correctement déroulée...";
+            return Traduire("Peripherique", "La programmation s'est correctement déroulée...");
         case ResultatEcriture::ControleRefuse:
-            return "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
-                   "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
-                   "programmation, vérifiez que\nle type de mémoire sélectionné correspond bien "
-                   "à l'EEPROM\nprésente physiquement...";
+            return Traduire("Peripherique",
+                            "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
+                            "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
+                            "programmation, vérifiez que\nle type de mémoire sélectionné "
+                            "correspond bien à l'EEPROM\nprésente physiquement...");
         default:
-            return "Programmation interrompue : \nproblème de communication avec la mémoire "
-                   "EEPROM...";
+            return Traduire("Peripherique",
+                            "Programmation interrompue : \nproblème de "
+                            "communication avec la mémoire EEPROM...");
     }
 }
 
 std::string TexteComparaison(const ResultatComparaison& r) {
     if (r.Cause == CauseEchec::PuceMuette) {
-        return "Erreur de communication avec la mémoire...";
+        return Traduire("Peripherique", "Erreur de communication avec la mémoire...");
     }
     if (r.Differences.empty()) {
-        return "Aucune différence entre le buffer et l'EEPROM...";
+        return Traduire("Peripherique", "Aucune différence entre le buffer et l'EEPROM...");
     }
-    return std::to_string(r.Differences.size()) + " octet(s) différent(s) sur un total de " +
-           std::to_string(r.Zone.Longueur()) + " !";
+    const auto n = static_cast<int>(r.Differences.size());
+    return Remplir(
+        Traduire("Peripherique", "%1 octet(s) différent(s) sur un total de %2 !", nullptr, n),
+        {std::to_string(n), std::to_string(r.Zone.Longueur())});
 }
 
 std::string TexteAutodetection(const Autodetection& d) {
     if (d.Trouve != 0) {
-        return "Le programmateur a été détecté sur LPT" + std::to_string(d.Trouve) +
-               " (à l'adresse " + HexaDollar(AdresseDuLPT(d.Trouve), 3) + ")...";
+        return Remplir(Traduire("Peripherique",
+                                "Le programmateur a été détecté sur LPT%1 (à l'adresse %2)..."),
+                       {std::to_string(d.Trouve), HexaDollar(AdresseDuLPT(d.Trouve), 3)});
     }
     if (d.Panne) {
         return Expliquer(d.Panne);
@@ -53,7 +61,7 @@ std::string TexteAutodetection(const Autodetection& d) {
     if (d.Probleme.Existe()) {
         return Expliquer(d.Probleme);
     }
-    return "Erreur : le programmateur n'est pas connecté...";
+    return Traduire("Peripherique", "Erreur : le programmateur n'est pas connecté...");
 }
 
 }  // namespace valdorne::textes::fenetre
@@ -183,10 +191,10 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
                   "bus: %lld ns per access (measured at power-up)\n"
                   "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
                   "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
-                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
-                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
-                  fin);
+                  t.TempsAccesNs, static_cast<int>(NomClasse(lien.Classe().Classe).size()),
+                  NomClasse(lien.Classe().Classe).data(), lenteur, p.Bas, p.Haut,
+                  p.PreparationStart, p.MaintienStart, p.PreparationStop, p.BusLibre,
+                  p.PreparationDonnee, p.Periode, fin);
     return texte;
 }
 

@@ -17,7 +17,6 @@
 #include "eeprom/catalogue.h"
 #include "support/banc_simule.h"
 #include "support/ecran_enregistreur.h"
-#include "textes/fenetre_peripherique.h"
 
 namespace valdorne::test {
 

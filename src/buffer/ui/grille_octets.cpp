@@ -2,12 +2,14 @@
 #include "buffer/ui/grille_octets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "buffer/disposition_grille.h"
 #include "buffer/jeux_caracteres.h"
@@ -70,10 +72,40 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
         return {};
     }
-    return GlyphesTexte(TexteCellule(index.column() + 1, index.row() + 1), jeu_);
+    const int colonne = index.column() + 1;
+    const int ligne = index.row() + 1;
+    if (role == Qt::BackgroundRole) {
+        if (!marques_.empty() && D::Selectionnable(colonne) && Marque(D::Index(colonne, ligne))) {
+            return CouleurMarque;
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return GlyphesTexte(TexteCellule(colonne, ligne), jeu_);
+}
+
+// Orange: far from the teal of a refresh, from the selection's blue and from
+// the window's grey, with black text on it.
+const QColor ModeleGrille::CouleurMarque(255, 170, 60);
+
+bool ModeleGrille::Marque(int octet) const {
+    return std::binary_search(marques_.begin(), marques_.end(), octet);
+}
+
+void ModeleGrille::Marquer(std::vector<int> adresses) {
+    if (adresses.empty() && marques_.empty()) {
+        return;
+    }
+    marques_ = std::move(adresses);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
+    }
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -135,6 +167,8 @@ class DessinCellule : public QStyledItemDelegate {
         const QRect r = option.rect;
         if (courante) {
             p->fillRect(r, option.palette.color(QPalette::Highlight));
+        } else if (const QVariant marque = index.data(Qt::BackgroundRole); marque.isValid()) {
+            p->fillRect(r, marque.value<QColor>());
         }
         const QString texte = index.data().toString();
         if (!texte.isEmpty()) {
@@ -273,7 +307,7 @@ bool GrilleOctets::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == coin_ && evenement->type() == QEvent::Paint) {
         QPainter p(coin_);
         DessinerCelluleFixe(&p, this, coin_->rect(),
-                            QString::fromLatin1(D::TexteEntete(0).c_str()));
+                            QCoreApplication::translate("Grille", D::TexteEntete(0).c_str()));
         return true;
     }
     if (objet == coin_ && evenement->type() == QEvent::MouseButtonDblClick &&

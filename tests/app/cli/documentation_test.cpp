@@ -3,6 +3,12 @@
 // parser knows: a row the documents forget, or a name they keep after the
 // option went, shows here.
 
+// GCC 12 built with the sanitizers finds an uninitialised std::function inside
+// <regex>'s automaton, where there is none (its inliner's false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <array>

@@ -83,6 +83,11 @@ TEST_F(Extensible, LaGrilleMontreDesLignesDePlusEtLaRangeeDuBasSuit) {
     EXPECT_EQ(W("ComboBox")->geometry().topLeft(), QPoint(384 + 200, 376 + 340));
     EXPECT_EQ(W("ProgressBar")->geometry(), QRect(8, 361 + 340, 503 + 200, 12));
     EXPECT_EQ(W("BoutonLire")->geometry(), lire) << "the toolbar stays";
+    EXPECT_EQ(W("BoutonArreter")->geometry().topLeft(), QPoint(433 + 200, 357 + 340));
+    // A redraw of the whole buffer (a fill, another type) leaves the legends there.
+    fenetre.AfficherBuffer();
+    EXPECT_EQ(W("StaticText2")->geometry().topLeft(), QPoint(210 + 200, 380 + 340));
+    EXPECT_EQ(W("StaticText1")->geometry().topLeft(), QPoint(253 + 200, 380 + 340));
 
     // Never below its design size.
     fenetre.resize(300, 200);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -60,7 +61,7 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     }
     const ImageMemoire buffer = poste.etat.Buffer;
 
-    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+    const ResultatProgrammation r = conduite::ProgrammerMemoire(
         poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
 
     // What was written, and the page or byte under way when it failed.
@@ -129,7 +130,7 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     poste.etat.IndexSelection = c.index;
     poste.etat.Buffer[static_cast<std::size_t>(c.index)] = 0x3C;
 
-    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+    const ResultatProgrammation r = conduite::ProgrammerMemoire(
         poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::OctetSelectionne);
 
     const bool reussie = c.texte == &Reussite;
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Programmation, OctetSelectionne, ::testing::Values(
 TEST(OctetSelectionne, SelectionHorsMemoireNEcritRienEtNEstPasUnSucces) {
     Poste poste("24C02");
     poste.etat.IndexSelection = 256;
-    const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
+    const ResultatProgrammation r = conduite::ProgrammerMemoire(
         poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::OctetSelectionne);
     EXPECT_EQ(r.Cause, CauseEchec::EcritureEchouee);
     EXPECT_EQ(r.Bilan.Resultat, ResultatEcriture::HorsMemoire);
@@ -181,8 +182,8 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         SCOPED_TRACE(type);
         Poste poste(type);
         poste.RemplirAuHasard(3);
-        textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                           CibleProgrammation::Memoire);
+        conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                    CibleProgrammation::Memoire);
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
@@ -200,7 +201,7 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         }
 
         poste.banc.trace.Effacer();
-        textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+        conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
         for (const auto& x : poste.banc.trace.Acces()) {
             if (x.ecriture && x.adresse == poste.banc.base) {
                 ASSERT_TRUE(x.valeur & 0x04) << "pin 7 held low during the read";
@@ -215,8 +216,8 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(11);
     const ImageMemoire buffer = poste.etat.Buffer;
-    textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                       CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Absente, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, 512);
     const auto ecritures = Ecritures(poste.banc.trace);
@@ -232,12 +233,12 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     }
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 2048 !",
         "Comparaison Buffer / Mémoire :");
 
-    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     for (std::size_t i = 0; i < 2048; ++i) {
         ASSERT_EQ(poste.etat.Buffer[i], buffer[i % 512]) << i;
     }
@@ -248,8 +249,8 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     poste.Rapide();
     poste.RemplirAuHasard(12);
     const ImageMemoire buffer = poste.etat.Buffer;
-    textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                       CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                CibleProgrammation::Memoire);
     poste.VerifierMessageUnique(Reussite, "Programmation de la mémoire :");
     // The second half overwrote the first.
     EXPECT_TRUE(std::equal(buffer.begin() + 4096, buffer.begin() + 8192,
@@ -262,7 +263,7 @@ TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     ASSERT_GT(differences, 0);
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(
         std::to_string(differences) + " octet(s) différent(s) sur un total de 8192 !",
         "Comparaison Buffer / Mémoire :");

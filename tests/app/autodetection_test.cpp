@@ -11,11 +11,11 @@
 #include <map>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "bus/ports_ppdev.h"
 #include "simulation/ports_simules.h"
 #include "support/ecran_enregistreur.h"
 #include "support/noyau_factice.h"
-#include "textes/fenetre_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -85,7 +85,7 @@ struct Detection {
                 registresALaBoite.push_back(ports.Donnees(b));
             }
         };
-        trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
+        trouve = conduite::AutodetectionClick(ports, etat, ecran);
     }
 };
 
@@ -294,7 +294,7 @@ TEST(Autodetection, UnPortRefuseNEmpechePasLesAutres) {
         PortsPpdev ports(test::OptionsFactices(arbre), noyau);
         EtatProgramme etat;
         EcranEnregistreur ecran;
-        const int trouve = textes::fenetre::AutodetectionClick(ports, etat, ecran);
+        const int trouve = conduite::AutodetectionClick(ports, etat, ecran);
         const auto messages = ecran.Messages();
         ASSERT_EQ(messages.size(), 1u);
         if (adaptateur) {
@@ -326,7 +326,7 @@ TEST(Autodetection, UnPortQuiLacheEstNommeQuandRienNeRepond) {
     PortsPpdev ports(test::OptionsFactices(arbre), noyau);
     EtatProgramme etat;
     EcranEnregistreur ecran;
-    EXPECT_EQ(textes::fenetre::AutodetectionClick(ports, etat, ecran), 0);
+    EXPECT_EQ(conduite::AutodetectionClick(ports, etat, ecran), 0);
     const auto messages = ecran.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0].texte, ::testing::HasSubstr("LPT2"));

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 #include "textes/peripherique.h"
 
 namespace valdorne {
@@ -71,7 +72,7 @@ TEST(Compte, LaFenetreDitLeCompteDansSaBoite) {
     std::copy(poste.etat.Buffer.begin(), poste.etat.Buffer.begin() + 256,
               poste.banc.Puce().Contenu().begin());
     poste.etat.Buffer[3] ^= 0x40;
-    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("1 octet(s) différent(s) sur un total de 256 !", Titre);
     EXPECT_EQ(poste.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
     EXPECT_EQ(poste.ecran.Positions().back(), 0);
@@ -108,8 +109,7 @@ TEST_P(Silence, AdressageSansReponseEstUneErreurDeCommunication) {
         poste.banc.Puce().pannes.MuetteApresAcquittements = c.acquittementsAvantSilence;
     }
 
-    const ResultatComparaison r =
-        textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatComparaison r = conduite::Comparer(poste.etat, poste.banc.ports, poste.ecran);
 
     EXPECT_EQ(r.Cause, c.cause);
     EXPECT_EQ(static_cast<int>(r.Differences.size()), c.differences);

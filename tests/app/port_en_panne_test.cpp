@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -113,12 +114,12 @@ TEST_P(PortEnPanne, LaCommandeSArreteEtDitQueLePortALache) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Commandes, PortEnPanne, ::testing::Values(
-    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::LectureMemoire(e, p, s); },
+    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { conduite::LectureMemoire(e, p, s); },
                 "Attention, erreur de lecture !"},
     CasCommande{"ProgrammationMemoire", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
+                    conduite::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
                 "Programmation de la mémoire :"},
-    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::Comparer(e, p, s); },
+    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { conduite::Comparer(e, p, s); },
                 "Comparaison Buffer / Mémoire :"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 // clang-format on
@@ -133,7 +134,7 @@ TEST(PortEnPanne, UnePriseEtUnRenduParCommandeSansPanne) {
     poste.ecran.aLOuvertureMessage = [&](const test::Evenement&) {
         renduesALaBoite = port.rendues;
     };
-    textes::fenetre::Comparer(poste.etat, port, poste.ecran);
+    conduite::Comparer(poste.etat, port, poste.ecran);
     EXPECT_EQ(port.prises, 1);
     EXPECT_EQ(port.rendues, 1);
     EXPECT_EQ(renduesALaBoite, 1) << "the port held while the box waits";

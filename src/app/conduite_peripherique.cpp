@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textes/fenetre_peripherique.h"
+#include "app/conduite_peripherique.h"
 
 #include <string>
 #include <string_view>
 
+#include "commun/interruption.h"
+#include "eeprom/catalogue.h"
+#include "textes/arret.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/traduction.h"
 
-namespace valdorne::textes::fenetre {
+namespace valdorne::conduite {
+
+namespace fenetre = textes::fenetre;
 
 namespace {
+
+// A title or status text of textes/peripherique.h, in the window's language.
+std::string Mot(std::string_view francais) {
+    return textes::Traduire("Peripherique", std::string(francais).c_str());
+}
 
 // The bar from 0, and the status line on black naming the operation.
 class ProgressionFenetre : public Progression {
   public:
-    ProgressionFenetre(Ecran& ecran, std::string_view statut) : ecran_(ecran), statut_(statut) {}
+    ProgressionFenetre(Ecran& ecran, std::string_view statut)
+        : ecran_(ecran), statut_(Mot(statut)) {}
 
     void Debut(int maximum) override {
         maximum_ = maximum;
@@ -27,19 +39,36 @@ class ProgressionFenetre : public Progression {
 
   private:
     Ecran& ecran_;
-    std::string_view statut_;
+    std::string statut_;
     int maximum_ = 0;
 };
 
+// The engine's command, with the screen told that it holds the bus until it
+// returns (before anything of its result is shown).
+template <class Commande>
+auto PendantCommande(Ecran& ecran, Commande&& commande) {
+    struct Tenue {
+        Ecran& ecran;
+        explicit Tenue(Ecran& e) : ecran(e) { ecran.CommandeEnCours(true); }
+        ~Tenue() { ecran.CommandeEnCours(false); }
+        Tenue(const Tenue&) = delete;
+        Tenue& operator=(const Tenue&) = delete;
+    } tenue(ecran);
+    return commande();
+}
+
 // What a command's end shows when it ran to its end.
 struct Fin {
-    bool BarrePleine = false;      // the bar shows the whole run before the box
-    std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
-    std::string Texte{};           // the box's text; no box when empty
+    bool BarrePleine = false;  // the bar shows the whole run before the box
+    std::string StatutFin{};   // the status line while the box is open; empty: unchanged
+    std::string Texte{};       // the box's text; no box when empty
+    std::string TexteArret{};  // the box after a stop the user asked
+    std::string TitreArret{};  // its caption; empty: the command's
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
-              std::string_view titre, const Fin& fin) {
+              std::string_view titreFrancais, const Fin& fin) {
+    const std::string titre = Mot(titreFrancais);
     if (!issue.Lancee) {
         if (issue.Cause == CauseEchec::BusInaccessible ||
             issue.Cause == CauseEchec::CommandeRefusee) {
@@ -52,9 +81,19 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         return;  // a stop asked, or a range outside the memory: nothing ran
     }
     if (issue.Cause == CauseEchec::Interrompue) {
-        // The program is going: no box that would wait for a user.
         ecran.ProgressionPosition(0);
+        if (interruption::Signal() != 0) {
+            // The program is going: no box that would wait for a user.
+            ecran.Statut("", FondStatut::Repos);
+            return;
+        }
+        // The user's stop: the adapter is off and the window stays; what the
+        // command left is said as for any other end.
+        ecran.Statut(Mot(fenetre::StatutArrete), FondStatut::Operation);
+        ecran.Message(fin.TexteArret, fin.TitreArret.empty() ? titre : fin.TitreArret,
+                      Icone::Avertissement);
         ecran.Statut("", FondStatut::Repos);
+        ecran.FocusGrille();
         return;
     }
     const bool panne = issue.Cause == CauseEchec::Panne;
@@ -79,26 +118,34 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
 template <class Bus>
 ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutLecture);
-    const ResultatLecture r = LireMemoire(etat, bus, progression);
-    Conclure(ecran, r, progression, fenetre::TitreLecture, {.Texte = fenetre::TexteLecture(r)});
+    const ResultatLecture r =
+        PendantCommande(ecran, [&] { return LireMemoire(etat, bus, progression); });
+    Conclure(ecran, r, progression, fenetre::TitreLecture,
+             {.Texte = fenetre::TexteLecture(r),
+              .TexteArret = fenetre::TexteArretLecture(),
+              .TitreArret = Mot(fenetre::TitreArretLecture)});
     return r;
 }
 
-void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
+void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const ResultatProgrammation& r,
                            const ProgressionFenetre& progression, std::string_view titre) {
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
+    const bool parPages = etat.ModePage || memoire.PageForcee;
     Conclure(ecran, r, progression, titre,
              {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
-              .StatutFin = fenetre::StatutProgrammationFinie,
-              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat)});
+              .StatutFin = Mot(fenetre::StatutProgrammationFinie),
+              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat),
+              .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
+                                                             parPages ? memoire.TaillePage : 1)});
 }
 
 template <class Bus>
 ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                              std::span<const Plage> plages) {
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
-    const ResultatProgrammation r =
-        valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationMemoire);
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages); });
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
     return r;
 }
 
@@ -110,17 +157,21 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
         return Plages(etat, bus, ecran, {&tout, 1});
     }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
-    const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationOctet);
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerMemoire(etat, bus, progression, cible); });
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);
     return r;
 }
 
 template <class Bus>
 ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
-    const ResultatComparaison r = ComparerMemoire(etat, bus, progression);
+    const ResultatComparaison r =
+        PendantCommande(ecran, [&] { return ComparerMemoire(etat, bus, progression); });
     Conclure(ecran, r, progression, fenetre::TitreComparaison,
-             {.StatutFin = fenetre::StatutComparaisonFinie, .Texte = fenetre::TexteComparaison(r)});
+             {.StatutFin = Mot(fenetre::StatutComparaisonFinie),
+              .Texte = fenetre::TexteComparaison(r),
+              .TexteArret = fenetre::TexteArretComparaison()});
     return r;
 }
 
@@ -158,16 +209,17 @@ ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecr
 }
 
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
-    const Autodetection d = DetecterProgrammateur(port, etat, classe);
+    const Autodetection d =
+        PendantCommande(ecran, [&] { return DetecterProgrammateur(port, etat, classe); });
     if (d.Trouve != 0) {
         etat.AdressePort = AdresseDuLPT(d.Trouve);
     }
     ecran.Message(
         fenetre::TexteAutodetection(d),
-        d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec,
+        Mot(d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec),
         Icone::Aucune);
     ecran.FocusGrille();
     return d.Trouve;
 }
 
-}  // namespace valdorne::textes::fenetre
+}  // namespace valdorne::conduite

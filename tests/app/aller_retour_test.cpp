@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -67,8 +68,8 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     poste.etat.ModePage = modePage;
 
     // Program.
-    textes::fenetre::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                       CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
+                                CibleProgrammation::Memoire);
     poste.VerifierMessageUnique("La programmation s'est correctement déroulée...",
                                 "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, taille);
@@ -107,7 +108,7 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     // Compare.
     poste.ecran.evenements.clear();
     poste.aLOuverture.clear();
-    textes::fenetre::Comparer(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::Comparer(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("Aucune différence entre le buffer et l'EEPROM...",
                                 "Comparaison Buffer / Mémoire :");
     EXPECT_EQ(poste.AuMessage().statut, "Comparaison terminée");
@@ -124,7 +125,7 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     const ImageMemoire avant = poste.etat.Buffer;
     poste.ecran.evenements.clear();
     poste.banc.trace.Effacer();
-    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     EXPECT_TRUE(poste.ecran.Messages().empty());
     EXPECT_EQ(poste.Deroulement(),
               (Deroulement{"max " + std::to_string(taille), "statut[Lecture de la mémoire...]noir",
@@ -152,8 +153,8 @@ TEST(Progression, ModeOctetSur24C02EtLectureDu24C512) {
     Poste petit("24C02");
     petit.Rapide();
     petit.etat.ModePage = false;
-    textes::fenetre::ProgrammerMemoire(petit.etat, petit.banc.ports, petit.ecran,
-                                       CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(petit.etat, petit.banc.ports, petit.ecran,
+                                CibleProgrammation::Memoire);
     const auto p = petit.ecran.Positions();
     ASSERT_EQ(p.size(), 1u + 64u + 2u);
     EXPECT_EQ((std::vector<int>(p.begin(), p.begin() + 4)), (std::vector<int>{0, 3, 7, 11}));
@@ -161,7 +162,7 @@ TEST(Progression, ModeOctetSur24C02EtLectureDu24C512) {
 
     Poste grand("24C512");
     grand.banc.trace.GarderAcces = false;
-    textes::fenetre::LectureMemoire(grand.etat, grand.banc.ports, grand.ecran);
+    conduite::LectureMemoire(grand.etat, grand.banc.ports, grand.ecran);
     const auto q = grand.ecran.Positions();
     ASSERT_EQ(q.size(), 1u + 31u + 2u);
     EXPECT_EQ(q[1], 2047);

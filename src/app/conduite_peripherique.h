@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's device commands as its user sees them, on its screen
-// interface: the engine's command runs with the window's progress (the bar,
-// and the status line on black naming the operation), then its result is put
-// in the window's words (textes/peripherique.h, textes/ports.h) and shown:
+// interface (Qt-free): the engine's command runs with the window's progress
+// (the bar, and the status line on black naming the operation), then its
+// result is put in the window's words (textes/peripherique.h, textes/ports.h)
+// and shown:
 // the full bar, the closing status, one box (the adapter is
 // already off and the bus given back), the bar back to 0, the status line
 // cleared, the focus to the grid. A bus refused is said in a box with the
@@ -18,7 +19,7 @@
 #include "commun/etat_programme.h"
 #include "eeprom/commandes.h"
 
-namespace valdorne::textes::fenetre {
+namespace valdorne::conduite {
 
 // The whole memory into the Buffer; the grid follows the buffer's change.
 ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
@@ -44,4 +45,4 @@ ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecr
 int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran,
                        ClasseTemps classe = ClasseTemps::Rapide);
 
-}  // namespace valdorne::textes::fenetre
+}  // namespace valdorne::conduite

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -54,9 +55,9 @@ TEST_P(ProgrammationPlages, CoupeAuxPagesEtNEcritQueLesPlages) {
     poste.RemplirAuHasard(5);
     poste.etat.ModePage = c.modePage;
 
-    const BilanPlages bilan = textes::fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports,
-                                                                       poste.ecran, c.plages)
-                                  .Bilan;
+    const BilanPlages bilan =
+        conduite::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, c.plages)
+            .Bilan;
 
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::Reussie);
     EXPECT_EQ(bilan.Programmees, c.plages) << "each range written whole, its pages joined";
@@ -110,11 +111,10 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->RemplirAuHasard(9);
             p->etat.ModePage = modePage;
         }
-        textes::fenetre::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
-                                           CibleProgrammation::Memoire);
+        conduite::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
+                                    CibleProgrammation::Memoire);
         const Plage tout{0, 256};
-        textes::fenetre::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran,
-                                                 {&tout, 1});
+        conduite::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
         EXPECT_EQ(plages.ecran.Positions(), fenetre.ecran.Positions());
         EXPECT_EQ(plages.banc.trace.Octets(), fenetre.banc.trace.Octets());
         EXPECT_EQ(plages.Deroulement(), fenetre.Deroulement());
@@ -130,8 +130,7 @@ TEST(ProgrammationPlages, UnePanneArreteLaPlageEtDitOu) {
     poste.banc.Puce().pannes.MuetteApresAcquittements = 19 + 8;
     const Plage plages[] = {{11, 32}, {40, 60}};
     const BilanPlages bilan =
-        textes::fenetre::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages)
-            .Bilan;
+        conduite::ProgrammerPlagesMemoire(poste.etat, poste.banc.ports, poste.ecran, plages).Bilan;
     EXPECT_EQ(bilan.Resultat, ResultatEcriture::ControleRefuse);
     EXPECT_EQ(bilan.AdresseEchec, 40);
     EXPECT_EQ(bilan.OctetsProgrammes, 21);

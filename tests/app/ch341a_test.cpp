@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "bus/ch341a.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 #include "eeprom/identification.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 #include "simulation/simulation.h"
-#include "textes/fenetre_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -172,18 +172,18 @@ TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
         for (auto& o : p.etat->Buffer) {
             o = static_cast<std::uint8_t>(alea());
         }
-        textes::fenetre::ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
+        conduite::ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
         EXPECT_EQ(p.SeulMessage(), messages::Reussite);
         EXPECT_EQ(p.Puce()->Contenu(), p.DebutBuffer());
 
         p.ecran.evenements.clear();
-        textes::fenetre::Comparer(*p.etat, *p.bus, p.ecran);
+        conduite::Comparer(*p.etat, *p.bus, p.ecran);
         EXPECT_EQ(p.SeulMessage(), "Aucune différence entre le buffer et l'EEPROM...");
 
         // One byte changed in the chip: the comparison counts it.
         p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
         p.ecran.evenements.clear();
-        textes::fenetre::Comparer(*p.etat, *p.bus, p.ecran);
+        conduite::Comparer(*p.etat, *p.bus, p.ecran);
         EXPECT_EQ(p.SeulMessage(), "1 octet(s) différent(s) sur un total de " +
                                        std::to_string(p.etat->TailleMemoire) + " !");
         p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
@@ -191,7 +191,7 @@ TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
         const auto attendu = p.DebutBuffer();
         std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x00);
         p.ecran.evenements.clear();
-        EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+        EXPECT_TRUE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
         EXPECT_EQ(p.DebutBuffer(), attendu);
 
         ASSERT_FALSE(p.bus->ProblemeAcces().Existe());
@@ -215,7 +215,7 @@ TEST(CommandesSurCh341a, LHorlogeDiteEstCelleDuTypeOuCelleDemandee) {
           Cas{"24C02", VitesseCh341a::K20, VitesseCh341a::K20}}) {
         SCOPED_TRACE(std::string(c.type));
         PosteCh341a p(c.type, c.demandee);
-        EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+        EXPECT_TRUE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
         EXPECT_EQ(p.Appareil().VitesseDite(), c.dite);
     }
 }
@@ -223,7 +223,7 @@ TEST(CommandesSurCh341a, LHorlogeDiteEstCelleDuTypeOuCelleDemandee) {
 TEST(CommandesSurCh341a, UnSupportVideEtUnOctetRefuseSontDitsCommeSurUnBusI2c) {
     PosteCh341a vide("");
     ChoisirType(*vide.etat, "24C02");
-    EXPECT_FALSE(textes::fenetre::LectureMemoire(*vide.etat, *vide.bus, vide.ecran).Lue);
+    EXPECT_FALSE(conduite::LectureMemoire(*vide.etat, *vide.bus, vide.ecran).Lue);
     ASSERT_FALSE(vide.bus->ProblemeAcces().Existe());
     std::uint8_t octet = 0;
     const std::uint8_t adresse[] = {0x00};
@@ -247,7 +247,7 @@ TEST(CommandesSurCh341a, UnProgrammateurDebrancheArreteLaLectureSansRienLivrer) 
     PosteCh341a p("24C256");
     std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x33);
     p.Appareil().pannes.DebrancheALEnvoi = p.Appareil().Envois() + 5;  // within the read
-    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+    EXPECT_FALSE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_EQ(p.etat->Buffer[0], 0x33);  // all or nothing
     EXPECT_EQ(p.bus->Echec().Cause, CauseCh341a::Debranche);
     EXPECT_EQ(p.bus->Panne().Erreur, ENODEV);
@@ -256,14 +256,14 @@ TEST(CommandesSurCh341a, UnProgrammateurDebrancheArreteLaLectureSansRienLivrer) 
     // Taken again while still unplugged: said at once, nothing sent.
     p.ecran.evenements.clear();
     const long long envois = p.Appareil().Envois();
-    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+    EXPECT_FALSE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_EQ(p.Appareil().Envois(), envois);
     EXPECT_NE(p.SeulMessage().find("Aucun programmateur CH341A"), std::string::npos);
 
     // Plugged back: the next command opens it afresh.
     p.Appareil().pannes.DebrancheALEnvoi = -1;
     p.ecran.evenements.clear();
-    EXPECT_TRUE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue) << p.SeulMessage();
+    EXPECT_TRUE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue) << p.SeulMessage();
     EXPECT_EQ(p.DebutBuffer(), p.Puce()->Contenu());
 }
 
@@ -313,7 +313,7 @@ TEST(CommandesSurCh341a, UneHorlogeAuDelaDeLaClasseDuTypeEstRefuseeAvantToutTraf
           Cas{"PCF8582", VitesseCh341a::K400, true}, Cas{"PCF8582", VitesseCh341a::K100, false}}) {
         SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(KHz(c.demandee)) + " kHz");
         PosteCh341a p(c.type, c.demandee);
-        EXPECT_EQ(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue, !c.refusee);
+        EXPECT_EQ(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue, !c.refusee);
         if (c.refusee) {
             EXPECT_EQ(p.Appareil().Envois(), 0);
             EXPECT_NE(p.SeulMessage().find("Relancez sans --speed"), std::string::npos)
@@ -324,12 +324,12 @@ TEST(CommandesSurCh341a, UneHorlogeAuDelaDeLaClasseDuTypeEstRefuseeAvantToutTraf
 
 TEST(CommandesSurCh341a, UneAdresseQueLesBlocsNePeuventAvoirEstRefuseeAvantToutTrafic) {
     PosteCh341a p("24C16", {}, 0x52);  // a 24C16 uses A0..A2 for its blocks
-    EXPECT_FALSE(textes::fenetre::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+    EXPECT_FALSE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
     EXPECT_NE(p.SeulMessage().find("0x52"), std::string::npos) << p.SeulMessage();
     EXPECT_EQ(p.Appareil().Envois(), 0);
 
     PosteCh341a q("24C256", {}, 0x53);  // the chip's pins decide
-    EXPECT_TRUE(textes::fenetre::LectureMemoire(*q.etat, *q.bus, q.ecran).Lue);
+    EXPECT_TRUE(conduite::LectureMemoire(*q.etat, *q.bus, q.ecran).Lue);
 }
 
 }  // namespace

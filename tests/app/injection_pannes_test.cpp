@@ -21,9 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -162,19 +163,19 @@ class Essai {
         auto& ports = poste.banc.ports;
         switch (scenario.commande) {
             case Commande::Lecture:
-                textes::fenetre::LectureMemoire(poste.etat, ports, poste.ecran);
+                conduite::LectureMemoire(poste.etat, ports, poste.ecran);
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                                   CibleProgrammation::Memoire);
+                conduite::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                            CibleProgrammation::Memoire);
                 break;
             case Commande::OctetSelectionne:
-                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                                   CibleProgrammation::OctetSelectionne);
+                conduite::ProgrammerMemoire(poste.etat, ports, poste.ecran,
+                                            CibleProgrammation::OctetSelectionne);
                 break;
             case Commande::Comparaison:
-                textes::fenetre::Comparer(poste.etat, ports, poste.ecran);
+                conduite::Comparer(poste.etat, ports, poste.ecran);
                 break;
         }
     }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -72,15 +73,15 @@ TEST_P(PortInaccessible, DitLaRaisonUneFoisAvecUnAvertissementSansToucherLePort)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Commandes, PortInaccessible, ::testing::Values(
-    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::LectureMemoire(e, p, s); },
+    CasCommande{"Lecture", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { conduite::LectureMemoire(e, p, s); },
                 "Attention, erreur de lecture !"},
     CasCommande{"ProgrammationMemoire", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
+                    conduite::ProgrammerMemoire(e, p, s, CibleProgrammation::Memoire); },
                 "Programmation de la mémoire :"},
     CasCommande{"ProgrammationOctet", [](EtatProgramme& e, InterfacePort& p, Ecran& s) {
-                    textes::fenetre::ProgrammerMemoire(e, p, s, CibleProgrammation::OctetSelectionne); },
+                    conduite::ProgrammerMemoire(e, p, s, CibleProgrammation::OctetSelectionne); },
                 "Programmation d'un octet :"},
-    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { textes::fenetre::Comparer(e, p, s); },
+    CasCommande{"Comparaison", [](EtatProgramme& e, InterfacePort& p, Ecran& s) { conduite::Comparer(e, p, s); },
                 "Comparaison Buffer / Mémoire :"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 // clang-format on

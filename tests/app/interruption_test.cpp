@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "commun/interruption.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -21,11 +22,12 @@ namespace {
 using test::Poste;
 using test::Transactions;
 
-// The simulated ports behind a door that asks for a stop at one access and
-// notes when the port is given back.
+// The simulated ports behind a door that asks for a stop at one access (a
+// signal, or the window's user) and notes when the port is given back.
 class PortDeclencheur : public InterfacePort {
   public:
-    PortDeclencheur(PortsSimules& ports, long long acces) : ports_(ports), acces_(acces) {}
+    PortDeclencheur(PortsSimules& ports, long long acces, bool utilisateur = false)
+        : ports_(ports), acces_(acces), utilisateur_(utilisateur) {}
     std::uint8_t LirePort(std::uint16_t port) override {
         Compter();
         return ports_.LirePort(port);
@@ -43,15 +45,23 @@ class PortDeclencheur : public InterfacePort {
   private:
     void Compter() {
         if (ports_.NombreAcces() == acces_) {
-            interruption::Simuler(SIGTERM);
+            if (utilisateur_) {
+                interruption::DemanderArret();
+            } else {
+                interruption::Simuler(SIGTERM);
+            }
         }
     }
     PortsSimules& ports_;
     long long acces_;
+    bool utilisateur_;
 };
 
 struct Oubli {  // the note is the process's: clear it for the next test
-    ~Oubli() { interruption::Simuler(0); }
+    ~Oubli() {
+        interruption::Simuler(0);
+        interruption::OublierArret();
+    }
 };
 
 enum class Commande { Lecture, Comparaison, Pages, Octets };
@@ -60,16 +70,16 @@ enum class Commande { Lecture, Comparaison, Pages, Octets };
 bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = nullptr) {
     switch (c) {
         case Commande::Lecture:
-            return textes::fenetre::LectureMemoire(p.etat, port, p.ecran).Lue;
+            return conduite::LectureMemoire(p.etat, port, p.ecran).Lue;
         case Commande::Comparaison:
-            textes::fenetre::Comparer(p.etat, port, p.ecran);
+            conduite::Comparer(p.etat, port, p.ecran);
             break;
         case Commande::Pages:
         case Commande::Octets: {
             p.etat.ModePage = c == Commande::Pages;
             const Plage tout{0, p.etat.TailleMemoire};
             const BilanPlages b =
-                textes::fenetre::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
+                conduite::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
             if (bilan != nullptr) {
                 *bilan = b;
             }
@@ -172,6 +182,57 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
         EXPECT_EQ(p.banc.Puce().Contenu(), ancien);
         EXPECT_EQ(p.banc.Puce().Stats().CyclesEcriture, 0);
     }
+}
+
+// The window's user stops a command exactly where and as a signal would; only
+// the program stays, and one box says what the command left.
+TEST_P(Arret, LArretDeLUtilisateurEstCeluiDuSignal) {
+    const auto& c = GetParam();
+    long long total = 0;
+    {
+        Poste sain(c.type);
+        Preparer(sain);
+        const long long debut = sain.banc.ports.NombreAcces();
+        Lancer(c.commande, sain, sain.banc.ports);
+        total = sain.banc.ports.NombreAcces() - debut;
+    }
+    struct Issue {
+        std::vector<std::uint8_t> puce;
+        ImageMemoire buffer;
+        long long acces = 0;
+        BilanPlages bilan;
+        std::vector<test::Evenement> messages;
+        bool auRepos = false;
+    };
+    const auto arreter = [&](bool utilisateur) {
+        Oubli oubli;
+        Poste p(c.type);
+        Preparer(p);
+        const long long declenchement =
+            p.banc.ports.NombreAcces() +
+            static_cast<long long>(c.fraction * static_cast<double>(total));
+        PortDeclencheur port(p.banc.ports, declenchement, utilisateur);
+        Issue r;
+        Lancer(c.commande, p, port, &r.bilan);
+        r.puce = p.banc.Puce().Contenu();
+        r.buffer = p.etat.Buffer;
+        r.acces = p.banc.ports.NombreAcces();
+        r.messages = p.ecran.Messages();
+        r.auRepos = p.banc.AuRepos();
+        return r;
+    };
+    const Issue signal = arreter(false);
+    const Issue utilisateur = arreter(true);
+    EXPECT_EQ(utilisateur.acces, signal.acces);
+    EXPECT_EQ(utilisateur.puce, signal.puce);
+    EXPECT_EQ(utilisateur.buffer, signal.buffer);
+    EXPECT_EQ(utilisateur.bilan.OctetsProgrammes, signal.bilan.OctetsProgrammes);
+    EXPECT_EQ(utilisateur.bilan.AdresseEchec, signal.bilan.AdresseEchec);
+    EXPECT_TRUE(utilisateur.auRepos);
+    EXPECT_TRUE(signal.messages.empty());
+    ASSERT_EQ(utilisateur.messages.size(), 1u);
+    EXPECT_EQ(utilisateur.messages[0].valeur, static_cast<int>(Icone::Avertissement));
+    EXPECT_FALSE(interruption::Demandee());
 }
 
 // clang-format off

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 #include "support/vcd.h"
 
 namespace valdorne {
@@ -41,14 +42,14 @@ Bilan ProgrammerComparerLire(const char* type, long long tempsAccesNs, bool etir
     p.RemplirAuHasard(7);
     const auto motif = p.DebutBuffer();
     Bilan b;
-    textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
     b.programmation = DernierMessage(p);
     b.programme = p.banc.Puce().Contenu() == motif;
-    textes::fenetre::Comparer(p.etat, p.banc.ports, p.ecran);
+    conduite::Comparer(p.etat, p.banc.ports, p.ecran);
     b.comparaison = DernierMessage(p);
     std::fill(p.etat.Buffer.begin(), p.etat.Buffer.end(), 0x00);
     const auto messages = p.ecran.Messages().size();
-    textes::fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
+    conduite::LectureMemoire(p.etat, p.banc.ports, p.ecran);
     b.lecture = p.ecran.Messages().size() > messages ? DernierMessage(p) : std::string();
     b.relu = p.DebutBuffer() == motif;
     b.violations = p.banc.Puce().NombreViolations();
@@ -105,13 +106,11 @@ TEST(VitessePort, AUneMicrosecondeUn24C16GardeLeBusCommeIlEtaitCompte) {
         p.banc.Puce().DureeCycleEcritureUs = 40;
         p.etat.Bus.Etirement = etirer;
         p.RemplirAuHasard(3);
-        textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                           CibleProgrammation::Memoire);
+        conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
         p.etat.ModePage = false;
-        textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                           CibleProgrammation::Memoire);
-        textes::fenetre::Comparer(p.etat, p.banc.ports, p.ecran);
-        textes::fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
+        conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+        conduite::Comparer(p.etat, p.banc.ports, p.ecran);
+        conduite::LectureMemoire(p.etat, p.banc.ports, p.ecran);
         EXPECT_EQ(p.banc.Puce().NombreViolations(), 0);
         traces.push_back(p.banc.trace.Acces());
     }
@@ -137,10 +136,10 @@ TEST(VitessePort, LeVcdDUneSeanceA400NsMontreLesPhasesDuModeRapide) {
             SCOPED_TRACE(std::string(commande) + (etirer ? "" : ", not stretched"));
             p.banc.trace.Effacer();
             if (commande[0] == 'p') {
-                textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                                   CibleProgrammation::Memoire);
+                conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
+                                            CibleProgrammation::Memoire);
             } else {
-                textes::fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
+                conduite::LectureMemoire(p.etat, p.banc.ports, p.ecran);
             }
             const std::string chemin = std::string(VALDORNE_DOSSIER_BUILD) + "/" + commande +
                                        "_400ns" + (etirer ? "" : "_comptee") + ".vcd";

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 #include "eeprom/identification.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 #include "support/noyau_i2c_factice.h"
 
 namespace valdorne {
@@ -65,20 +66,20 @@ TEST(CommandesSurBusNoyau, ChaqueTypeSeProgrammeSeCompareEtSeRelit) {
             p.RemplirAuHasard(static_cast<unsigned>(m.Taille));
             p.etat->ModePage = modePage;
 
-            textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                               CibleProgrammation::Memoire);
+            conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                        CibleProgrammation::Memoire);
             EXPECT_EQ(p.SeulMessage(), messages::Reussite);
             EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
             EXPECT_EQ(p.banc.Puce()->Stats().EcrituresRefuseesProtection, 0);
 
             p.ecran.evenements.clear();
-            textes::fenetre::Comparer(*p.etat, p.banc.Bus(), p.ecran);
+            conduite::Comparer(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_EQ(p.SeulMessage(), "Aucune différence entre le buffer et l'EEPROM...");
 
             const auto attendu = p.DebutBuffer();
             std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x00);
             p.ecran.evenements.clear();
-            textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+            conduite::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_TRUE(p.ecran.Messages().empty());
             EXPECT_EQ(p.DebutBuffer(), attendu);
             EXPECT_EQ(p.banc.simulation->NoyauI2c()->Ouverts(), 0u) << "given back after each";
@@ -155,13 +156,13 @@ TEST(CommandesSurBusNoyau, UnRefusDonneLeCodeEtLaBoiteDuPortParallele) {
                 }
             }
             PosteNoyau p(c.type, c.pannes, a);
-            textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                               CibleProgrammation::OctetSelectionne);
+            conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                        CibleProgrammation::OctetSelectionne);
             EXPECT_EQ(p.SeulMessage(), c.programmation);
 
             PosteNoyau l(c.type, c.pannes, a);
             l.etat->Buffer.fill(0x55);
-            textes::fenetre::LectureMemoire(*l.etat, l.banc.Bus(), l.ecran);
+            conduite::LectureMemoire(*l.etat, l.banc.Bus(), l.ecran);
             if (c.lecture.empty()) {
                 EXPECT_TRUE(l.ecran.Messages().empty());
             } else {
@@ -182,14 +183,14 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     const Cas cas[] = {
         {"programming, at the fifth page",
          [](PosteNoyau& p) {
-             textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                                CibleProgrammation::Memoire);
+             conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
+                                         CibleProgrammation::Memoire);
          },
          -5},
         {"reading, in its third part",
-         [](PosteNoyau& p) { textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
+         [](PosteNoyau& p) { conduite::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
         {"comparing, at its first part",
-         [](PosteNoyau& p) { textes::fenetre::Comparer(*p.etat, p.banc.Bus(), p.ecran); }, 0},
+         [](PosteNoyau& p) { conduite::Comparer(*p.etat, p.banc.Bus(), p.ecran); }, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -220,7 +221,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     p.banc.Puce()->pannes.PremiereSondeAcquittee = 1;
     p.etat->Buffer.fill(0x33);
     p.banc.noyau.panneDesLe = 8;
-    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
     EXPECT_EQ(p.banc.Puce()->Stats().OctetsEcrits, 4 * 16);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16 - 1], 0x33);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16], 0xFF);
@@ -243,8 +244,7 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         SCOPED_TRACE(c.nom);
         PosteNoyau p("24C16");
         c.monter(p.banc);
-        textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                           CibleProgrammation::Memoire);
+        conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
         const auto boites = p.ecran.Messages();
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_NE(boites[0].texte.find(c.morceau), std::string::npos) << boites[0].texte;
@@ -253,7 +253,7 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::ProgressionMaximum), 0);
 
         p.ecran.evenements.clear();
-        textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+        conduite::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
         EXPECT_TRUE(p.ecran.Messages().empty()) << "reading stays allowed";
     }
 }
@@ -262,7 +262,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     // A 24C04 with A2 tied high answers at 0x54 and 0x55, and round-trips there.
     PosteNoyau p("24C04", {}, {}, 0x54);
     p.RemplirAuHasard(4);
-    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
     EXPECT_EQ(p.SeulMessage(), messages::Reussite);
     EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
 
@@ -270,7 +270,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     ChoisirType(*p.etat, "24C16");
     p.banc.noyau.transferts.clear();
     p.ecran.evenements.clear();
-    textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
+    conduite::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_NE(p.SeulMessage().find("ne peut donc pas répondre à l'adresse 0x54"),
               std::string::npos);
     EXPECT_TRUE(p.banc.noyau.transferts.empty());

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
-#include "poste.h"
+#include "eeprom/poste.h"
 
 namespace valdorne {
 namespace {
@@ -36,8 +37,7 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
     poste.RemplirAuHasard(5);
     const ImageMemoire avant = poste.etat.Buffer;
 
-    const ResultatLecture r =
-        textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    const ResultatLecture r = conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
 
     EXPECT_EQ(r.Cause, CauseEchec::PuceMuette);
     EXPECT_FALSE(r.Lue);
@@ -79,7 +79,7 @@ TEST(Lecture, SurLePortChoisiSeulement) {
     for (std::size_t i = 0; i < 256; ++i) {
         poste.banc.Puce().Contenu()[i] = static_cast<std::uint8_t>(255 - i);
     }
-    textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
+    conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran);
     EXPECT_EQ(poste.DebutBuffer(), poste.banc.Puce().Contenu());
     for (const auto& a : poste.banc.trace.Acces()) {
         ASSERT_TRUE(a.adresse == AdresseLPT2 || a.adresse == AdresseLPT2 + 1) << a.adresse;
@@ -130,13 +130,13 @@ TEST(LectureMemoire, UneBonneLectureRendLeBufferNonModifie) {
     ASSERT_TRUE(poste.etat.Buffer.Modifie());
 
     poste.banc.ports.InsererPuce(AdresseLPT1, nullptr);
-    EXPECT_FALSE(textes::fenetre::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran).Lue);
+    EXPECT_FALSE(conduite::LectureMemoire(poste.etat, poste.banc.ports, poste.ecran).Lue);
     EXPECT_TRUE(poste.etat.Buffer.Modifie());
 
     Poste bonne("24C16");
     bonne.banc.Puce().Contenu().assign(2048, 0x3C);
     bonne.etat.Buffer.Ecrire(5, 0x42);
-    ASSERT_TRUE(textes::fenetre::LectureMemoire(bonne.etat, bonne.banc.ports, bonne.ecran).Lue);
+    ASSERT_TRUE(conduite::LectureMemoire(bonne.etat, bonne.banc.ports, bonne.ecran).Lue);
     EXPECT_FALSE(bonne.etat.Buffer.Modifie());
     EXPECT_EQ(bonne.ecran.Compte(test::Evenement::Sorte::BufferModifie), 2);
     ASSERT_TRUE(bonne.etat.Buffer.Annuler());
