@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/lien_parallele.h"
+#include "commun/interruption.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
@@ -67,16 +68,25 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
         const int i = etat.IndexSelection;
         BilanPlages bilan;
         bilan.OctetsAProgrammer = 1;
-        bilan.Resultat = i >= 0 && i < etat.TailleMemoire
-                             ? EcrireOctet(b, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                             : ResultatEcriture::HorsMemoire;
-        if (bilan.Resultat == ResultatEcriture::Reussie) {
+        if (i < 0 || i >= etat.TailleMemoire) {
+            bilan.Resultat = ResultatEcriture::HorsMemoire;
+            return bilan;
+        }
+        SuiteEcriture suite;
+        bilan.Resultat =
+            EcrirePage(b, etat, i, etat.Buffer.data() + static_cast<std::size_t>(i), 1, suite);
+        if (bilan.Resultat == ResultatEcriture::Reussie || suite.Ecrits > 0) {
             bilan.OctetsProgrammes = 1;
             bilan.Ecritures = 1;
             bilan.Programmees.push_back({i, i + 1});
-        } else if (bilan.Resultat != ResultatEcriture::HorsMemoire) {
+            if (interruption::Demandee()) {
+                bilan.FinieALArret = {i, i + 1};
+            }
+        } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
             bilan.AdresseEchec = i;
-            bilan.EnCours = {i, i + 1};
+            if (suite.Entamee) {
+                bilan.EnCours = {i, i + 1};
+            }
         }
         return bilan;
     });

@@ -81,15 +81,64 @@ std::string PuceMuetteAdaptateur() {
            "the adapter is on this port ('valdorne-cli detect' looks for it)";
 }
 
-std::string EchecProgrammation(const BilanPlages& bilan) {
-    if (bilan.Resultat == ResultatEcriture::ControleRefuse && bilan.OctetsProgrammes == 0) {
+namespace {
+
+std::string Etendue(Plage p) {
+    return Hexa0x(static_cast<unsigned>(p.Debut), 4) +
+           (p.Longueur() > 1 ? "-" + Hexa0x(static_cast<unsigned>(p.Fin - 1), 4) : std::string());
+}
+
+std::string Unites(int n, bool parPages) {
+    return Milliers(n) + (parPages ? " page" : " byte") + (n == 1 ? "" : "s");
+}
+
+std::string SauvegardeSiFaite(const std::string& sauvegarde) {
+    return sauvegarde.empty() ? std::string()
+                              : " (the chip's content is backed up in " + sauvegarde + ")";
+}
+
+}  // namespace
+
+std::string EtatPuce(const BilanPlages& bilan, bool parPages, int unite,
+                     const std::string& sauvegarde) {
+    constexpr std::size_t Montrees = 3;
+    std::string texte;
+    const int nouvelles = NombrePages(bilan.Programmees, unite);
+    if (nouvelles > 0) {
+        texte = "the new content is in " + Unites(nouvelles, parPages) + " (";
+        for (std::size_t i = 0; i < bilan.Programmees.size() && i < Montrees; ++i) {
+            texte += (i > 0 ? ", " : "") + Etendue(bilan.Programmees[i]);
+        }
+        if (bilan.Programmees.size() > Montrees) {
+            const std::size_t autres = bilan.Programmees.size() - Montrees;
+            texte += " and " + std::to_string(autres) + (autres == 1 ? " more run" : " more runs");
+        }
+        texte += ")";
+    }
+    if (bilan.FinieALArret.Longueur() > 0) {
+        texte += "; the write under way when the stop came (" + Etendue(bilan.FinieALArret) +
+                 ") was let finish";
+    }
+    if (bilan.EnCours.Longueur() > 0) {
+        texte += std::string(texte.empty() ? "" : "; ") + "the " + (parPages ? "page" : "byte") +
+                 " at " + Hexa0x(static_cast<unsigned>(bilan.EnCours.Debut / unite * unite), 4) +
+                 " was being written and may hold neither its old nor its new " +
+                 (parPages ? "bytes" : "value");
+    }
+    texte += texte.empty() ? "nothing was written" : "; the rest of the chip is as it was";
+    return texte + OuEstLAncien(sauvegarde);
+}
+
+std::string EchecProgrammation(const BilanPlages& bilan, bool parPages, int unite,
+                               const std::string& sauvegarde) {
+    if (bilan.Resultat == ResultatEcriture::ControleRefuse && bilan.OctetsProgrammes == 0 &&
+        bilan.EnCours.Longueur() == 0) {
         return "the memory does not answer: missing, faulty, badly inserted or of another "
-               "type; nothing was written";
+               "type; nothing was written" +
+               SauvegardeSiFaite(sauvegarde);
     }
     return "programming stopped at " + Hexa0x(static_cast<unsigned>(bilan.AdresseEchec), 4) +
-           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
-           Octets(bilan.OctetsAProgrammer) +
-           (bilan.OctetsProgrammes == 1 ? " was written" : " were written");
+           ": the memory stopped answering; " + EtatPuce(bilan, parPages, unite, sauvegarde);
 }
 
 std::string PuceMuetteBus(const std::string& bus, int premiere, int blocs) {
@@ -109,20 +158,12 @@ std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, in
     if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
         // Stopped before the first page (after the backup): no count to give.
         return "write: interrupted before the first page; nothing was written" +
-               (sauvegarde.empty() ? std::string()
-                                   : " (the chip's content is backed up in " + sauvegarde + ")");
+               SauvegardeSiFaite(sauvegarde);
     }
-    std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
-                        Milliers(bilan.OctetsAProgrammer) +
-                        (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
-    texte += "the chip is partly written";
-    if (bilan.AdresseEchec >= 0) {
-        texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
-                 Hexa0x(static_cast<unsigned>(bilan.AdresseEchec / unite * unite), 4) +
-                 " was being written and may hold neither its old nor its new " +
-                 (parPages ? "bytes)" : "value)");
-    }
-    return texte + OuEstLAncien(sauvegarde);
+    return "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
+           Milliers(bilan.OctetsAProgrammer) +
+           (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ") +
+           EtatPuce(bilan, parPages, unite, sauvegarde);
 }
 
 std::string PagesProgrammees(int programmees, int total, bool parPages) {

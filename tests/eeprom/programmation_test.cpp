@@ -72,7 +72,10 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire);
     EXPECT_EQ(r.Bilan.Ecritures, c.unitesEcrites);
     EXPECT_EQ(r.Bilan.AdresseEchec, faits);
-    EXPECT_EQ(r.Bilan.EnCours, (Plage{faits, faits + unite}));
+    // Only a write whose chip took data bytes may have changed its page.
+    const bool entamee = c.resultat == ResultatEcriture::DonneeRefusee ||
+                         c.resultat == ResultatEcriture::CycleSansFin;
+    EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{faits, faits + unite} : Plage{}));
     EXPECT_EQ(r.Bilan.Programmees,
               (faits == 0 ? std::vector<Plage>{} : std::vector<Plage>{{0, faits}}));
 
@@ -136,7 +139,9 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     EXPECT_EQ(r.Reussie(), reussie);
     EXPECT_EQ(r.Bilan.Programmees,
               (reussie ? std::vector<Plage>{{c.index, c.index + 1}} : std::vector<Plage>{}));
-    EXPECT_EQ(r.Bilan.EnCours, (reussie ? Plage{} : Plage{c.index, c.index + 1}));
+    const bool entamee = r.Bilan.Resultat == ResultatEcriture::DonneeRefusee ||
+                         r.Bilan.Resultat == ResultatEcriture::CycleSansFin;
+    EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{c.index, c.index + 1} : Plage{}));
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
     const int taille = poste.etat.TailleMemoire;
     EXPECT_EQ(poste.ecran.Positions(),

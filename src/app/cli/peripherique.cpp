@@ -403,12 +403,14 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                                                    NombrePages(zone, unite), parPages));
     }
     if (PanneDite()) {
+        // What the chip holds now is the bilan's, whatever failed.
+        Erreur("write: " + textes::cli::EtatPuce(bilan, parPages, unite, sauvegarde_));
         return SortiePeripherique;
     }
     if (bilan.Resultat == ResultatEcriture::Reussie) {
         return SortieSucces;
     }
-    Erreur(textes::cli::EchecProgrammation(bilan));
+    Erreur(textes::cli::EchecProgrammation(bilan, parPages, unite, sauvegarde_));
     return SortiePeripherique;
 }
 
