@@ -68,9 +68,10 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
         return r;
     }
     if (r != ResultatEcriture::Reussie) {
-        // Bytes taken before a refused one are written at the STOP; what a
-        // failed bus left is not known.
-        suite.Entamee = (r == ResultatEcriture::DonneeRefusee && t.Indice > 0) || bus.Arrete();
+        // Bytes taken before a refused one are written at the STOP (a bus
+        // that cannot tell how many says -1); what a failed bus left is not
+        // known.
+        suite.Entamee = (r == ResultatEcriture::DonneeRefusee && t.Indice != 0) || bus.Arrete();
         return r;  // no polling after a refusal
     }
     suite.Entamee = true;
