@@ -171,6 +171,32 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
     return taille;
 }
 
+Repetition RepetitionContenu(const std::uint8_t* octets, const EntreeMemoire& type) {
+    Repetition r;
+    const int periode = PeriodeContenu(octets, type.Taille);
+    if (periode < 16 || periode >= type.Taille) {
+        return r;
+    }
+    r.Periode = periode;
+    for (int i = 0; i < NombreTypesMemoire; ++i) {
+        const EntreeMemoire& e = CatalogueMemoires[static_cast<std::size_t>(i)];
+        if (e.Taille == periode && e.OctetsAdresse == type.OctetsAdresse) {
+            r.Types.push_back(i);
+        }
+    }
+    return r;
+}
+
+Repetition EcritureQuiBoucle(const std::uint8_t* lu, const std::uint8_t* voulu,
+                             const EntreeMemoire& type) {
+    Repetition r = RepetitionContenu(lu, type);
+    if (r.Existe() && std::memcmp(voulu, voulu + r.Periode,
+                                  static_cast<std::size_t>(type.Taille - r.Periode)) == 0) {
+        return {};
+    }
+    return r;
+}
+
 Identification IdentifierPuce(BusI2c& bus) {
     Identification id;
     std::array<std::uint8_t, LongueurSequence> sequence{};

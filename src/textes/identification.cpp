@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "commun/hexa.h"
+#include "textes/peripherique.h"
 
 namespace valdorne::textes::cli {
 
@@ -167,24 +168,27 @@ std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool bu
 }
 
 std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type) {
-    const int periode = PeriodeContenu(octets, type.Taille);
-    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
-    if (periode < 16 || periode >= type.Taille) {
+    const Repetition r = RepetitionContenu(octets, type);
+    if (!r.Existe()) {
         return "";
     }
-    std::vector<int> types;
-    for (int i = 0; i < NombreTypesMemoire; ++i) {
-        if (Entree(i).Taille == periode) {
-            types.push_back(i);
-        }
-    }
-    std::string texte = "the data read repeats every " + std::to_string(periode) +
+    return DescriptionRepetition(r, type) + "; 'valdorne-cli identify' tells";
+}
+
+std::string DescriptionRepetition(const Repetition& r, const EntreeMemoire& type) {
+    std::string texte = "the data read repeats every " + std::to_string(r.Periode) +
                         " bytes, less than the " + std::to_string(type.Taille) + " of a " +
                         std::string(type.Type) + ": the chip is probably smaller";
-    if (!types.empty()) {
-        texte += " (a " + NomsTypes(types) + "?)";
+    if (!r.Types.empty()) {
+        texte += " (a " + NomsTypes(r.Types) + "?)";
     }
-    return texte + "; 'valdorne-cli identify' tells";
+    return texte;
+}
+
+std::string RefusRepetition(const Repetition& r, const EntreeMemoire& type) {
+    return DescriptionRepetition(r, type) + ", and a write of " + Milliers(type.Taille) +
+           " bytes would wrap round onto its start; nothing was written ('valdorne-cli identify' "
+           "tells the type; --force writes anyway, if the chip does hold its content twice)";
 }
 
 std::string RapportViolations(const EepromSimulee& puce) {
