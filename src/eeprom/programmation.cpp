@@ -4,6 +4,7 @@
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/identification.h"
 #include "eeprom/plages.h"
 
 namespace valdorne {
@@ -55,6 +56,43 @@ ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, Interfa
                                               std::span<const Plage> plages) {
     LienParallele lien = LienDuPort(port, etat);
     return ProgrammerPlagesMemoire(etat, lien, progression, plages);
+}
+
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
+                                                Progression& progression) {
+    const EntreeMemoire& type = MemoireChoisie(etat);
+    const Plage tout{0, etat.TailleMemoire};
+    ResultatProgrammation r;
+    r.Bilan.Resultat = ResultatEcriture::ControleRefuse;
+    std::vector<std::uint8_t> lu;
+    const CadreCommande cadre{.Ecriture = true, .Preparer = [&] {
+                                  lu.resize(static_cast<std::size_t>(etat.TailleMemoire));
+                                  return true;
+                              }};
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            r.Bilan.OctetsAProgrammer = etat.TailleMemoire;
+            if (!LireDepuis(b, type, 0, lu, 0, progression)) {
+                if (interruption::Demandee()) {
+                    r.Bilan.Resultat = ResultatEcriture::Interrompue;
+                }
+                return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
+            }
+            r.Vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type);
+            if (r.Vue.Existe()) {
+                r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+                return CauseEchec::PuceTropPetite;
+            }
+            r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
+            return CauseDuBilan(r.Bilan);
+        });
+    return r;
+}
+
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,
+                                                Progression& progression) {
+    LienParallele lien = LienDuPort(port, etat);
+    return ProgrammerMemoireVerifiee(etat, lien, progression);
 }
 
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,

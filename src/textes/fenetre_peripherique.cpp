@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "eeprom/catalogue.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
 
@@ -84,12 +85,14 @@ ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     return r;
 }
 
-void ConclureProgrammation(Ecran& ecran, const ResultatProgrammation& r,
+void ConclureProgrammation(Ecran& ecran, const EtatProgramme& etat, const ResultatProgrammation& r,
                            const ProgressionFenetre& progression, std::string_view titre) {
+    const bool tropPetite = r.Cause == CauseEchec::PuceTropPetite;
     Conclure(ecran, r, progression, titre,
-             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
+             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
               .StatutFin = fenetre::StatutProgrammationFinie,
-              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat)});
+              .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, MemoireChoisie(etat))
+                                  : fenetre::TexteProgrammation(r.Bilan.Resultat)});
 }
 
 template <class Bus>
@@ -98,20 +101,22 @@ ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r =
         valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationMemoire);
+    ConclureProgrammation(ecran, etat, r, progression, fenetre::TitreProgrammationMemoire);
     return r;
 }
 
 template <class Bus>
 ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                                  CibleProgrammation cible) {
-    if (cible == CibleProgrammation::Memoire) {
-        const Plage tout{0, etat.TailleMemoire};
-        return Plages(etat, bus, ecran, {&tout, 1});
-    }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    if (cible == CibleProgrammation::Memoire) {
+        // The chip is read first: one smaller than the type would wrap round.
+        const ResultatProgrammation r = ProgrammerMemoireVerifiee(etat, bus, progression);
+        ConclureProgrammation(ecran, etat, r, progression, fenetre::TitreProgrammationMemoire);
+        return r;
+    }
     const ResultatProgrammation r = valdorne::ProgrammerMemoire(etat, bus, progression, cible);
-    ConclureProgrammation(ecran, r, progression, fenetre::TitreProgrammationOctet);
+    ConclureProgrammation(ecran, etat, r, progression, fenetre::TitreProgrammationOctet);
     return r;
 }
 
@@ -147,6 +152,11 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort
 ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
                                               Ecran& ecran, std::span<const Plage> plages) {
     return Plages(etat, port, ecran, plages);
+}
+
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                              std::span<const Plage> plages) {
+    return Plages(etat, bus, ecran, plages);
 }
 
 ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {

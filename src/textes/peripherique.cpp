@@ -31,6 +31,19 @@ std::string TexteProgrammation(ResultatEcriture resultat) {
     }
 }
 
+std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& type) {
+    std::string texte = "Programmation refusée : \nle contenu de la mémoire se répète tous les " +
+                        std::to_string(vue.Periode) + " octets,\nalors qu'une " +
+                        std::string(type.Type) + " en compte " + std::to_string(type.Taille) +
+                        " : la mémoire présente est plus petite";
+    for (std::size_t i = 0; i < vue.Types.size(); ++i) {
+        texte += std::string(i == 0 ? " (sans doute une " : " ou une ") +
+                 std::string(CatalogueMemoires[static_cast<std::size_t>(vue.Types[i])].Type);
+    }
+    return texte + (vue.Types.empty() ? "" : ")") +
+           ".\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente...";
+}
+
 std::string TexteComparaison(const ResultatComparaison& r) {
     if (r.Cause == CauseEchec::PuceMuette) {
         return "Erreur de communication avec la mémoire...";

@@ -11,6 +11,7 @@
 #include "bus/pilotage_adaptateur.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/identification.h"
 
 namespace valdorne::textes::fenetre {
 
@@ -31,6 +32,9 @@ std::string TexteLecture(const ResultatLecture& r);
 // The programming's box, after the last write made (a selection outside the
 // memory wrote nothing, so it is no success either).
 std::string TexteProgrammation(ResultatEcriture resultat);
+// The whole-memory programming's box when the chip read first repeats below
+// the type's size (PuceTropPetite): the size seen, the likely type, nothing written.
+std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& type);
 // The comparison's box: the count of differences, or the chip that did not answer.
 std::string TexteComparaison(const ResultatComparaison& r);
 // The autodetection's box: the port found (Trouve), or why none was.

@@ -166,8 +166,7 @@ class Essai {
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                                   CibleProgrammation::Memoire);
+                test::ProgrammerToute(poste.etat, ports, poste.ecran);
                 break;
             case Commande::OctetSelectionne:
                 textes::fenetre::ProgrammerMemoire(poste.etat, ports, poste.ecran,

@@ -65,8 +65,7 @@ TEST(CommandesSurBusNoyau, ChaqueTypeSeProgrammeSeCompareEtSeRelit) {
             p.RemplirAuHasard(static_cast<unsigned>(m.Taille));
             p.etat->ModePage = modePage;
 
-            textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                               CibleProgrammation::Memoire);
+            test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_EQ(p.SeulMessage(), messages::Reussite);
             EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
             EXPECT_EQ(p.banc.Puce()->Stats().EcrituresRefuseesProtection, 0);
@@ -173,11 +172,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     };
     const Cas cas[] = {
         {"programming, at the fifth page",
-         [](PosteNoyau& p) {
-             textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                                CibleProgrammation::Memoire);
-         },
-         -5},
+         [](PosteNoyau& p) { test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran); }, -5},
         {"reading, in its third part",
          [](PosteNoyau& p) { textes::fenetre::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
         {"comparing, at its first part",
@@ -212,7 +207,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     p.banc.Puce()->pannes.PremiereSondeAcquittee = 1;
     p.etat->Buffer.fill(0x33);
     p.banc.noyau.panneDesLe = 8;
-    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_EQ(p.banc.Puce()->Stats().OctetsEcrits, 4 * 16);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16 - 1], 0x33);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16], 0xFF);
@@ -235,8 +230,7 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         SCOPED_TRACE(c.nom);
         PosteNoyau p("24C16");
         c.monter(p.banc);
-        textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                           CibleProgrammation::Memoire);
+        test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
         const auto boites = p.ecran.Messages();
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_NE(boites[0].texte.find(c.morceau), std::string::npos) << boites[0].texte;
@@ -254,7 +248,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     // A 24C04 with A2 tied high answers at 0x54 and 0x55, and round-trips there.
     PosteNoyau p("24C04", {}, {}, 0x54);
     p.RemplirAuHasard(4);
-    textes::fenetre::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_EQ(p.SeulMessage(), messages::Reussite);
     EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
 

@@ -58,6 +58,26 @@ void Opposer(Poste& p) {
     }
 }
 
+// ppdev as the commands see it, timed by the simulated clock, so that every
+// run counts the same accesses.
+class PpdevSimule : public InterfacePort {
+  public:
+    PpdevSimule(PortsPpdev& ppdev, PortsSimules& horloge) : ppdev_(ppdev), horloge_(horloge) {}
+    std::uint8_t LirePort(std::uint16_t port) override { return ppdev_.LirePort(port); }
+    void EcrirePort(std::uint16_t port, std::uint8_t v) override { ppdev_.EcrirePort(port, v); }
+    ProblemePort ProblemeAcces(std::uint16_t base) override { return ppdev_.ProblemeAcces(base); }
+    void Liberer(std::uint16_t base) override { ppdev_.Liberer(base); }
+    PanneAcces Panne(std::uint16_t base) override { return ppdev_.Panne(base); }
+    void EcrireMalgrePanne(std::uint16_t port, std::uint8_t v) override {
+        ppdev_.EcrireMalgrePanne(port, v);
+    }
+    std::int64_t HorlogeNs() override { return horloge_.HorlogeNs(); }
+
+  private:
+    PortsPpdev& ppdev_;
+    PortsSimules& horloge_;
+};
+
 // ppdev with the simulated adapter behind its registers.
 struct PosteParport {
     PosteParport() : poste("24C16") {
@@ -77,7 +97,8 @@ TEST(PanneEcriture, UnEioDuParportCoupeLAdaptateurRendLePortEtLeBilanDitLaPuce) 
     long long total = 0;  // register accesses of a healthy run
     {
         PosteParport sain;
-        PortsPpdev ports(test::OptionsFactices(sain.arbre), sain.noyau);
+        PortsPpdev ppdev(test::OptionsFactices(sain.arbre), sain.noyau);
+        PpdevSimule ports(ppdev, sain.poste.banc.ports);
         ASSERT_TRUE(textes::fenetre::ProgrammerMemoire(sain.poste.etat, ports, sain.poste.ecran,
                                                        CibleProgrammation::Memoire)
                         .Reussie());
@@ -90,7 +111,8 @@ TEST(PanneEcriture, UnEioDuParportCoupeLAdaptateurRendLePortEtLeBilanDitLaPuce) 
         PosteParport p;
         const std::vector<std::uint8_t> ancien = p.poste.banc.Puce().Contenu();
         p.noyau.panneUnique = static_cast<long long>(fraction * static_cast<double>(total));
-        PortsPpdev ports(test::OptionsFactices(p.arbre), p.noyau);
+        PortsPpdev ppdev(test::OptionsFactices(p.arbre), p.noyau);
+        PpdevSimule ports(ppdev, p.poste.banc.ports);
         const ResultatProgrammation r = textes::fenetre::ProgrammerMemoire(
             p.poste.etat, ports, p.poste.ecran, CibleProgrammation::Memoire);
 
@@ -102,7 +124,7 @@ TEST(PanneEcriture, UnEioDuParportCoupeLAdaptateurRendLePortEtLeBilanDitLaPuce) 
         EXPECT_EQ(p.noyau.accesRegistres, p.noyau.panneUnique + 2);
         EXPECT_EQ(p.noyau.Compte("release "), 1);
         EXPECT_TRUE(p.noyau.ouverts.empty());
-        EXPECT_FALSE(ports.Reclame(0));
+        EXPECT_FALSE(ppdev.Reclame(0));
 
         const BilanPlages& b = r.Bilan;
         EXPECT_TRUE(CommeDit(b, p.poste.banc.Puce().Contenu(), ancien, p.poste.etat.Buffer.data()));

@@ -110,8 +110,7 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->RemplirAuHasard(9);
             p->etat.ModePage = modePage;
         }
-        textes::fenetre::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
-                                           CibleProgrammation::Memoire);
+        test::ProgrammerToute(fenetre.etat, fenetre.banc.ports, fenetre.ecran);
         const Plage tout{0, 256};
         textes::fenetre::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran,
                                                  {&tout, 1});

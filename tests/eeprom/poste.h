@@ -97,6 +97,15 @@ inline std::vector<Transaction> Ecritures(const EnregistreurBus& trace) {
     return r;
 }
 
+// The whole-memory programming as its writes go, from the power-up: the
+// window's command (textes::fenetre::ProgrammerMemoire) reads the chip before
+// them, to refuse one smaller than the type.
+template <class Bus>
+ResultatProgrammation ProgrammerToute(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
+    const Plage tout{0, etat.TailleMemoire};
+    return textes::fenetre::ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
+}
+
 struct Poste {
     // type: what the program believes; puce: what is in the socket ("" = empty).
     explicit Poste(std::string_view type, std::string_view puce,

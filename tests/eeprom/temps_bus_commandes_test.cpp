@@ -41,7 +41,7 @@ Bilan ProgrammerComparerLire(const char* type, long long tempsAccesNs, bool etir
     p.RemplirAuHasard(7);
     const auto motif = p.DebutBuffer();
     Bilan b;
-    textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
     b.programmation = DernierMessage(p);
     b.programme = p.banc.Puce().Contenu() == motif;
     textes::fenetre::Comparer(p.etat, p.banc.ports, p.ecran);
@@ -105,11 +105,9 @@ TEST(VitessePort, AUneMicrosecondeUn24C16GardeLeBusCommeIlEtaitCompte) {
         p.banc.Puce().DureeCycleEcritureUs = 40;
         p.etat.Bus.Etirement = etirer;
         p.RemplirAuHasard(3);
-        textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                           CibleProgrammation::Memoire);
+        test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
         p.etat.ModePage = false;
-        textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                           CibleProgrammation::Memoire);
+        test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
         textes::fenetre::Comparer(p.etat, p.banc.ports, p.ecran);
         textes::fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
         EXPECT_EQ(p.banc.Puce().NombreViolations(), 0);
@@ -137,8 +135,7 @@ TEST(VitessePort, LeVcdDUneSeanceA400NsMontreLesPhasesDuModeRapide) {
             SCOPED_TRACE(std::string(commande) + (etirer ? "" : ", not stretched"));
             p.banc.trace.Effacer();
             if (commande[0] == 'p') {
-                textes::fenetre::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                                   CibleProgrammation::Memoire);
+                test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
             } else {
                 textes::fenetre::LectureMemoire(p.etat, p.banc.ports, p.ecran);
             }

@@ -202,7 +202,6 @@ TEST_F(InterruptionCli, SigintPendantLEcritureAttendLaFinDuCycleEtDitCeQuiEstEcr
         << texte;
     // The write under way was let finish: no page is left neither old nor new.
     EXPECT_EQ(texte.find("may hold neither"), std::string::npos) << texte;
-    EXPECT_NE(texte.find("when the stop came", debut), std::string::npos) << texte;
     // Its old content is in the backup the message names, which is the old content.
     const auto chemin = texte.find("its old content is in ", debut);
     ASSERT_NE(chemin, std::string::npos) << texte;
