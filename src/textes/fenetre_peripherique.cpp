@@ -37,6 +37,7 @@ struct Fin {
     bool BarrePleine = false;      // the bar shows the whole run before the box
     std::string_view StatutFin{};  // the status line while the box is open; empty: unchanged
     std::string Texte{};           // the box's text; no box when empty
+    std::string ApresPanne{};      // after a failed port or bus: what the chip holds
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
@@ -63,7 +64,9 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         ecran.ProgressionPosition(progression.Maximum());
     }
     if (panne) {
-        ecran.Message(fenetre::Expliquer(issue.Panne), titre, Icone::Avertissement);
+        ecran.Message(fenetre::Expliquer(issue.Panne) +
+                          (fin.ApresPanne.empty() ? "" : "\n\n" + fin.ApresPanne),
+                      titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);
@@ -92,7 +95,8 @@ void ConclureProgrammation(Ecran& ecran, const EtatProgramme& etat, const Result
              {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
               .StatutFin = fenetre::StatutProgrammationFinie,
               .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, MemoireChoisie(etat))
-                                  : fenetre::TexteProgrammation(r.Bilan.Resultat)});
+                                  : fenetre::TexteProgrammation(r.Bilan.Resultat),
+              .ApresPanne = fenetre::EtatPuceApresPanne(r.Bilan)});
 }
 
 template <class Bus>

@@ -44,6 +44,22 @@ std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& t
            ".\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente...";
 }
 
+std::string EtatPuceApresPanne(const BilanPlages& bilan) {
+    const auto adresse = [](int a) { return HexaDollar(static_cast<unsigned>(a), 4); };
+    std::string texte;
+    for (const Plage& p : bilan.Programmees) {
+        texte += (texte.empty() ? "Contenu nouveau : " : ", ") + adresse(p.Debut) + "-" +
+                 adresse(p.Fin - 1);
+    }
+    texte += texte.empty() ? "Rien n'a été écrit." : ".";
+    if (bilan.EnCours.Longueur() > 0) {
+        const Plage& p = bilan.EnCours;
+        texte += "\nEn cours d'écriture, de contenu incertain : " + adresse(p.Debut) +
+                 (p.Longueur() > 1 ? "-" + adresse(p.Fin - 1) : std::string()) + ".";
+    }
+    return texte;
+}
+
 std::string TexteComparaison(const ResultatComparaison& r) {
     if (r.Cause == CauseEchec::PuceMuette) {
         return "Erreur de communication avec la mémoire...";

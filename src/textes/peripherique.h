@@ -35,6 +35,9 @@ std::string TexteProgrammation(ResultatEcriture resultat);
 // The whole-memory programming's box when the chip read first repeats below
 // the type's size (PuceTropPetite): the size seen, the likely type, nothing written.
 std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& type);
+// What the chip holds after a programming that a failed port or bus stopped:
+// the addresses with the new content, the page that may be garbled.
+std::string EtatPuceApresPanne(const BilanPlages& bilan);
 // The comparison's box: the count of differences, or the chip that did not answer.
 std::string TexteComparaison(const ResultatComparaison& r);
 // The autodetection's box: the port found (Trouve), or why none was.

@@ -20,6 +20,7 @@
 #include "poste.h"
 #include "support/noyau_factice.h"
 #include "support/noyau_i2c_factice.h"
+#include "textes/peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -128,6 +129,11 @@ TEST(PanneEcriture, UnEioDuParportCoupeLAdaptateurRendLePortEtLeBilanDitLaPuce) 
 
         const BilanPlages& b = r.Bilan;
         EXPECT_TRUE(CommeDit(b, p.poste.banc.Puce().Contenu(), ancien, p.poste.etat.Buffer.data()));
+        // The window's box says it after the failure.
+        const auto boites = p.poste.ecran.Messages();
+        ASSERT_EQ(boites.size(), 1U);
+        const std::string etatPuce = "\n\n" + textes::fenetre::EtatPuceApresPanne(b);
+        EXPECT_TRUE(boites[0].texte.ends_with(etatPuce)) << boites[0].texte;
         // What was written before the failure is all said: a prefix, then at
         // most the page that may be garbled.
         const int faits = b.Programmees.empty() ? 0 : b.Programmees.back().Fin;

@@ -111,6 +111,17 @@ TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
         {"read, chip silent", [&] { return TexteLecture(muette); },
          "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n"},
         {"read, done", [] { return TexteLecture({}); }, ""},
+        {"the chip after a failed port, a page perhaps garbled",
+         [] {
+             BilanPlages b = Bilan(ResultatEcriture::CycleSansFin, 0, 2048, 0x250, {0x250, 0x260});
+             b.Programmees = {{0, 0x100}, {0x200, 0x250}};
+             return EtatPuceApresPanne(b);
+         },
+         "Contenu nouveau : $0000-$00FF, $0200-$024F.\nEn cours d'écriture, de contenu incertain "
+         ": $0250-$025F."},
+        {"the chip after a failed port, nothing written",
+         [] { return EtatPuceApresPanne(Bilan(ResultatEcriture::ControleRefuse, 0, 2048, -1)); },
+         "Rien n'a été écrit."},
         {"programmed", [] { return TexteProgrammation(ResultatEcriture::Reussie); },
          "La programmation s'est correctement déroulée..."},
         {"programming, no chip",
