@@ -6,15 +6,21 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan fuzz bench clean install package screenshots
+.PHONY: all deps deps-window configure build run test test-asan fuzz bench clean install package screenshots
 
 all: build
 
+# What the window needs (make run), and that with what the tests and benchmarks run;
+# apt's own output goes to $(BUILD)/apt.log.
+deps-window:
+	@VALDORNE_APT_LOG=$(BUILD)/apt.log bash scripts/install-deps.sh window
+
 deps:
-	@bash scripts/install-deps.sh
+	@VALDORNE_APT_LOG=$(BUILD)/apt.log bash scripts/install-deps.sh test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DVALDORNE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DVALDORNE_WERROR=ON -DVALDORNE_TESTS=ON -DVALDORNE_BENCH=ON \
+	    $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +28,10 @@ build: configure
 # Starts the window on the simulated adapter (a 24C16 whose content lives in the
 # user's data folder). Without a display it says how to run it instead.
 # Builds the window program only, not the tests.
-run: configure
+# Installs only what the window needs; a build folder configured by `make test` before
+# keeps its tests.
+run: deps-window
+	@cmake -S . -B $(BUILD) -G Ninja -DVALDORNE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target valdorne
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	    echo "No display found: the Valdorne window needs a graphical session."; \
@@ -43,7 +52,7 @@ test: build
 # takes about 40 % less time than with full debug information.
 ASAN_BUILD ?= build-asan
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DVALDORNE_SANITIZE=ON -DVALDORNE_BENCH=OFF -DVALDORNE_WERROR=ON \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DVALDORNE_SANITIZE=ON -DVALDORNE_TESTS=ON -DVALDORNE_BENCH=OFF -DVALDORNE_WERROR=ON \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && \
@@ -55,11 +64,12 @@ test-asan: deps
 # Each libFuzzer target for FUZZ_SECONDS (20) seconds, built with clang in
 # build-fuzz (scripts/fuzz.sh).
 FUZZ_SECONDS ?= 20
-fuzz: deps
+fuzz:
+	@VALDORNE_APT_LOG=$(BUILD)/apt.log bash scripts/install-deps.sh fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz.sh
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 const std::string Dossier = "/tmp/valdorne_bench_conversion";
@@ -83,5 +85,67 @@ void SrecCatSrec(benchmark::State& etat) {
            "srec_cat");
 }
 BENCHMARK(SrecCatSrec)->Unit(benchmark::kMillisecond);
+
+// Decoding alone, as the CPU time (user and system) the converting process
+// takes: HEX or S-record in, binary out, beside objcopy doing the same. The
+// files are made by objcopy, so both tools read the same text. The goal:
+// "rapport" (valdorne-cli's CPU over objcopy's) at most 1.0.
+double CpuEnfants() {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+// Each iteration runs valdorne-cli and then objcopy on the same text; the
+// time is valdorne-cli's, the counters objcopy's and the ratio of the sums, so
+// that a machine that slows down in the middle slows both.
+void Decoder(benchmark::State& etat, const std::string& format, const std::string& bfd) {
+    Preparer();
+    if (std::system("command -v objcopy >/dev/null 2>&1") != 0) {
+        etat.SkipWithError("objcopy is not installed");
+        return;
+    }
+    const std::string texte = Dossier + "/d." + format;
+    const std::string fabrication =
+        "objcopy -I binary -O " + bfd + " " + Dossier + "/image.bin " + texte;
+    if (std::system(fabrication.c_str()) != 0) {
+        etat.SkipWithError("objcopy failed");
+        return;
+    }
+    const std::string valdorne =
+        std::string(VALDORNE_CLI) + " -q convert " + texte + " " + Dossier + "/d1.bin";
+    const std::string objcopy =
+        "objcopy -I " + bfd + " -O binary " + texte + " " + Dossier + "/d2.bin";
+    double sommeValdorne = 0;
+    double sommeObjcopy = 0;
+    for (auto _ : etat) {
+        const double t0 = CpuEnfants();
+        const bool v = std::system(valdorne.c_str()) == 0;
+        const double t1 = CpuEnfants();
+        const bool o = std::system(objcopy.c_str()) == 0;
+        const double t2 = CpuEnfants();
+        if (!v || !o) {
+            etat.SkipWithError("conversion failed");
+            return;
+        }
+        sommeValdorne += t1 - t0;
+        sommeObjcopy += t2 - t1;
+        etat.SetIterationTime(t1 - t0);
+    }
+    const auto n = static_cast<double>(etat.iterations());
+    etat.counters["objcopy_ms"] = sommeObjcopy * 1000 / n;
+    etat.counters["rapport"] = sommeObjcopy > 0 ? sommeValdorne / sommeObjcopy : 0;
+}
+
+void DecodageHexa(benchmark::State& etat) {
+    Decoder(etat, "hex", "ihex");
+}
+void DecodageSrec(benchmark::State& etat) {
+    Decoder(etat, "srec", "srec");
+}
+// The shell that system() starts counts too, the same for both.
+BENCHMARK(DecodageHexa)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DecodageSrec)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

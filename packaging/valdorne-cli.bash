@@ -7,7 +7,7 @@ _valdorne_cli() {
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local types="PCF8582 24C00 24C01 24C02 24C04 24C08 24C16 24C32 24C64 24C128 24C256 24C512 24CM01 24CM02"
     local commandes="types detect buses identify read write verify convert"
-    local options="-t --type -p --port --address --direct --mode -f --format --to --offset --length --force
+    local options="-t --type -p --port --address --adresse --speed --direct --mode -f --format --to --offset --length --force
         --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image
         --access-time --trace --real-time --slow --fast-bus --serial --serial-counter --log
         -q --quiet -v --verbose -h --help --version"
@@ -40,7 +40,18 @@ _valdorne_cli() {
                 [[ -e $p ]] && bus+=("$p")
                 [[ -e $p && $p == /dev/i2c-* ]] && bus+=("${p#/dev/}")
             done
-            COMPREPLY=($(compgen -W "lpt1 lpt2 lpt3 ${bus[*]}" -- "$cur"))
+            # CH341A programmers: "ch341a", and one by its bus and port path
+            # (the sysfs folders of 1a86:5512) when several are plugged.
+            local usb d programmateurs=(ch341a)
+            for usb in /sys/bus/usb/devices/*; do
+                [[ -r $usb/idVendor && $(<"$usb/idVendor") == 1a86 && $(<"$usb/idProduct") == 5512 ]] &&
+                    programmateurs+=("ch341a:${usb##*/}")
+            done
+            COMPREPLY=($(compgen -W "lpt1 lpt2 lpt3 ${bus[*]} ${programmateurs[*]}" -- "$cur"))
+            return
+            ;;
+        --speed)
+            COMPREPLY=($(compgen -W "20 100 400 750" -- "$cur"))
             return
             ;;
         --mode)
@@ -51,7 +62,7 @@ _valdorne_cli() {
             COMPREPLY=($(compgen -W "bin hex srec" -- "$cur"))
             return
             ;;
-        --address)
+        --address | --adresse)
             COMPREPLY=($(compgen -W "0x50 0x51 0x52 0x53 0x54 0x55 0x56 0x57" -- "$cur"))
             return
             ;;
@@ -75,8 +86,8 @@ _valdorne_cli() {
     local i commande=
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            -t | --type | -p | --port | --address | --mode | -f | --format | --to | --offset | --length | \
-                --image | --trace | --backup-limit | --access-time | --slow | --serial | \
+            -t | --type | -p | --port | --address | --adresse | --speed | --mode | -f | --format | --to | \
+                --offset | --length | --image | --trace | --backup-limit | --access-time | --slow | --serial | \
                 --serial-counter | --log)
                 ((i++))
                 ;;

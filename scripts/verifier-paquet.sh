@@ -29,6 +29,7 @@ for f in /usr/bin/valdorne /usr/bin/valdorne-cli \
     /usr/share/mime/packages/org.valdorne.Valdorne.xml \
     /usr/share/icons/hicolor/scalable/apps/valdorne.svg \
     /usr/lib/udev/rules.d/60-valdorne-parport.rules \
+    /usr/lib/udev/rules.d/60-valdorne-ch341a.rules \
     /usr/share/bash-completion/completions/valdorne-cli; do
     if ! grep -qxF "$f" "$dossier/contenu"; then
         echo "missing from the package: $f"

@@ -3,13 +3,16 @@
 file(GLOB sources_cli_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/cli/*.cpp)
 if(sources_cli_tests AND TARGET valdorne-cli)
     add_executable(test_cli ${sources_cli_tests})
-    target_link_libraries(test_cli PRIVATE valdorne_files valdorne_simulation valdorne_bus GTest::gtest_main)
+    target_link_libraries(test_cli PRIVATE valdorne_ligne valdorne_files valdorne_simulation valdorne_bus
+        GTest::gtest_main)
     target_include_directories(test_cli PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(test_cli PRIVATE
         VALDORNE_CLI="$<TARGET_FILE:valdorne-cli>"
         VALDORNE_COMPLETION="${CMAKE_SOURCE_DIR}/packaging/valdorne-cli.bash"
-        VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}")
-    add_dependencies(test_cli valdorne-cli)
+        VALDORNE_DOSSIER_BUILD="${CMAKE_BINARY_DIR}"
+        VALDORNE_SOURCES="${CMAKE_SOURCE_DIR}"
+        VALDORNE_FENETRE="$<TARGET_FILE:valdorne>")
+    add_dependencies(test_cli valdorne-cli valdorne)
     valdorne_tests_gtest(test_cli ${etiquette})
 endif()
 
@@ -26,6 +29,10 @@ if(TARGET valdorne AND ENV_PROGRAMME)
                 $<TARGET_FILE:valdorne> ${option})
         set_tests_properties(Valdorne.${nom}SansAffichage PROPERTIES PASS_REGULAR_EXPRESSION "${attendu}")
     endforeach()
+    # A bad line is bad usage (2) whether a display is there or not.
+    add_test(NAME Valdorne.MauvaiseOptionSansAffichage
+        COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --bogus; test $? -eq 2"
+            $<TARGET_FILE:valdorne>)
 endif()
 
 # The same program on a kernel played by the tests (essai/ports_factices.cpp),

@@ -113,6 +113,14 @@ void EditionBuffer::PlacerCurseur(CibleFocus boite, int position) {
     edit->setCursorPosition(std::min(position, static_cast<int>(edit->text().size())));
 }
 
+bool EditionBuffer::EnSaisie() const {
+    // The window's own focus child: it stays while a button is clicked or a
+    // box of this program is shown over the window.
+    const QWidget* focus = fenetre_.focusWidget();
+    return focus != nullptr &&
+           (focus == fenetre_.BoiteHexa() || focus == fenetre_.BoiteCaractere());
+}
+
 void EditionBuffer::Focus(CibleFocus cible) {
     switch (cible) {
         case CibleFocus::Grille:

@@ -29,6 +29,9 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
 
     // A fill command, reported to the window's screen.
     void Remplir(CommandeBuffer commande);
+    // While a box has the focus, a value typed there and not committed is
+    // dropped (see EditeurOctet).
+    bool AbandonnerSaisie() { return EnSaisie() && editeur_.AbandonnerSaisie(); }
 
     // ---- EvenementsSaisie ----
     bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;
@@ -38,6 +41,9 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     void DoubleClicGrille() override;
 
   private:
+    // One of the two boxes has the window's focus: values are typed only there.
+    bool EnSaisie() const;
+
     // ---- VueEditeur: the window's boxes, captions and grid ----
     std::string TexteEdit1() const override;
     std::string TexteEdit2() const override;

@@ -32,13 +32,19 @@ FenetreAide::FenetreAide(QWidget* fenetrePrincipale)
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texte->document()->setDocumentMargin(2);
-    Texte->setPlainText(TexteAide());
     // The button overlaps the memo's last pixel row; keep it on top.
     retour->raise();
 
     setTabOrder(retour, Texte);
     connect(retour, &QPushButton::clicked, this, &FenetreAide::BoutonRetour3Click);
     DefinirRetour(retour, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+}
+
+void FenetreAide::showEvent(QShowEvent* evenement) {
+    if (Texte->document()->isEmpty()) {
+        Texte->setPlainText(TexteAide());
+    }
+    FenetreInformation::showEvent(evenement);
 }
 
 void FenetreAide::BoutonRetour3Click() {

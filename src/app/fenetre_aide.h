@@ -19,6 +19,10 @@ class FenetreAide : public FenetreInformation {
 
   public slots:
     void BoutonRetour3Click();
+
+  protected:
+    // The text is laid out the first time the window is shown, not at start.
+    void showEvent(QShowEvent* evenement) override;
 };
 
 // The help text as the window shows it, the version filled in.

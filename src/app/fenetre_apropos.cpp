@@ -32,11 +32,10 @@ QLabel* TexteBlanc(QWidget* parent, const char* nom, const QRect& place, const Q
     return etiquette;
 }
 
-QLabel* Photo(QWidget* parent, const char* nom, const QRect& place, const QImage& image) {
+QLabel* Photo(QWidget* parent, const char* nom, const QRect& place) {
     auto* etiquette = new QLabel(parent);
     etiquette->setObjectName(QString::fromLatin1(nom));
     etiquette->setGeometry(place);
-    etiquette->setPixmap(QPixmap::fromImage(image));
     return etiquette;
 }
 
@@ -141,24 +140,20 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
 
     Titre = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28),
                        QStringLiteral("Lecteur / Valdorne"), 20, Qt::AlignCenter);
-    Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159),
-                       DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648")));
-    PhotoPCF8582 =
-        Photo(this, "Image2", QRect(304, 56, 179, 159),
-              DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651")));
+    Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159));
+    PhotoPCF8582 = Photo(this, "Image2", QRect(304, 56, 179, 159));
     Version =
         TexteBlanc(this, "StaticText2", QRect(88, 224, 361, 20),
                    QStringLiteral("Version " VALDORNE_VERSION " - décembre 2026 - Linux, Qt 6"), 13,
                    Qt::AlignCenter);
-    Licence =
-        TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
-                   QStringLiteral("Logiciel gratuit, libre d'utilisation."), 13, Qt::AlignCenter);
+    Licence = TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
+                         QStringLiteral("Logiciel libre (GPL-3.0-or-later)."), 13, Qt::AlignCenter);
     Conditions = TexteBlanc(
         this, "StaticText6", QRect(8, 264, 505, 65),
-        QStringLiteral("Vous pouvez le copier et le distribuer librement, complet et sans "
-                       "modification, à condition de ne pas le vendre. Il est fourni tel quel, "
-                       "sans aucune garantie : vérifiez votre montage avant de le brancher, "
-                       "l'auteur ne répond d'aucun dommage fait au PC ou aux mémoires."),
+        QStringLiteral("Vous pouvez le redistribuer et le modifier selon les termes de la "
+                       "Licence publique générale GNU, version 3 ou (à votre choix) toute "
+                       "version ultérieure. Il est fourni tel quel, sans "
+                       "aucune garantie : vérifiez votre montage avant de le brancher."),
         13, Qt::AlignCenter);
     Conditions->setWordWrap(true);
     Contact =
@@ -175,6 +170,16 @@ FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
     retour->setPalette(paletteBouton);
     connect(retour, &QPushButton::clicked, this, &FenetreAPropos::BoutonRetour2Click);
     DefinirRetour(retour, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+}
+
+void FenetreAPropos::showEvent(QShowEvent* evenement) {
+    if (Photo24C16->pixmap().isNull()) {
+        Photo24C16->setPixmap(QPixmap::fromImage(
+            DessinerPhotoCircuit(QStringLiteral("24C16"), QStringLiteral("BN 2648"))));
+        PhotoPCF8582->setPixmap(QPixmap::fromImage(
+            DessinerPhotoCircuit(QStringLiteral("PCF8582"), QStringLiteral("C-2P 2651"))));
+    }
+    FenetreInformation::showEvent(evenement);
 }
 
 void FenetreAPropos::BoutonRetour2Click() {

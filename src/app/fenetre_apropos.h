@@ -26,6 +26,10 @@ class FenetreAPropos : public FenetreInformation {
 
   public slots:
     void BoutonRetour2Click();
+
+  protected:
+    // The two pictures are drawn the first time the box is shown, not at start.
+    void showEvent(QShowEvent* evenement) override;
 };
 
 // A 179 x 159 colour picture of an 8-pin DIP chip bearing `marquage` and,

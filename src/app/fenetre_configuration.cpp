@@ -56,7 +56,9 @@ void FenetrePrincipale::EnregistrerConfiguration() {
     // Nothing is said to the user, even when the file cannot be written.
     // The frame's corner, as PlacerFenetre restores it.
     const QMargins cadre = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QPoint coin = geometry().topLeft() - QPoint(cadre.left(), cadre.top());
+    // A maximised window keeps the place it comes back to.
+    const QRect place = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    const QPoint coin = place.topLeft() - QPoint(cadre.left(), cadre.top());
     (void)EcrireConfiguration(NomFichierConfiguration, ConfigurationDe(etat_, coin.x(), coin.y()));
 }
 

@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,10 +21,15 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -29,14 +38,23 @@
 #include "app/barre_progression.h"
 #include "app/boite_lecture_seule.h"
 #include "app/boutons.h"
+#include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
+#include "app/garde_commande.h"
 #include "app/glyphes.h"
+#include "app/reglages_fenetre.h"
+#include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
+#include "bus/ch341a.h"
 #include "bus/pilotage_adaptateur.h"
+#include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "textes/arret.h"
+#include "textes/ch341a.h"
+#include "textes/indications.h"
 #include "textes/modifications.h"
 #include "textes/surete.h"
 
@@ -91,7 +109,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
                                      BusI2c* bus)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       etat_(etat),
       port_(port),
       bus_(bus) {
@@ -104,6 +122,7 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
+    garde_ = std::make_unique<GardeCommande>(boutonArreter_, [this] { DemanderArret(); });
     grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
@@ -114,7 +133,18 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
             }
         }
     }
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+    setAcceptDrops(true);  // a file dropped opens
+    // The window grows (the grid shows more rows), never below its design
+    // size; the size kept from the last run comes back, within this screen.
+    if (const auto taille = TailleEnregistree()) {
+        QSize place = taille->expandedTo(minimumSizeHint());
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            place = place.boundedTo(ecran->availableGeometry().size() - QSize(8, 32))
+                        .expandedTo(minimumSizeHint());
+        }
+        resize(place);
+    }
+    ActualiserFichiersRecents();
     FormCreate();
 }
 
@@ -124,9 +154,9 @@ FenetrePrincipale::~FenetrePrincipale() {
 }
 
 void FenetrePrincipale::ConstruireControles() {
-    auto* client = new QWidget(this);
+    auto* client = new ZoneExtensible(QSize(617, 403), this);
+    client_ = client;
     client->setObjectName(QStringLiteral("ZoneClient"));
-    client->setFixedSize(617, 403);
     setCentralWidget(client);
 
     for (const Place& t : Traits) {
@@ -157,6 +187,14 @@ void FenetrePrincipale::ConstruireControles() {
     progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
+    // At the bar's end, which makes room for it while a command runs.
+    boutonArreter_ = Placer(new QPushButton(Q(textes::fenetre::BoutonArreter), client),
+                            "BoutonArreter", 433, 357, 78, 19);
+    boutonArreter_->setToolTip(Q(textes::fenetre::BulleArreter));
+    boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
+    boutonArreter_->setFont(PoliceMsSansSerif(12));
+    boutonArreter_->hide();
+    connect(boutonArreter_, &QPushButton::clicked, this, [this] { DemanderArret(); });
 
     radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
     radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
@@ -196,7 +234,7 @@ void FenetrePrincipale::ConstruireControles() {
         Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
     boiteCaractere_ =
         Placer(new BoiteLectureSeule(QStringLiteral("?"), client), "Edit2", 354, 376, 27, 24);
-    texteEdit2_ = "?";
+    texteEdit2_.assign(1, '?');  // not = "?": GCC 12 sees a false overlap there (bug 105329)
     boiteCaractere_->setMaxLength(1);
     for (QLineEdit* e : {boiteHexa_, boiteCaractere_}) {
         e->setReadOnly(true);
@@ -220,7 +258,7 @@ void FenetrePrincipale::ConstruireControles() {
         }
         QWidget* w = Controle(c.Controle);
         if (!c.BulleControle.empty()) {
-            w->setToolTip(Q(c.BulleControle));
+            w->setToolTip(Q(BulleAvecRaccourci(c)));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
             items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
@@ -231,6 +269,38 @@ void FenetrePrincipale::ConstruireControles() {
     }
     for (const QString& item : items) {
         listeTypes_->addItem(item);
+    }
+    AncrerControles();
+}
+
+void FenetrePrincipale::AncrerControles() {
+    // The toolbar stays; the grid takes what the window gains; the two rows
+    // below it follow the bottom edge, their first control stretched and the
+    // others kept at the right.
+    struct Regle {
+        const char* nom;
+        unsigned ancrage;
+    };
+    constexpr unsigned BasDroite = SuitBas | SuitDroite;
+    const Regle regles[] = {
+        {"Bevel1", EtireLargeur},
+        {"Bevel2", EtireLargeur},
+        {"StringGrid1", EtireLargeur | EtireHauteur},
+        {"ProgressBar", SuitBas | EtireLargeur},
+        {"BoutonArreter", BasDroite},
+        {"BoutonRadioDos", BasDroite},
+        {"BoutonRadioWin", BasDroite},
+        {"StaticTextInfo", SuitBas | EtireLargeur},
+        {"Bevel6", BasDroite},
+        {"StaticText2", BasDroite},
+        {"StaticText1", BasDroite},
+        {"Edit1", BasDroite},
+        {"Edit2", BasDroite},
+        {"ComboBox", BasDroite},
+        {"BitBtn1", BasDroite},
+    };
+    for (const Regle& r : regles) {
+        client_->Ancrer(Controle(r.nom), r.ancrage);
     }
 }
 
@@ -254,6 +324,10 @@ void FenetrePrincipale::ConstruireMenus() {
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
+        if (m.Quel == Menu::Fichier) {
+            menuFichier_ = menu;
+            menu->setToolTipsVisible(true);  // a recent file's whole path
+        }
     }
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
@@ -261,6 +335,9 @@ void FenetrePrincipale::ConstruireMenus() {
         QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
+        if (c.Action == Gestionnaire::QuitterProgramme) {
+            itemQuitter_ = action;
+        }
         if (!c.Raccourci.empty()) {
             action->setShortcut(
                 QKeySequence::fromString(Latin1(c.Raccourci), QKeySequence::PortableText));
@@ -347,16 +424,6 @@ void FenetrePrincipale::Executer(const Commande& c) {
     ActualiserAnnulation();
 }
 
-namespace {
-
-// The fills that replace what the buffer held; the two transforms can be
-// done again to give it back.
-bool Ecrase(CommandeBuffer commande) {
-    return commande != CommandeBuffer::Complemente && commande != CommandeBuffer::InversionBits;
-}
-
-}  // namespace
-
 void FenetrePrincipale::ExecuterCommande(const Commande& c) {
     using G = Gestionnaire;
     switch (c.Action) {
@@ -364,7 +431,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::OuvrirFichier:
             if (ConfirmerPerteModifications()) {
-                OuvrirFichier(etat_, fichiers_, Rapport());
+                CommandeFichier([this] { OuvrirFichier(etat_, fichiers_, Rapport()); });
             }
             break;
         case G::SauverFichier:
@@ -386,7 +453,7 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             break;
         case G::ModifierBuffer: {
             const auto commande = std::get<CommandeBuffer>(c.Argument);
-            if (!Ecrase(commande) || ConfirmerPerteModifications()) {
+            if (!RemplaceLeContenu(commande) || ConfirmerPerteModifications()) {
                 edition_->Remplir(commande);
                 MontrerOctetSelectionne();  // also when no byte changed
             }
@@ -419,11 +486,20 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
         case G::AProposClick:
             AProposClick();
             break;
+        case G::AllerAAdresse:
+            AllerAAdresse();
+            break;
         case G::AnnulerModification:
             AnnulerModification();
             break;
         case G::RetablirModification:
             RetablirModification();
+            break;
+        case G::DifferenceSuivante:
+            AllerDifference(+1);
+            break;
+        case G::DifferencePrecedente:
+            AllerDifference(-1);
             break;
     }
 }
@@ -537,13 +613,14 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
-    if (!interruption::Demandee() && !ConfirmerPerteModifications()) {
+    if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
     }
     // FormClose.
     CouperSurPortPris(port_, etat_.AdressePort);
     EnregistrerConfiguration();
+    EnregistrerTaille(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     QMainWindow::closeEvent(evenement);
 }
 
@@ -598,6 +675,9 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 }
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
+    if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        EffacerDifferences();  // they were those of other bytes, or of another type
+    }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
             if (c.Fin - c.Debut == 1) {
@@ -663,8 +743,10 @@ void FenetrePrincipale::AfficherBuffer() {
     const int index = etat_.IndexSelection;
     // A five-digit address takes a few pixels from the value beside it.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    legendeAdresse_->setGeometry(210, 380, chiffres > 4 ? 49 : 42, 17);
-    legendeValeur_->setGeometry(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17);
+    // Their design places: in a grown window they follow the bottom right corner.
+    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
+    client_->Replacer(legendeValeur_,
+                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
@@ -786,19 +868,80 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
 }
 
 void FenetrePrincipale::Enregistrer() {
-    if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-        Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                          "Erreur d'enregistrement...", Icone::Aucune);
+    CommandeFichier([this] {
+        if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
+            Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
+                              "Erreur d'enregistrement...", Icone::Aucune);
+        }
+    });
+}
+
+// ---- differences -------------------------------------------------------------------
+
+const std::vector<int>& FenetrePrincipale::Differences() const {
+    return grille_->Modele().Marques();
+}
+
+void FenetrePrincipale::MarquerDifferences(const std::vector<Difference>& differences) {
+    std::vector<int> adresses;
+    adresses.reserve(differences.size());
+    for (const Difference& d : differences) {
+        adresses.push_back(d.Adresse);
+    }
+    grille_->Modele().Marquer(std::move(adresses));
+    differenceCourante_ = -1;
+    if (!differences.empty()) {
+        AllerDifference(+1);
     }
 }
 
+void FenetrePrincipale::EffacerDifferences() {
+    if (!Differences().empty()) {
+        grille_->Modele().Marquer({});
+    }
+    differenceCourante_ = -1;
+}
+
+void FenetrePrincipale::AllerDifference(int sens) {
+    const auto& marques = Differences();
+    if (marques.empty()) {
+        Rapport().Bip();
+        return;
+    }
+    const int n = static_cast<int>(marques.size());
+    differenceCourante_ = differenceCourante_ < 0
+                              ? (sens > 0 ? 0 : n - 1)
+                              : (differenceCourante_ + (sens > 0 ? 1 : n - 1)) % n;
+    MontrerDifference();
+}
+
+void FenetrePrincipale::MontrerDifference() {
+    const int adresse = Differences()[static_cast<std::size_t>(differenceCourante_)];
+    // On the side the user works on, the hex cell or the character.
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(adresse) : D::ColonneCaracDe(adresse);
+    Rapport().FocusGrille();
+    grille_->AllerA(colonne, D::LigneDe(adresse));
+    grille_->scrollTo(grille_->Modele().IndexCellule(colonne, D::LigneDe(adresse)));
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
+    Rapport().Statut(
+        textes::fenetre::TexteDifference(differenceCourante_ + 1,
+                                         static_cast<int>(Differences().size()), adresse, chiffres),
+        FondStatut::Repos);
+}
+
 void FenetrePrincipale::AnnulerModification() {
-    etat_.Buffer.Annuler();
+    // Ctrl+Z in a box being typed in takes the typing back first.
+    if (!edition_->AbandonnerSaisie()) {
+        etat_.Buffer.Annuler();
+    }
+    // The boxes show the selected byte as it now is, whichever byte changed.
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::RetablirModification() {
     etat_.Buffer.Retablir();
+    MontrerOctetSelectionne();
     Rapport().FocusGrille();
 }
 
@@ -823,24 +966,296 @@ void FenetrePrincipale::AProposClick() {
     }
 }
 
+// ---- navigation ------------------------------------------------------------------
+
+void FenetrePrincipale::AllerAAdresse() {
+    if (const auto adresse =
+            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire, this)) {
+        AllerAOctet(*adresse);
+    }
+    Rapport().FocusGrille();
+}
+
+void FenetrePrincipale::AllerAOctet(int index) {
+    if (index < 0 || index >= etat_.TailleMemoire) {
+        return;
+    }
+    const int colonne = colonneHexa_ ? D::ColonneHexaDe(index) : D::ColonneCaracDe(index);
+    if (grille_->AllerA(colonne, D::LigneDe(index))) {
+        grille_->scrollTo(grille_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+// ---- files opened otherwise --------------------------------------------------------
+
+template <class F>
+void FenetrePrincipale::CommandeFichier(F&& commande) {
+    const int avant = titresNommes_;
+    commande();
+    // Open and save name the file in the caption once it is the buffer's.
+    if (titresNommes_ != avant) {
+        RetenirFichier(fichiers_.NomFichier);
+    }
+}
+
+void FenetrePrincipale::OuvrirChemin(const std::string& chemin) {
+    if (ConfirmerPerteModifications()) {
+        CommandeFichier([&] { OuvrirFichierNomme(etat_, fichiers_, Rapport(), chemin); });
+    }
+}
+
+void FenetrePrincipale::RetenirFichier(const std::string& chemin) {
+    const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
+    EnregistrerFichiersRecents(AvecFichierRecent(valdorne::FichiersRecents(), absolu));
+    ActualiserFichiersRecents();
+}
+
+QStringList FenetrePrincipale::FichiersRecents() const {
+    return valdorne::FichiersRecents();
+}
+
+std::vector<QAction*> FenetrePrincipale::ItemsRecents() const {
+    std::vector<QAction*> items;
+    for (QAction* a : itemsRecents_) {
+        if (a != nullptr && a->isVisible()) {
+            items.push_back(a);
+        }
+    }
+    return items;
+}
+
+void FenetrePrincipale::ActualiserFichiersRecents() {
+    if (menuFichier_ == nullptr || itemQuitter_ == nullptr) {
+        return;
+    }
+    // Items made once and reused: one of them may be the one running this.
+    if (separateurRecents_ == nullptr) {
+        for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+            auto* item = new QAction(menuFichier_);
+            item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
+            connect(item, &QAction::triggered, this,
+                    [this, item] { OuvrirRecent(item->data().toString()); });
+            menuFichier_->insertAction(itemQuitter_, item);
+            itemsRecents_[i] = item;
+        }
+        separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
+        separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
+    }
+    const QStringList liste = valdorne::FichiersRecents();
+    // The short name, or the whole path where two share a name.
+    QStringList noms;
+    for (const QString& chemin : liste) {
+        noms.push_back(QFileInfo(chemin).fileName());
+    }
+    for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
+        QAction* item = itemsRecents_[i];
+        const auto k = static_cast<qsizetype>(i);
+        item->setVisible(k < liste.size());
+        if (k >= liste.size()) {
+            continue;
+        }
+        QString libelle = noms.count(noms[k]) > 1 ? liste[k] : noms[k];
+        libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle));
+        item->setToolTip(liste[k]);
+        item->setData(liste[k]);
+    }
+    separateurRecents_->setVisible(!liste.isEmpty());
+}
+
+void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
+    if (!QFileInfo(chemin).isFile()) {
+        // Gone (moved, deleted, a medium not mounted): said, and off the list.
+        QStringList liste = valdorne::FichiersRecents();
+        liste.removeAll(chemin);
+        EnregistrerFichiersRecents(liste);
+        ActualiserFichiersRecents();
+        Rapport().Message(textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
+                          textes::fenetre::TitreFichierRecentDisparu, Icone::Aucune);
+        Rapport().FocusGrille();
+        return;
+    }
+    OuvrirChemin(chemin.toStdString());
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty string.
+QString FichierDeplace(const QMimeData* donnees) {
+    if (donnees == nullptr || !donnees->hasUrls() || donnees->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = donnees->urls().front();
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    const QString chemin = url.toLocalFile();
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+}  // namespace
+
+void FenetrePrincipale::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (!FichierDeplace(evenement->mimeData()).isEmpty()) {
+        evenement->acceptProposedAction();
+    }
+}
+
+void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
+    const QString chemin = FichierDeplace(evenement->mimeData());
+    if (chemin.isEmpty()) {
+        return;
+    }
+    evenement->acceptProposedAction();
+    activateWindow();
+    // After the drop has ended: the open command's box must not hold the
+    // dragging program waiting.
+    QTimer::singleShot(0, this, [this, chemin] { OuvrirChemin(chemin.toStdString()); });
+}
+
+// ---- I2C bus -----------------------------------------------------------------------
+
+void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
+    auto* etiquette = new QLabel(menuBar());
+    etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
+    // Two spaces off the frame's edge.
+    etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
+    etiquette->setToolTip(Q(textes::fenetre::BulleBusI2c));
+    menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
+    etiquette->show();
+}
+
+QRect FenetrePrincipale::RangeeDuBas() const {
+    QRect r;
+    for (const char* nom : {"StaticTextInfo", "BitBtn1"}) {
+        const QWidget* w = Controle(nom);
+        r |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return r;
+}
+
 // ---- Ecran -------------------------------------------------------------------------
 
 void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     QPalette pal = statut_->palette();
-    pal.setColor(QPalette::Window, fond == FondStatut::Operation
-                                       ? QColor(Qt::black)
-                                       : palette().color(QPalette::Button));
+    const bool operation = fond == FondStatut::Operation;
+    pal.setColor(QPalette::Window,
+                 operation ? QColor(Qt::black) : palette().color(QPalette::Button));
+    // Yellow is for the black of an operation; a note left at rest (a read
+    // that wrapped, the backups pruned) reads in the window's text colour.
+    const bool note = !operation && !texte.empty();
+    pal.setColor(QPalette::WindowText,
+                 note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
-    statut_->setText(Q(texte));
+    // At rest, the line names the bus the commands run on, when one is given.
+    const QString q =
+        Q(texte.empty() && fond == FondStatut::Repos ? std::string_view(legendeBus_) : texte);
+    // The line holds about twenty characters at its size: a longer text (a
+    // difference among thousands) takes a smaller one rather than lose its end.
+    const int largeur = statut_->contentsRect().width() - 4;
+    int taille = 17;
+    while (taille > 11 && QFontMetrics(PoliceMsSansSerif(taille)).horizontalAdvance(q) > largeur) {
+        --taille;
+    }
+    if (statut_->font() != PoliceMsSansSerif(taille)) {
+        statut_->setFont(PoliceMsSansSerif(taille));
+    }
+    statut_->setText(q);
+    statut_->setToolTip(QString());  // a note's hint goes with it
     statut_->repaint();
 }
 
+void FenetrePrincipale::DireBus() {
+    // A kernel driver the CH341A was taken from for the last command is said
+    // at rest, unless the line says something else by now.
+    const auto* usb = dynamic_cast<const BusCh341a*>(bus_);
+    if (usb == nullptr) {
+        return;
+    }
+    std::string legende = textes::LegendeCh341a(
+        usb->Nom().empty() ? std::string("USB") : usb->Nom(), usb->PiloteDetache());
+    if (legende != legendeBus_) {
+        const bool auRepos = statut_->text() == Q(legendeBus_);
+        legendeBus_ = std::move(legende);
+        if (auRepos) {
+            Statut("", FondStatut::Repos);
+        }
+    }
+}
+
+void FenetrePrincipale::LegendeBus(std::string legende) {
+    legendeBus_ = std::move(legende);
+    Statut("", FondStatut::Repos);
+}
+
+namespace {
+
+long long Maintenant() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 void FenetrePrincipale::ProgressionMaximum(int maximum) {
     progression_->setMaximum(maximum);
+    debutCommande_ = Maintenant();
 }
 
 void FenetrePrincipale::ProgressionPosition(int position) {
     progression_->setValue(position);
+    if (!enCours_) {
+        return;
+    }
+    const long long maintenant = Maintenant();
+    const int maximum = progression_->maximum();
+    if (maximum > 0 && position > 0) {
+        const long long ecoule = maintenant - debutCommande_;
+        const int pourcent = static_cast<int>(100LL * std::min(position, maximum) / maximum);
+        // The pace so far says the time left, once it has been seen for a while.
+        int restantes = -1;
+        if (ecoule >= 500 && position < maximum) {
+            const long long reste = ecoule * (maximum - position) / position;
+            restantes = static_cast<int>((reste + 999) / 1000);
+        }
+        progression_->ChangerTexte(Q(textes::fenetre::TexteBarre(pourcent, restantes)));
+    }
+    // The command runs on this thread: the window hears Escape, the stop
+    // button and the window system between two steps. The signal pipe waits
+    // for the command's end, as it always has.
+    if (maintenant - derniereBoucle_ >= 30) {
+        derniereBoucle_ = maintenant;
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+void FenetrePrincipale::CommandeEnCours(bool enCours) {
+    if (enCours == enCours_) {
+        return;
+    }
+    enCours_ = enCours;
+    interruption::OublierArret();
+    if (enCours) {
+        derniereBoucle_ = 0;               // the first step shows the button at once
+        progression_->ChangerReserve(82);  // the button over the bar's end
+        boutonArreter_->raise();
+        boutonArreter_->setEnabled(true);
+        boutonArreter_->show();
+        garde_->Activer();
+    } else {
+        garde_->Desactiver();
+        boutonArreter_->hide();
+        progression_->ChangerReserve(0);
+        progression_->ChangerTexte({});
+    }
+}
+
+void FenetrePrincipale::DemanderArret() {
+    if (enCours_) {
+        interruption::DemanderArret();
+        boutonArreter_->setEnabled(false);  // heard: the command stops at its next byte
+    }
 }
 
 void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {
@@ -864,6 +1279,7 @@ void FenetrePrincipale::FocusGrille() {
 }
 
 void FenetrePrincipale::Titre(std::string_view titre) {
+    ++titresNommes_;
     titre_ = std::string(titre);
     ActualiserTitre();
 }

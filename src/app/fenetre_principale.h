@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <string>
@@ -15,25 +16,34 @@
 
 #include "app/commandes_fichier.h"
 #include "app/evenements_saisie.h"
+#include "app/reglages_fenetre.h"
 #include "app/table_commandes.h"
 #include "bus/bus_i2c.h"
 #include "bus/port.h"
 #include "commun/ecran.h"
 #include "commun/etat_programme.h"
 #include "eeprom/catalogue.h"
+#include "eeprom/commandes.h"
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QRadioButton;
 
 namespace valdorne {
 
+class BarreProgression;
 class DialoguesFichier;
 class EditionBuffer;
+class GardeCommande;
 class GrilleOctets;
+class ZoneExtensible;
 
 class FenetrePrincipale : public QMainWindow, public Ecran {
     Q_OBJECT
@@ -101,26 +111,57 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void Enregistrer();
     void AnnulerModification();
     void RetablirModification();
+    // The grid to the next (+1) or previous (-1) difference the last
+    // comparison marked, round the ends; a beep when none is marked.
+    void AllerDifference(int sens);
+    // The marks of the last comparison, and which one the grid went to (-1: none).
+    const std::vector<int>& Differences() const;
+    int DifferenceCourante() const { return differenceCourante_; }
     void VoirSchema();
     void AideClick();
     void AProposClick();
+    // Asks for an address and selects its byte, on the side (hexadecimal or
+    // character) the selection is on.
+    void AllerAAdresse();
+    void AllerAOctet(int index);
+
+    // ---- files opened otherwise than by the dialog ----
+    // A file dropped on the window or picked among the recent ones: opened
+    // as a file named on the command line is, by the open command's own path.
+    void OuvrirChemin(const std::string& chemin);
+    // The last files opened or saved (the caption named them), newest first,
+    // as the Fichier menu lists them above Quitter.
+    QStringList FichiersRecents() const;
+    std::vector<QAction*> ItemsRecents() const;  // those shown, in order
+
+    // With --i2c: the bus and the chip's 7-bit address, shown at the right of
+    // the menu bar.
+    void MontrerBusI2c(std::string_view chemin, int adresse);
     // The settings file: read and applied at start-up, written at exit. The
     // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();
     void EnregistrerConfiguration();
 
-    // ---- device and port commands (fenetre_peripherique.cpp) ----
+    // ---- device and port commands (fenetre_peripherique.cpp, on app/conduite_peripherique.h) ----
     void LectureMemoire();
     void ProgrammerMemoire(CibleProgrammation cible);
     void Comparer();
+    void Cadencer();
+    void DireBus();
     void LPTactif(int numero);
     void AutodetectionClick();
     void TestduportparalleleClick();
 
     // ---- Ecran: what the window's widgets show ----
     void Statut(std::string_view texte, FondStatut fond) override;
+    // What the status line shows at rest: the bus the commands run on ("" : nothing).
+    void LegendeBus(std::string legende);
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
+    // While true: the stop button shows, Escape and it stop the command at
+    // its next byte (commun/interruption.h), every other input is kept out,
+    // and the progress lets the window's events through now and then.
+    void CommandeEnCours(bool enCours) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
     void FocusGrille() override;
@@ -138,6 +179,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
 
   private:
     void ConstruireControles();
@@ -151,6 +194,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ActualiserTitre();
     void ActualiserAnnulation();
     void MarquerPort(int numero);
+    void MarquerDifferences(const std::vector<Difference>& differences);
+    void EffacerDifferences();
+    void MontrerDifference();
+    void DemanderArret();
     // The frame's corner at positionVoulue_, on a screen: before the window
     // is shown (no frame yet), then again once the window manager framed it.
     void PlacerFenetre();
@@ -159,6 +206,15 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // the window lacks is a programming error, thrown at construction.
     QWidget* Controle(std::string_view nom) const;
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
+    void AncrerControles();
+    // Runs a file command; a file the caption then names joins the recent ones.
+    template <class F>
+    void CommandeFichier(F&& commande);
+    void RetenirFichier(const std::string& chemin);
+    void ActualiserFichiersRecents();
+    void OuvrirRecent(const QString& chemin);
+    // The main window's bottom row, in screen coordinates.
+    QRect RangeeDuBas() const;
 
     EtatProgramme& etat_;
     InterfacePort& port_;
@@ -173,13 +229,20 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QWidget* aide_ = nullptr;
     QDialog* testPort_ = nullptr;
 
+    ZoneExtensible* client_ = nullptr;
     GrilleOctets* grille_ = nullptr;
     QLineEdit* boiteHexa_ = nullptr;
     QLineEdit* boiteCaractere_ = nullptr;
     QLabel* legendeValeur_ = nullptr;   // StaticText1
     QLabel* legendeAdresse_ = nullptr;  // StaticText2
     QLabel* statut_ = nullptr;
-    QProgressBar* progression_ = nullptr;
+    BarreProgression* progression_ = nullptr;
+    QPushButton* boutonArreter_ = nullptr;  // BoutonArreter, shown while a command runs
+    std::unique_ptr<GardeCommande> garde_;
+    bool enCours_ = false;
+    long long debutCommande_ = 0;   // ms on the steady clock, at the bar's start
+    long long derniereBoucle_ = 0;  // when the events last went through
+    int differenceCourante_ = -1;
     QComboBox* listeTypes_ = nullptr;
     QRadioButton* radioOem_ = nullptr;   // BoutonRadioDos
     QRadioButton* radioAnsi_ = nullptr;  // BoutonRadioWin
@@ -193,6 +256,12 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QAction* itemPageOui_ = nullptr;
     QAction* itemAnsi_ = nullptr;
     QAction* itemOem_ = nullptr;
+    QMenu* menuFichier_ = nullptr;
+    QAction* itemQuitter_ = nullptr;
+    QAction* separateurRecents_ = nullptr;
+    std::array<QAction*, NombreFichiersRecents>
+        itemsRecents_{};    // made once, shown as the list needs
+    int titresNommes_ = 0;  // captions set: a file command that set one named its file
     QAction* itemAnnuler_ = nullptr;
     QAction* itemRetablir_ = nullptr;
 
@@ -203,6 +272,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QPoint positionVoulue_{5, 5};  // where the settings file puts the frame
     bool placeeEncadree_ = false;  // placed again with the frame's real size
     std::unique_ptr<EditionBuffer> edition_;
+    std::string legendeBus_;
 };
 
 }  // namespace valdorne

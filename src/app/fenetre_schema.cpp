@@ -19,7 +19,6 @@ FenetreSchema::FenetreSchema(QWidget* fenetrePrincipale)
     Schema = new QLabel(this);
     Schema->setObjectName(QStringLiteral("Image1"));
     Schema->setGeometry(0, 0, 541, 339);
-    Schema->setPixmap(QPixmap::fromImage(DessinerSchemaCablage()));
 
     // Both buttons lie over the empty bottom-right corner of the picture.
     BoutonCopier = new QPushButton(QStringLiteral("&Copier (presse-papier)"), this);
@@ -36,6 +35,13 @@ FenetreSchema::FenetreSchema(QWidget* fenetrePrincipale)
     connect(BoutonCopier, &QPushButton::clicked, this, &FenetreSchema::BoutonCopierPPClick);
     connect(retour, &QPushButton::clicked, this, &FenetreSchema::BoutonRetourProg);
     DefinirRetour(retour, {Qt::Key_Escape});
+}
+
+void FenetreSchema::showEvent(QShowEvent* evenement) {
+    if (Schema->pixmap().isNull()) {
+        Schema->setPixmap(QPixmap::fromImage(DessinerSchemaCablage()));
+    }
+    FenetreInformation::showEvent(evenement);
 }
 
 void FenetreSchema::BoutonCopierPPClick() {

@@ -22,6 +22,10 @@ class FenetreSchema : public FenetreInformation {
   public slots:
     void BoutonCopierPPClick();
     void BoutonRetourProg();
+
+  protected:
+    // The picture is drawn the first time the window is shown, not at start.
+    void showEvent(QShowEvent* evenement) override;
 };
 
 }  // namespace valdorne

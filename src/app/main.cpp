@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Valdorne window program.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,15 @@
 
 using namespace valdorne;
 
+namespace {
+
+int MauvaisUsage(const std::string& erreur) {
+    std::fprintf(stderr, "valdorne: %s\nTry 'valdorne --help'.\n", erreur.c_str());
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> brut(argv + 1, argv + argc);
     if (DemandeAide(brut)) {  // needs no display
@@ -21,8 +31,18 @@ int main(int argc, char** argv) {
         std::printf("valdorne %s\n", VALDORNE_VERSION);
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+    // Qt's own -platform and -display name a display the environment does not.
+    const bool affichageNomme = std::any_of(brut.begin(), brut.end(), [](const std::string& a) {
+        return a == "-platform" || a == "-display";
+    });
+    if (!affichageNomme && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // A bad line is bad usage with or without a display.
+        const LectureOptions lecture = LireOptions(brut);
+        if (!lecture.Erreur.empty()) {
+            return MauvaisUsage(lecture.Erreur);
+        }
         std::fputs(
             "valdorne: no display found; the window needs a graphical session.\n"
             "Run it under a virtual display with:  xvfb-run -a valdorne --simulation\n",
@@ -39,8 +59,7 @@ int main(int argc, char** argv) {
     }
     LectureOptions lecture = LireOptions(arguments);
     if (!lecture.Erreur.empty()) {
-        std::fprintf(stderr, "valdorne: %s\nTry 'valdorne --help'.\n", lecture.Erreur.c_str());
-        return 2;
+        return MauvaisUsage(lecture.Erreur);
     }
     // The window works all the same in the current folder.
     const std::string probleme = PreparerDossierTravail(lecture.Options);

@@ -1,28 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
 
 namespace {
-
-// A whole decimal number from minimum to maximum, nothing else.
-bool LireNombre(const std::string& texte, long long minimum, long long maximum, long long& valeur) {
-    long long v = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto [p, erreur] = std::from_chars(texte.data(), fin, v);
-    if (erreur != std::errc() || p != fin || texte.empty() || v < minimum || v > maximum) {
-        return false;
-    }
-    valeur = v;
-    return true;
-}
 
 // "parport1" and "/dev/parport1" are the same device.
 std::string CheminComplet(const std::string& peripherique) {
@@ -80,111 +69,98 @@ std::string PreparerDossierTravail(OptionsValdorne& options) {
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
-    bool image = false;
-    std::string lptNomme;     // the first --lptN given, for the messages
-    bool finOptions = false;  // after "--", every argument is a file name
-    // "--name VALUE" or "--name=VALUE"; false when `a` is not that option.
-    auto valeur = [&](const std::string& nom, std::size_t& i, std::string& v) {
-        const std::string& a = arguments[i];
-        if (a == nom) {
-            v = i + 1 < arguments.size() ? arguments[++i] : std::string();
-            return true;
-        }
-        if (a.rfind(nom + "=", 0) == 0) {
-            v = a.substr(nom.size() + 1);
-            return true;
-        }
-        return false;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        std::string v;
-        if (a.empty()) {
-            lecture.Erreur = "an empty file name";
-            return lecture;
-        }
-        if (finOptions || a[0] != '-') {
-            if (!o.Fichier.empty()) {
-                lecture.Erreur = "one file at a time: '" + o.Fichier + "', then '" + a + "'";
-                return lecture;
+    std::string& erreur = lecture.Erreur;
+    ligne::OptionsCommunes communes;
+    std::string lptNomme;  // the first --lptN given, for the messages
+    const std::string ligneFausse =
+        ligne::LireLigne(arguments, ligne::Fenetre, [&](const ligne::ElementLigne& e) {
+            if (e.Regle == nullptr) {
+                if (e.Texte.empty()) {
+                    erreur = "an empty file name";
+                } else if (!o.Fichier.empty()) {
+                    erreur = "one file at a time: '" + o.Fichier + "', then '" + e.Texte + "'";
+                } else {
+                    o.Fichier = e.Texte;
+                }
+                return erreur.empty();
             }
-            o.Fichier = a;
-        } else if (a == "--") {
-            finOptions = true;
-        } else if (a == "-h" || a == "--help") {
-            o.Aide = true;
-        } else if (a == "--version") {
-            o.Version = true;
-        } else if (a == "--data-folder") {
-            o.DossierDonnees = true;
-        } else if (a == "--simulation") {
-            o.Simulation = true;
-        } else if (a.rfind("--simulation=", 0) == 0) {
-            o.Simulation = true;
-            o.TypeSimulation = a.substr(13);
-            const ModeleEeprom* modele = TrouverModeleEeprom(o.TypeSimulation);
-            if (modele == nullptr) {
-                lecture.Erreur = "unknown chip type for --simulation: '" + o.TypeSimulation + "'";
-                return lecture;
+            if (ligne::AppliquerCommune(e, communes, erreur)) {
+                if (erreur.empty() && e.Regle->Id == ligne::IdOption::Simulation &&
+                    communes.TypeSimulation) {
+                    const ModeleEeprom* modele = TrouverModeleEeprom(*communes.TypeSimulation);
+                    if (modele == nullptr) {
+                        erreur = "unknown chip type for --simulation: '" +
+                                 *communes.TypeSimulation + "'";
+                    } else {
+                        communes.TypeSimulation = std::string(modele->Type);
+                    }
+                }
+                return erreur.empty();
             }
-            o.TypeSimulation = std::string(modele->Type);
-        } else if (valeur("--image", i, v)) {
-            if (v.empty()) {
-                lecture.Erreur = "--image needs a file name";
-                return lecture;
+            const std::string v = e.Valeur.value_or(std::string());
+            switch (e.Regle->Id) {
+                case ligne::IdOption::DossierDonnees:
+                    o.DossierDonnees = true;
+                    break;
+                case ligne::IdOption::I2c:
+                    o.BusI2c = CheminBusI2c(v);
+                    if (o.BusI2c.empty()) {
+                        erreur =
+                            "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
+                    }
+                    break;
+                case ligne::IdOption::Ch341a:
+                    o.Ch341a = true;
+                    o.Ch341aChoisi = v;
+                    if (ChoixCh341a choix; !LireChoixCh341a(v, choix)) {
+                        erreur =
+                            "--ch341a takes the programmer's bus and port path (--ch341a=1-3) or "
+                            "its bus and address (--ch341a=001:004), not '" +
+                            v + "'";
+                    }
+                    break;
+                case ligne::IdOption::Lpt1:
+                case ligne::IdOption::Lpt2:
+                case ligne::IdOption::Lpt3: {
+                    const std::string nom = "--" + std::string(e.Regle->Longue);
+                    if (v.empty() || v[0] == '-') {
+                        erreur = nom + " needs a device, such as /dev/parport0";
+                        break;
+                    }
+                    o.Peripheriques[static_cast<std::size_t>(nom[5] - '1')] = v;
+                    if (lptNomme.empty()) {
+                        lptNomme = nom;
+                    }
+                    break;
+                }
+                default:
+                    erreur = "unknown argument: '" + e.Texte + "'";
+                    break;
             }
-            o.Image = v;
-            image = true;
-        } else if (valeur("--access-time", i, v)) {
-            if (!LireNombre(v, 1, 1000000, o.TempsAccesNs)) {
-                lecture.Erreur =
-                    "--access-time takes nanoseconds from 1 to 1000000, not '" + v + "'";
-                return lecture;
-            }
-        } else if (valeur("--slow", i, v)) {
-            if (!LireNombre(v, 1, 100, o.Lenteur)) {
-                lecture.Erreur = "--slow takes a whole number from 1 to 100, not '" + v + "'";
-                return lecture;
-            }
-        } else if (a == "--fast-bus") {
-            o.BusRapide = true;
-        } else if (a == "--real-time") {
-            o.TempsReel = true;
-        } else if (valeur("--i2c", i, v)) {
-            o.BusI2c = CheminBusI2c(v);
-            if (o.BusI2c.empty()) {
-                lecture.Erreur =
-                    "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
-                return lecture;
-            }
-        } else if (valeur("--address", i, v) || valeur("--adresse", i, v)) {
-            char* fin = nullptr;
-            const long adresse = std::strtol(v.c_str(), &fin, 0);
-            if (v.empty() || *fin != '\0' || adresse < 0x50 || adresse > 0x57) {
-                lecture.Erreur =
-                    "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '" + v + "'";
-                return lecture;
-            }
-            o.AdressePuce = static_cast<int>(adresse);
-        } else if (a == "--direct") {
-            o.Direct = true;
-        } else if (a.rfind("--lpt", 0) == 0 && a.size() >= 6 && a[5] >= '1' && a[5] <= '3' &&
-                   (a.size() == 6 || a[6] == '=')) {
-            const std::string nom = a.substr(0, 6);
-            valeur(nom, i, v);
-            if (v.empty() || v[0] == '-') {
-                lecture.Erreur = nom + " needs a device, such as /dev/parport0";
-                return lecture;
-            }
-            o.Peripheriques[static_cast<std::size_t>(a[5] - '1')] = v;
-            if (lptNomme.empty()) {
-                lptNomme = nom;
-            }
-        } else {
-            lecture.Erreur = "unknown argument: '" + a + "'";
-            return lecture;
-        }
+            return erreur.empty();
+        });
+    if (!ligneFausse.empty()) {
+        erreur = ligneFausse;
     }
+    if (!erreur.empty()) {
+        return lecture;
+    }
+    o.Aide = communes.Aide;
+    o.Version = communes.Version;
+    o.Simulation = communes.Simulation;
+    if (communes.TypeSimulation) {
+        o.TypeSimulation = *communes.TypeSimulation;
+        o.TypeSimulationDonne = true;
+    }
+    o.Image = communes.Image;
+    o.TempsAccesNs = communes.TempsAccesNs;
+    o.Lenteur = communes.Lenteur;
+    o.BusRapide = communes.BusRapide;
+    o.TempsReel = communes.TempsReel;
+    o.Direct = communes.Direct;
+    o.AdressePuce = communes.AdressePuce;
+    o.VitesseKHz = communes.VitesseKHz;
+    const bool image = !o.Image.empty();
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
     } else if (o.TempsAccesNs != 0 && !o.Simulation) {
@@ -194,9 +170,21 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     } else if (o.TempsReel && !o.BusI2c.empty()) {
         lecture.Erreur =
             "--real-time paces the simulated parallel adapter; it does not go with --i2c";
-    } else if (o.AdressePuce >= 0 && o.BusI2c.empty()) {
+    } else if (o.Ch341a && !o.BusI2c.empty()) {
+        lecture.Erreur = "--ch341a and --i2c each name the bus: give one of them";
+    } else if (o.VitesseKHz != 0 && !o.Ch341a) {
+        lecture.Erreur = "--speed sets the clock of a CH341A programmer: it goes with --ch341a";
+    } else if (o.Ch341a &&
+               (o.Direct || !lptNomme.empty() || o.TempsReel || o.Lenteur > 1 || o.BusRapide)) {
+        lecture.Erreur = "--ch341a works on a USB programmer; it does not go with " +
+                         (o.Direct            ? std::string("--direct")
+                          : !lptNomme.empty() ? lptNomme
+                          : o.TempsReel       ? std::string("--real-time")
+                                              : std::string("--slow (--speed sets its clock)"));
+    } else if (o.AdressePuce >= 0 && o.BusI2c.empty() && !o.Ch341a) {
         lecture.Erreur =
-            "--address goes with --i2c: the parallel adapter grounds the chip's A0 to A2";
+            "--address goes with --i2c or --ch341a: the parallel adapter grounds the "
+            "chip's A0 to A2";
     } else if (!o.BusI2c.empty() && (o.Direct || !lptNomme.empty())) {
         lecture.Erreur = "--i2c works on an I2C bus; it does not go with " +
                          (o.Direct ? std::string("--direct") : lptNomme);
@@ -239,13 +227,14 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
-    std::string t = "Usage: " + p +
-                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
-                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
-                    " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
-                    marge + " [--i2c BUS [--address ADDR]] [OPTIONS] [FILE]\n" +
-                    "OPTIONS: --data-folder, --slow N, --fast-bus\n";
+    std::string t =
+        "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+        "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+        " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+        " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
+        p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
+        " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
+        "OPTIONS: --data-folder, --slow N, --fast-bus\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -272,16 +261,29 @@ cannot be used, the command that needs it says why and what to do.
                        memory modules' SPD EEPROMs sit there) and at any
                        address a kernel driver holds; reading stays
                        allowed.
-  --address ADDR       With --i2c: the chip's address, 0x50 (A2..A0 to
+  --ch341a[=WHICH]     Run the device commands on a CH341A USB programmer
+                       (USB 1a86:5512, its I2C mode): the first one found,
+                       or WHICH, its bus and port path (1-3) or its bus and
+                       address (001:004) as valdorne-cli buses lists them.
+                       The LPT items are greyed as with --i2c; the status
+                       line names the programmer. See docs/ch341a.md for
+                       the 3.3 V boards, the WP pin and the udev rule.
+  --speed KHZ          With --ch341a: its clock, 20, 100, 400 or 750 kHz;
+                       by default the fastest the selected type allows
+                       (100 for the PCF8582, 400 for the 24Cxx).
+  --address ADDR       With --i2c or --ch341a: the chip's address, 0x50 (A2..A0 to
                        ground, the default) to 0x57. A type whose blocks
                        use those address bits cannot sit elsewhere than
-                       where its pins leave them free.
+                       where its pins leave them free. --adresse is the
+                       same.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
                        PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
-                       24C32, 24C64, 24C128, 24C256 or 24C512. No real port
-                       is touched. With --i2c, the chip sits on a simulated
-                       I2C bus of that name instead.
+                       24C32, 24C64, 24C128, 24C256 or 24C512, which the
+                       window then selects. No real port is touched. With
+                       --i2c, the chip sits on a simulated I2C bus of that
+                       name instead; with --ch341a, in the clip of a
+                       simulated CH341A programmer.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command-line options of the window program: which port backend to use, the
-// working folder, and a file to open at start. None of them changes what the
-// window shows or how its commands work.
+// working folder, and a file to open at start. None of them changes how the
+// window's commands work; --simulation=TYPE selects TYPE, as the command line
+// does.
 
 #include <array>
 #include <string>
@@ -19,6 +20,8 @@ struct OptionsValdorne {
     bool Version = false;
     bool Simulation = false;  // the simulated adapter on LPT1
     std::string TypeSimulation = "24C16";
+    // --simulation=TYPE, not plain --simulation: the window selects that type.
+    bool TypeSimulationDonne = false;
     std::string Image;           // chip content file; empty: the user's data folder
     long long TempsAccesNs = 0;  // the simulated port's access time; 0: its default
     long long Lenteur = 1;       // --slow: every bus phase this many times longer
@@ -30,6 +33,12 @@ struct OptionsValdorne {
     // --i2c: the device commands on this kernel I2C bus ("/dev/i2c-1") instead.
     std::string BusI2c;
     int AdressePuce = -1;  // --address 0x50..0x57 on that bus; -1: not given (0x50)
+    // --ch341a[=WHICH]: the device commands on a CH341A USB programmer (the
+    // first found, or WHICH: "1-3", "001:004"); --speed: its clock in kHz
+    // (0: the fastest the selected type allows).
+    bool Ch341a = false;
+    std::string Ch341aChoisi;
+    int VitesseKHz = 0;
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;

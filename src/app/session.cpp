@@ -20,10 +20,14 @@
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
 #include "bus/ui/fenetre_test_port.h"
+#include "bus/usb_ch341a.h"
 #include "commun/interruption.h"
+#include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
+#include "textes/ch341a.h"
 
 namespace valdorne {
 
@@ -36,7 +40,7 @@ class ReveilSignal {
             char tampon[16];
             while (::read(descripteur_, tampon, sizeof tampon) > 0) {
             }
-            if (interruption::Demandee()) {
+            if (interruption::Signal() != 0) {
                 notificateur_.setEnabled(false);
                 action();
             }
@@ -47,34 +51,6 @@ class ReveilSignal {
     int descripteur_;
     QSocketNotifier notificateur_;
 };
-
-std::string ImageParDefaut(const std::string& type) {
-    const std::string nom = "puce-" + type + ".bin";
-    const std::string dossier = DossierDonneesUtilisateur();
-    return dossier.empty() ? nom : dossier + "/" + nom;
-}
-
-void RemplirImageDeDemonstration(EepromSimulee& puce) {
-    // Windows-1252 text, so that the two character sets show it differently.
-    std::string texte =
-        "Valdorne : m\xE9moire simul\xE9"
-        "e " +
-        std::string(puce.Modele().Type) +
-        ". Lisez-la, modifiez le buffer et programmez-la : ce fichier garde son "
-        "contenu d'une s\xE9"
-        "ance \xE0 l'autre.";
-    auto& contenu = puce.Contenu();
-    std::size_t i = 0;
-    for (; i < contenu.size() && i < texte.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(texte[i]);
-    }
-    for (; i < contenu.size() && i % 16 != 0; ++i) {
-        contenu[i] = ' ';
-    }
-    for (std::size_t debut = i; i < contenu.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(i - debut);
-    }
-}
 
 namespace {
 
@@ -98,6 +74,11 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     if (options.Simulation) {
         MontageSimule montage;
         montage.Puce = TrouverModeleEeprom(options.TypeSimulation);
+        if (options.Ch341a) {
+            montage.Ch341a = true;
+            montage.AdressePuce =
+                options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        }
         if (!options.BusI2c.empty()) {
             montage.BusI2c = NumeroDuBusI2c(options.BusI2c);
             montage.AdressePuce =
@@ -132,8 +113,32 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
             }
         }
         port = &simulation_->Port();
-    } else if (options.BusI2c.empty()) {
+    } else if (options.BusI2c.empty() && !options.Ch341a) {
         ports_ = CreerPorts(ChoixDesPorts(options));
+        port = ports_.get();
+    }
+    std::string legende;
+    if (options.Ch341a) {
+        ChoixCh341a choix;
+        (void)LireChoixCh341a(options.Ch341aChoisi, choix);  // checked with the options
+        OptionsBusCh341a o;
+        o.Nom = NomDuChoix(choix);
+        o.AdressePuce = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        if (options.VitesseKHz != 0) {
+            o.Vitesse = VitesseDeKHz(options.VitesseKHz);
+        }
+        OuvertureCh341a ouvrir;
+        if (simulation_ != nullptr) {
+            Ch341aSimule* appareil = simulation_->Ch341a();
+            o.Nom = appareil->Nom;
+            ouvrir = [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); };
+        } else {
+            ouvrir = [choix](EchecCh341a& e, std::string& p) { return OuvrirCh341a(choix, e, p); };
+        }
+        // Opened by each command and given back after it, as a kernel bus.
+        legende = textes::LegendeCh341a(o.Nom.empty() ? std::string("USB") : o.Nom);
+        bus_ = std::make_unique<BusCh341a>(o, ouvrir);
+        ports_ = std::make_unique<SansPortParallele>();
         port = ports_.get();
     }
     if (!options.BusI2c.empty()) {
@@ -152,8 +157,21 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     }
 
     principale_ = std::make_unique<FenetrePrincipale>(etat_, *port, nullptr, bus_.get());
+    if (!legende.empty()) {
+        principale_->LegendeBus(legende);
+    }
     if (simulation_ != nullptr) {
         principale_->Fichiers().ImageSimulee = simulation_->Montage().Image;
+    }
+    // The chip named on the line is the one selected, over the settings file's.
+    if (options.Simulation && options.TypeSimulationDonne) {
+        principale_->AppliquerTypeMemoire(IndexTypeMemoire(options.TypeSimulation));
+        principale_->AfficherBuffer();
+    }
+    if (bus_ != nullptr) {
+        principale_->MontrerBusI2c(CheminBusI2c(options.BusI2c), options.AdressePuce >= 0
+                                                                     ? options.AdressePuce
+                                                                     : AdressePuceParDefaut);
     }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());
@@ -163,9 +181,8 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
 
     // Once the event loop runs, so that the report box opens over the window.
     if (!options.Fichier.empty()) {
-        QTimer::singleShot(0, principale_.get(), [this, chemin = options.Fichier] {
-            OuvrirFichierNomme(etat_, principale_->Fichiers(), principale_->Rapport(), chemin);
-        });
+        QTimer::singleShot(0, principale_.get(),
+                           [this, chemin = options.Fichier] { principale_->OuvrirChemin(chemin); });
     }
 
     port_ = port;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/commandes_fichier.h"
+#include "app/ligne/puce_par_defaut.h"
 #include "app/options.h"
 #include "bus/bus_i2c.h"
 #include "bus/pilotage_adaptateur.h"
@@ -25,11 +26,6 @@ class FenetreTestPort;
 class ReveilSignal;
 
 inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
-
-// Where the simulated chip lives without --image, and the content it gets the
-// first time (a text, then a rising pattern).
-std::string ImageParDefaut(const std::string& type);
-void RemplirImageDeDemonstration(EepromSimulee& puce);
 
 class SessionValdorne {
   public:

@@ -51,6 +51,10 @@ constexpr Commande Commandes[] = {
     {.NomObjet = "N11", .DansMenu = Buffer},
     {.NomObjet = "OptionCaracWin", .Libelle = "Jeu de caractères ANSI (&Windows)", .Raccourci = "Ctrl+W", .Groupe = 222, .CocheeAuDepart = true, .DansMenu = Buffer, .Controle = "BoutonRadioWin", .TexteControle = "&Win", .BulleControle = "Buffer avec le jeu de caractères ANSI (Windows)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Ansi},
     {.NomObjet = "OptionCaracDos", .Libelle = "Jeu de caractères OEM (&Dos)", .Raccourci = "Ctrl+D", .Groupe = 222, .DansMenu = Buffer, .Controle = "BoutonRadioDos", .TexteControle = "&Dos", .BulleControle = "Buffer avec le jeu de caractères OEM (Dos)", .Action = CommandeBoutonRadioDosWin, .Argument = JeuCarac::Oem},
+    {.NomObjet = "N14", .DansMenu = Buffer},
+    {.NomObjet = "OptionAllerAdresse", .Libelle = "A&ller à l'adresse...", .Raccourci = "Ctrl+G", .DansMenu = Buffer, .Action = AllerAAdresse},
+    {.NomObjet = "OptionDifferenceSuivante", .Libelle = "Différence sui&vante", .Raccourci = "F3", .DansMenu = Buffer, .Action = DifferenceSuivante},
+    {.NomObjet = "OptionDifferencePrecedente", .Libelle = "Différence &précédente", .Raccourci = "F2", .DansMenu = Buffer, .Action = DifferencePrecedente},
     {.NomObjet = "N13", .DansMenu = Buffer},
     {.NomObjet = "OptionAnnuler", .Libelle = "Ann&uler", .Raccourci = "Ctrl+Z", .DansMenu = Buffer, .Action = AnnulerModification},
     {.NomObjet = "OptionRetablir", .Libelle = "&Rétablir", .Raccourci = "Ctrl+Y", .DansMenu = Buffer, .Action = RetablirModification},
@@ -169,6 +173,14 @@ constexpr bool UneLigneParValeur() {
 static_assert(UneLigneParValeur());
 
 }  // namespace
+
+std::string BulleAvecRaccourci(const Commande& c) {
+    std::string bulle(c.BulleControle);
+    if (!bulle.empty() && !c.Raccourci.empty()) {
+        bulle += " (" + std::string(c.Raccourci) + ")";
+    }
+    return bulle;
+}
 
 std::span<const MenuPrincipal> MenusPrincipaux() {
     return Menus;

@@ -7,6 +7,7 @@
 // by the row's handler and argument.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -45,6 +46,9 @@ enum class Gestionnaire {
     AProposClick,
     AnnulerModification,   // the last change of the buffer undone
     RetablirModification,  // and done again
+    AllerAAdresse,
+    DifferenceSuivante,    // the grid to the next byte the last comparison found different
+    DifferencePrecedente,  // and to the one before
 };
 
 struct NumeroLPT {
@@ -83,6 +87,10 @@ constexpr bool PourPortParalleleSeulement(Gestionnaire g) {
     return g == Gestionnaire::LPTactif || g == Gestionnaire::AutodetectionClick ||
            g == Gestionnaire::TestduportparalleleClick;
 }
+
+// The hint a control shows: the row's, followed by the row's shortcut in
+// brackets when it has one ("Lire le contenu de la mémoire (Ctrl+L)").
+std::string BulleAvecRaccourci(const Commande& commande);
 
 std::span<const MenuPrincipal> MenusPrincipaux();
 std::span<const Commande> TableCommandes();

@@ -157,9 +157,10 @@ barre de progression avance.
 Édition du buffer dans la grille :
 
   - sélectionner une case avec la souris ou avec
-    les flèches (Fin va au dernier caractère de la
-    ligne) : l'adresse et la valeur de l'octet
-    s'affichent sous la grille ;
+    les flèches (Début et Fin vont au premier et au
+    dernier octet de la ligne, Ctrl+Début et
+    Ctrl+Fin à ceux du buffer) : l'adresse et la
+    valeur de l'octet s'affichent sous la grille ;
   - Entrée ou un double-clic ouvre la saisie sur
     l'octet sélectionné ;
   - taper la nouvelle valeur : deux chiffres
@@ -205,6 +206,11 @@ barre de progression avance.
   la configuration et ferme le programme. Le bouton
   "Quitter" fait la même chose.
 
+  Au-dessus de "Quitter", le menu garde les huit
+  derniers fichiers ouverts ou enregistrés : un
+  clic rouvre le fichier. Un fichier déposé sur la
+  fenêtre s'ouvre de la même façon.
+
 2°) le menu Action
 
  Lecture ................................. Ctrl+L
@@ -232,6 +238,10 @@ barre de progression avance.
   Relit la mémoire et compte les octets qui
   diffèrent du buffer, sans modifier le buffer.
   Attention : ici Ctrl+C compare, il ne copie pas !
+  Ensuite, la grille marque en orange les octets
+  qui diffèrent ; F3 et F2 vont au suivant et au
+  précédent. Échap, ou le bouton "Arrêter", arrête
+  la lecture, la programmation ou la comparaison.
 
   Pendant ces opérations, le programmateur est
   alimenté ; il est coupé dès la fin de chacune,
@@ -276,6 +286,12 @@ barre de progression avance.
   l'affichage change. En mode OEM, un caractère tapé
   dans la colonne ASCII est converti en code OEM
   avant d'être écrit dans le buffer.
+
+ Aller à l'adresse... .................... Ctrl+G
+  Demande une adresse en hexadécimal ($1F00 ou
+  1F00) et y sélectionne l'octet, du côté HEXA ou
+  ASCII où se trouve la sélection. Une adresse
+  hors de la mémoire choisie est refusée.
 
 4°) le menu Mémoire
 

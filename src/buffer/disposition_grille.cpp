@@ -110,7 +110,11 @@ std::string DispositionGrille::LegendeAdresse(int index, int chiffres) {
 }
 
 std::string DispositionGrille::LegendeValeur(std::string_view texteHexa) {
-    return "$" + std::string(texteHexa) + " = " + std::to_string(ValeurHexa(texteHexa));
+    // Appended rather than "$" + string: GCC 12 sees a false overlap in the
+    // latter (its bug 105329).
+    std::string legende = "$";
+    legende.append(texteHexa).append(" = ").append(std::to_string(ValeurHexa(texteHexa)));
+    return legende;
 }
 
 }  // namespace valdorne

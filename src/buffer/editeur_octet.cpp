@@ -137,6 +137,23 @@ void EditeurOctet::QuitteParClic() {
     Valider(ValeurSaisie());
 }
 
+bool EditeurOctet::SaisieEnCours() const {
+    if (!SelectionDansZone()) {
+        return false;
+    }
+    const std::uint8_t octet = etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)];
+    return vue_.ColonneHexa() ? vue_.TexteEdit1() != D::TexteHexa(octet)
+                              : vue_.TexteEdit2() != D::TexteCaractere(octet);
+}
+
+bool EditeurOctet::AbandonnerSaisie() {
+    const bool saisie = SaisieEnCours();
+    if (saisie) {
+        Annuler();
+    }
+    return saisie;
+}
+
 void EditeurOctet::Annuler() {
     if (SelectionDansZone()) {
         MontrerOctet(etat_.Buffer[static_cast<std::size_t>(etat_.IndexSelection)]);

@@ -78,6 +78,12 @@ class EditeurOctet {
     // committed as Enter would, and the focus goes where the click sent it.
     void QuitteParClic();
 
+    // Undo while a value is being typed takes the typing back, as a text
+    // box's own undo would, and leaves the buffer alone: true when the boxes
+    // showed something else than the selected byte (they show it again and
+    // the focus goes to the grid), false when there was nothing to take back.
+    bool AbandonnerSaisie();
+
   private:
     void OuvrirEdition();
     void ToucheHexa(std::uint8_t code);
@@ -88,6 +94,8 @@ class EditeurOctet {
     std::uint8_t ValeurSaisie() const;
     void Annuler();
     bool SelectionDansZone() const;
+    // The boxes show something else than the selected byte.
+    bool SaisieEnCours() const;
 
     VueEditeur& vue_;
     EtatProgramme& etat_;

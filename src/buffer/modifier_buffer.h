@@ -30,6 +30,12 @@ inline constexpr int NombreCommandesBuffer = static_cast<int>(CommandeBuffer::In
 // b with its bit order reversed: bit 0 goes to bit 7, bit 1 to bit 6, ...
 std::uint8_t InverserBits(std::uint8_t octet);
 
+// The fills that replace what the working range held; the two transforms,
+// done again, give it back.
+constexpr bool RemplaceLeContenu(CommandeBuffer commande) {
+    return commande != CommandeBuffer::Complemente && commande != CommandeBuffer::InversionBits;
+}
+
 // The command on the working range, in increasing address order (the random
 // fill draws once per byte, in that order), in place and unpublished. The selected-byte fill reads
 // Buffer[IndexSelection] once, first, and changes nothing when IndexSelection

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "bus/panne_acces.h"
+#include "bus/temps_bus.h"
 
 namespace valdorne {
 
@@ -65,6 +66,10 @@ class BusI2c {
     // must stop and say why. Kept until the bus is taken again.
     virtual PanneAcces Panne() { return {}; }
     bool Arrete() { return static_cast<bool>(Panne()); }
+
+    // The timing class of the chip the next command is for: a bus whose
+    // controller runs the clock picks its speed from it.
+    virtual void Cadencer(ClasseTemps /*classe*/) {}
 
     // A command's traffic lies between these two: the supply (or whatever the
     // bus needs to be ready) comes first, and nothing is shown before Couper.

@@ -15,8 +15,12 @@ struct PanneAcces {
     int Erreur = 0;            // the errno; 0 (and no Noyau): no failure
     // A kernel bus's own account of it; none: the plain port failure.
     ProblemeNoyau Noyau;
+    // A CH341A programmer's own account of it.
+    EchecCh341a Usb{};
 
-    explicit operator bool() const { return Erreur != 0 || Noyau.Existe(); }
+    explicit operator bool() const {
+        return Erreur != 0 || Noyau.Existe() || static_cast<bool>(Usb);
+    }
 };
 
 }  // namespace valdorne

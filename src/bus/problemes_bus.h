@@ -11,6 +11,7 @@
 
 #include "bus/adaptateurs_i2c.h"
 #include "bus/problemes_port.h"
+#include "bus/problemes_usb.h"
 
 namespace valdorne {
 
@@ -42,6 +43,7 @@ struct ProblemeNoyau {
     int Erreur = 0;                            // errno
     int AdressePuce = 0;                       // AdressePuceIncompatible: 0x50..0x57
     std::uint8_t BitsBloc = 0;                 // AdressePuceIncompatible: the type's block bits
+    int TailleBloc = 256;                      // AdressePuceIncompatible: bytes per block
     int Adresse = 0;                           // EcriturePilote: the 7-bit address held
     std::string Pilote{};                      // EcriturePilote: "at24"
     std::string FichierPilote{};               // EcriturePilote, at24: its eeprom file
@@ -51,12 +53,13 @@ struct ProblemeNoyau {
     bool Existe() const { return Cause != CauseNoyau::Aucune; }
 };
 
-// What stands against a command on a bus: at most one of the two is set.
+// What stands against a command on a bus: at most one of the three is set.
 struct ProblemeBus {
     ProblemePort Port{};
     ProblemeNoyau Noyau{};
+    EchecCh341a Usb{};  // a CH341A USB programmer's
 
-    bool Existe() const { return Port.Existe() || Noyau.Existe(); }
+    bool Existe() const { return Port.Existe() || Noyau.Existe() || static_cast<bool>(Usb); }
 };
 
 }  // namespace valdorne

@@ -30,6 +30,10 @@ class Ecran {
     virtual void ProgressionMaximum(int maximum) = 0;
     virtual void ProgressionPosition(int position) = 0;
 
+    // A device command holds the bus from true to false, before its result is
+    // shown: the window keeps every input out but its stop meanwhile.
+    virtual void CommandeEnCours(bool /*enCours*/) {}
+
     // Modal box with an OK button; returns when the user has closed it.
     virtual void Message(std::string_view texte, std::string_view titre, Icone icone) = 0;
 

@@ -114,15 +114,10 @@ class Contenu {
     // From memory to the spool, made now; false, and nothing changed, when
     // it cannot be.
     bool Deborder() {
-        const char* dossier = std::getenv("TMPDIR");
-        std::string modele =
-            std::string(dossier != nullptr && *dossier != '\0' ? dossier : "/tmp") +
-            "/valdorne-XXXXXX";
-        fd_ = ::mkostemp(modele.data(), O_CLOEXEC);
+        fd_ = CreerFichierAnonyme();
         if (fd_ < 0) {
             return false;
         }
-        ::unlink(modele.c_str());
         if (!EcrireSpool(memoire_.data(), memoire_.size())) {
             ::close(fd_);
             fd_ = -1;
@@ -242,35 +237,6 @@ int LireTout(int fd, std::string& octets, std::size_t taille) {
     }
     octets.resize(fait);
     return 0;
-}
-
-// Follows symbolic links from chemin to the name they end on, which need not
-// exist (a dangling link names the file to create). 0 or errno.
-int SuivreLiens(const std::string& chemin, std::string& cible) {
-    cible = chemin;
-    for (int sauts = 0; sauts < 40; ++sauts) {
-        struct stat etat {};
-        if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
-            return 0;  // what stops here is for the save itself to report
-        }
-        std::string lien(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
-        if (n < 0) {
-            return errno;
-        }
-        lien.resize(static_cast<std::size_t>(n));
-        if (lien.empty()) {
-            return ENOENT;
-        }
-        if (lien[0] == '/') {
-            cible = lien;
-        } else {
-            const auto barre = cible.rfind('/');
-            cible =
-                (barre == std::string::npos ? std::string() : cible.substr(0, barre + 1)) + lien;
-        }
-    }
-    return ELOOP;
 }
 
 std::string Dossier(const std::string& chemin) {
@@ -467,6 +433,44 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
 
 }  // namespace
 
+int SuivreLiens(const std::string& chemin, std::string& cible) {
+    cible = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
+            return 0;  // what stops here is for the save itself to report
+        }
+        std::string lien(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
+        if (n < 0) {
+            return errno;
+        }
+        lien.resize(static_cast<std::size_t>(n));
+        if (lien.empty()) {
+            return ENOENT;
+        }
+        if (lien[0] == '/') {
+            cible = lien;
+        } else {
+            const auto barre = cible.rfind('/');
+            cible =
+                (barre == std::string::npos ? std::string() : cible.substr(0, barre + 1)) + lien;
+        }
+    }
+    return ELOOP;
+}
+
+int CreerFichierAnonyme() {
+    const char* dossier = std::getenv("TMPDIR");
+    std::string modele =
+        std::string(dossier != nullptr && *dossier != '\0' ? dossier : "/tmp") + "/valdorne-XXXXXX";
+    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        ::unlink(modele.c_str());
+    }
+    return fd;
+}
+
 bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
                          std::string* raison) {
     if (chemin.empty()) {
@@ -476,12 +480,20 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
     if (!contenu.Produire(ecrire)) {
         return Echouer(raison, "the content could not be made");
     }
+    std::string pourquoi;
+    struct stat etat {};
+    // A pipe, a device or a socket is written through the name given: the
+    // link of /dev/stdout to a pipe ends on no path ("pipe:[...]").
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISDIR(etat.st_mode)) {
+        if (!EcrireSurPlace(chemin, contenu, pourquoi)) {
+            return Echouer(raison, pourquoi);
+        }
+        return true;
+    }
     std::string cible;
     if (const int e = SuivreLiens(chemin, cible)) {
         return Echouer(raison, Expliquer(chemin, chemin, e));
     }
-    std::string pourquoi;
-    struct stat etat {};
     if (::stat(cible.c_str(), &etat) != 0) {
         if (errno != ENOENT) {
             return Echouer(raison, Expliquer(chemin, cible, errno));

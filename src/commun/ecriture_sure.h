@@ -15,6 +15,15 @@ namespace valdorne {
 // one in a temporary file ($TMPDIR, else /tmp), unlinked at once.
 inline constexpr std::size_t SeuilContenuEnMemoire = std::size_t{1} << 20;
 
+// Follows symbolic links from chemin to the name they end on, which need not
+// exist: a dangling link names the file a save through it makes. 0 or errno.
+int SuivreLiens(const std::string& chemin, std::string& cible);
+
+// A temporary file in $TMPDIR (else /tmp), unlinked at once so that it goes
+// with the process however that ends, open for reading and writing: its
+// descriptor, or -1 with errno set.
+int CreerFichierAnonyme();
+
 // Writes the file at chemin with the content ecrire produces (ecrire returns
 // false as soon as one of its writes fails; nothing reaches the disk then).
 // Returns true only when the whole content reached the disk. On failure,

@@ -7,13 +7,32 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commun/ecriture_sure.h"
+
 namespace valdorne {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool MemeFichier(const std::string& a, const std::string& b) {
+// What stat() reaches and is no regular file: a pipe, a device, a folder.
+bool AutreQueFichier(const std::string& nom) {
+    struct stat etat {};
+    return ::stat(nom.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode);
+}
+
+bool MemeFichier(const std::string& nomA, const std::string& nomB) {
+    // Never one to lose, even when its name's link ends on no path
+    // (/dev/stdout on a pipe).
+    if (AutreQueFichier(nomA) || AutreQueFichier(nomB)) {
+        return false;
+    }
+    // Through the links to the names a save makes, a dangling link's too.
+    std::string a;
+    std::string b;
+    if (SuivreLiens(nomA, a) != 0 || SuivreLiens(nomB, b) != 0) {
+        return false;
+    }
     struct stat sa {};
     struct stat sb {};
     const bool existeA = ::stat(a.c_str(), &sa) == 0;

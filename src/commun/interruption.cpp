@@ -13,6 +13,7 @@ namespace valdorne::interruption {
 namespace {
 
 std::atomic<int> recu{0};
+std::atomic<bool> arret{false};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler writes it");
 int tube[2] = {-1, -1};
 
@@ -51,6 +52,18 @@ void Installer() {
 
 int Signal() {
     return recu.load();
+}
+
+void DemanderArret() {
+    arret.store(true);
+}
+
+void OublierArret() {
+    arret.store(false);
+}
+
+bool ArretDemande() {
+    return arret.load();
 }
 
 int CodeSortie(int signal) {

@@ -5,6 +5,8 @@
 // command sees the note at its next byte and stops there (STOP, the adapter
 // powered down, the port released, nothing shown); the window's event loop
 // hears the pipe; the command line looks at the note between its steps.
+// The window's user may stop a command the same way without the program
+// going (DemanderArret).
 
 namespace valdorne::interruption {
 
@@ -13,10 +15,19 @@ namespace valdorne::interruption {
 // Harmless when called again.
 void Installer();
 
-// The signal received, 0 if none. The first one counts.
+// The signal received, 0 if none. The first one counts: the program is going.
 int Signal();
+
+// A stop the window's user asked (Escape, Arrêter): the device command under
+// way ends at its next byte exactly as for a signal, and no other starts, but
+// the program goes on. The window forgets it once the command has returned.
+void DemanderArret();
+void OublierArret();
+bool ArretDemande();
+
+// What the device commands look at: a signal, or the user's stop.
 inline bool Demandee() {
-    return Signal() != 0;
+    return Signal() != 0 || ArretDemande();
 }
 
 // The exit status a program ends with after that signal (128 + its number).

@@ -81,6 +81,12 @@ constexpr std::uint8_t BitsBlocControle(const EntreeMemoire& entree) {
     return static_cast<std::uint8_t>(OctetControleEcriture(entree, entree.Taille - 1) & 0x0E);
 }
 
+// The bytes behind each control address those bits name: 256 for a type of
+// one address byte, 64 KiB for one of two.
+constexpr int TailleBlocControle(const EntreeMemoire& entree) {
+    return 1 << (8 * entree.OctetsAdresse);
+}
+
 // Selects the memory of catalogue index `index` (ignored when out of range):
 // TypeMemoire, and TailleMemoire and the buffer's working size from its entry.
 // The only place where they change after start-up.

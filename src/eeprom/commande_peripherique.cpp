@@ -6,7 +6,7 @@
 namespace valdorne::peripherique {
 
 IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progression& progression,
-                               const CadreCommande& cadre, const CorpsCommande& corps) {
+                                   const CadreCommande& cadre, const CorpsCommande& corps) {
     IssuePeripherique issue;
     if (interruption::Demandee()) {
         issue.Cause = CauseEchec::Interrompue;  // nothing starts once the program is asked to stop
@@ -17,6 +17,7 @@ IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progr
     issue.Cause = CauseEchec::BusInaccessible;
     if (!issue.Probleme.Existe()) {
         issue.Probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
+        issue.Probleme.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
         issue.Cause = CauseEchec::CommandeRefusee;
     }
     if (issue.Probleme.Existe()) {

@@ -49,7 +49,7 @@ struct ResultatProgrammation : IssuePeripherique {
     // stopped before any write.
     BilanPlages Bilan{};
     // PuceTropPetite: what the read before the writes saw.
-    Repetition Vue{};
+    RepetitionLecture Vue{};
 };
 
 // The selected byte (one byte write whatever the mode and the type; a

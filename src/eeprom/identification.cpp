@@ -171,28 +171,29 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
     return taille;
 }
 
-Repetition RepetitionContenu(const std::uint8_t* octets, const EntreeMemoire& type) {
-    Repetition r;
+std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
+                                                     const EntreeMemoire& type) {
     const int periode = PeriodeContenu(octets, type.Taille);
+    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
     if (periode < 16 || periode >= type.Taille) {
-        return r;
+        return std::nullopt;
     }
-    r.Periode = periode;
+    RepetitionLecture r{periode, {}};
     for (int i = 0; i < NombreTypesMemoire; ++i) {
-        const EntreeMemoire& e = CatalogueMemoires[static_cast<std::size_t>(i)];
-        if (e.Taille == periode && e.OctetsAdresse == type.OctetsAdresse) {
+        if (CatalogueMemoires[static_cast<std::size_t>(i)].Taille == periode) {
             r.Types.push_back(i);
         }
     }
     return r;
 }
 
-Repetition EcritureQuiBoucle(const std::uint8_t* lu, const std::uint8_t* voulu,
-                             const EntreeMemoire& type) {
-    Repetition r = RepetitionContenu(lu, type);
-    if (r.Existe() && std::memcmp(voulu, voulu + r.Periode,
-                                  static_cast<std::size_t>(type.Taille - r.Periode)) == 0) {
-        return {};
+std::optional<RepetitionLecture> EcritureQuiBoucle(const std::uint8_t* lu,
+                                                   const std::uint8_t* voulu,
+                                                   const EntreeMemoire& type) {
+    auto r = RepetitionDeLecture(lu, type);
+    if (r && std::memcmp(voulu, voulu + r->Periode,
+                         static_cast<std::size_t>(type.Taille - r->Periode)) == 0) {
+        return std::nullopt;
     }
     return r;
 }

@@ -25,6 +25,7 @@
 // size.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bus/bus_i2c.h"
@@ -75,28 +76,29 @@ Concordance VerifierTypePuce(BusI2c& bus, const EntreeMemoire& type);
 // The control addresses a type answers at, as Identification::Controles.
 std::uint8_t ControlesAttendus(const EntreeMemoire& type);
 
-// A whole read of a chip smaller than the type runs past its end and wraps
-// to its start: the content repeats with the chip's size.
-struct Repetition {
-    int Periode = 0;         // bytes; 0: no repetition below the type's size
-    std::vector<int> Types;  // catalogue types of that size and the type's address width
-    bool Existe() const { return Periode > 0; }
-};
+// The smallest power of two p such that the bytes repeat every p bytes
+// (taille itself when they do not): a read that ran past the end of a chip of
+// p bytes wrapped to its start.
+int PeriodeContenu(const std::uint8_t* octets, int taille);
 
-// The repetition in `octets` (type.Taille bytes, read from address 0). The
-// smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
-Repetition RepetitionContenu(const std::uint8_t* octets, const EntreeMemoire& type);
+// A whole read of a chip of `type` whose bytes repeat every Periode bytes,
+// less than the type's size: it wrapped round a smaller chip. Types: the
+// catalogue indexes of the chips of Periode bytes (none when no chip has that
+// size). Nothing for data that does not repeat, or repeats every 8 bytes or
+// less (a blank chip, a pattern): no chip is that small.
+struct RepetitionLecture {
+    int Periode = 0;
+    std::vector<int> Types;
+};
+std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
+                                                     const EntreeMemoire& type);
 
 // Before a write of `voulu` over a chip read whole as `lu` (both type.Taille
 // bytes): what makes the chip look smaller than the type, when the write
 // would wrap round onto its start. Nothing when lu does not repeat, or when
 // voulu repeats alike (then the smaller chip ends holding it all the same).
-Repetition EcritureQuiBoucle(const std::uint8_t* lu, const std::uint8_t* voulu,
-                             const EntreeMemoire& type);
-
-// The smallest power of two p such that the bytes repeat every p bytes
-// (taille itself when they do not): a read that ran past the end of a chip of
-// p bytes wrapped to its start.
-int PeriodeContenu(const std::uint8_t* octets, int taille);
+std::optional<RepetitionLecture> EcritureQuiBoucle(const std::uint8_t* lu,
+                                                   const std::uint8_t* voulu,
+                                                   const EntreeMemoire& type);
 
 }  // namespace valdorne

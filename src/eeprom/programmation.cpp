@@ -78,8 +78,8 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
                 }
                 return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
             }
-            r.Vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type);
-            if (r.Vue.Existe()) {
+            if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
+                r.Vue = *vue;
                 r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
                 return CauseEchec::PuceTropPetite;
             }

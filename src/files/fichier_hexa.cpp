@@ -9,6 +9,8 @@
 #include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
+#include "files/adresses_ecrites.h"
+#include "files/chiffres_hexa.h"
 
 namespace valdorne {
 
@@ -25,61 +27,63 @@ enum TypeEnregistrement : std::uint8_t {
     DemarrageLineaire = 0x05,
 };
 
-int ValeurChiffre(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // Where the reader takes its characters from: bytes in memory (a file is read
 // whole first, through the input opener).
 struct SourceMemoire {
     const std::uint8_t* p;
     const std::uint8_t* fin;
-    int Lire() { return p < fin ? *p++ : EOF; }
-    void Rendre(int) { --p; }
 };
 
 // One line as a text-mode read of at most 79 characters gives it: the line end
 // stays at the end when it fits, and a position past the end holds nothing.
 struct Ligne {
     static constexpr int Taille = 80;
-    char texte[Taille];
+    // The line's characters: in the source itself when it is whole there, else
+    // in tampon. A CR before the line's LF may stay in them: neither is a digit.
+    const char* texte = tampon;
+    char tampon[Taille];
     int longueur = 0;
     int numero = 0;       // of the text line this piece starts in, from 1
     int finsDeLigne = 0;  // line ends read so far
 
+    Ligne() = default;
+    Ligne(const Ligne&) = delete;
+    Ligne& operator=(const Ligne&) = delete;
+
     // Reads the next line; false at the end of the file. CR LF reads as LF.
-    template <class Source>
-    bool Lire(Source& source) {
-        longueur = 0;
+    bool Lire(SourceMemoire& source) {
         numero = finsDeLigne + 1;
-        while (longueur < Taille - 1) {
-            int c = source.Lire();
-            if (c == EOF) {
-                break;
+        const std::uint8_t* p = source.p;
+        const std::uint8_t* const fin = source.fin;
+        const auto reste = static_cast<std::size_t>(fin - p);
+        const auto* lf = static_cast<const std::uint8_t*>(
+            std::memchr(p, '\n', std::min<std::size_t>(reste, Taille)));
+        if (lf != nullptr) {
+            const auto avecLf = static_cast<int>(lf - p) + 1;
+            const bool cr = lf > p && lf[-1] == '\r';
+            if (avecLf - (cr ? 1 : 0) <= Taille - 1) {
+                texte = reinterpret_cast<const char*>(p);
+                longueur = avecLf;
+                ++finsDeLigne;
+                source.p = lf + 1;
+                return true;
             }
-            if (c == '\r') {
-                const int suivant = source.Lire();
-                if (suivant == '\n') {
-                    c = '\n';
-                } else if (suivant != EOF) {
-                    source.Rendre(suivant);
-                }
+        }
+        texte = tampon;
+        longueur = 0;
+        while (longueur < Taille - 1 && p < fin) {
+            char c = static_cast<char>(*p++);
+            if (c == '\r' && p < fin && *p == '\n') {
+                c = '\n';
+                ++p;
             }
-            texte[longueur++] = static_cast<char>(c);
+            tampon[longueur++] = c;
             if (c == '\n') {
                 ++finsDeLigne;
                 break;
             }
         }
+        source.p = p;
         return longueur > 0;
     }
 
@@ -87,7 +91,12 @@ struct Ligne {
         if (position + 1 >= longueur) {
             return std::nullopt;
         }
-        return LireOctetHexa(texte[position], texte[position + 1]);
+        const int h = ValeurChiffreHexa(texte[position]);
+        const int l = ValeurChiffreHexa(texte[position + 1]);
+        if ((h | l) < 0) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(h * 16 + l);
     }
 };
 
@@ -101,8 +110,8 @@ char* AjouterHexa(char* p, unsigned octet) {
 }  // namespace
 
 std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
-    const int h = ValeurChiffre(fort);
-    const int l = ValeurChiffre(faible);
+    const int h = ValeurChiffreHexa(fort);
+    const int l = ValeurChiffreHexa(faible);
     if (h < 0 || l < 0) {
         return std::nullopt;
     }
@@ -122,35 +131,6 @@ bool LigneNeutre(const Ligne& ligne) {
     }
     return true;
 }
-
-// The addresses given a value so far, so that a second record for one of them
-// is seen; the value itself is the destination's.
-class AdressesEcrites {
-  public:
-    explicit AdressesEcrites(int capacite)
-        : bits_((static_cast<std::size_t>(capacite) + 63) / 64) {}
-    // The first address of [debut, debut + n) already given another value, or -1;
-    // marks them all otherwise.
-    int Marquer(std::int64_t debut, int n, const std::uint8_t* destination,
-                const std::uint8_t* donnees) {
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            std::uint64_t& mot = bits_[a / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (a % 64);
-            if ((mot & bit) != 0 && destination[a] != donnees[i]) {
-                return static_cast<int>(a);
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            const auto a = static_cast<std::size_t>(debut + i);
-            bits_[a / 64] |= std::uint64_t{1} << (a % 64);
-        }
-        return -1;
-    }
-
-  private:
-    std::vector<std::uint64_t> bits_;
-};
 
 // The eight checks on every line of the source, up to the end record or the
 // end of the source, then the lines after the end record.

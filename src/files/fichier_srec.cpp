@@ -9,6 +9,8 @@
 
 #include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
+#include "files/adresses_ecrites.h"
+#include "files/chiffres_hexa.h"
 
 namespace valdorne {
 
@@ -16,19 +18,6 @@ namespace {
 
 constexpr int MaxOctetsEnregistrement = 255;  // after the count byte
 constexpr int MaxDonneesS1 = MaxOctetsEnregistrement - 3;
-
-int ValeurChiffre(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 // Address bytes of each record type (S4 does not exist).
 constexpr int OctetsAdresse(int type) {
@@ -61,7 +50,7 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
     int numero = 0;
     std::uint8_t octetsLigne[1 + MaxOctetsEnregistrement];
     // Which addresses were given a value, so that a second one is seen.
-    std::vector<bool> ecrites(static_cast<std::size_t>(std::max(capacite, 0)));
+    AdressesEcrites ecrites(std::max(capacite, 0));
     const auto echec = [&](RefusSrec refus) {
         lecture.Refus = refus;
         lecture.Ligne = numero;
@@ -92,8 +81,23 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
             return echec(RefusSrec::TypeS4);
         }
         const std::string_view chiffres = ligne.substr(2);
-        for (std::size_t i = 0; i < chiffres.size(); ++i) {
-            if (ValeurChiffre(chiffres[i]) < 0) {
+        // The bytes and the digits' check in one pass; the check is done again
+        // one digit at a time only to find a wrong one. A line longer than any
+        // record fails on its count below, from its first bytes.
+        const std::size_t paires =
+            std::min<std::size_t>(chiffres.size() / 2, 1 + MaxOctetsEnregistrement);
+        int chiffresFaux = chiffres.size() / 2 > paires ? -1 : 0;
+        for (std::size_t i = 0; i < paires; ++i) {
+            const int fort = ValeurChiffreHexa(chiffres[2 * i]);
+            const int faible = ValeurChiffreHexa(chiffres[2 * i + 1]);
+            chiffresFaux |= fort | faible;
+            octetsLigne[i] = static_cast<std::uint8_t>(fort * 16 + faible);
+        }
+        if (chiffres.size() % 2 != 0) {
+            chiffresFaux |= ValeurChiffreHexa(chiffres.back());
+        }
+        for (std::size_t i = 0; chiffresFaux < 0 && i < chiffres.size(); ++i) {
+            if (ValeurChiffreHexa(chiffres[i]) < 0) {
                 lecture.Caractere = chiffres[i];
                 lecture.Colonne = static_cast<int>(i) + 3;
                 return echec(RefusSrec::ChiffreInvalide);
@@ -105,11 +109,7 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
         if (chiffres.size() % 2 != 0) {
             return echec(RefusSrec::ChiffresImpairs);
         }
-        const auto octet = [&](std::size_t i) {
-            return static_cast<std::uint8_t>(ValeurChiffre(chiffres[2 * i]) * 16 +
-                                             ValeurChiffre(chiffres[2 * i + 1]));
-        };
-        const int compte = octet(0);
+        const int compte = octetsLigne[0];
         const auto presents = chiffres.size() / 2 - 1;
         lecture.Compte = compte;
         if (presents != static_cast<std::size_t>(compte)) {
@@ -122,11 +122,8 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
             return echec(RefusSrec::TropCourt);
         }
         unsigned somme = 0;
-        for (int i = 0; i <= compte; ++i) {
-            octetsLigne[i] = octet(static_cast<std::size_t>(i));
-            if (i < compte) {
-                somme += octetsLigne[i];
-            }
+        for (int i = 0; i < compte; ++i) {
+            somme += octetsLigne[i];
         }
         const unsigned attendue = ~somme & 0xFFU;
         if (octetsLigne[compte] != attendue) {
@@ -153,18 +150,14 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
                     lecture.Capacite = capacite;
                     return echec(RefusSrec::HorsCapacite);
                 }
-                for (int i = 0; i < nombre; ++i) {
-                    const auto a = static_cast<std::size_t>(adresse + i);
-                    if (ecrites[a] && destination[a] != donnees[i]) {
-                        lecture.Adresse = static_cast<long long>(a);
-                        lecture.Avant = destination[a];
-                        lecture.Apres = donnees[i];
-                        return echec(RefusSrec::Contradiction);
-                    }
+                if (const int a = ecrites.Marquer(adresse, nombre, destination, donnees); a >= 0) {
+                    lecture.Adresse = a;
+                    lecture.Avant = destination[a];
+                    lecture.Apres = donnees[a - adresse];
+                    return echec(RefusSrec::Contradiction);
                 }
                 ++lecture.Enregistrements;
                 if (nombre > 0) {
-                    std::fill_n(ecrites.begin() + adresse, nombre, true);
                     std::memcpy(destination + adresse, donnees, static_cast<std::size_t>(nombre));
                     lecture.Octets += nombre;
                     lecture.FinDonnees =

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -152,6 +153,21 @@ std::vector<std::uint8_t> SansRetraits(Octets o) {
     return texte;
 }
 
+bool Indente(Octets o) {
+    if (!o.empty() && (o[0] == ' ' || o[0] == '\t')) {
+        return true;
+    }
+    const auto* p = o.data();
+    const auto* const fin = p + o.size();
+    while ((p = static_cast<const std::uint8_t*>(
+                std::memchr(p, '\n', static_cast<std::size_t>(fin - p)))) != nullptr) {
+        if (++p < fin && (*p == ' ' || *p == '\t')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Decrire(std::string_view ligne, NatureContenu& n) {
     std::size_t montre = std::min<std::size_t>(ligne.size(), 40);
     while (montre < ligne.size() && (static_cast<unsigned char>(ligne[montre]) & 0xC0) == 0x80) {
@@ -245,8 +261,12 @@ DecodageImage DecoderImage(std::span<const std::uint8_t> contenu, FormatImage fo
         return d;
     }
     const int capacite = static_cast<int>(image.size());
-    const std::vector<std::uint8_t> sansRetraits = SansRetraits(contenu);
-    contenu = sansRetraits;
+    // Most files indent nothing: then the text is read where it lies.
+    std::vector<std::uint8_t> sansRetraits;
+    if (Indente(contenu)) {
+        sansRetraits = SansRetraits(contenu);
+        contenu = sansRetraits;
+    }
     if (format == FormatImage::Srec) {
         // The reader skips blank lines itself, so its line numbers are the file's.
         d.Srec = LireTexteSrec(contenu.subspan(ApresMarqueOrdre(contenu)), image.data(), capacite);

@@ -76,13 +76,12 @@ std::optional<std::uint64_t> LireMac(std::string_view t) {
     return v;
 }
 
+// The counter file's next text, in the form its value was read in.
 std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadecimal) {
-    if (format == FormatSerie::Mac || !hexadecimal) {
-        return TexteValeur(format == FormatSerie::Mac ? format : FormatSerie::Decimal, valeur);
-    }
-    char texte[24];
-    std::snprintf(texte, sizeof texte, "0x%llX", static_cast<unsigned long long>(valeur));
-    return texte;
+    const FormatSerie forme = format == FormatSerie::Mac ? format
+                              : hexadecimal              ? FormatSerie::Hexadecimal
+                                                         : FormatSerie::Decimal;
+    return TexteValeur(forme, valeur);
 }
 
 // The lock, waited for as long as another holds it; the counter's not past a
@@ -379,17 +378,40 @@ std::string TexteLigneJournal(const LigneJournal& l) {
            ChampCsv(l.Serie) + "," + ChampCsv(l.Crc32) + "," + ChampCsv(l.Issue) + "\r\n";
 }
 
-EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& ligne) {
-    const int fd =
-        ::open(chemin.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+Journal::~Journal() {
+    Fermer();
+}
+
+EtatJournal Journal::Ouvrir(const std::string& chemin) {
+    Fermer();
+    // O_NONBLOCK: a FIFO without a reader refuses (ENXIO) instead of holding
+    // the command forever, past any Ctrl+C; the writes block again after.
+    const int fd = ::open(chemin.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) {
         return {RefusJournal::Ouverture, errno};
     }
-    EtatJournal e;
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0) {
+        const int erreur = errno;
+        ::close(fd);
+        return {RefusJournal::Ouverture, erreur};
+    }
+    descripteur_ = fd;
+    return {};
+}
+
+EtatJournal Journal::Ajouter(const LigneJournal& ligne) {
+    if (descripteur_ < 0) {
+        return {RefusJournal::Ecriture, EBADF};
+    }
+    const int fd = descripteur_;
     struct stat etat {};
     if (const int erreur = Verrouiller(fd, false); erreur != 0) {
-        e = {RefusJournal::Verrou, erreur};
-    } else if (::fstat(fd, &etat) != 0) {
+        return {RefusJournal::Verrou, erreur};
+    }
+    EtatJournal e;
+    if (::fstat(fd, &etat) != 0) {
         e = {RefusJournal::Ecriture, errno};
     } else {
         // One write: two programs appending to one log never mix their lines.
@@ -412,10 +434,30 @@ EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& lign
             e = {RefusJournal::Ecriture, errno};
         }
     }
-    if (::close(fd) != 0 && e.Refus == RefusJournal::Aucun) {
-        e = {RefusJournal::Ecriture, errno};
-    }
+    ::flock(fd, LOCK_UN);
     return e;
+}
+
+EtatJournal Journal::Fermer() {
+    if (descripteur_ < 0) {
+        return {};
+    }
+    const int fd = descripteur_;
+    descripteur_ = -1;
+    if (::close(fd) != 0) {
+        return {RefusJournal::Ecriture, errno};
+    }
+    return {};
+}
+
+EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& ligne) {
+    Journal journal;
+    EtatJournal e = journal.Ouvrir(chemin);
+    if (e.Refus == RefusJournal::Aucun) {
+        e = journal.Ajouter(ligne);
+    }
+    const EtatJournal fermeture = journal.Fermer();
+    return e.Refus == RefusJournal::Aucun ? fermeture : e;
 }
 
 }  // namespace valdorne

@@ -162,8 +162,30 @@ struct EtatJournal {
     int Erreur = 0;  // errno
 };
 
-// Appends the line (the header first when the file is empty) in one write,
-// opened with O_APPEND under a lock: nothing written before is ever rewritten.
+// A log opened before the chip is touched, so that a log that cannot be
+// opened (a folder that does not exist, a FIFO nobody reads) stops the
+// command before anything is written rather than after.
+class Journal {
+  public:
+    Journal() = default;
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    // Opens (creates) the file for appending; never waits for a FIFO's reader.
+    EtatJournal Ouvrir(const std::string& chemin);
+    bool Ouvert() const { return descripteur_ >= 0; }
+    // Appends the line (the header first when the file is empty) in one write
+    // under a lock: nothing written before is ever rewritten.
+    EtatJournal Ajouter(const LigneJournal& ligne);
+    // Closes the file; Ecriture when the close reports a failed write.
+    EtatJournal Fermer();
+
+  private:
+    int descripteur_ = -1;
+};
+
+// Ouvrir, Ajouter and Fermer in one.
 EtatJournal AjouterAuJournal(const std::string& chemin, const LigneJournal& ligne);
 
 }  // namespace valdorne

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <streambuf>
@@ -85,14 +84,10 @@ void EnregistreurBus::ViderSpool() {
 }
 
 bool EnregistreurBus::Diffuser() {
-    // Unlinked at once: it goes with the process, however that ends.
-    const char* dossier = std::getenv("TMPDIR");
-    std::string modele = std::string(dossier && *dossier ? dossier : "/tmp") + "/valdorne-XXXXXX";
-    const int fd = ::mkstemp(modele.data());
+    const int fd = CreerFichierAnonyme();
     if (fd < 0) {
         return false;
     }
-    ::unlink(modele.c_str());
     spool_.reset(::fdopen(fd, "w+"));
     if (!spool_) {
         ::close(fd);

@@ -13,7 +13,7 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     if (montage_.Puce != nullptr) {
         puce = std::make_unique<EepromSimulee>(*montage_.Puce);
         puce->pannes = montage_.Pannes;
-        if (montage_.BusI2c >= 0) {
+        if (montage_.BusI2c >= 0 || montage_.Ch341a) {
             puce->BrochesAdresse = montage_.AdressePuce & 0x07;
         }
     }
@@ -35,6 +35,9 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
         AdaptateurI2cSimule adaptateur;
         adaptateur.Numero = montage_.BusI2c;
         noyau_.emplace(ports_, montage_.Adresse, adaptateur);
+    }
+    if (montage_.Ch341a) {
+        ch341a_.emplace(ports_, montage_.Adresse);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "commun/ports_paralleles.h"
 #include "simulation/cadence.h"
+#include "simulation/ch341a_simule.h"
 #include "simulation/eeprom_simulee.h"
 #include "simulation/enregistreur_bus.h"
 #include "simulation/noyau_i2c_simule.h"
@@ -42,6 +43,9 @@ struct MontageSimule {
     // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
     int BusI2c = -1;
     int AdressePuce = 0x50;
+    // The chip sits in the clip of a CH341A USB programmer instead
+    // (Ch341a), at AdressePuce.
+    bool Ch341a = false;
 };
 
 class Simulation {
@@ -58,6 +62,8 @@ class Simulation {
     EnregistreurBus* Trace() { return trace_ ? &*trace_ : nullptr; }
     // The kernel's side of /dev/i2c-N when the chip sits on an I2C bus; nullptr otherwise.
     NoyauI2cSimule* NoyauI2c() { return noyau_ ? &*noyau_ : nullptr; }
+    // The USB programmer when the chip sits in its clip; nullptr otherwise.
+    Ch341aSimule* Ch341a() { return ch341a_ ? &*ch341a_ : nullptr; }
 
     // The chip's content back into its image file, through the safe writer.
     // True when it reached the disk, or when there is no chip, no file, or a
@@ -74,6 +80,7 @@ class Simulation {
     PortsSimules ports_;
     std::optional<PortsCadences> cadence_;
     std::optional<NoyauI2cSimule> noyau_;  // after the ports it drives
+    std::optional<Ch341aSimule> ch341a_;   // likewise
 };
 
 // The set-up as described, its chip loaded from its image (a missing file is

@@ -168,14 +168,14 @@ std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool bu
 }
 
 std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type) {
-    const Repetition r = RepetitionContenu(octets, type);
-    if (!r.Existe()) {
+    const auto r = RepetitionDeLecture(octets, type);
+    if (!r) {
         return "";
     }
-    return DescriptionRepetition(r, type) + "; 'valdorne-cli identify' tells";
+    return DescriptionRepetition(*r, type) + "; 'valdorne-cli identify' tells";
 }
 
-std::string DescriptionRepetition(const Repetition& r, const EntreeMemoire& type) {
+std::string DescriptionRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {
     std::string texte = "the data read repeats every " + std::to_string(r.Periode) +
                         " bytes, less than the " + std::to_string(type.Taille) + " of a " +
                         std::string(type.Type) + ": the chip is probably smaller";
@@ -185,7 +185,7 @@ std::string DescriptionRepetition(const Repetition& r, const EntreeMemoire& type
     return texte;
 }
 
-std::string RefusRepetition(const Repetition& r, const EntreeMemoire& type) {
+std::string RefusRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {
     return DescriptionRepetition(r, type) + ", and a write of " + Milliers(type.Taille) +
            " bytes would wrap round onto its start; nothing was written ('valdorne-cli identify' "
            "tells the type; --force writes anyway, if the chip does hold its content twice)";

@@ -31,7 +31,7 @@ std::string TexteProgrammation(ResultatEcriture resultat) {
     }
 }
 
-std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& type) {
+std::string TexteMemoirePlusPetite(const RepetitionLecture& vue, const EntreeMemoire& type) {
     std::string texte = "Programmation refusée : \nle contenu de la mémoire se répète tous les " +
                         std::to_string(vue.Periode) + " octets,\nalors qu'une " +
                         std::string(type.Type) + " en compte " + std::to_string(type.Taille) +

@@ -34,7 +34,7 @@ std::string TexteLecture(const ResultatLecture& r);
 std::string TexteProgrammation(ResultatEcriture resultat);
 // The whole-memory programming's box when the chip read first repeats below
 // the type's size (PuceTropPetite): the size seen, the likely type, nothing written.
-std::string TexteMemoirePlusPetite(const Repetition& vue, const EntreeMemoire& type);
+std::string TexteMemoirePlusPetite(const RepetitionLecture& vue, const EntreeMemoire& type);
 // What the chip holds after a programming that a failed port or bus stopped:
 // the addresses with the new content, the page that may be garbled.
 std::string EtatPuceApresPanne(const BilanPlages& bilan);

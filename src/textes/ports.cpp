@@ -8,6 +8,7 @@
 
 #include "bus/bus_noyau.h"
 #include "commun/hexa.h"
+#include "textes/ch341a.h"
 
 namespace valdorne {
 
@@ -47,7 +48,9 @@ constexpr std::array<Formulation, NombreCausesProbleme> Formulations{{
      "no parallel port is planned at address {base}"},
     {CauseProbleme::AucunPortMachine,
      "Aucun port parallèle n'a été trouvé sur cette machine.\n"
-     "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev",
+     "Si elle en a un, chargez ses pilotes : sudo modprobe parport_pc ppdev\n"
+     "Sans port parallèle : valdorne --simulation pour essayer le programme, "
+     "--i2c /dev/i2c-N pour un bus I2C du noyau, --ch341a pour un programmateur USB CH341A.",
      "no parallel port was found on this machine; if it has one, load its drivers with "
      "sudo modprobe parport_pc ppdev"},
     {CauseProbleme::PortInexistant,
@@ -317,13 +320,16 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
             const bool un = UnSeulBit(n.BitsBloc);
             const std::string bits = BitsDesBlocs(n.BitsBloc);
             const std::string possibles = AdressesPossibles(n.BitsBloc);
+            const bool grands = n.TailleBloc >= 65536;
             return T(std::string("Ce type de mémoire se sert ") +
                          (un ? "du bit d'adresse " : "des bits d'adresse ") + bits +
-                         " pour choisir ses blocs de 256 octets : il n'a pas de broche d'adresse "
+                         " pour choisir ses blocs de " + (grands ? "64 ko" : "256 octets") +
+                         " : il n'a pas de broche d'adresse "
                          "à cet endroit, et ne peut donc pas répondre à l'adresse " +
                          adresse + ".\nAdresses possibles pour ce type : " + possibles + ".",
                      std::string("this memory type uses address ") + (un ? "bit " : "bits ") +
-                         bits + " for its 256-byte blocks, so it cannot answer at " + adresse +
+                         bits + " for its " + (grands ? "64 KiB" : "256-byte") +
+                         " blocks, so it cannot answer at " + adresse +
                          "; possible addresses for it: " + possibles);
         }
         case CauseNoyau::EcritureHoteSmbus:
@@ -386,12 +392,20 @@ std::string ExpliquerNoyau(const ProblemeNoyau& n, Cote cote) {
 }
 
 std::string ExpliquerBus(const ProblemeBus& probleme, Cote cote) {
+    if (probleme.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(probleme.Usb)
+                                     : textes::EchecCh341aAnglais(probleme.Usb);
+    }
     return probleme.Noyau.Existe() ? ExpliquerNoyau(probleme.Noyau, cote)
                                    : ExpliquerPort(probleme.Port, cote);
 }
 
 // A failed access: the kernel bus's own account, or the port's plain one.
 std::string ExpliquerPanne(const PanneAcces& panne, Cote cote) {
+    if (panne.Usb) {
+        return cote == Cote::Fenetre ? textes::EchecCh341aFrancais(panne.Usb)
+                                     : textes::EchecCh341aAnglais(panne.Usb);
+    }
     if (panne.Noyau.Existe()) {
         return ExpliquerNoyau(panne.Noyau, cote);
     }
@@ -415,5 +429,22 @@ std::string textes::cli::Expliquer(const ProblemeNoyau& p) { return ExpliquerNoy
 std::string textes::cli::Expliquer(const ProblemeBus& p) { return ExpliquerBus(p, Cote::Ligne); }
 std::string textes::cli::Expliquer(const PanneAcces& p) { return ExpliquerPanne(p, Cote::Ligne); }
 // clang-format on
+
+std::string textes::cli::RefusPort(const ProblemeBus& probleme, bool busNoyau) {
+    if (probleme.Usb) {
+        return "cannot use the programmer: " + Expliquer(probleme);
+    }
+    if (!probleme.Noyau.Existe() && probleme.Port.Cause == CauseProbleme::AucunPortMachine) {
+        // Most PCs today: the ways on matter more than the driver advice.
+        return "this machine has no parallel port: try the program with --simulation, or use a "
+               "kernel I2C bus (-p i2c-N; 'valdorne-cli buses' lists them) or a CH341A USB "
+               "programmer (-p ch341a); if it does have a port, load its drivers with sudo "
+               "modprobe parport_pc ppdev";
+    }
+    if (!probleme.Existe()) {
+        return busNoyau ? "cannot use the bus: no port" : "cannot use the port: no port";
+    }
+    return (busNoyau ? "cannot use the bus: " : "cannot use the port: ") + Expliquer(probleme);
+}
 
 }  // namespace valdorne

@@ -27,4 +27,9 @@ std::string Expliquer(const ProblemeNoyau& probleme);
 std::string Expliquer(const ProblemeBus& probleme);
 std::string Expliquer(const PanneAcces& panne);
 
+// The whole line when a port or a bus cannot be taken: "cannot use the port: "
+// and the explanation, or, on a machine without any parallel port, the ways on
+// (the simulator, a kernel I2C bus, the USB programmer) in one sentence.
+std::string RefusPort(const ProblemeBus& probleme, bool busNoyau);
+
 }  // namespace valdorne::textes::cli

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textes/production.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include "commun/hexa.h"
 
 namespace valdorne::textes {
 
 namespace {
 
+// Addresses as the command line writes them: 0x and at least four digits.
 std::string Hexa(long long valeur) {
-    char texte[24];
-    std::snprintf(texte, sizeof texte, "0x%04llX", valeur);
-    return texte;
+    return Hexa0x(static_cast<unsigned>(valeur), 4);
 }
 
 }  // namespace
@@ -100,7 +101,9 @@ std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chem
         case RefusJournal::Aucun:
             return {};
         case RefusJournal::Ouverture:
-            return chemin + ": cannot open the log: " + systeme;
+            // What ENXIO means for the one kind of file that gives it here.
+            return chemin + ": cannot open the log: " +
+                   (etat.Erreur == ENXIO ? "it is a FIFO that no program reads" : systeme);
         case RefusJournal::Verrou:
             return chemin + ": cannot lock the log: " + systeme;
         case RefusJournal::Ecriture:

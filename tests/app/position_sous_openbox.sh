@@ -9,6 +9,8 @@ valdorne=$(realpath "$1")
 captures=$(realpath "$2")
 travail=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$travail"' EXIT
+# The window keeps its size and recent files there: not in the tester's.
+export XDG_CONFIG_HOME="$travail/config"
 
 # A display of our own, chosen by the server.
 exec 3<> "$travail/affichage"

@@ -266,6 +266,21 @@ TEST(EcritureSure, FifoSansLecteurRefuseeSansAttendre) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
+// A pipe by its name in /proc, as /dev/stdout is one when standard output is
+// a pipe: the link ends on no path ("pipe:[...]"), and the pipe is written
+// as a FIFO is.
+TEST(EcritureSure, TubeNommeParProcEcritSurPlace) {
+    int tube[2];
+    ASSERT_EQ(::pipe2(tube, O_CLOEXEC | O_NONBLOCK), 0);  // an empty pipe fails the read
+    std::string raison;
+    EXPECT_TRUE(Ecrire("/proc/self/fd/" + std::to_string(tube[1]), "neuf", &raison)) << raison;
+    char lu[16] = {};
+    EXPECT_EQ(::read(tube[0], lu, sizeof lu), 4);
+    EXPECT_STREQ(lu, "neuf");
+    ::close(tube[0]);
+    ::close(tube[1]);
+}
+
 // A reader that stops reading does not hold the save past a signal: the
 // handlers restart writes, so the wait must see the signal itself.
 TEST(EcritureSure, UnLecteurQuiNeLitPlusNeRetientPasLArret) {

@@ -27,6 +27,12 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
     fs::create_symlink(d / "fw.bin", d / "lien.bin");
     fs::create_directory(d / "sous");
     fs::create_directory_symlink(d / "sous", d / "raccourci");
+    // Dangling: the save through them makes the file they name.
+    fs::create_symlink("neuf.bin", d / "pendant.bin");
+    fs::create_symlink("../neuf.bin", fs::path(d / "sous") / "pendant.bin");
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const std::string parProc = "/proc/self/fd/" + std::to_string(tube[1]);  // as /dev/stdout
     ASSERT_EQ(::chdir(d.Chemin().c_str()), 0);
     using R = RoleFichier;
     struct Cas {
@@ -40,6 +46,10 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
         {"a hard link", {{R::Entree, "fw.bin"}, {R::Image, "dur.bin"}}, true},
         {"a symbolic link", {{R::Sortie, "lien.bin"}, {R::Image, "fw.bin"}}, true},
         {"one not made yet", {{R::Image, "neuf.bin"}, {R::Trace, "sous/../neuf.bin"}}, true},
+        {"a dangling link", {{R::Image, "pendant.bin"}, {R::Trace, "neuf.bin"}}, true},
+        {"a dangling link elsewhere",
+         {{R::Sortie, "sous/pendant.bin"}, {R::Image, "pendant.bin"}},
+         true},
         {"through a folder link", {{R::Sortie, "raccourci/t.vcd"}, {R::Trace, "sous/t.vcd"}}, true},
         {"the third pair", {{R::Entree, "a"}, {R::Image, "b"}, {R::Trace, "./b"}}, true},
         {"same bytes, two files", {{R::Entree, "fw.bin"}, {R::Trace, "autre.bin"}}, false},
@@ -47,6 +57,7 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
         {"one made, one not", {{R::Entree, "fw.bin"}, {R::Trace, "sous/fw.bin"}}, false},
         {"two inputs", {{R::Entree, "fw.bin"}, {R::Entree, "dur.bin"}}, false},
         {"not regular files", {{R::Sortie, "/dev/null"}, {R::Trace, "/dev/null"}}, false},
+        {"a pipe by its name in /proc", {{R::Sortie, parProc}, {R::Trace, parProc}}, false},
         {"no name", {{R::Image, ""}, {R::Trace, ""}}, false},
     };
     for (const auto& c : cas) {
@@ -56,6 +67,8 @@ TEST(FichiersConfondus, UnMemeFichierSousDeuxNomsEstVuLesAutresNon) {
             EXPECT_NE(r->Premier.Role, r->Second.Role) << c.quoi;
         }
     }
+    ::close(tube[0]);
+    ::close(tube[1]);
     ASSERT_EQ(::chdir("/"), 0);
 }
 

@@ -231,6 +231,52 @@ TEST(Identification, PeriodeContenu) {
     EXPECT_EQ(PeriodeContenu(v.data(), 256), 256);
 }
 
+// A whole read of a type: repeating by a chip's size is a wrap, finer
+// repeats and one byte off are content.
+TEST(Identification, RepetitionDeLecture) {
+    struct Cas {
+        const char* type;
+        int periode;     // the read's bytes repeat every periode bytes
+        int changement;  // -1, or a byte set apart from the pattern
+        int attendue;    // 0: nothing said
+        std::vector<std::string> types;
+    };
+    const Cas cas[] = {
+        {"24C64", 2048, -1, 2048, {"24C16"}},
+        {"24C512", 16384, -1, 16384, {"24C128"}},
+        {"24C04", 256, -1, 256, {"24C02", "PCF8582"}},
+        {"24C64", 8192, -1, 0, {}},    // no repeat
+        {"24C64", 8, -1, 0, {}},       // too fine for any chip
+        {"24C64", 1, -1, 0, {}},       // a blank chip
+        {"24C64", 2048, 8191, 0, {}},  // the last byte breaks it
+        {"24C64", 4096, -1, 4096, {"24C32"}},
+    };
+    for (const Cas& c : cas) {
+        const EntreeMemoire& type =
+            CatalogueMemoires[static_cast<std::size_t>(IndexTypeMemoire(c.type))];
+        std::vector<std::uint8_t> motif(static_cast<std::size_t>(c.periode));
+        Hasard(motif);
+        std::vector<std::uint8_t> lu(static_cast<std::size_t>(type.Taille));
+        for (std::size_t i = 0; i < lu.size(); ++i) {
+            lu[i] = motif[i % motif.size()];
+        }
+        if (c.changement >= 0) {
+            lu[static_cast<std::size_t>(c.changement)] ^= 0x5A;
+        }
+        const auto r = RepetitionDeLecture(lu.data(), type);
+        const std::string quoi = std::string(c.type) + " every " + std::to_string(c.periode);
+        if (c.attendue == 0) {
+            EXPECT_FALSE(r.has_value()) << quoi;
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << quoi;
+        EXPECT_EQ(r->Periode, c.attendue) << quoi;
+        auto noms = Noms(r->Types);
+        std::sort(noms.begin(), noms.end());
+        EXPECT_EQ(noms, c.types) << quoi;
+    }
+}
+
 struct CasConcordance {
     const char* choisi;
     const char* puce;

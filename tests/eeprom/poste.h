@@ -17,7 +17,6 @@
 #include "eeprom/catalogue.h"
 #include "support/banc_simule.h"
 #include "support/ecran_enregistreur.h"
-#include "textes/fenetre_peripherique.h"
 
 namespace valdorne::test {
 
@@ -95,15 +94,6 @@ inline std::vector<Transaction> Ecritures(const EnregistreurBus& trace) {
         r.push_back(t);
     }
     return r;
-}
-
-// The whole-memory programming as its writes go, from the power-up: the
-// window's command (textes::fenetre::ProgrammerMemoire) reads the chip before
-// them, to refuse one smaller than the type.
-template <class Bus>
-ResultatProgrammation ProgrammerToute(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
-    const Plage tout{0, etat.TailleMemoire};
-    return textes::fenetre::ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
 }
 
 struct Poste {

@@ -129,7 +129,7 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
         std::string enRetrait = "  " + texte;
         for (std::size_t i = enRetrait.find('\n'); i + 1 < enRetrait.size();
              i = enRetrait.find('\n', i + 2)) {
-            enRetrait.insert(i + 1, "\t");
+            enRetrait.insert(i + 1, 1, '\t');
         }
         image.fill(0xFF);
         d = DecoderImage(Octets(enRetrait), f, image);

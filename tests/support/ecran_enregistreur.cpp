@@ -26,6 +26,11 @@ void EcranEnregistreur::ProgressionPosition(int position) {
     }
     evenements.push_back({S::ProgressionPosition, {}, {}, position});
 }
+void EcranEnregistreur::CommandeEnCours(bool enCours) {
+    if (suivant != nullptr) {
+        suivant->CommandeEnCours(enCours);
+    }
+}
 void EcranEnregistreur::Message(std::string_view texte, std::string_view titre, Icone icone) {
     evenements.push_back(
         {S::Message, std::string(texte), std::string(titre), static_cast<int>(icone)});

@@ -50,6 +50,7 @@ class EcranEnregistreur : public Ecran {
     void Statut(std::string_view texte, FondStatut fond) override;
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
+    void CommandeEnCours(bool enCours) override;  // passed on, not recorded
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
     void FocusGrille() override;

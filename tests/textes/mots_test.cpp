@@ -35,10 +35,11 @@ ProblemeNoyau Noyau(CauseNoyau cause) {
     return n;
 }
 
-ProblemeNoyau Incompatible(int adresse, std::uint8_t bits) {
+ProblemeNoyau Incompatible(int adresse, std::uint8_t bits, int tailleBloc = 256) {
     ProblemeNoyau n = Noyau(CauseNoyau::AdressePuceIncompatible);
     n.AdressePuce = adresse;
     n.BitsBloc = bits;
+    n.TailleBloc = tailleBloc;
     return n;
 }
 
@@ -177,6 +178,10 @@ TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
          "Ce type de mémoire se sert des bits d'adresse A0, A1, A2 pour choisir ses blocs de 256 "
          "octets : il n'a pas de broche d'adresse à cet endroit, et ne peut donc pas répondre à "
          "l'adresse 0x52.\nAdresses possibles pour ce type : 0x50."},
+        {"two block bits past 64 KiB", [] { return Expliquer(Incompatible(0x51, 0x06, 65536)); },
+         "Ce type de mémoire se sert des bits d'adresse A0, A1 pour choisir ses blocs de 64 ko : "
+         "il n'a pas de broche d'adresse à cet endroit, et ne peut donc pas répondre à l'adresse "
+         "0x51.\nAdresses possibles pour ce type : 0x50, 0x54."},
         {"at24 holds the chip",
          [] { return Expliquer(Pilote("at24", "/sys/bus/i2c/devices/1-0050/eeprom", false)); },
          "Écriture refusée : l'adresse 0x50 du bus I2C /dev/i2c-1 est tenue par le pilote « at24 » "
@@ -246,6 +251,9 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
         {"two block bits", [] { return Expliquer(Incompatible(0x52, 0x06)); },
          "this memory type uses address bits A0, A1 for its 256-byte blocks, so it cannot answer "
          "at 0x52; possible addresses for it: 0x50, 0x54"},
+        {"two block bits past 64 KiB", [] { return Expliquer(Incompatible(0x51, 0x06, 65536)); },
+         "this memory type uses address bits A0, A1 for its 64 KiB blocks, so it cannot answer "
+         "at 0x51; possible addresses for it: 0x50, 0x54"},
         {"at24 holds the chip",
          [] { return Expliquer(Pilote("at24", "/sys/bus/i2c/devices/1-0050/eeprom", false)); },
          "writing refused: address 0x50 of the I2C bus /dev/i2c-1 is held by the kernel driver "

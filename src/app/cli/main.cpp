@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // valdorne-cli: the window's engine for scripts, batches and headless machines.
 
-#include <getopt.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,7 +12,9 @@
 
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
+#include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
+#include "bus/ch341a.h"
 #include "commun/etat_programme.h"
 #include "commun/interruption.h"
 #include "files/sauvegardes.h"
@@ -33,7 +31,7 @@ constexpr const char* Usage =
     "  types                 list the memory types with size, address bytes and page size\n"
     "  detect                probe LPT1 to LPT3 for the adapter\n"
     "  buses                 list the I2C buses (/dev/i2c-N), their names and whether\n"
-    "                        writing is allowed there\n"
+    "                        writing is allowed there, and the CH341A USB programmers\n"
     "  identify              tell the chip in the socket (control addresses, address bytes,\n"
     "                        size, type) without writing a byte\n"
     "  read FILE             read the memory into FILE, print its CRC-32 and SHA-256; warn\n"
@@ -54,9 +52,14 @@ constexpr const char* Usage =
     "  -p, --port PORT       lpt1, lpt2, lpt3 (default lpt1) or a /dev/parportN; or an I2C\n"
     "                        bus of the kernel, i2c-N or /dev/i2c-N (a USB-I2C bridge, a\n"
     "                        board's I2C pins): never written on a PC's SMBus host, nor at\n"
-    "                        an address a kernel driver holds\n"
+    "                        an address a kernel driver holds; or ch341a, a CH341A USB\n"
+    "                        programmer (the first found), ch341a:BUS-PORT (ch341a:1-3) or\n"
+    "                        ch341a:BUS:ADDRESS (ch341a:001:004) for one of several\n"
+    "      --speed KHZ       the CH341A's clock: 20, 100, 400 or 750 (default: the fastest\n"
+    "                        the type allows, 100 for the PCF8582, 400 for the 24Cxx)\n"
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
+    "                        (--adresse is the same)\n"
     "      --direct          raw port I/O instead of the kernel's ppdev driver (needs root)\n"
     "      --mode page|byte  write mode (default page; the 24C128 and larger always page)\n"
     "      --slow N          hold every phase of the bus N times longer (1 to 100; long\n"
@@ -97,9 +100,11 @@ constexpr const char* Usage =
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
     "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
-    "                        with -p i2c-N, a simulated I2C bus\n"
+    "                        with -p i2c-N, a simulated I2C bus; with -p ch341a, a simulated\n"
+    "                        CH341A programmer\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
-    "                        (a read-only FILE is only read)\n"
+    "                        (a read-only FILE is only read); without it, the window's\n"
+    "                        chip of that type in the user's data folder\n"
     "      --access-time NS  how long one access to the simulated port lasts, in ns\n"
     "                        (1 to 1000000, default 1000: an ISA port)\n"
     "      --real-time       the simulated adapter at the pace of a real one\n"
@@ -113,8 +118,9 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
     "a file error (standard output's too, once the command is done) or a chip that answers\n"
-    "as another type than the selected one (nothing was written), 3 the adapter, the port\n"
-    "or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or SIGHUP.\n";
+    "as another type than the selected one (nothing was written), 3 the adapter, the port,\n"
+    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or "
+    "SIGHUP.\n";
 
 // What was printed on standard output must have reached it: a cut document
 // with status 0 (or 1) would mislead a script. A worse status stays.
@@ -135,217 +141,156 @@ int main(int argc, char** argv) {
     // From the start: a signal only ever sets a note that the steps look at.
     interruption::Installer();
     Options o;
-    enum {
-        OptDirect = 1000,
-        OptMode,
-        OptForce,
-        OptNoVerify,
-        OptOffset,
-        OptLength,
-        OptJson,
-        OptSimulation,
-        OptImage,
-        OptTempsAcces,
-        OptLent,
-        OptTrace,
-        OptAll,
-        OptNoBackup,
-        OptBackupLimit,
-        OptTempsReel,
-        OptVersion,
-        OptAdresse,
-        OptVers,
-        OptBusRapide,
-        OptSerie,
-        OptCompteurSerie,
-        OptJournal
-    };
-    const option longues[] = {
-        {"type", required_argument, nullptr, 't'},
-        {"port", required_argument, nullptr, 'p'},
-        {"direct", no_argument, nullptr, OptDirect},
-        {"mode", required_argument, nullptr, OptMode},
-        {"format", required_argument, nullptr, 'f'},
-        {"to", required_argument, nullptr, OptVers},
-        {"force", no_argument, nullptr, OptForce},
-        {"no-verify", no_argument, nullptr, OptNoVerify},
-        {"offset", required_argument, nullptr, OptOffset},
-        {"length", required_argument, nullptr, OptLength},
-        {"json", no_argument, nullptr, OptJson},
-        {"simulation", optional_argument, nullptr, OptSimulation},
-        {"image", required_argument, nullptr, OptImage},
-        {"access-time", required_argument, nullptr, OptTempsAcces},
-        {"slow", required_argument, nullptr, OptLent},
-        {"fast-bus", no_argument, nullptr, OptBusRapide},
-        {"trace", required_argument, nullptr, OptTrace},
-        {"all", no_argument, nullptr, OptAll},
-        {"no-backup", no_argument, nullptr, OptNoBackup},
-        {"backup-limit", required_argument, nullptr, OptBackupLimit},
-        {"real-time", no_argument, nullptr, OptTempsReel},
-        {"serial", required_argument, nullptr, OptSerie},
-        {"serial-counter", required_argument, nullptr, OptCompteurSerie},
-        {"log", required_argument, nullptr, OptJournal},
-        {"quiet", no_argument, nullptr, 'q'},
-        {"verbose", no_argument, nullptr, 'v'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, OptVersion},
-        {"address", required_argument, nullptr, OptAdresse},
-        {"adresse", required_argument, nullptr, OptAdresse},
-        {nullptr, 0, nullptr, 0},
-    };
-    opterr = 0;
-    int c;
-    while ((c = getopt_long(argc, argv, ":t:p:f:qvh", longues, nullptr)) != -1) {
-        switch (c) {
-            case 't':
-                o.type = optarg;
-                o.typeDonne = true;
-                break;
-            case 'p':
-                o.port = optarg;
-                break;
-            case OptDirect:
-                o.direct = true;
-                break;
-            case OptMode:
-                if (std::strcmp(optarg, "page") == 0) {
-                    o.modePage = true;
-                } else if (std::strcmp(optarg, "byte") == 0) {
-                    o.modePage = false;
-                } else {
-                    return MauvaisUsage(std::string("--mode takes page or byte, not '") + optarg +
-                                        "'");
-                }
-                break;
-            case 'f':
-            case OptVers: {
-                std::optional<FormatImage> f;
-                if (std::strcmp(optarg, "bin") == 0) {
-                    f = FormatImage::Binaire;
-                } else if (std::strcmp(optarg, "hex") == 0) {
-                    f = FormatImage::Hexa;
-                } else if (std::strcmp(optarg, "srec") == 0) {
-                    f = FormatImage::Srec;
-                } else {
-                    return MauvaisUsage(std::string(c == 'f' ? "--format" : "--to") +
-                                        " takes bin, hex or srec, not '" + optarg + "'");
-                }
-                (c == 'f' ? o.format : o.formatSortie) = f;
-                break;
+    ligne::OptionsCommunes communes;
+    std::vector<std::string> arguments;  // the command and its operands
+    std::string erreur;
+    std::optional<int> fin;  // --help and --version end the line where they stand
+    const std::string ligneFausse = ligne::LireLigne(
+        std::vector<std::string>(argv + 1, argv + argc), ligne::Commande,
+        [&](const ligne::ElementLigne& e) {
+            if (e.Regle == nullptr) {
+                arguments.push_back(e.Texte);
+                return true;
             }
-            case OptAdresse: {
-                char* fin = nullptr;
-                const long a = std::strtol(optarg, &fin, 0);
-                if (fin == optarg || *fin != '\0' || a < 0x50 || a > 0x57) {
-                    return MauvaisUsage(std::string("--address takes 0x50 to 0x57 (the chip's "
-                                                    "A2..A0 pins), not '") +
-                                        optarg + "'");
+            if (ligne::AppliquerCommune(e, communes, erreur)) {
+                if (communes.Aide) {
+                    std::fputs(Usage, stdout);
+                    fin = SortieSucces;
+                } else if (communes.Version) {
+                    std::printf("valdorne-cli %s\n", VALDORNE_VERSION);
+                    fin = SortieSucces;
                 }
-                o.adressePuce = static_cast<int>(a);
-                break;
+                return erreur.empty() && !fin;
             }
-            case OptForce:
-                o.force = true;
-                break;
-            case OptNoVerify:
-                o.verifier = false;
-                break;
-            case OptOffset:
-            case OptLength: {
-                const auto valeur = LireNombreOctets(optarg);
-                if (!valeur) {
-                    return MauvaisUsage(std::string(c == OptOffset ? "--offset" : "--length") +
-                                        " takes a number of 0 to " + std::to_string(TailleBuffer) +
-                                        " (decimal, 0x hexadecimal, "
-                                        "K for 1024), not '" +
-                                        optarg + "'");
+            const std::string v = e.Valeur.value_or(std::string());
+            switch (e.Regle->Id) {
+                case ligne::IdOption::Type:
+                    o.type = v;
+                    o.typeDonne = true;
+                    break;
+                case ligne::IdOption::Port:
+                    o.port = v;
+                    break;
+                case ligne::IdOption::Mode:
+                    if (v == "page" || v == "byte") {
+                        o.modePage = v == "page";
+                    } else {
+                        erreur = "--mode takes page or byte, not '" + v + "'";
+                    }
+                    break;
+                case ligne::IdOption::Format:
+                case ligne::IdOption::Vers: {
+                    const bool format = e.Regle->Id == ligne::IdOption::Format;
+                    std::optional<FormatImage> f;
+                    if (v == "bin") {
+                        f = FormatImage::Binaire;
+                    } else if (v == "hex") {
+                        f = FormatImage::Hexa;
+                    } else if (v == "srec") {
+                        f = FormatImage::Srec;
+                    } else {
+                        erreur = std::string(format ? "--format" : "--to") +
+                                 " takes bin, hex or srec, not '" + v + "'";
+                    }
+                    (format ? o.format : o.formatSortie) = f;
+                    break;
                 }
-                (c == OptOffset ? o.debut : o.longueur) = *valeur;
-                break;
+                case ligne::IdOption::Force:
+                    o.force = true;
+                    break;
+                case ligne::IdOption::SansVerification:
+                    o.verifier = false;
+                    break;
+                case ligne::IdOption::Debut:
+                case ligne::IdOption::Longueur: {
+                    const bool debut = e.Regle->Id == ligne::IdOption::Debut;
+                    const auto valeur = LireNombreOctets(v);
+                    if (!valeur) {
+                        erreur = std::string(debut ? "--offset" : "--length") +
+                                 " takes a number of 0 to " + std::to_string(TailleBuffer) +
+                                 " (decimal, 0x hexadecimal, K for 1024), not '" + v + "'";
+                    }
+                    (debut ? o.debut : o.longueur) = valeur;
+                    break;
+                }
+                case ligne::IdOption::Json:
+                    o.json = true;
+                    break;
+                case ligne::IdOption::Trace:
+                    o.trace = v;
+                    break;
+                case ligne::IdOption::Tout:
+                    o.tout = true;
+                    break;
+                case ligne::IdOption::SansSauvegarde:
+                    o.sauvegarde = false;
+                    break;
+                case ligne::IdOption::LimiteSauvegardes:
+                    o.limiteSauvegardes = LireTaille(v);
+                    if (!o.limiteSauvegardes) {
+                        erreur = "--backup-limit takes a size such as 64M, not '" + v + "'";
+                    }
+                    break;
+                case ligne::IdOption::Serie:
+                    o.serie = v;
+                    break;
+                case ligne::IdOption::CompteurSerie:
+                    o.compteurSerie = v;
+                    break;
+                case ligne::IdOption::Journal:
+                    o.journal = v;
+                    break;
+                case ligne::IdOption::Silencieux:
+                    o.silencieux = true;
+                    break;
+                case ligne::IdOption::Bavard:
+                    o.bavard = true;
+                    break;
+                default:
+                    erreur = "unknown option '" + e.Texte + "'";
+                    break;
             }
-            case OptJson:
-                o.json = true;
-                break;
-            case OptSimulation:
-                o.simulation = true;
-                if (optarg) {
-                    o.typeSimule = optarg;
-                }
-                break;
-            case OptImage:
-                o.image = optarg;
-                break;
-            case OptTempsAcces:
-                if (!LireNombre(optarg, 1, 1000000, o.tempsAccesNs)) {
-                    return MauvaisUsage(
-                        std::string("--access-time takes nanoseconds from 1 to 1000000, not '") +
-                        optarg + "'");
-                }
-                break;
-            case OptLent:
-                if (!LireNombre(optarg, 1, 100, o.lenteur)) {
-                    return MauvaisUsage(std::string("--slow takes a whole number from 1 to 100, "
-                                                    "not '") +
-                                        optarg + "'");
-                }
-                break;
-            case OptBusRapide:
-                o.busRapide = true;
-                break;
-            case OptTrace:
-                o.trace = optarg;
-                break;
-            case OptAll:
-                o.tout = true;
-                break;
-            case OptNoBackup:
-                o.sauvegarde = false;
-                break;
-            case OptBackupLimit:
-                o.limiteSauvegardes = LireTaille(optarg);
-                if (!o.limiteSauvegardes) {
-                    return MauvaisUsage(
-                        std::string("--backup-limit takes a size such as 64M, not '") + optarg +
-                        "'");
-                }
-                break;
-            case OptTempsReel:
-                o.tempsReel = true;
-                break;
-            case OptSerie:
-                o.serie = optarg;
-                break;
-            case OptCompteurSerie:
-                o.compteurSerie = optarg;
-                break;
-            case OptJournal:
-                o.journal = optarg;
-                break;
-            case 'q':
-                o.silencieux = true;
-                break;
-            case 'v':
-                o.bavard = true;
-                break;
-            case 'h':
-                std::fputs(Usage, stdout);
-                return Finir(SortieSucces);
-            case OptVersion:
-                std::printf("valdorne-cli %s\n", VALDORNE_VERSION);
-                return Finir(SortieSucces);
-            case ':':
-                return MauvaisUsage(std::string("option '") + argv[optind - 1] + "' needs a value");
-            default:
-                return MauvaisUsage(std::string("unknown option '") + argv[optind - 1] + "'");
-        }
+            return erreur.empty();
+        });
+    if (fin) {
+        return Finir(*fin);
     }
+    if (!ligneFausse.empty() || !erreur.empty()) {
+        return MauvaisUsage(ligneFausse.empty() ? erreur : ligneFausse);
+    }
+    o.direct = communes.Direct;
+    o.adressePuce = communes.AdressePuce;
+    o.vitesseKHz = communes.VitesseKHz;
+    o.simulation = communes.Simulation;
+    o.typeSimule = communes.TypeSimulation.value_or(std::string());
+    o.image = communes.Image;
+    o.tempsAccesNs = communes.TempsAccesNs;
+    o.lenteur = communes.Lenteur;
+    o.busRapide = communes.BusRapide;
+    o.tempsReel = communes.TempsReel;
     // What cannot be honoured is refused rather than ignored.
-    const bool busI2c = !CheminBusI2c(o.port).empty();
+    std::string quel;
+    const bool ch341a = EstCh341a(o.port, &quel);
+    if (ChoixCh341a choix; ch341a && !LireChoixCh341a(quel, choix)) {
+        return MauvaisUsage(
+            "-p ch341a takes the programmer's bus and port path (ch341a:1-3, ch341a:1-1.4) or "
+            "its bus and address (ch341a:001:004), as 'valdorne-cli buses' lists them; not '" +
+            o.port + "'");
+    }
+    const bool busI2c = !CheminBusI2c(o.port).empty() || ch341a;
     const bool portNomme = !busI2c && o.port.rfind("/dev/", 0) == 0;
     if (!busI2c && !portNomme && o.port != "lpt1" && o.port != "lpt2" && o.port != "lpt3") {
         return MauvaisUsage(
-            "--port takes lpt1, lpt2, lpt3, a /dev/parportN or an I2C bus (i2c-N), not '" + o.port +
-            "'");
+            "--port takes lpt1, lpt2, lpt3, a /dev/parportN, an I2C bus (i2c-N) or a CH341A USB "
+            "programmer (ch341a), not '" +
+            o.port + "'");
+    }
+    if (o.vitesseKHz != 0 && !ch341a) {
+        return MauvaisUsage(
+            "--speed sets the clock of a CH341A programmer: it goes with -p ch341a");
+    }
+    if (ch341a && o.direct) {
+        return MauvaisUsage("--direct drives the parallel ports; it does not go with -p ch341a");
     }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
@@ -353,7 +298,7 @@ int main(int argc, char** argv) {
     if (o.simulation && o.port != "lpt1" && !busI2c) {
         return MauvaisUsage(
             "--simulation puts the adapter on LPT1 (or, with -p i2c-N, the chip on a simulated "
-            "I2C bus); -p " +
+            "I2C bus, with -p ch341a in a simulated CH341A programmer); -p " +
             o.port + " does not go with it");
     }
     if (!o.simulation && !o.image.empty()) {
@@ -382,6 +327,11 @@ int main(int argc, char** argv) {
         return MauvaisUsage(
             "--access-time sets the simulated port's speed: it goes with --simulation");
     }
+    if (o.lenteur > 1 && ch341a) {
+        return MauvaisUsage(
+            "--slow paces the parallel adapter's bus; on a CH341A programmer --speed sets the "
+            "clock");
+    }
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
@@ -399,7 +349,6 @@ int main(int argc, char** argv) {
             o.type = o.typeSimule;
         }
     }
-    std::vector<std::string> arguments(argv + optind, argv + argc);
     if (arguments.empty()) {
         return MauvaisUsage("no command given");
     }

@@ -18,6 +18,7 @@
 #include "bus/adaptateurs_i2c.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
+#include "bus/usb_ch341a.h"
 #include "commun/etat_programme.h"
 #include "commun/fichiers_confondus.h"
 #include "commun/hexa.h"
@@ -230,10 +231,30 @@ int Types(const Canal& canal, const Options& o) {
     return SortieSucces;
 }
 
-// The machine's I2C buses, and where writing is refused.
+// The CH341A programmers plugged, as -p names them.
+std::string LignesCh341a(const std::vector<ProgrammateurCh341a>& programmateurs) {
+    std::string lignes;
+    for (const auto& p : programmateurs) {
+        char adresse[16];
+        std::snprintf(adresse, sizeof adresse, "%03d:%03d", p.Bus & 0xFF, p.Adresse & 0xFF);
+        lignes += Ligne(
+            "%-12s %-8s %s\n", ("ch341a:" + p.Nom).c_str(), "allowed",
+            ("CH341A USB programmer (bus:address " + std::string(adresse) + ", " + p.Noeud + ")")
+                .c_str());
+    }
+    return lignes;
+}
+
+// The machine's I2C buses, and where writing is refused; the CH341A
+// programmers beside them.
 int ListerBus(const Canal& canal, const Options& o) {
     const std::string entete = Ligne("%-12s %-8s %s\n", "BUS", "WRITES", "NAME");
     if (o.simulation) {
+        if (EstCh341a(o.port)) {
+            canal.Rapport(entete + Ligne("%-12s %-8s %s\n", "ch341a:1-1", "allowed",
+                                         "simulated CH341A USB programmer (--simulation)"));
+            return SortieSucces;
+        }
         const int n = NumeroDuBusI2c(CheminBusI2c(o.port));
         canal.Rapport(entete + Ligne("%-12s %-8s %s\n",
                                      ("/dev/i2c-" + std::to_string(n < 0 ? 1 : n)).c_str(),
@@ -242,10 +263,12 @@ int ListerBus(const Canal& canal, const Options& o) {
     }
     const std::string racine = RacineSysMachine();
     const auto adaptateurs = AdaptateursI2c(racine);
-    if (adaptateurs.empty()) {
+    EchecCh341a echecUsb;
+    const std::string usb = LignesCh341a(ListerCh341a(&echecUsb));
+    if (adaptateurs.empty() && usb.empty()) {
         Erreur(
             "no I2C bus found: plug the adapter in, or load the i2c-dev module (sudo modprobe "
-            "i2c-dev)");
+            "i2c-dev); no CH341A USB programmer is plugged in either");
         return SortieSucces;
     }
     std::string liste = entete;
@@ -272,7 +295,7 @@ int ListerBus(const Canal& canal, const Options& o) {
                        hote || affichage ? "refused" : "allowed",
                        a.Nom.empty() ? "?" : a.Nom.c_str(), note.c_str());
     }
-    canal.Rapport(liste);
+    canal.Rapport(liste + usb);
     return SortieSucces;
 }
 
@@ -318,9 +341,11 @@ struct Execution {
 };
 
 int Detecter(Execution& d) {
-    int lpt = 0;
-    std::string raison;
-    const int sortie = d.peripherique.Detecter(d.etat, lpt, raison);
+    Autodetection resultat;
+    const int sortie = d.peripherique.Detecter(d.etat, resultat);
+    const int lpt = resultat.Trouve;
+    const std::string raison = resultat.Panne ? textes::cli::Expliquer(resultat.Panne)
+                                              : textes::cli::Expliquer(resultat.Probleme);
     const std::uint16_t adresse = lpt > 0 ? AdresseDuLPT(lpt) : 0;
     if (d.o.json) {
         Json j;
@@ -336,9 +361,15 @@ int Detecter(Execution& d) {
                         ")\n");
     }
     if (lpt == 0) {
-        Erreur(raison.empty() ? "no adapter found on LPT1, LPT2 or LPT3: check that it is "
-                                "plugged in and that its cable is sound"
-                              : "no adapter found: cannot use the port: " + raison);
+        if (raison.empty()) {
+            Erreur(
+                "no adapter found on LPT1, LPT2 or LPT3: check that it is plugged in and that "
+                "its cable is sound");
+        } else if (!resultat.Panne && resultat.Probleme.Cause == CauseProbleme::AucunPortMachine) {
+            Erreur(textes::cli::RefusPort({.Port = resultat.Probleme}, false));
+        } else {
+            Erreur("no adapter found: cannot use the port: " + raison);
+        }
     }
     return sortie;
 }
@@ -441,10 +472,12 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
     fichiers.push_back({RoleFichier::Compteur, o.compteurSerie});
     fichiers.push_back({RoleFichier::Journal, o.journal});
     auto confondus = ChercherFichiersConfondus(fichiers);
-    if (confondus) {  // said by the names the user gave
+    if (confondus) {  // said by the names the user gave: only the data's '-' was renamed
         for (FichierNomme* f : {&confondus->Premier, &confondus->Second}) {
-            if (f->Chemin == "/dev/stdin" || f->Chemin == "/dev/stdout") {
-                f->Chemin = f->Role == RoleFichier::Entree ? "standard input" : "standard output";
+            if (f->Role == RoleFichier::Entree && f->Chemin == "/dev/stdin") {
+                f->Chemin = "standard input";
+            } else if (f->Role == RoleFichier::Sortie && f->Chemin == "/dev/stdout") {
+                f->Chemin = "standard output";
             }
         }
     }
@@ -490,7 +523,8 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
 
 // One line in the log: the whole chip's CRC-32, read again unless the
 // command read it all already.
-int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteurBloque) {
+int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& serie,
+                bool compteurBloque) {
     if (!d.contenuFinal && !interruption::Demandee()) {
         std::vector<std::uint8_t> lu;
         if (d.peripherique.Relire(d.etat, {0, d.type.Taille}, lu) == SortieSucces) {
@@ -505,7 +539,10 @@ int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteu
     ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
     ligne.Issue =
         textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
-    const EtatJournal e = AjouterAuJournal(d.o.journal, ligne);
+    EtatJournal e = journal.Ajouter(ligne);
+    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
+        e = fermeture;
+    }
     if (e.Refus != RefusJournal::Aucun) {
         Erreur(textes::RefusJournalAnglais(e, d.o.journal));
         return sortie == SortieSucces ? SortieUsage : sortie;
@@ -514,6 +551,18 @@ int Journaliser(Execution& d, int sortie, const std::string& serie, bool compteu
 }
 
 }  // namespace
+
+bool EstCh341a(std::string_view port, std::string* quel) {
+    constexpr std::string_view nom = "ch341a";
+    if (port == nom ||
+        (port.size() > nom.size() + 1 && port.substr(0, nom.size() + 1) == "ch341a:")) {
+        if (quel != nullptr) {
+            *quel = std::string(port.size() > nom.size() ? port.substr(nom.size() + 1) : "");
+        }
+        return true;
+    }
+    return false;
+}
 
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur) {
     const char* fin = texte + std::strlen(texte);
@@ -598,6 +647,12 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     // Said before the device is opened, as every usage error: nothing else is
     // printed, not even a --json document.
+    if (nom == "detect" && EstCh341a(o.port)) {
+        Erreur(
+            "detect looks for the adapter on the parallel ports; a CH341A programmer needs no "
+            "looking for ('buses' lists them, 'identify' tells the chip)");
+        return SortieUsage;
+    }
     if (nom == "detect" && !CheminBusI2c(o.port).empty()) {
         Erreur(
             "detect looks for the adapter on the parallel ports; on an I2C bus there is none "
@@ -611,9 +666,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     const EntreeMemoire& type = CatalogueMemoires[static_cast<std::size_t>(index)];
     if (o.adressePuce >= 0) {
-        if (CheminBusI2c(o.port).empty()) {
+        if (CheminBusI2c(o.port).empty() && !EstCh341a(o.port)) {
             Erreur(
-                "--address goes with an I2C bus (-p i2c-N): the parallel adapter grounds the "
+                "--address goes with an I2C bus (-p i2c-N or -p ch341a): the parallel adapter "
+                "grounds the "
                 "chip's A0 to A2");
             return SortieUsage;
         }
@@ -623,7 +679,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
                 o.type + ": " +
                 textes::cli::Expliquer(ProblemeNoyau{.Cause = CauseNoyau::AdressePuceIncompatible,
                                                      .AdressePuce = o.adressePuce,
-                                                     .BitsBloc = bits}));
+                                                     .BitsBloc = bits,
+                                                     .TailleBloc = TailleBlocControle(type)}));
             return SortieUsage;
         }
     }
@@ -699,6 +756,15 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         texteSerie = TexteValeur(serie.Format, valeurSerie);
         canal.Etape(textes::EtapeSerieAnglais(serie, compteur.Valeur()));
     }
+    // The log is opened before the chip is touched: one that cannot be opened
+    // stops the command with nothing written and no number spent.
+    Journal journal;
+    if (!o.journal.empty()) {
+        if (const EtatJournal e = journal.Ouvrir(o.journal); e.Refus != RefusJournal::Aucun) {
+            Erreur(textes::RefusJournalAnglais(e, o.journal));
+            return SortieUsage;
+        }
+    }
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
         Erreur(nom + ": interrupted; nothing was done");
@@ -736,9 +802,10 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         }
     }
     compteur.Rendre();
-    if (!o.journal.empty()) {
-        sortie = Journaliser(d, sortie, sortie == SortieSucces || compteurBloque ? texteSerie : "",
-                             compteurBloque);
+    if (journal.Ouvert()) {
+        sortie =
+            Journaliser(d, journal, sortie,
+                        sortie == SortieSucces || compteurBloque ? texteSerie : "", compteurBloque);
     }
     const bool interrompue = interruption::Demandee();
     if (interrompue && sortie != SortieSucces && nom != "write") {

@@ -20,8 +20,9 @@ inline constexpr int SortiePeripherique = 3;  // the adapter, the port or the ch
 struct Options {
     std::string type = "24C16";
     bool typeDonne = false;
-    std::string port = "lpt1";  // or an I2C bus: i2c-N, /dev/i2c-N
+    std::string port = "lpt1";  // or an I2C bus: i2c-N, /dev/i2c-N; or ch341a[:WHICH]
     int adressePuce = -1;       // --address 0x50..0x57 on an I2C bus; -1: not given
+    int vitesseKHz = 0;         // --speed on a CH341A; 0: the fastest the type allows
     bool direct = false;
     bool modePage = true;
     std::optional<FormatImage> format;        // -f: every file's; else content in, name out
@@ -48,6 +49,10 @@ struct Options {
     std::string compteurSerie;         // --serial-counter
     std::string journal;               // --log
 };
+
+// -p ch341a (the first programmer found) or ch341a:WHICH (bus/ch341a.h's
+// LireChoixCh341a reads WHICH); quel gets WHICH.
+bool EstCh341a(std::string_view port, std::string* quel = nullptr);
 
 // A whole decimal number from minimum to maximum, nothing else.
 bool LireNombre(const char* texte, long long minimum, long long maximum, long long& valeur);

@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <filesystem>
 
+#include "app/ligne/puce_par_defaut.h"
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
+#include "bus/usb_ch341a.h"
 #include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "files/sauvegardes.h"
 #include "simulation/simulation.h"
+#include "textes/ch341a.h"
 #include "textes/fichiers.h"
 #include "textes/identification.h"
 #include "textes/peripherique.h"
@@ -65,7 +69,20 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         Erreur("unknown memory type '" + options_.typeSimule + "' for --simulation");
         return false;
     }
-    montage.Image = options_.image;
+    // Without --image, the window's chip: a file of the user's that gets a text
+    // and a pattern the first time.
+    montage.Image = options_.image.empty() && montage.Puce != nullptr
+                        ? ImageParDefaut(std::string(montage.Puce->Type))
+                        : options_.image;
+    std::error_code absente;
+    const bool premiereFois = options_.image.empty() && montage.Puce != nullptr &&
+                              !std::filesystem::exists(montage.Image, absente);
+    if (premiereFois) {
+        const auto dossier = std::filesystem::path(montage.Image).parent_path();
+        if (!dossier.empty()) {
+            std::filesystem::create_directories(dossier, absente);
+        }
+    }
     montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {
         montage.TempsAccesNs = options_.tempsAccesNs;
@@ -78,6 +95,13 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
     if (!simulation_) {
         Erreur(erreur);
         return false;
+    }
+    if (premiereFois) {
+        RemplirImageDeDemonstration(*simulation_->Puce());
+        if (!simulation_->SauverImage(&erreur)) {
+            Erreur(erreur);
+            return false;
+        }
     }
     if (const std::string avis = simulation_->AvisImage(); !avis.empty() && !options_.silencieux) {
         Erreur(avis);  // once, before anything runs
@@ -121,8 +145,58 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
     busNoyau_ = true;
 }
 
+void Peripherique::MonterCh341a(const std::string& quel) {
+    ChoixCh341a choix;
+    (void)LireChoixCh341a(quel, choix);  // checked with the options
+    OptionsBusCh341a o;
+    o.Nom = NomDuChoix(choix);
+    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
+    if (options_.vitesseKHz != 0) {
+        o.Vitesse = VitesseDeKHz(options_.vitesseKHz);
+    }
+    OuvertureCh341a ouvrir;
+    if (options_.simulation) {
+        const bool monte = MonterSimulationCli([&](MontageSimule& montage) {
+            montage.Ch341a = true;
+            montage.AdressePuce = o.AdressePuce;
+            return true;
+        });
+        if (!monte) {
+            return;
+        }
+        Ch341aSimule* appareil = simulation_->Ch341a();
+        if (o.Nom.empty()) {
+            o.Nom = appareil->Nom;
+        }
+        ouvrir = [appareil](EchecCh341a& echec, std::string& pilote) {
+            return appareil->Ouvrir(echec, pilote);
+        };
+    } else {
+        ouvrir = [choix](EchecCh341a& echec, std::string& pilote) {
+            return OuvrirCh341a(choix, echec, pilote);
+        };
+    }
+    auto bus = std::make_unique<BusCh341a>(o, ouvrir);
+    // Held until the end, as a kernel bus: the commands' own takings nest inside it.
+    if (const ProblemeBus probleme = bus->ProblemeAcces(); probleme.Existe()) {
+        Erreur("cannot use the programmer: " + textes::cli::Expliquer(probleme));
+        codeEchec_ = SortiePeripherique;
+        return;
+    }
+    if (!bus->PiloteDetache().empty()) {
+        Avertissement(textes::PiloteDetacheAnglais(bus->Nom(), bus->PiloteDetache()));
+    }
+    ch341a_ = bus.get();
+    bus_ = std::move(bus);
+    busNoyau_ = true;
+}
+
 Peripherique::Peripherique(const Options& options, const Canal& canal, bool portExige)
     : options_(options), canal_(canal) {
+    if (std::string quel; EstCh341a(options.port, &quel)) {
+        MonterCh341a(quel);
+        return;
+    }
     if (const std::string i2c = CheminBusI2c(options.port); !i2c.empty()) {
         MonterBusI2c(i2c);
         return;
@@ -150,7 +224,7 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
         LienParallele essai(*ports_, adresse_);
         if (const auto probleme = portExige ? PriseDuBus(essai).Probleme() : ProblemeBus{};
             probleme.Existe()) {
-            Erreur("cannot use the port: " + textes::cli::Expliquer(probleme));
+            Erreur(textes::cli::RefusPort(probleme, false));
             ports_.reset();
             codeEchec_ = SortiePeripherique;
             return;
@@ -164,14 +238,12 @@ Peripherique::Peripherique(const Options& options, const Canal& canal, bool port
 
 Peripherique::~Peripherique() = default;
 
-int Peripherique::Detecter(EtatProgramme& etat, int& lpt, std::string& raison) {
+int Peripherique::Detecter(EtatProgramme& etat, Autodetection& resultat) {
     etat.AdressePort = adresse_;
     canal_.Etape("probing LPT1, LPT2 and LPT3 for the adapter");
     // The probes keep to the selected type's timing: the chip may be in the socket.
-    const Autodetection d = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
-    lpt = d.Trouve;
-    raison = d.Panne ? textes::cli::Expliquer(d.Panne) : textes::cli::Expliquer(d.Probleme);
-    return lpt == 0 ? SortiePeripherique : SortieSucces;
+    resultat = DetecterProgrammateur(*port_, etat, MemoireChoisie(etat).Temps);
+    return resultat.Trouve == 0 ? SortiePeripherique : SortieSucces;
 }
 
 bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progression,
@@ -195,9 +267,7 @@ bool Peripherique::Sonder(const EtatProgramme& etat, ProgressionConsole& progres
 }
 
 void Peripherique::DireRefus(const IssuePeripherique& issue) {
-    Erreur(std::string(busNoyau_ ? "cannot use the bus: " : "cannot use the port: ") +
-           (issue.Probleme.Existe() ? textes::cli::Expliquer(issue.Probleme)
-                                    : std::string("no port")));
+    Erreur(textes::cli::RefusPort(issue.Probleme, busNoyau_));
 }
 
 bool Peripherique::PanneDite() {
@@ -209,7 +279,8 @@ bool Peripherique::PanneDite() {
 }
 
 bool Peripherique::RefusDit(const EtatProgramme& etat, bool ecriture) {
-    const ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    ProblemeBus refus = bus_->RefusCommande(BitsBlocControle(MemoireChoisie(etat)), ecriture);
+    refus.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
     if (refus.Existe()) {
         Erreur(textes::cli::Expliquer(refus));
     }
@@ -278,7 +349,9 @@ std::string Peripherique::PasDeReponseSurLeBus(const EntreeMemoire& type) const 
     // The type's 256-byte blocks take the addresses after the chip's own.
     const int premiere = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
     const int blocs = 1 << std::popcount(static_cast<unsigned>(BitsBlocControle(type)));
-    return textes::cli::PuceMuetteBus(CheminBusI2c(options_.port), premiere, blocs);
+    return textes::cli::PuceMuetteBus(ch341a_ != nullptr ? "the CH341A programmer " + ch341a_->Nom()
+                                                         : CheminBusI2c(options_.port),
+                                      premiere, blocs);
 }
 
 int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progression, Plage plage) {
@@ -303,20 +376,26 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         ancien = std::make_unique<EtatProgramme>(etat);
     }
     bool lectureCommencee = false, sauvegardeLue = false;
-    if (!Sonder(etat, progression, [&](BusI2c& bus) {
-            concordance = VerifierTypePuce(bus, type);
-            const bool accepte =
-                concordance.Conforme ||
-                (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
-            if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
-                Regler(etat, type.Temps);
-                lectureCommencee = true;
-                sauvegardeLue = peripherique::LireDepuis(
-                    bus, type, 0,
-                    {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                    peripherique::PasProgression(etat.TailleMemoire, 32), progression);
-            }
-        })) {
+    const bool sondee = Sonder(etat, progression, [&](BusI2c& bus) {
+        concordance = VerifierTypePuce(bus, type);
+        const bool accepte = concordance.Conforme ||
+                             (options_.force && CodeDiscordance(concordance) != SortiePeripherique);
+        if (ancien && accepte && !bus.Arrete() && !interruption::Demandee()) {
+            Regler(etat, type.Temps);
+            lectureCommencee = true;
+            sauvegardeLue = peripherique::LireDepuis(
+                bus, type, 0, {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
+                peripherique::PasProgression(etat.TailleMemoire, 32), progression);
+        }
+    });
+    // A stop leaves the check or the read unfinished: neither is judged.
+    if (interruption::Demandee()) {
+        Erreur(std::string("write: interrupted while ") +
+               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
+               "; nothing was written");
+        return CodeInterruption();
+    }
+    if (!sondee) {
         return SortiePeripherique;
     }
     if (!concordance.Conforme) {
@@ -330,12 +409,6 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         }
         Avertissement(textes::cli::Discordance(concordance, type, busNoyau_) +
                       "; writing anyway (--force)");
-    }
-    if (interruption::Demandee()) {
-        Erreur(std::string("write: interrupted while ") +
-               (lectureCommencee ? "reading the backup" : "checking the chip's type") +
-               "; nothing was written");
-        return CodeInterruption();
     }
     const bool parPages = etat.ModePage || type.PageForcee;
     const int unite = parPages ? type.TaillePage : 1;
@@ -354,8 +427,8 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         std::copy(etat.Buffer.begin() + plage.Debut, etat.Buffer.begin() + plage.Fin,
                   voulu->begin() + plage.Debut);
         // A chip smaller than the type wraps round: the backup read shows it.
-        if (const Repetition r = EcritureQuiBoucle(ancien->Buffer.data(), voulu->data(), type);
-            r.Existe()) {
+        if (const auto vue = EcritureQuiBoucle(ancien->Buffer.data(), voulu->data(), type)) {
+            const RepetitionLecture& r = *vue;
             if (!options_.force) {
                 Erreur(textes::cli::RefusRepetition(r, type));
                 return SortieUsage;
@@ -439,9 +512,19 @@ void Peripherique::Regler(const EtatProgramme& etat, ClasseTemps classe) {
     if (lien_ != nullptr) {
         lien_->Regler(classe, etat.Bus);
     }
+    if (ch341a_ != nullptr) {
+        ch341a_->Cadencer(classe);
+    }
 }
 
 void Peripherique::DireTemps() {
+    if (ch341a_ != nullptr) {
+        canal_.Etape("CH341A " + ch341a_->Nom() + ": clock " +
+                     std::to_string(KHz(ch341a_->Vitesse())) + " kHz; " +
+                     std::to_string(ch341a_->Compteurs().Envois) + " bulk OUT and " +
+                     std::to_string(ch341a_->Compteurs().Receptions) + " bulk IN transfers so far");
+        return;
+    }
     // Only a bus that was powered measured its port.
     if (lien_ != nullptr && lien_->Lien().TempsBus().TempsAccesNs > 0) {
         canal_.Etape(textes::cli::DecrireTempsBus(lien_->Lien()));

@@ -15,7 +15,9 @@
 #include "app/cli/console.h"
 #include "app/cli/messages.h"
 #include "app/cli/outil.h"
+#include "bus/autodetection.h"
 #include "bus/bus_i2c.h"
+#include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
 #include "bus/lien_parallele.h"
 #include "bus/port.h"
@@ -55,7 +57,7 @@ class Peripherique {
     // The LPT (1 to 3) where the adapter answers; 0 when none does, and raison
     // says why when a port could not even be tried. On a parallel port only:
     // the caller refuses detect on an I2C bus before the bus is opened.
-    int Detecter(EtatProgramme& etat, int& lpt, std::string& raison);
+    int Detecter(EtatProgramme& etat, Autodetection& resultat);
     // id is set when the probes could run, whatever they found.
     int Identifier(EtatProgramme& etat, ProgressionConsole& progression,
                    std::optional<Identification>& id);
@@ -98,6 +100,7 @@ class Peripherique {
     // is not allowed): said, true.
     bool RefusDit(const EtatProgramme& etat, bool ecriture);
     void MonterBusI2c(const std::string& chemin);
+    void MonterCh341a(const std::string& quel);
     // Why a read on the I2C bus failed, and what to check there.
     std::string PasDeReponseSurLeBus(const EntreeMemoire& type) const;
     // Why a read failed, on whichever bus.
@@ -119,7 +122,8 @@ class Peripherique {
     std::uint16_t adresse_ = AdresseLPT1;
     std::unique_ptr<BusI2c> bus_;    // the adapter on port_, or a kernel I2C bus; held throughout
     LienParallele* lien_ = nullptr;  // bus_ when it is the adapter
-    bool busNoyau_ = false;
+    bool busNoyau_ = false;          // an I2C bus, 7-bit addresses: the kernel's or a CH341A
+    BusCh341a* ch341a_ = nullptr;    // bus_ when it is a CH341A programmer
     int codeEchec_ = SortieUsage;
     std::string sauvegarde_;          // the last write's backup
     VerrouFichier verrouSauvegarde_;  // held on it: no other run prunes it meanwhile

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "buffer/disposition_grille.h"
 #include "buffer/jeux_caracteres.h"
@@ -70,10 +71,40 @@ std::string ModeleGrille::TexteCellule(int colonne, int ligne) const {
 }
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
         return {};
     }
-    return GlyphesTexte(TexteCellule(index.column() + 1, index.row() + 1), jeu_);
+    const int colonne = index.column() + 1;
+    const int ligne = index.row() + 1;
+    if (role == Qt::BackgroundRole) {
+        if (!marques_.empty() && D::Selectionnable(colonne) && Marque(D::Index(colonne, ligne))) {
+            return CouleurMarque;
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return GlyphesTexte(TexteCellule(colonne, ligne), jeu_);
+}
+
+// Orange: far from the teal of a refresh, from the selection's blue and from
+// the window's grey, with black text on it.
+const QColor ModeleGrille::CouleurMarque(255, 170, 60);
+
+bool ModeleGrille::Marque(int octet) const {
+    return std::binary_search(marques_.begin(), marques_.end(), octet);
+}
+
+void ModeleGrille::Marquer(std::vector<int> adresses) {
+    if (adresses.empty() && marques_.empty()) {
+        return;
+    }
+    marques_ = std::move(adresses);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
+    }
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -135,6 +166,8 @@ class DessinCellule : public QStyledItemDelegate {
         const QRect r = option.rect;
         if (courante) {
             p->fillRect(r, option.palette.color(QPalette::Highlight));
+        } else if (const QVariant marque = index.data(Qt::BackgroundRole); marque.isValid()) {
+            p->fillRect(r, marque.value<QColor>());
         }
         const QString texte = index.data().toString();
         if (!texte.isEmpty()) {
@@ -330,8 +363,14 @@ void GrilleOctets::ChangerNombreLignes(int lignes) {
 }
 
 QModelIndex GrilleOctets::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
-    // Plain grid moves (Home aims at column 1, End at column 34); the rule decides.
-    const QModelIndex cible = QTableView::moveCursor(action, modificateurs);
+    // Plain grid moves; the rule decides. End goes to the row's last byte cell
+    // (column 34), Ctrl+End to the last row's; Home and Ctrl+Home mirror them,
+    // to the first byte cell (column 2, past the spacer column 1).
+    const QModelIndex cible =
+        action == MoveHome
+            ? modele_.IndexCellule(D::PremiereHexa,
+                                   (modificateurs & Qt::ControlModifier) ? 1 : Ligne())
+            : QTableView::moveCursor(action, modificateurs);
     if (!cible.isValid() || cible == currentIndex()) {
         return currentIndex();
     }

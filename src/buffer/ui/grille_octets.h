@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commun/etat_programme.h"
 
@@ -49,6 +50,14 @@ class ModeleGrille : public QAbstractTableModel {
     JeuCarac Jeu() const { return jeu_; }
 
     std::string TexteCellule(int colonne, int ligne) const;
+
+    // Bytes drawn on the mark colour, in both their cells (a comparison's
+    // differences); sorted addresses. Empty: no marks.
+    void Marquer(std::vector<int> adresses);
+    const std::vector<int>& Marques() const { return marques_; }
+    bool Marque(int octet) const;
+    static const QColor CouleurMarque;
+
     QModelIndex IndexCellule(int colonne, int ligne) const { return index(ligne - 1, colonne - 1); }
 
   private:
@@ -59,6 +68,7 @@ class ModeleGrille : public QAbstractTableModel {
     int abonnement_ = 0;
     int octetsMontres_ = 0;
     JeuCarac jeu_ = JeuCarac::Ansi;
+    std::vector<int> marques_;
 };
 
 // The fixed row and column: button face, grid lines, text 2 pixels in.

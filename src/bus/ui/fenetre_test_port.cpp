@@ -147,10 +147,33 @@ void FenetreTestPort::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+QPoint PlaceHorsDe(const QRect& ecran, const QSize& cadre, const QRect& libre) {
+    constexpr int Marge = 8;
+    QRect r(QPoint(0, 0), cadre);
+    r.moveCenter(ecran.center());
+    if (libre.isEmpty() || !r.intersects(libre.adjusted(-Marge, -Marge, Marge, Marge))) {
+        return r.topLeft();
+    }
+    if (const int haut = libre.top() - Marge - cadre.height(); haut >= ecran.top()) {
+        r.moveTop(haut);
+    } else if (const int bas = libre.bottom() + 1 + Marge;
+               bas + cadre.height() <= ecran.bottom() + 1) {
+        r.moveTop(bas);
+    } else {
+        r.moveTop(ecran.top());
+    }
+    return r.topLeft();
+}
+
 void FenetreTestPort::FormShow() {
     if (QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.center() - rect().center());
+        // The frame's size: known once the window manager framed the window,
+        // guessed the first time (a title bar and thin borders).
+        QSize cadre = frameGeometry().size();
+        if (cadre == size()) {
+            cadre += QSize(8, 32);
+        }
+        move(PlaceHorsDe(ecran->availableGeometry(), cadre, ZoneLibre ? ZoneLibre() : QRect()));
     }
     portTest_ = etat_.AdressePort;
     QRadioButton* choisi = radioLPT1_;

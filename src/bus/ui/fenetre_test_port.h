@@ -5,8 +5,10 @@
 // never changes the main window's port.
 
 #include <QDialog>
+#include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "bus/port.h"
 #include "commun/etat_programme.h"
@@ -19,6 +21,11 @@ class QRadioButton;
 
 namespace valdorne {
 
+// Where a frame of `cadre` goes on `ecran` (a screen's available area): in the
+// middle, unless that covers `libre` (a part of another window to keep in
+// sight); then just above it, else just below it, else at the screen's top.
+QPoint PlaceHorsDe(const QRect& ecran, const QSize& cadre, const QRect& libre);
+
 class FenetreTestPort : public QDialog {
     Q_OBJECT
 
@@ -26,6 +33,11 @@ class FenetreTestPort : public QDialog {
     FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent);
 
     std::uint16_t PortTest() const { return portTest_; }
+
+    // What the window must leave in sight when it opens, in screen
+    // coordinates (the main window's status line and Quitter button); none
+    // by default.
+    std::function<QRect()> ZoneLibre;
 
   signals:
     // A write that did not read back; the system beep has sounded.

@@ -40,6 +40,29 @@ TEST_F(Cli, EcrirePuisLireRendLesMemesOctetsPourChaqueType) {
     }
 }
 
+// Without --image, the window's chip: its demo text the first time, then what
+// the last run left, in the data folder.
+TEST_F(Cli, SansImageLaPuceEstCelleDeLaFenetreEtGardeSonContenu) {
+    const fs::path image = dossier / "donnees" / "valdorne" / "puce-24C02.bin";
+    ASSERT_EQ(Lancer("-q --simulation=24C02 read " + P("premiere.bin")).code, 0);
+    const auto premiere = Lire(dossier / "premiere.bin");
+    ASSERT_EQ(premiere.size(), 256u);
+    const std::string debut(premiere.begin(), premiere.begin() + 33);
+    EXPECT_EQ(debut,
+              "Valdorne : m\xE9moire simul\xE9"
+              "e 24C02.");
+    EXPECT_EQ(Lire(image), premiere);
+
+    const auto donnees = Motif(256, 7);
+    Ecrire(dossier / "donnees.bin", donnees);
+    ASSERT_EQ(Lancer("-q --simulation=24C02 write " + P("donnees.bin")).code, 0);
+    EXPECT_EQ(Lancer("-q --simulation=24C02 verify " + P("donnees.bin")).code, 0);
+    EXPECT_EQ(Lire(image), donnees);
+    // An empty socket has no file to keep.
+    EXPECT_EQ(Lancer("-q --simulation=none -t 24C64 read " + P("vide.bin")).code, 3);
+    EXPECT_FALSE(fs::exists(dossier / "donnees" / "valdorne" / "puce-24C64.bin"));
+}
+
 TEST_F(Cli, VerifyNommeLAdresseChangee) {
     auto donnees = Motif(2048, 3);
     Ecrire(dossier / "donnees.bin", donnees);
@@ -690,6 +713,8 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
          "24C16: this memory type uses address bits A0, A1, A2", ""},
         {"--simulation -p i2c-1 --address 0x51 -t 24C04 read " + x, 2,
          "24C04: this memory type uses address bit A0 for its 256-byte blocks", ""},
+        {"--simulation -p i2c-1 --address 0x51 -t 24CM02 read " + x, 2,
+         "24CM02: this memory type uses address bits A0, A1 for its 64 KiB blocks", ""},
         {"--simulation -p i2c-x read " + x, 2, "an I2C bus (i2c-N)", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
         {"-q --simulation=24C02 -t 24C16 -p i2c-1 write " + P("d.bin"), 2, "does not answer", ""},
@@ -714,6 +739,35 @@ TEST_F(Cli, SurUnBusI2cCeQuiNeVautQueSurLePortParalleleEstRefuse) {
         if (!c.absent.empty()) {
             EXPECT_EQ(r.texte.find(c.absent), std::string::npos) << c.arguments << "\n" << r.texte;
         }
+    }
+}
+
+TEST_F(Cli, SurUnCh341aSimuleLesOptionsEtLesCommandes) {
+    struct Cas {
+        std::string arguments;
+        int code;
+        std::string extrait;
+    };
+    const std::string x = P("x.bin");
+    const std::vector<Cas> cas = {
+        {"--simulation -p ch341a:1-3. read " + x, 2, "-p ch341a takes the programmer's bus"},
+        {"--simulation -p ch341a --speed 200 read " + x, 2, "--speed takes 20, 100, 400 or 750"},
+        {"--simulation --speed 100 read " + x, 2, "it goes with -p ch341a"},
+        {"--simulation -p ch341a --slow 2 read " + x, 2, "--speed sets the clock"},
+        {"--simulation -p ch341a detect", 2, "a CH341A programmer needs no looking for"},
+        {"--simulation -p ch341a --address 0x52 -t 24C16 read " + x, 2,
+         "24C16: this memory type uses address bits A0, A1, A2"},
+        {"--simulation -p ch341a buses", 0, "ch341a:1-1   allowed"},
+        {"--simulation=none -p ch341a -t 24C02 read " + x, 3,
+         "that it is on the CH341A programmer 1-1 at 0x50 (--address)"},
+        {"-v --simulation=24C256 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
+        {"-v --simulation=24C256 -p ch341a read " + x, 0, "clock 400 kHz"},
+        {"--simulation=24C256 -p ch341a identify", 0, "control addresses answering: 0xA0"},
+    };
+    for (const auto& c : cas) {
+        const auto r = Lancer(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.texte;
     }
 }
 

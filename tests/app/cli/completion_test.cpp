@@ -66,6 +66,9 @@ TEST_F(Completion, CompleteCommandesOptionsTypesPortsEtFichiers) {
         {{"valdorne-cli", "--simulation", "=", "24C02", "wr"}, "write"},
         {{"valdorne-cli", "--offset", "0x10", "--length", "16", "v"}, "verify"},
         {{"valdorne-cli", "types", ""}, ""},
+        {{"valdorne-cli", "--speed", "4"}, "400"},
+        {{"valdorne-cli", "-p", "ch3"}, "ch341a"},
+        {{"valdorne-cli", "-p", "ch341a", "--speed", "100", "id"}, "identify"},
     };
     for (const Cas& c : cas) {
         std::string mots;

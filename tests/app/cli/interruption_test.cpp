@@ -228,7 +228,8 @@ TEST_F(InterruptionCli, SigintPendantLEcritureAttendLaFinDuCycleEtDitCeQuiEstEcr
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
     EXPECT_EQ(vcd.derniere.at("SCL"), '0');
     if (std::system("command -v sigrok-cli >/dev/null 2>&1") == 0) {
-        const std::string commande = "sigrok-cli -i '" + (dossier / "bus.vcd").string() +
+        const std::string commande = "sigrok-cli -I vcd:downsample=50 -i '" +
+                                     (dossier / "bus.vcd").string() +
                                      "' -P i2c:scl=SCL:sda=SDA -A i2c=stop > /dev/null 2>&1";
         EXPECT_EQ(std::system(commande.c_str()), 0) << "sigrok-cli does not take the trace";
     }
@@ -252,11 +253,36 @@ TEST_F(InterruptionCli, SigtermPendantLaLectureNeLaissePasDeFichier) {
         restes.push_back(e.path().filename().string());
     }
     std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "sortie.txt"}));
+    // "donnees" is the data folder, where the simulated chip lives.
+    EXPECT_EQ(restes, (std::vector<std::string>{"bus.vcd", "donnees", "sortie.txt"}));
     const FinVcd vcd = LireVcd(dossier / "bus.vcd");
     EXPECT_TRUE(vcd.valide) << vcd.erreur;
     EXPECT_EQ(vcd.derniere.at("VCC"), '0');
     EXPECT_EQ(vcd.changementVcc, vcd.dernierChangement);
+}
+
+// Stopped during the backup read that opens a write (in the type check's
+// session): the chip untouched, no backup, and the program says so.
+TEST_F(InterruptionCli, SighupPendantLaSauvegardeDitQueRienNEstEcrit) {
+    const std::vector<unsigned char> ancien(65536, 0x3C), nouveau(65536, 0xC3);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "nouveau.bin", nouveau);
+    Execution ecriture(
+        {"--simulation=24C512", "--real-time", "--image", (dossier / "puce.bin").string(), "write",
+         (dossier / "nouveau.bin").string()},
+        dossier / "sortie.txt");
+    ASSERT_GT(ecriture.pid, 0);
+    // The type check is over in a few ms; the whole chip's read takes 3.7 s.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const auto [code, duree] = ecriture.Interrompre(SIGHUP);
+    const std::string texte = LireTexte(ecriture.sortie);
+    EXPECT_EQ(code, 129) << texte;
+    EXPECT_LT(duree, 1.0) << texte;
+    EXPECT_NE(texte.find("write: interrupted while reading the backup; nothing was written"),
+              std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("backup: "), std::string::npos) << texte;
+    EXPECT_EQ(LireTexte(dossier / "puce.bin"), std::string(ancien.begin(), ancien.end()));
 }
 
 // Waiting for standard input is no shelter from a signal: the program ends at

@@ -107,7 +107,10 @@ class Cli : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dossier); }
     fs::path Sauvegardes() const { return dossier / "donnees" / "valdorne" / "sauvegardes"; }
-    std::string P(const std::string& nom) const { return "'" + (dossier / nom).string() + "'"; }
+    // Appended, not "'" + string: GCC 12 sees a false overlap there (its bug 105329).
+    std::string P(const std::string& nom) const {
+        return std::string(1, '\'').append((dossier / nom).string()).append(1, '\'');
+    }
 
     // The program (VALDORNE_CLI unless named) run from the folder by the
     // shell, standard input from entree, after the environment assignments;
@@ -128,7 +131,8 @@ class Cli : public ::testing::Test {
 
     // A shell line of the test's own; its exit status.
     int Shell(const std::string& ligne) const {
-        return CodeDe(std::system(("cd " + P("") + " && " + ligne).c_str()));
+        const std::string commande = std::string("cd ").append(P("")).append(" && ").append(ligne);
+        return CodeDe(std::system(commande.c_str()));
     }
 
     fs::path dossier;

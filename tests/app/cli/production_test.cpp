@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -174,7 +175,13 @@ TEST_F(Production, RefusClairs) {
          "is both the serial counter (--serial-counter) and the log (--log)"},
         {image + " --log " + P("puce.bin"), "7",
          "is both the simulated chip's image (--image) and the log (--log)"},
+        // A log that cannot take the line is known before the chip is written.
+        {image + " --serial 0x10:4:be" + compteur + " --log " + P("absent/journal.csv"), "7",
+         "absent/journal.csv: cannot open the log: No such file or directory"},
+        {image + " --serial 0x10:4:be" + compteur + " --log " + P("tube"), "7",
+         "tube: cannot open the log: it is a FIFO that no program reads"},
     };
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0) << "a FIFO that nobody reads";
     Ecrire(dossier / "image.bin", Hasard(2048, 6));
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.options);

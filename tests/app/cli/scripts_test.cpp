@@ -188,7 +188,14 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
          ""},
         {"detect", 3, "no adapter found on LPT1, LPT2 or LPT3", "libre"},
         {"read x.bin", 3, "the memory does not answer", "libre"},
-        {"read x.bin", 3, "no parallel port was found on this machine", "sans-port"},
+        // No port at all: the ways on, in one sentence and no stacked prefix.
+        {"read x.bin", 3,
+         "valdorne-cli: this machine has no parallel port: try the program with --simulation, "
+         "or use a kernel I2C bus (-p i2c-N; 'valdorne-cli buses' lists them) or a CH341A USB "
+         "programmer (-p ch341a)",
+         "sans-port"},
+        {"detect", 3, "valdorne-cli: this machine has no parallel port: try the program with",
+         "sans-port"},
         {"-p lpt2 identify", 3, "LPT2 (0x278) does not exist on this machine; choose", "lpt1-seul"},
         {"-p /dev/parport7 read x.bin", 3, "the parallel ports of this machine are", "lpt1-seul"},
         {"read x.bin", 3, "add your account to group lp", "acces-refuse"},

@@ -88,6 +88,7 @@ class SignauxFenetre : public ::testing::Test {
         argv.push_back(nullptr);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, dossier.c_str());

@@ -48,7 +48,7 @@ TEST(BoiteMessage, LaBoiteDUnDemarrageRateLEst) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("d")));
     OptionsValdorne o;
     o.Simulation = true;
-    o.Image = "d";  // a folder: the start fails, with a short reason
+    o.Image.assign(1, 'd');  // a folder: the start fails, with a short reason
     RepondeurBoites repondeur;
     int largeur = 0;
     repondeur.pendant = [&](const BoiteVue&) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
@@ -88,6 +90,11 @@ TEST_F(FenetreSurBusI2c, LesCommandesDuPortParalleleSontGriseesLesAutresRestent)
     }
     // Its texts are the window's own.
     EXPECT_EQ(test::Action(f, "OptionLPT1")->text(), QString::fromUtf8("LPT&1 (378h - 379h)"));
+    // The bus and the chip's address, at the right of the menu bar.
+    const auto* bus = f.findChild<QLabel*>(QStringLiteral("BusI2cUtilise"));
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->text().trimmed(), "Bus /dev/i2c-1, adresse $50");
+    EXPECT_EQ(f.menuBar()->cornerWidget(Qt::TopRightCorner), bus);
 
     // On the parallel port, nothing is greyed.
     OptionsValdorne lpt;
@@ -96,6 +103,19 @@ TEST_F(FenetreSurBusI2c, LesCommandesDuPortParalleleSontGriseesLesAutresRestent)
     SessionValdorne parallele(lpt);
     EXPECT_EQ(parallele.Bus(), nullptr);
     EXPECT_TRUE(test::Action(parallele.Principale(), "Autodetection")->isEnabled());
+    EXPECT_EQ(parallele.Principale().findChild<QLabel*>(QStringLiteral("BusI2cUtilise")), nullptr);
+
+    // Another address, named as the user gave it.
+    OptionsValdorne autre = o;
+    autre.BusI2c = "i2c-3";
+    autre.AdressePuce = 0x57;
+    autre.Image = dossier.filePath("autre.bin").toStdString();
+    SessionValdorne troisieme(autre);
+    EXPECT_EQ(troisieme.Principale()
+                  .findChild<QLabel*>(QStringLiteral("BusI2cUtilise"))
+                  ->text()
+                  .trimmed(),
+              "Bus /dev/i2c-3, adresse $57");
 }
 
 TEST_F(FenetreSurBusI2c, ProgrammerComparerEtLireUne24C256) {

@@ -28,8 +28,9 @@ constexpr const char* TitreComparaison = "Comparaison Buffer / Mémoire :";
 
 const StatutVu Repos{"", false};
 
+// Not periodic within a chip: a read of it says nothing of a wrap.
 std::uint8_t Motif(int i) {
-    return static_cast<std::uint8_t>(i * 7 + 3);
+    return static_cast<std::uint8_t>((i * 7 + 3) ^ (i >> 8) * 29);
 }
 
 struct CommandesPeripherique : ::testing::Test, PosteFenetre {
@@ -39,11 +40,11 @@ struct CommandesPeripherique : ::testing::Test, PosteFenetre {
             c[i] = Motif(static_cast<int>(i));
         }
     }
-    void VerifierFin() {
+    void VerifierFin(const StatutVu& statut = Repos) {
         Reactiver();
         EXPECT_TRUE(banc.AuRepos());
         EXPECT_EQ(Barre()->value(), 0);
-        EXPECT_EQ(espion.StatutAffiche(), Repos);
+        EXPECT_EQ(espion.StatutAffiche(), statut);
         EXPECT_EQ(QApplication::focusWidget(), &Grille());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -192,10 +193,13 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
     struct Cas {
         std::vector<int> differents;
         const char* texte;
+        StatutVu apres;  // once the box is closed: the grid on the first difference
     };
     const Cas cas[] = {
-        {{}, "Aucune différence entre le buffer et l'EEPROM..."},
-        {{0, 0x400, 0x7FF}, "3 octet(s) différent(s) sur un total de 2048 !"},
+        {{}, "Aucune différence entre le buffer et l'EEPROM...", Repos},
+        {{0, 0x400, 0x7FF},
+         "3 octet(s) différent(s) sur un total de 2048 !",
+         {"Différence 1 / 3 : $0000", false}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -219,7 +223,7 @@ TEST_F(CommandesPeripherique, CtrlCCompareEtDitCombienDOctetsDifferent) {
         EXPECT_EQ(espion.vus.front(), (StatutVu{"Comparaison en cours...", true}));
         EXPECT_EQ(etat.Buffer, avant);
         EXPECT_EQ(espion.Compte(Evenement::Sorte::BufferModifie), 0);
-        VerifierFin();
+        VerifierFin(c.apres);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/glyphes.h"
@@ -92,9 +93,11 @@ TEST_F(Principale, EtatAuDemarrage) {
 }
 
 TEST_F(Principale, DispositionTextesBullesPolices) {
+    // At its design size, which is also its smallest; it may grow.
     EXPECT_EQ(fenetre.centralWidget()->size(), QSize(617, 403));
-    EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
-    EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(fenetre.centralWidget()->minimumSize(), QSize(617, 403));
+    EXPECT_GT(fenetre.maximumSize().height(), fenetre.size().height());
+    EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowMinimizeButtonHint);
 
     // Every control in its place with its text and hint, as the reference has them.
@@ -201,11 +204,17 @@ TEST_F(Principale, SelectionAuClavierEtALaSouris) {
     EXPECT_EQ(Courante(), std::make_pair(34, 1));
     EXPECT_EQ(etat.IndexSelection, 15);
     EXPECT_FALSE(fenetre.ColonneHexa());
-    QTest::keyClick(&Grille(), Qt::Key_Home);
-    EXPECT_EQ(Courante(), std::make_pair(34, 1));
+    QTest::keyClick(&Grille(), Qt::Key_Home);  // the row's first byte, on the hex side
+    EXPECT_EQ(Courante(), std::make_pair(2, 1));
+    EXPECT_TRUE(fenetre.ColonneHexa());
     QTest::keyClick(&Grille(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Courante(), std::make_pair(34, 128));
     EXPECT_EQ(Texte("StaticText2"), "$07FF");
+    QTest::keyClick(&Grille(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Courante(), std::make_pair(2, 1));
+    EXPECT_EQ(Texte("StaticText2"), "$0000");
+    EXPECT_EQ(Grille().verticalScrollBar()->value(), 0) << "the first row in sight";
+    QTest::keyClick(&Grille(), Qt::Key_End, Qt::ControlModifier);
 
     Cliquer(25, 3);
     EXPECT_EQ(etat.IndexSelection, 0x26);

@@ -334,6 +334,9 @@ TEST(FenetreAPropos, TextesBlancsSurSarcelleQuiTiennentDansLeursCadres) {
 TEST(FenetreAPropos, DeuxPhotosDeCircuitsEnCouleur) {
     QWidget principale;
     FenetreAPropos apropos(&principale);
+    // Drawn when first shown, so that the program's start does not wait for them.
+    EXPECT_TRUE(apropos.Photo24C16->pixmap().isNull());
+    apropos.show();
     for (QLabel* photo : {apropos.Photo24C16, apropos.PhotoPCF8582}) {
         SCOPED_TRACE(photo->objectName().toStdString());
         const QImage image = photo->pixmap().toImage();
@@ -431,6 +434,7 @@ TEST(TexteAide, NommeChaqueRaccourciAvecSaCommande) {
         {"Ctrl+F9", QStringLiteral("[B7..B0]<->[B0..B7]")},
         {"Ctrl+W", QStringLiteral("Jeu de caractères ANSI (Windows)")},
         {"Ctrl+D", QStringLiteral("Jeu de caractères OEM (Dos)")},
+        {"Ctrl+G", QStringLiteral("Aller à l'adresse...")},
         {"Shift+F1", QStringLiteral("LPT1 (378h - 379h)")},
         {"Shift+F2", QStringLiteral("LPT2 (278h - 279h)")},
         {"Shift+F3", QStringLiteral("LPT3 (3BCh - 3BDh)")},

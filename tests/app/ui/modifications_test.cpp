@@ -4,6 +4,7 @@
 // drop those changes.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
@@ -28,14 +29,21 @@ struct Modifications : ::testing::Test, PosteFenetre {
 
     std::string Titre() const { return fenetre.windowTitle().toStdString(); }
     bool Actif(const char* nom) { return Action(fenetre, nom)->isEnabled(); }
-    // Types two digits on the byte at address 0 and commits them.
-    void EditerPremierOctet(char16_t a, char16_t b) {
-        Grille().AllerA(D::PremiereHexa, 1);
-        for (char16_t c : {u'\r', a, b, u'\r'}) {
+    // Each character as a key pressed where the focus is.
+    void Taper(std::initializer_list<char16_t> texte) {
+        for (char16_t c : texte) {
             QWidget* w = QApplication::focusWidget();
             QTest::sendKeyEvent(QTest::Press, w, c == u'\r' ? Qt::Key_Return : Qt::Key_A,
                                 QString(QChar{c}), Qt::NoModifier);
         }
+    }
+    // Types two digits on the byte at address 0 and commits them.
+    void EditerPremierOctet(char16_t a, char16_t b) {
+        Grille().AllerA(D::PremiereHexa, 1);
+        Taper({u'\r', a, b, u'\r'});
+    }
+    std::string Legende() {
+        return fenetre.findChild<QLabel*>(QStringLiteral("StaticText1"))->text().toStdString();
     }
 
     DialoguesScriptes dialogues;
@@ -71,6 +79,38 @@ TEST_F(Modifications, LaMarqueSuitLesChangementsEtLAnnulation) {
     EXPECT_EQ(fenetre.TexteCellule(D::PremiereHexa, 1), "12");
     EXPECT_EQ(Titre(), " Valdorne *");
     EXPECT_EQ(QApplication::focusWidget(), &Grille());
+}
+
+// Ctrl+Z in the byte editor, where the user is typing, takes the typing back
+// as a text box would; with nothing typed it undoes the buffer. Either way the
+// boxes then show the selected byte, whichever byte the undo changed.
+TEST_F(Modifications, CtrlZDansLEditeurReprendDAbordLaSaisie) {
+    EditerPremierOctet(u'1', u'2');
+    Grille().AllerA(D::PremiereHexa + 1, 1);
+    Taper({u'\r', u'3', u'4'});  // on address 1, not committed
+    QWidget* boite = QApplication::focusWidget();
+    ASSERT_EQ(fenetre.TexteEdit1(), "34");
+
+    QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(etat.Buffer[0], 0x12) << "the typing went back, not the edit before it";
+    EXPECT_EQ(etat.Buffer[1], 0xFF);
+    EXPECT_EQ(fenetre.TexteEdit1(), "FF");
+    EXPECT_EQ(Legende(), "$FF = 255");
+    EXPECT_EQ(QApplication::focusWidget(), &Grille());
+
+    Taper({u'\r'});  // the editor open again, nothing typed
+    ASSERT_EQ(QApplication::focusWidget(), boite);
+    QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(etat.Buffer[0], 0xFF);
+    EXPECT_EQ(Titre(), " Valdorne");
+
+    // Redo from the grid while the boxes hold a value typed on another byte.
+    Taper({u'\r', u'5'});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(etat.Buffer[0], 0x12);
+    EXPECT_EQ(etat.Buffer[1], 0xFF);
+    EXPECT_EQ(fenetre.TexteEdit1(), "FF") << "the boxes show address 1, not what was typed";
+    EXPECT_EQ(Legende(), "$FF = 255");
 }
 
 TEST_F(Modifications, UnRemplissageAnnuleNEstPasProgramme) {

@@ -3,11 +3,14 @@
 #include "app/options.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <random>
 
 #include "acces_fenetre.h"
 #include "app/fenetre_aide.h"
@@ -19,11 +22,12 @@
 #include "buffer/ui/grille_octets.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "dossier_travail.h"
+#include "eeprom/catalogue.h"
 #include "eeprom/commandes.h"
 #include "repondeur_boites.h"
 #include "simulation/eeprom_simulee.h"
 #include "simulation/simulation.h"
-#include "textes/fenetre_peripherique.h"
+#include "app/conduite_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -164,13 +168,80 @@ TEST_F(Dossier, ImageChargeeEtRendueALaFin) {
         EXPECT_EQ(contenu[2], 'C');
         EXPECT_EQ(contenu[3], 0xFF);
         session.PuceSimulee()->Contenu()[10] = 0x42;
-        // The window does not follow the simulated type.
+        // The type not given on the line: the window keeps its own.
         EXPECT_EQ(session.Etat().TypeMemoire, TypeMemoireParDefaut);
     }
     const auto relu = Lire(image);
     ASSERT_EQ(relu.size(), 256u);
     EXPECT_EQ(relu[0], 'A');
     EXPECT_EQ(relu[10], 0x42);
+}
+
+// --simulation=TYPE selects TYPE over the settings file, as the command line
+// does; plain --simulation leaves the settings' type. A read of the 24C16 in
+// the socket as a 24C64 says on the status line that it wrapped round.
+TEST_F(Dossier, LeTypeSimuleEstChoisiEtUneLectureRepeteeLeDit) {
+    const auto lu = [](const char* ligne) {
+        const LectureOptions l = LireOptions({ligne});
+        EXPECT_TRUE(l.Erreur.empty()) << l.Erreur;
+        return std::make_pair(l.Options.TypeSimulation, l.Options.TypeSimulationDonne);
+    };
+    EXPECT_EQ(lu("--simulation=24c64"), std::make_pair(std::string("24C64"), true));
+    EXPECT_EQ(lu("--simulation"), std::make_pair(std::string("24C16"), false));
+
+    {
+        std::ofstream cfg("D2A-DAR.CFG", std::ios::binary);
+        cfg.write("1D11\x05\0\0\0\x05\0\0\0", 12);  // LPT1, 24C02 (index 3)
+    }
+    OptionsValdorne o;
+    o.Simulation = true;
+    o.Image = Chemin("puce64.bin");
+    o.TypeSimulation = "24C64";
+    o.TypeSimulationDonne = true;
+    {
+        SessionValdorne session(o);
+        EXPECT_EQ(session.Etat().TypeMemoire, IndexTypeMemoire("24C64"));
+        EXPECT_EQ(session.Etat().TailleMemoire, 8192);
+        EXPECT_EQ(session.Principale().findChild<QComboBox*>("ComboBox")->currentText(),
+                  "24C64 (8 ko)");
+        EXPECT_TRUE(test::Action(session.Principale(), "Option24C64")->isChecked());
+        EXPECT_EQ(session.Principale().Grille()->Modele().NombreLignes(), 8192 / 16 + 1);
+    }
+    o.TypeSimulationDonne = false;
+    {
+        SessionValdorne session(o);
+        EXPECT_EQ(session.Etat().TypeMemoire, IndexTypeMemoire("24C02")) << "the settings' type";
+    }
+
+    o.TypeSimulation = "24C16";
+    o.Image = Chemin("puce16.bin");
+    SessionValdorne session(o);
+    test::RepondeurBoites repondeur;
+    std::mt19937 hasard(7);
+    for (auto& octet : session.PuceSimulee()->Contenu()) {
+        octet = static_cast<std::uint8_t>(hasard());
+    }
+    FenetrePrincipale& f = session.Principale();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* statut = f.findChild<QLabel*>("StaticTextInfo");
+    f.ChoixMemoire(IndexTypeMemoire("24C64"), false);
+    QTest::keyClick(f.Grille(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(repondeur.boites.empty()) << "said without a box";
+    EXPECT_EQ(statut->text(), QString::fromUtf8("Répété tous les 2 ko"));
+    EXPECT_EQ(statut->palette().color(QPalette::WindowText),
+              f.palette().color(QPalette::WindowText))
+        << "a note at rest reads dark on grey, not yellow";
+    EXPECT_EQ(statut->toolTip(),
+              QString::fromUtf8("Les données lues se répètent tous les 2048 octets, moins que "
+                                "les 8192 d'une 24C64 : la puce est peut-être plus petite (une "
+                                "24C16 ?)."));
+    // The right type: nothing to say, the note and its hint gone.
+    f.ChoixMemoire(IndexTypeMemoire("24C16"), false);
+    QTest::keyClick(f.Grille(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(statut->text(), QString());
+    EXPECT_EQ(statut->toolTip(), QString());
 }
 
 TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
@@ -189,7 +260,7 @@ TEST_F(Dossier, LesReglagesDuBusArriventAuPortEtAuLien) {
     // the phases the 24C16 needs, and the chip sees its datasheet kept.
     session.PuceSimulee()->Contenu()[9] = 0x99;
     test::EcranEnregistreur ecran;
-    textes::fenetre::LectureMemoire(session.Etat(), ports, ecran);
+    conduite::LectureMemoire(session.Etat(), ports, ecran);
     EXPECT_TRUE(ecran.Messages().empty());
     EXPECT_EQ(session.Etat().Buffer[9], 0x99);
     EXPECT_EQ(session.PuceSimulee()->NombreViolations(), 0);

@@ -23,7 +23,8 @@
 namespace valdorne::test {
 namespace {
 
-// One line per item: objectName | caption | shortcut | radio group, checked.
+// One line per item shown: objectName | caption | shortcut | radio group,
+// checked.
 std::string Menus(const FenetrePrincipale& f) {
     std::string r;
     const QMenuBar* barre = f.menuBar();
@@ -31,6 +32,9 @@ std::string Menus(const FenetrePrincipale& f) {
     for (QAction* m : barre->actions()) {
         r += m->menu()->objectName().toStdString() + " | " + m->text().toStdString() + "\n";
         for (const QAction* a : m->menu()->actions()) {
+            if (!a->isVisible()) {
+                continue;  // the recent files' places, while there are none
+            }
             r += "  " + a->objectName().toStdString();
             if (a->isSeparator()) {
                 r += " | ---\n";
@@ -135,7 +139,12 @@ TEST(TableCommandes, ChaqueControleDeLaTableExisteEtPorteSaBulle) {
         const auto* w = f.fenetre.findChild<QWidget*>(
             QString::fromLatin1(c.Controle.data(), static_cast<qsizetype>(c.Controle.size())));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->toolTip().toStdString(), c.BulleControle);
+        // The hint names the row's shortcut, from the row itself.
+        const std::string bulle =
+            c.BulleControle.empty() || c.Raccourci.empty()
+                ? std::string(c.BulleControle)
+                : std::string(c.BulleControle) + " (" + std::string(c.Raccourci) + ")";
+        EXPECT_EQ(w->toolTip().toStdString(), bulle);
     }
 }
 

@@ -135,12 +135,14 @@ TEST_F(GrilleSeule, LesFlechesButentSurLesColonnesInterdites) {
         {17, 5, Qt::Key_Right, Qt::NoModifier, 17, 5},  // column 18 refused
         {19, 5, Qt::Key_Left, Qt::NoModifier, 19, 5},
         {20, 5, Qt::Key_Left, Qt::NoModifier, 19, 5},
-        {5, 5, Qt::Key_Home, Qt::NoModifier, 5, 5},  // aims at column 1
+        {5, 5, Qt::Key_Home, Qt::NoModifier, 2, 5},   // the row's first byte, as End its last
+        {25, 7, Qt::Key_Home, Qt::NoModifier, 2, 7},  // from the character side too
         {5, 5, Qt::Key_End, Qt::NoModifier, 34, 5},
         {5, 5, Qt::Key_Down, Qt::NoModifier, 5, 6},
         {5, 1, Qt::Key_Up, Qt::NoModifier, 5, 1},
         {5, 5, Qt::Key_End, Qt::ControlModifier, 34, 128},
-        {5, 5, Qt::Key_Home, Qt::ControlModifier, 5, 5},  // aims at (1, 1)
+        {5, 5, Qt::Key_Home, Qt::ControlModifier, 2, 1},  // the buffer's first byte
+        {30, 128, Qt::Key_Home, Qt::ControlModifier, 2, 1},
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(grille.AllerA(c.colonne, c.ligne));

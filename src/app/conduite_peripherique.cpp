@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/conduite_peripherique.h"
+
+#include <string>
+#include <string_view>
+
+#include "commun/interruption.h"
+#include "eeprom/catalogue.h"
+#include "textes/arret.h"
+#include "textes/peripherique.h"
+#include "textes/ports.h"
+
+namespace valdorne::conduite {
+
+namespace fenetre = textes::fenetre;
+
+namespace {
+
+// The bar from 0, and the status line on black naming the operation.
+class ProgressionFenetre : public Progression {
+  public:
+    ProgressionFenetre(Ecran& ecran, std::string_view statut) : ecran_(ecran), statut_(statut) {}
+
+    void Debut(int maximum) override {
+        maximum_ = maximum;
+        ecran_.ProgressionMaximum(maximum);
+        ecran_.ProgressionPosition(0);
+        ecran_.Statut(statut_, FondStatut::Operation);
+    }
+    void Position(int position) override { ecran_.ProgressionPosition(position); }
+    int Maximum() const { return maximum_; }
+
+  private:
+    Ecran& ecran_;
+    std::string_view statut_;
+    int maximum_ = 0;
+};
+
+// The engine's command, with the screen told that it holds the bus until it
+// returns (before anything of its result is shown).
+template <class Commande>
+auto PendantCommande(Ecran& ecran, Commande&& commande) {
+    struct Tenue {
+        Ecran& ecran;
+        explicit Tenue(Ecran& e) : ecran(e) { ecran.CommandeEnCours(true); }
+        ~Tenue() { ecran.CommandeEnCours(false); }
+        Tenue(const Tenue&) = delete;
+        Tenue& operator=(const Tenue&) = delete;
+    } tenue(ecran);
+    return commande();
+}
+
+// What a command's end shows when it ran to its end.
+struct Fin {
+    bool BarrePleine = false;       // the bar shows the whole run before the box
+    std::string_view StatutFin{};   // the status line while the box is open; empty: unchanged
+    std::string Texte{};            // the box's text; no box when empty
+    std::string TexteArret{};       // the box after a stop the user asked
+    std::string_view TitreArret{};  // its caption; empty: the command's
+    std::string ApresPanne{};       // after a failed port or bus: what the chip holds
+};
+
+void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
+              std::string_view titre, const Fin& fin) {
+    if (!issue.Lancee) {
+        if (issue.Cause == CauseEchec::BusInaccessible ||
+            issue.Cause == CauseEchec::CommandeRefusee) {
+            ecran.Message(fenetre::Expliquer(issue.Probleme), titre, Icone::Avertissement);
+            ecran.FocusGrille();
+        } else if (issue.Cause == CauseEchec::MemoireInsuffisante) {
+            ecran.Bip();
+            ecran.FocusGrille();
+        }
+        return;  // a stop asked, or a range outside the memory: nothing ran
+    }
+    if (issue.Cause == CauseEchec::Interrompue) {
+        ecran.ProgressionPosition(0);
+        if (interruption::Signal() != 0) {
+            // The program is going: no box that would wait for a user.
+            ecran.Statut("", FondStatut::Repos);
+            return;
+        }
+        // The user's stop: the adapter is off and the window stays; what the
+        // command left is said as for any other end.
+        ecran.Statut(fenetre::StatutArrete, FondStatut::Operation);
+        ecran.Message(fin.TexteArret, fin.TitreArret.empty() ? titre : fin.TitreArret,
+                      Icone::Avertissement);
+        ecran.Statut("", FondStatut::Repos);
+        ecran.FocusGrille();
+        return;
+    }
+    const bool panne = issue.Cause == CauseEchec::Panne;
+    if (fin.BarrePleine && !panne) {
+        ecran.ProgressionPosition(progression.Maximum());
+    }
+    if (panne) {
+        ecran.Message(fenetre::Expliquer(issue.Panne) +
+                          (fin.ApresPanne.empty() ? "" : "\n\n" + fin.ApresPanne),
+                      titre, Icone::Avertissement);
+    } else {
+        if (!fin.StatutFin.empty()) {
+            ecran.Statut(fin.StatutFin, FondStatut::Operation);
+        }
+        if (!fin.Texte.empty()) {
+            ecran.Message(fin.Texte, titre, Icone::Aucune);
+        }
+    }
+    ecran.ProgressionPosition(0);
+    ecran.Statut("", FondStatut::Repos);
+    ecran.FocusGrille();
+}
+
+template <class Bus>
+ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
+    ProgressionFenetre progression(ecran, fenetre::StatutLecture);
+    const ResultatLecture r =
+        PendantCommande(ecran, [&] { return LireMemoire(etat, bus, progression); });
+    Conclure(ecran, r, progression, fenetre::TitreLecture,
+             {.Texte = fenetre::TexteLecture(r),
+              .TexteArret = fenetre::TexteArretLecture(),
+              .TitreArret = fenetre::TitreArretLecture});
+    return r;
+}
+
+void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const ResultatProgrammation& r,
+                           const ProgressionFenetre& progression, std::string_view titre) {
+    const EntreeMemoire& memoire = MemoireChoisie(etat);
+    const bool parPages = etat.ModePage || memoire.PageForcee;
+    const bool tropPetite = r.Cause == CauseEchec::PuceTropPetite;
+    Conclure(ecran, r, progression, titre,
+             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
+              .StatutFin = fenetre::StatutProgrammationFinie,
+              .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, memoire)
+                                  : fenetre::TexteProgrammation(r.Bilan.Resultat),
+              .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
+                                                             parPages ? memoire.TaillePage : 1),
+              .ApresPanne = fenetre::EtatPuceApresPanne(r.Bilan)});
+}
+
+template <class Bus>
+ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
+                             std::span<const Plage> plages) {
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerPlagesMemoire(etat, bus, progression, plages); });
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
+    return r;
+}
+
+template <class Bus>
+ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
+                                 CibleProgrammation cible) {
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    if (cible == CibleProgrammation::Memoire) {
+        // The chip is read first: one smaller than the type would wrap round.
+        const ResultatProgrammation r = PendantCommande(
+            ecran, [&] { return ProgrammerMemoireVerifiee(etat, bus, progression); });
+        ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
+        return r;
+    }
+    const ResultatProgrammation r = PendantCommande(
+        ecran, [&] { return valdorne::ProgrammerMemoire(etat, bus, progression, cible); });
+    ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);
+    return r;
+}
+
+template <class Bus>
+ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
+    ProgressionFenetre progression(ecran, fenetre::StatutComparaison);
+    const ResultatComparaison r =
+        PendantCommande(ecran, [&] { return ComparerMemoire(etat, bus, progression); });
+    Conclure(ecran, r, progression, fenetre::TitreComparaison,
+             {.StatutFin = fenetre::StatutComparaisonFinie,
+              .Texte = fenetre::TexteComparaison(r),
+              .TexteArret = fenetre::TexteArretComparaison()});
+    return r;
+}
+
+}  // namespace
+
+ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    return Lire(etat, bus, ecran);
+}
+
+ResultatLecture LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+    return Lire(etat, port, ecran);
+}
+
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                        CibleProgrammation cible) {
+    return Programmer(etat, bus, ecran, cible);
+}
+
+ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                        Ecran& ecran, CibleProgrammation cible) {
+    return Programmer(etat, port, ecran, cible);
+}
+
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
+                                              Ecran& ecran, std::span<const Plage> plages) {
+    return Plages(etat, port, ecran, plages);
+}
+
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                              std::span<const Plage> plages) {
+    return Plages(etat, bus, ecran, plages);
+}
+
+ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {
+    return Comparaison(etat, bus, ecran);
+}
+
+ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran) {
+    return Comparaison(etat, port, ecran);
+}
+
+int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, ClasseTemps classe) {
+    const Autodetection d =
+        PendantCommande(ecran, [&] { return DetecterProgrammateur(port, etat, classe); });
+    if (d.Trouve != 0) {
+        etat.AdressePort = AdresseDuLPT(d.Trouve);
+    }
+    ecran.Message(
+        fenetre::TexteAutodetection(d),
+        d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec,
+        Icone::Aucune);
+    ecran.FocusGrille();
+    return d.Trouve;
+}
+
+}  // namespace valdorne::conduite

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Why a CH341A USB programmer (bus/ch341a.h) cannot be used or failed: a
+// cause with the facts it names; the front ends word it (textes/ch341a.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace valdorne {
+
+// Why the programmer cannot be used, with the facts the words need. The front
+// ends put words on it (textes/ch341a.h).
+enum class CauseCh341a {
+    Aucune,
+    AucunProgrammateur,   // no 1a86:5512 on any USB bus
+    ProgrammateurAbsent,  // not the one named: Nom; Presents lists those plugged
+    AccesRefuse,          // the device node is not the user's: Noeud
+    PiloteNoyau,          // a kernel driver holds it and would not let go: Pilote, Interface
+    Occupe,               // another program has claimed it
+    Debranche,            // it went away during the command
+    SansReponse,          // it did not answer in time
+    ReponseIncomplete,    // it answered fewer bytes than asked
+    ErreurUsb,            // any other USB failure: Erreur
+    BibliothequeUsb,      // libusb could not start: Erreur
+    AdressePuce,          // the chip's block bits need the pins AdressePuce wires: BitsBloc
+};
+
+struct EchecCh341a {
+    CauseCh341a Cause = CauseCh341a::Aucune;
+    std::string Nom;                    // the programmer as the user names it: "1-3"
+    std::string Noeud;                  // its device node: /dev/bus/usb/001/004
+    std::string Pilote;                 // PiloteNoyau: the driver's name
+    std::string Interface;              // PiloteNoyau: the interface, "1-3:1.0"
+    std::vector<std::string> Presents;  // ProgrammateurAbsent: the names plugged
+    int Erreur = 0;                     // the errno, where there is one
+    int AdressePuce = 0;                // AdressePuce
+    std::uint8_t BitsBloc = 0;          // AdressePuce
+
+    explicit operator bool() const { return Cause != CauseCh341a::Aucune; }
+};
+
+}  // namespace valdorne

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bus/usb_ch341a.h"
+
+#include <libusb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace valdorne {
+
+namespace {
+
+constexpr int InterfaceCh341a = 0;
+
+int Errno(int erreurUsb) {
+    switch (erreurUsb) {
+        case LIBUSB_ERROR_NO_DEVICE:
+        case LIBUSB_ERROR_NOT_FOUND:
+            return ENODEV;
+        case LIBUSB_ERROR_TIMEOUT:
+            return ETIMEDOUT;
+        case LIBUSB_ERROR_PIPE:
+            return EPIPE;
+        case LIBUSB_ERROR_OVERFLOW:
+            return EOVERFLOW;
+        case LIBUSB_ERROR_ACCESS:
+            return EACCES;
+        case LIBUSB_ERROR_BUSY:
+            return EBUSY;
+        case LIBUSB_ERROR_NO_MEM:
+            return ENOMEM;
+        default:
+            return EIO;
+    }
+}
+
+std::string NomSysfs(libusb_device* d) {
+    std::uint8_t ports[8];
+    const int n = libusb_get_port_numbers(d, ports, sizeof ports);
+    std::string nom = std::to_string(libusb_get_bus_number(d)) + "-";
+    for (int i = 0; i < n; ++i) {
+        nom += (i > 0 ? "." : "") + std::to_string(ports[i]);
+    }
+    return n > 0 ? nom : nom + "0";  // a root hub's own name
+}
+
+std::string Noeud(int bus, int adresse) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "/dev/bus/usb/%03d/%03d", bus & 0xFF, adresse & 0xFF);
+    return texte;
+}
+
+// The driver the kernel bound to the interface, as sysfs names it; "" when
+// none is or sysfs cannot tell.
+std::string PiloteLieA(const std::string& interface) {
+    std::error_code e;
+    const auto lien =
+        std::filesystem::read_symlink("/sys/bus/usb/devices/" + interface + "/driver", e);
+    return e ? std::string() : lien.filename().string();
+}
+
+struct Contexte {
+    libusb_context* ctx = nullptr;
+    ~Contexte() {
+        if (ctx != nullptr) {
+            libusb_exit(ctx);
+        }
+    }
+};
+
+struct Trouve {
+    ProgrammateurCh341a Description;
+    libusb_device* Appareil = nullptr;
+};
+
+std::vector<Trouve> Parcourir(libusb_context* ctx, libusb_device**& liste) {
+    std::vector<Trouve> r;
+    const ssize_t n = libusb_get_device_list(ctx, &liste);
+    for (ssize_t i = 0; i < n; ++i) {
+        libusb_device_descriptor d{};
+        if (libusb_get_device_descriptor(liste[i], &d) != 0 || d.idVendor != ch341a::Fabricant ||
+            d.idProduct != ch341a::Produit) {
+            continue;
+        }
+        Trouve t;
+        t.Appareil = liste[i];
+        t.Description.Nom = NomSysfs(liste[i]);
+        t.Description.Bus = libusb_get_bus_number(liste[i]);
+        t.Description.Adresse = libusb_get_device_address(liste[i]);
+        t.Description.Noeud = Noeud(t.Description.Bus, t.Description.Adresse);
+        r.push_back(std::move(t));
+    }
+    std::sort(r.begin(), r.end(), [](const Trouve& a, const Trouve& b) {
+        return std::make_pair(a.Description.Bus, a.Description.Nom) <
+               std::make_pair(b.Description.Bus, b.Description.Nom);
+    });
+    return r;
+}
+
+class TransportUsb : public TransportCh341a {
+  public:
+    TransportUsb(libusb_context* ctx, libusb_device_handle* h, bool rattacher)
+        : ctx_(ctx), h_(h), rattacher_(rattacher) {}
+    ~TransportUsb() override {
+        libusb_release_interface(h_, InterfaceCh341a);
+        if (rattacher_) {
+            (void)libusb_attach_kernel_driver(h_, InterfaceCh341a);
+        }
+        libusb_close(h_);
+        libusb_exit(ctx_);
+    }
+    TransportUsb(const TransportUsb&) = delete;
+    TransportUsb& operator=(const TransportUsb&) = delete;
+
+    int Envoyer(std::span<const std::uint8_t> octets, unsigned delaiMs) override {
+        int fait = 0;
+        // libusb takes a non-const buffer for both directions; OUT only reads it.
+        const int r =
+            libusb_bulk_transfer(h_, ch341a::PointSortie, const_cast<unsigned char*>(octets.data()),
+                                 static_cast<int>(octets.size()), &fait, delaiMs);
+        return r != 0 ? -Errno(r) : fait;
+    }
+    int Recevoir(std::span<std::uint8_t> octets, unsigned delaiMs) override {
+        int fait = 0;
+        const int r = libusb_bulk_transfer(h_, ch341a::PointEntree, octets.data(),
+                                           static_cast<int>(octets.size()), &fait, delaiMs);
+        return r != 0 ? -Errno(r) : fait;
+    }
+
+  private:
+    libusb_context* ctx_;
+    libusb_device_handle* h_;
+    bool rattacher_;
+};
+
+}  // namespace
+
+std::vector<ProgrammateurCh341a> ListerCh341a(EchecCh341a* echec) {
+    Contexte c;
+    if (const int r = libusb_init(&c.ctx); r != 0) {
+        c.ctx = nullptr;
+        if (echec != nullptr) {
+            echec->Cause = CauseCh341a::BibliothequeUsb;
+            echec->Erreur = Errno(r);
+        }
+        return {};
+    }
+    libusb_device** liste = nullptr;
+    std::vector<ProgrammateurCh341a> r;
+    for (auto& t : Parcourir(c.ctx, liste)) {
+        r.push_back(std::move(t.Description));
+    }
+    if (liste != nullptr) {
+        libusb_free_device_list(liste, 1);
+    }
+    return r;
+}
+
+std::string NomDuChoix(const ChoixCh341a& choix) {
+    if (!choix.Chemin.empty()) {
+        return choix.Chemin;
+    }
+    if (choix.Bus > 0) {
+        char texte[16];
+        std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
+        return texte;
+    }
+    return {};
+}
+
+std::unique_ptr<TransportCh341a> OuvrirCh341a(const ChoixCh341a& choix, EchecCh341a& echec,
+                                              std::string& pilote) {
+    pilote.clear();
+    Contexte c;
+    if (const int r = libusb_init(&c.ctx); r != 0) {
+        c.ctx = nullptr;
+        echec.Cause = CauseCh341a::BibliothequeUsb;
+        echec.Erreur = Errno(r);
+        return nullptr;
+    }
+    libusb_device** liste = nullptr;
+    const auto trouves = Parcourir(c.ctx, liste);
+    struct Liberation {
+        libusb_device** l;
+        ~Liberation() {
+            if (l != nullptr) {
+                libusb_free_device_list(l, 1);
+            }
+        }
+    } liberation{liste};
+
+    const Trouve* choisi = nullptr;
+    for (const auto& t : trouves) {
+        const bool celui =
+            choix.Premier() || t.Description.Nom == choix.Chemin ||
+            (t.Description.Bus == choix.Bus && t.Description.Adresse == choix.Adresse);
+        if (celui) {
+            choisi = &t;
+            break;
+        }
+    }
+    if (choisi == nullptr) {
+        echec.Cause =
+            choix.Premier() ? CauseCh341a::AucunProgrammateur : CauseCh341a::ProgrammateurAbsent;
+        echec.Nom = NomDuChoix(choix);
+        for (const auto& t : trouves) {
+            echec.Presents.push_back(t.Description.Nom);
+        }
+        return nullptr;
+    }
+    echec.Nom = choisi->Description.Nom;
+    echec.Noeud = choisi->Description.Noeud;
+
+    libusb_device_handle* h = nullptr;
+    if (const int r = libusb_open(choisi->Appareil, &h); r != 0) {
+        echec.Erreur = Errno(r);
+        echec.Cause = r == LIBUSB_ERROR_ACCESS      ? CauseCh341a::AccesRefuse
+                      : r == LIBUSB_ERROR_NO_DEVICE ? CauseCh341a::AucunProgrammateur
+                                                    : CauseCh341a::ErreurUsb;
+        return nullptr;
+    }
+    const std::string interface = choisi->Description.Nom + ":1." + std::to_string(InterfaceCh341a);
+    bool detache = false;
+    if (libusb_kernel_driver_active(h, InterfaceCh341a) == 1) {
+        const std::string nom = PiloteLieA(interface);
+        if (const int r = libusb_detach_kernel_driver(h, InterfaceCh341a); r != 0) {
+            libusb_close(h);
+            echec.Cause = CauseCh341a::PiloteNoyau;
+            echec.Pilote = nom;
+            echec.Interface = interface;
+            echec.Erreur = Errno(r);
+            return nullptr;
+        }
+        detache = true;
+        pilote = nom.empty() ? std::string("?") : nom;
+    }
+    if (const int r = libusb_claim_interface(h, InterfaceCh341a); r != 0) {
+        if (detache) {
+            (void)libusb_attach_kernel_driver(h, InterfaceCh341a);
+        }
+        libusb_close(h);
+        echec.Erreur = Errno(r);
+        echec.Cause = r == LIBUSB_ERROR_BUSY        ? CauseCh341a::Occupe
+                      : r == LIBUSB_ERROR_NO_DEVICE ? CauseCh341a::AucunProgrammateur
+                                                    : CauseCh341a::ErreurUsb;
+        pilote.clear();
+        return nullptr;
+    }
+    libusb_free_device_list(liberation.l, 1);  // the handle keeps its own device
+    liberation.l = nullptr;
+    libusb_context* ctx = c.ctx;
+    c.ctx = nullptr;  // the transport's now
+    return std::make_unique<TransportUsb>(ctx, h, detache);
+}
+
+}  // namespace valdorne

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on a CH341A USB programmer (--ch341a), here the simulated one:
+// the device commands run there with their usual texts and boxes, the LPT
+// items are greyed, the status line names the programmer at rest, and a
+// programmer that goes away mid-read says so and leaves the buffer alone.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <random>
+
+#include "acces_fenetre.h"
+#include "app/fenetre_principale.h"
+#include "app/options.h"
+#include "app/session.h"
+#include "dossier_travail.h"
+#include "eeprom/catalogue.h"
+#include "repondeur_boites.h"
+#include "simulation/simulation.h"
+
+namespace valdorne {
+namespace {
+
+TEST(OptionsCh341a, LignesDeCommande) {
+    struct Cas {
+        std::vector<std::string> arguments;
+        bool valide;
+        std::string choisi;
+        int vitesse;
+    };
+    const Cas cas[] = {
+        {{"--ch341a"}, true, "", 0},
+        {{"--ch341a=1-3", "--speed", "100"}, true, "1-3", 100},
+        {{"--ch341a=001:004", "--address", "0x51"}, true, "001:004", 0},
+        {{"--simulation=24C02", "--ch341a", "--speed=750"}, true, "", 750},
+        {{"--ch341a=usb"}, false, "", 0},
+        {{"--speed", "100"}, false, "", 0},  // only on a CH341A
+        {{"--ch341a", "--speed", "200"}, false, "", 0},
+        {{"--ch341a", "--i2c", "i2c-1"}, false, "", 0},
+        {{"--ch341a", "--slow", "3"}, false, "", 0},
+        {{"--ch341a", "--lpt1", "/dev/parport0"}, false, "", 0},
+    };
+    for (const Cas& c : cas) {
+        std::string ligne;
+        for (const auto& a : c.arguments) {
+            ligne += a + " ";
+        }
+        const LectureOptions l = LireOptions(c.arguments);
+        EXPECT_EQ(l.Erreur.empty(), c.valide) << ligne << ": " << l.Erreur;
+        if (l.Erreur.empty()) {
+            EXPECT_TRUE(l.Options.Ch341a) << ligne;
+            EXPECT_EQ(l.Options.Ch341aChoisi, c.choisi) << ligne;
+            EXPECT_EQ(l.Options.VitesseKHz, c.vitesse) << ligne;
+        }
+    }
+    const std::string aide = TexteAide("valdorne");
+    for (const char* mot : {"--ch341a[=WHICH]", "--speed KHZ", "1a86:5512"}) {
+        EXPECT_NE(aide.find(mot), std::string::npos) << mot;
+    }
+}
+
+struct FenetreSurCh341a : ::testing::Test {
+    FenetreSurCh341a() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        qputenv("XDG_DATA_HOME", dossier.path().toLocal8Bit());
+    }
+    ~FenetreSurCh341a() override { qunsetenv("XDG_DATA_HOME"); }
+
+    OptionsValdorne Options(const char* type) {
+        OptionsValdorne o;
+        o.Simulation = true;
+        o.TypeSimulation = type;
+        o.Ch341a = true;
+        o.Image = dossier.filePath("puce.bin").toStdString();
+        return o;
+    }
+
+    QTemporaryDir dossier;
+    test::DossierTravail travail;
+    test::RepondeurBoites repondeur;
+};
+
+TEST_F(FenetreSurCh341a, ProgrammerComparerEtLireUne24C02EtUne24C256) {
+    for (const char* type : {"24C02", "24C256"}) {
+        SCOPED_TRACE(type);
+        repondeur.boites.clear();
+        SessionValdorne session(Options(type));
+        FenetrePrincipale& f = session.Principale();
+        f.show();
+        for (const char* grise : {"OptionLPT1", "Autodetection", "Testduportparallele"}) {
+            EXPECT_FALSE(test::Action(f, grise)->isEnabled()) << grise;
+        }
+        const auto* statut = f.findChild<QLabel*>(QStringLiteral("StaticTextInfo"));
+        ASSERT_NE(statut, nullptr);
+        EXPECT_EQ(statut->text(), QStringLiteral("CH341A 1-1"));
+
+        EepromSimulee& puce = *session.PuceSimulee();
+        puce.DureeCycleEcritureUs = 40;
+        const int taille = TrouverModeleEeprom(type)->Taille;
+        f.ChoixMemoire(IndexTypeMemoire(type), false);
+        std::mt19937 alea(static_cast<unsigned>(taille));
+        for (int i = 0; i < taille; ++i) {
+            session.Etat().Buffer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(alea());
+        }
+        const std::vector<std::uint8_t> attendu(session.Etat().Buffer.begin(),
+                                                session.Etat().Buffer.begin() + taille);
+
+        test::Action(f, "OptionProgramMem")->trigger();
+        ASSERT_EQ(repondeur.boites.size(), 1u);
+        EXPECT_EQ(repondeur.boites[0].texte, "La programmation s'est correctement déroulée...");
+        EXPECT_EQ(puce.Contenu(), attendu);
+        EXPECT_EQ(statut->text(), QStringLiteral("CH341A 1-1")) << "back at rest";
+
+        puce.Contenu()[5] ^= 0x01;
+        test::Action(f, "Comparer1")->trigger();
+        ASSERT_EQ(repondeur.boites.size(), 2u);
+        EXPECT_EQ(repondeur.boites[1].texte,
+                  "1 octet(s) différent(s) sur un total de " + std::to_string(taille) + " !");
+
+        std::fill(session.Etat().Buffer.begin(), session.Etat().Buffer.end(), 0x00);
+        test::Action(f, "OptionLire")->trigger();
+        EXPECT_EQ(repondeur.boites.size(), 2u) << "a good read shows no box";
+        EXPECT_TRUE(std::equal(puce.Contenu().begin(), puce.Contenu().end(),
+                               session.Etat().Buffer.begin()));
+        // The 24Cxx are read at the fastest their class allows.
+        EXPECT_EQ(session.Simulee()->Ch341a()->VitesseDite(), VitesseCh341a::K400);
+        EXPECT_TRUE(session.Simulee()->Ch341a()->Violations().empty());
+    }
+}
+
+TEST_F(FenetreSurCh341a, UnProgrammateurQuiDisparaitEnPleineLectureLeDit) {
+    OptionsValdorne o = Options("24C256");
+    o.VitesseKHz = 100;
+    SessionValdorne session(o);
+    FenetrePrincipale& f = session.Principale();
+    f.ChoixMemoire(IndexTypeMemoire("24C256"), false);
+    std::fill(session.Etat().Buffer.begin(), session.Etat().Buffer.end(), 0x77);
+    Ch341aSimule& appareil = *session.Simulee()->Ch341a();
+    appareil.pannes.DebrancheALEnvoi = appareil.Envois() + 10;
+    test::Action(f, "OptionLire")->trigger();
+    ASSERT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_NE(repondeur.boites[0].texte.find("Le programmateur CH341A 1-1 a disparu"),
+              std::string::npos)
+        << repondeur.boites[0].texte;
+    EXPECT_EQ(session.Etat().Buffer[0], 0x77);
+    EXPECT_EQ(appareil.VitesseDite(), VitesseCh341a::K100);
+}
+
+}  // namespace
+}  // namespace valdorne
