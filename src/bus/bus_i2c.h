@@ -43,7 +43,8 @@ struct SuiviLecture {
 // Once a stop is asked (interruption::Demandee()), a bus starts no transaction
 // and ends the one under way at its next byte boundary: a read takes one last
 // byte without acknowledge, so that the chip lets go of SDA, then every
-// transaction sends its STOP. The result says Interrompue.
+// transaction sends its STOP. The result says Interrompue. A probe (Sonder)
+// still goes out: it writes nothing, and a write cycle is waited for with it.
 class BusI2c {
   public:
     virtual ~BusI2c() = default;
