@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-window configure build run test test-asan fuzz bench clean install package screenshots
+.PHONY: all deps deps-window configure build run test test-asan fuzz bench clean install package screenshots translations
 
 all: build
 
@@ -79,6 +79,11 @@ install: build
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# Refreshes translations/*.ts from the sources (new texts come in unfinished, texts no
+# longer used go); then translate them with Qt Linguist: see docs/translations.md.
+translations: configure
+	@cmake --build $(BUILD) --target traductions
 
 # Pictures of the windows for docs/, taken by the capture tests under Xvfb.
 SCREENSHOTS = fenetre_principale.png fenetre_principale_oem.png edition_hexa.png \

@@ -16,7 +16,7 @@ using namespace valdorne;
 std::unique_ptr<Simulation> Banc(const char* type) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
-    std::string erreur;
+    ProblemeImage erreur;
     return MonterSimulation(montage, erreur);
 }
 

@@ -85,7 +85,7 @@ long long AccesAttendus(Operation op, const EntreeMemoire& m, long long sondes) 
 void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     EepromSimulee& puce = *simulation->Puce();
@@ -180,7 +180,7 @@ void LectureA(benchmark::State& etat, const std::string& type, long long tempsAc
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
     montage.TempsAccesNs = tempsAccesNs;
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     EepromSimulee& puce = *simulation->Puce();
@@ -235,7 +235,7 @@ long long LectureApresDeuxOctets(long long n) {
 void Sondage(benchmark::State& etat, const char* type, bool identifier) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom(type);
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     std::mt19937 alea(2);

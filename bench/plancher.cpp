@@ -41,7 +41,7 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom("24C512");
     montage.TempsAccesNs = tempsAccesNs;
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     EepromSimulee& puce = *simulation->Puce();

@@ -34,7 +34,7 @@ using namespace valdorne;
 void EcritureModifiee(benchmark::State& etat, int pages, bool tout) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom("24C64");
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     PortsSimules& ports = simulation->Ports();
     auto image = std::make_unique<EtatProgramme>();
@@ -79,7 +79,7 @@ void Cadence(benchmark::State& etat) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom("24C02");
     montage.TempsReel = true;
-    std::string erreur;
+    ProblemeImage erreur;
     const auto simulation = MonterSimulation(montage, erreur);
     auto e = std::make_unique<EtatProgramme>();
     ChoisirTypeMemoire(*e, IndexTypeMemoire("24C02"));

@@ -9,10 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The window: a compiler, CMake, Qt and the fonts and translations it shows.
+# The window: a compiler, CMake, Qt and its translation tools, and the fonts and
+# translations it shows.
 fenetre=(
     build-essential cmake ninja-build pkg-config libusb-1.0-0-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-l10n-tools
     fonts-liberation qt6-translations-l10n
 )
 # The tests: GoogleTest and Google Benchmark, a virtual display with a window manager

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
 #include "app/boite_message.h"
+#include "app/langue_fenetre.h"
 #include "app/session.h"
 
 namespace valdorne {
@@ -14,15 +13,14 @@ namespace valdorne {
 ApplicationValdorne::ApplicationValdorne(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("valdorne"));
     setApplicationVersion(QStringLiteral(VALDORNE_VERSION));
-    // The window speaks French whatever the system's language: so do Qt's own
-    // texts (the file dialogs and their questions), where the translation is
-    // installed, and the sizes and dates those dialogs show.
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    if (traductionQt_.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&traductionQt_);
-    }
+    // The window speaks French whatever the system's language, unless
+    // --language says otherwise.
+    ChoisirLangue(LangueSource);
+}
+
+void ApplicationValdorne::ChoisirLangue(std::string_view langue) {
+    langue_.reset();  // one language at a time
+    langue_ = std::make_unique<TraductionFenetre>(langue);
 }
 
 bool ApplicationValdorne::notify(QObject* destinataire, QEvent* evenement) {
@@ -37,7 +35,7 @@ bool ApplicationValdorne::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 void ApplicationValdorne::MontrerException(std::string_view message) {
-    QMessageBox boite(QMessageBox::Critical, QString::fromUtf8(TitreApplication),
+    QMessageBox boite(QMessageBox::Critical, Traduit("Application", TitreApplication),
                       QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
                       QMessageBox::Ok);
     ElargirPourLeTitre(boite);

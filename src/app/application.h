@@ -4,8 +4,10 @@
 // in the standard box and the loop goes on, as for a handler that failed.
 
 #include <QApplication>
-#include <QTranslator>
+#include <memory>
 #include <string_view>
+
+#include "app/langue_fenetre.h"
 
 namespace valdorne {
 
@@ -17,8 +19,12 @@ class ApplicationValdorne : public QApplication {
 
     static void MontrerException(std::string_view message);
 
+    // French from the start; the options may choose another language before
+    // the first window is built.
+    void ChoisirLangue(std::string_view langue);
+
   private:
-    QTranslator traductionQt_;
+    std::unique_ptr<TraductionFenetre> langue_;
 };
 
 }  // namespace valdorne

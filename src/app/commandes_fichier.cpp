@@ -52,7 +52,7 @@ void AfficherNomFichier(const EtatFichiers& fichiers, Ecran& ecran) {
 }
 
 void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
-    ecran.Statut(textes::fenetre::StatutOuvrir, FondStatut::Operation);
+    ecran.Statut(textes::fenetre::StatutOuvrir(), FondStatut::Operation);
     if (const auto choix = ecran.DialogueOuvrir({fichiers.NomFichier, fichiers.FiltreOuvrir})) {
         Ouvrir(*choix, etat, fichiers, ecran);
     }
@@ -62,7 +62,7 @@ void OuvrirFichier(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran) {
 
 void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecran,
                         const std::string& chemin) {
-    ecran.Statut(textes::fenetre::StatutOuvrir, FondStatut::Operation);
+    ecran.Statut(textes::fenetre::StatutOuvrir(), FondStatut::Operation);
     Ouvrir({chemin, FiltrePourNom(chemin)}, etat, fichiers, ecran, /*nomme=*/true);
     ecran.Statut("", FondStatut::Repos);
     ecran.FocusGrille();
@@ -70,7 +70,7 @@ void OuvrirFichierNomme(EtatProgramme& etat, EtatFichiers& fichiers, Ecran& ecra
 
 std::optional<FichiersConfondus> SauverFichier(EtatProgramme& etat, EtatFichiers& fichiers,
                                                Ecran& ecran) {
-    ecran.Statut(textes::fenetre::StatutSauver, FondStatut::Operation);
+    ecran.Statut(textes::fenetre::StatutSauver(), FondStatut::Operation);
     std::optional<FichiersConfondus> confondus;
     auto choix = ecran.DialogueSauver({fichiers.NomFichier, fichiers.FiltreSauver});
     if (choix) {

@@ -9,6 +9,7 @@
 #include "textes/arret.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/traduction.h"
 
 namespace valdorne::conduite {
 
@@ -16,10 +17,16 @@ namespace fenetre = textes::fenetre;
 
 namespace {
 
+// A title or status text of textes/peripherique.h, in the window's language.
+std::string Mot(std::string_view francais) {
+    return textes::Traduire("Peripherique", std::string(francais).c_str());
+}
+
 // The bar from 0, and the status line on black naming the operation.
 class ProgressionFenetre : public Progression {
   public:
-    ProgressionFenetre(Ecran& ecran, std::string_view statut) : ecran_(ecran), statut_(statut) {}
+    ProgressionFenetre(Ecran& ecran, std::string_view statut)
+        : ecran_(ecran), statut_(Mot(statut)) {}
 
     void Debut(int maximum) override {
         maximum_ = maximum;
@@ -32,7 +39,7 @@ class ProgressionFenetre : public Progression {
 
   private:
     Ecran& ecran_;
-    std::string_view statut_;
+    std::string statut_;
     int maximum_ = 0;
 };
 
@@ -52,16 +59,17 @@ auto PendantCommande(Ecran& ecran, Commande&& commande) {
 
 // What a command's end shows when it ran to its end.
 struct Fin {
-    bool BarrePleine = false;       // the bar shows the whole run before the box
-    std::string_view StatutFin{};   // the status line while the box is open; empty: unchanged
-    std::string Texte{};            // the box's text; no box when empty
-    std::string TexteArret{};       // the box after a stop the user asked
-    std::string_view TitreArret{};  // its caption; empty: the command's
-    std::string ApresPanne{};       // after a failed port or bus: what the chip holds
+    bool BarrePleine = false;  // the bar shows the whole run before the box
+    std::string StatutFin{};   // the status line while the box is open; empty: unchanged
+    std::string Texte{};       // the box's text; no box when empty
+    std::string TexteArret{};  // the box after a stop the user asked
+    std::string TitreArret{};  // its caption; empty: the command's
+    std::string ApresPanne{};  // after a failed port or bus: what the chip holds
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
-              std::string_view titre, const Fin& fin) {
+              std::string_view titreFrancais, const Fin& fin) {
+    const std::string titre = Mot(titreFrancais);
     if (!issue.Lancee) {
         if (issue.Cause == CauseEchec::BusInaccessible ||
             issue.Cause == CauseEchec::CommandeRefusee) {
@@ -82,7 +90,7 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         }
         // The user's stop: the adapter is off and the window stays; what the
         // command left is said as for any other end.
-        ecran.Statut(fenetre::StatutArrete, FondStatut::Operation);
+        ecran.Statut(Mot(fenetre::StatutArrete), FondStatut::Operation);
         ecran.Message(fin.TexteArret, fin.TitreArret.empty() ? titre : fin.TitreArret,
                       Icone::Avertissement);
         ecran.Statut("", FondStatut::Repos);
@@ -118,7 +126,7 @@ ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     Conclure(ecran, r, progression, fenetre::TitreLecture,
              {.Texte = fenetre::TexteLecture(r),
               .TexteArret = fenetre::TexteArretLecture(),
-              .TitreArret = fenetre::TitreArretLecture});
+              .TitreArret = Mot(fenetre::TitreArretLecture)});
     return r;
 }
 
@@ -129,7 +137,7 @@ void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const Result
     const bool tropPetite = r.Cause == CauseEchec::PuceTropPetite;
     Conclure(ecran, r, progression, titre,
              {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
-              .StatutFin = fenetre::StatutProgrammationFinie,
+              .StatutFin = Mot(fenetre::StatutProgrammationFinie),
               .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, memoire)
                                   : fenetre::TexteProgrammation(r.Bilan.Resultat),
               .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
@@ -170,7 +178,7 @@ ResultatComparaison Comparaison(const EtatProgramme& etat, Bus& bus, Ecran& ecra
     const ResultatComparaison r =
         PendantCommande(ecran, [&] { return ComparerMemoire(etat, bus, progression); });
     Conclure(ecran, r, progression, fenetre::TitreComparaison,
-             {.StatutFin = fenetre::StatutComparaisonFinie,
+             {.StatutFin = Mot(fenetre::StatutComparaisonFinie),
               .Texte = fenetre::TexteComparaison(r),
               .TexteArret = fenetre::TexteArretComparaison()});
     return r;
@@ -222,7 +230,7 @@ int AutodetectionClick(InterfacePort& port, EtatProgramme& etat, Ecran& ecran, C
     }
     ecran.Message(
         fenetre::TexteAutodetection(d),
-        d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec,
+        Mot(d.Trouve != 0 ? fenetre::TitreAutodetectionTrouve : fenetre::TitreAutodetectionEchec),
         Icone::Aucune);
     ecran.FocusGrille();
     return d.Trouve;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "app/langue_fenetre.h"
 #include "commun/ui/polices.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
@@ -25,11 +26,11 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       taille_(tailleMemoire) {
     setObjectName(QStringLiteral("DialogueAdresse"));
-    setWindowTitle(Q(textes::fenetre::TitreAllerAdresse));
+    setWindowTitle(Traduit("Indications", textes::fenetre::TitreAllerAdresse));
     setFont(PoliceMsSansSerif(13));
     setFixedSize(330, 112);
 
-    auto* legende = new QLabel(Q(textes::fenetre::LegendeAllerAdresse), this);
+    auto* legende = new QLabel(Traduit("Indications", textes::fenetre::LegendeAllerAdresse), this);
     legende->setObjectName(QStringLiteral("LegendeAdresse"));
     legende->setGeometry(12, 14, 150, 20);
 
@@ -48,11 +49,11 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
     indication_->setGeometry(12, 42, 306, 30);
     indication_->setWordWrap(true);
 
-    ok_ = new QPushButton(Q(textes::fenetre::BoutonOK), this);
+    ok_ = new QPushButton(Traduit("Indications", textes::fenetre::BoutonOK), this);
     ok_->setObjectName(QStringLiteral("BoutonOK"));
     ok_->setGeometry(146, 78, 84, 25);
     ok_->setDefault(true);
-    auto* annuler = new QPushButton(Q(textes::BoutonAnnuler), this);
+    auto* annuler = new QPushButton(Traduit("Modifications", textes::BoutonAnnuler), this);
     annuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     annuler->setGeometry(236, 78, 84, 25);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/langue_fenetre.h"
 #include "files/commandes_fichier.h"
 #include "textes/fichiers.h"
 
@@ -72,8 +73,9 @@ class DialogueFichier : public QFileDialog {
                     !(fichier.permissions() & QFileDevice::WriteOwner) || !fichier.isWritable();
                 if (fichier.exists() && fichier.isFile() && lectureSeule) {
                     QMessageBox::warning(this, windowTitle(),
-                                         QStringLiteral("%1\nCe fichier est en lecture seule.\n"
-                                                        "Essayez avec un autre nom de fichier.")
+                                         Traduit("DialoguesFichier",
+                                                 "%1\nCe fichier est en lecture seule.\n"
+                                                 "Essayez avec un autre nom de fichier.")
                                              .arg(fichier.fileName()));
                     return;
                 }

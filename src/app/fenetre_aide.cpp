@@ -9,14 +9,20 @@
 namespace valdorne {
 
 QString TexteAide() {
-    QString texte = QString::fromUtf8(SourceTexteAide);
+    QString texte;
+    for (const char* section : SectionsAide) {
+        if (!texte.isEmpty()) {
+            texte += QLatin1Char('\n');
+        }
+        texte += FenetreAide::tr(section);
+    }
     texte.replace(QStringLiteral("@VERSION@"), QStringLiteral(VALDORNE_VERSION));
     return texte;
 }
 
 FenetreAide::FenetreAide(QWidget* fenetrePrincipale)
-    : FenetreInformation(fenetrePrincipale, "TForm4", QStringLiteral(" Aide..."), QSize(570, 426)) {
-    auto* retour = new QPushButton(QStringLiteral("Retour"), this);
+    : FenetreInformation(fenetrePrincipale, "TForm4", tr(" Aide..."), QSize(570, 426)) {
+    auto* retour = new QPushButton(tr("Retour"), this);
     retour->setObjectName(QStringLiteral("BoutonRetour3"));
     retour->setGeometry(0, 400, 567, 25);
 

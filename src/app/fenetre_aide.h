@@ -3,6 +3,7 @@
 // FenetreAide (TForm4): the help text, shown in place of the main window.
 
 #include <QString>
+#include <array>
 
 #include "app/fenetres_info_commun.h"
 
@@ -28,7 +29,9 @@ class FenetreAide : public FenetreInformation {
 // The help text as the window shows it, the version filled in.
 QString TexteAide();
 
-// The text as written in texte_aide.cpp, UTF-8.
-extern const char* const SourceTexteAide;
+// The text as written in texte_aide.cpp, UTF-8: its sections in order, each
+// translated on its own.
+inline constexpr std::size_t NombreSectionsAide = 14;
+extern const std::array<const char*, NombreSectionsAide> SectionsAide;
 
 }  // namespace valdorne

@@ -131,37 +131,35 @@ QImage DessinerPhotoCircuit(const QString& marquage, const QString& lot) {
 }
 
 FenetreAPropos::FenetreAPropos(QWidget* fenetrePrincipale)
-    : FenetreInformation(fenetrePrincipale, "TForm3",
-                         QStringLiteral(" A propos du lecteur programmateur..."), QSize(521, 401)) {
+    : FenetreInformation(fenetrePrincipale, "TForm3", tr(" A propos du lecteur programmateur..."),
+                         QSize(521, 401)) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Sarcelle);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Titre = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28),
-                       QStringLiteral("Lecteur / Valdorne"), 20, Qt::AlignCenter);
+    Titre = TexteBlanc(this, "StaticText1", QRect(48, 16, 425, 28), tr("Lecteur / Valdorne"), 20,
+                       Qt::AlignCenter);
     Photo24C16 = Photo(this, "Image1", QRect(40, 56, 179, 159));
     PhotoPCF8582 = Photo(this, "Image2", QRect(304, 56, 179, 159));
-    Version =
-        TexteBlanc(this, "StaticText2", QRect(88, 224, 361, 20),
-                   QStringLiteral("Version " VALDORNE_VERSION " - décembre 2026 - Linux, Qt 6"), 13,
-                   Qt::AlignCenter);
+    Version = TexteBlanc(
+        this, "StaticText2", QRect(88, 224, 361, 20),
+        tr("Version %1 - décembre 2026 - Linux, Qt 6").arg(QStringLiteral(VALDORNE_VERSION)), 13,
+        Qt::AlignCenter);
     Licence = TexteBlanc(this, "StaticText3", QRect(128, 240, 281, 17),
-                         QStringLiteral("Logiciel libre (GPL-3.0-or-later)."), 13, Qt::AlignCenter);
-    Conditions = TexteBlanc(
-        this, "StaticText6", QRect(8, 264, 505, 65),
-        QStringLiteral("Vous pouvez le redistribuer et le modifier selon les termes de la "
-                       "Licence publique générale GNU, version 3 ou (à votre choix) toute "
-                       "version ultérieure. Il est fourni tel quel, sans "
-                       "aucune garantie : vérifiez votre montage avant de le brancher."),
-        13, Qt::AlignCenter);
+                         tr("Logiciel libre (GPL-3.0-or-later)."), 13, Qt::AlignCenter);
+    Conditions = TexteBlanc(this, "StaticText6", QRect(8, 264, 505, 65),
+                            tr("Vous pouvez le redistribuer et le modifier selon les termes de la "
+                               "Licence publique générale GNU, version 3 ou (à votre choix) toute "
+                               "version ultérieure. Il est fourni tel quel, sans "
+                               "aucune garantie : vérifiez votre montage avant de le brancher."),
+                            13, Qt::AlignCenter);
     Conditions->setWordWrap(true);
-    Contact =
-        TexteBlanc(this, "StaticText4", QRect(32, 336, 454, 20),
-                   QStringLiteral("Remarques et suggestions : sur le suivi du projet Valdorne."),
-                   13, Qt::AlignCenter);
+    Contact = TexteBlanc(this, "StaticText4", QRect(32, 336, 454, 20),
+                         tr("Remarques et suggestions : sur le suivi du projet Valdorne."), 13,
+                         Qt::AlignCenter);
 
-    auto* retour = new QPushButton(QStringLiteral("Retour au programme"), this);
+    auto* retour = new QPushButton(tr("Retour au programme"), this);
     retour->setObjectName(QStringLiteral("BoutonRetour2"));
     retour->setGeometry(168, 360, 185, 25);
     retour->setFont(PoliceMsSansSerif(13, true));

@@ -42,7 +42,8 @@ void FenetrePrincipale::LectureMemoire() {
             Rapport().Statut(textes::fenetre::StatutRepetition(*repetition), FondStatut::Repos);
             statut_->setToolTip(
                 QString::fromStdString(textes::fenetre::Repetition(*repetition, type)));
-        } else if (const std::string note = TexteStatutCopie(copie); !note.empty()) {
+        } else if (const std::string note = textes::fenetre::TexteStatutCopie(copie);
+                   !note.empty()) {
             Rapport().Statut(note, FondStatut::Repos);
         }
     }

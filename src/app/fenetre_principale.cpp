@@ -43,6 +43,7 @@
 #include "app/edition_buffer.h"
 #include "app/garde_commande.h"
 #include "app/glyphes.h"
+#include "app/langue_fenetre.h"
 #include "app/reglages_fenetre.h"
 #include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
@@ -168,8 +169,8 @@ void FenetrePrincipale::ConstruireControles() {
         Placer(new BoutonPlat(DessinerGlyphe(b.nom), client), b.nom, b.x, b.y, b.largeur,
                b.hauteur);
     }
-    auto* label1 = Placer(new QLabel(QStringLiteral("Remplissage du buffer"), client), "Label1",
-                          320, 1, 201, 16);
+    auto* label1 =
+        Placer(new QLabel(tr("Remplissage du buffer"), client), "Label1", 320, 1, 201, 16);
     label1->setAlignment(Qt::AlignCenter);
 
     grille_ = Placer(new GrilleOctets(client), "StringGrid1", 8, 48, 601, 310);
@@ -188,9 +189,12 @@ void FenetrePrincipale::ConstruireControles() {
     progression_->setRange(0, 2047);
     progression_->setValue(0);
     // At the bar's end, which makes room for it while a command runs.
-    boutonArreter_ = Placer(new QPushButton(Q(textes::fenetre::BoutonArreter), client),
-                            "BoutonArreter", 433, 357, 78, 19);
-    boutonArreter_->setToolTip(Q(textes::fenetre::BulleArreter));
+    boutonArreter_ = Placer(
+        new QPushButton(Q(textes::Traduire("Peripherique", textes::fenetre::BoutonArreter.data())),
+                        client),
+        "BoutonArreter", 433, 357, 78, 19);
+    boutonArreter_->setToolTip(
+        Q(textes::Traduire("Peripherique", textes::fenetre::BulleArreter.data())));
     boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
     boutonArreter_->setFont(PoliceMsSansSerif(12));
     boutonArreter_->hide();
@@ -223,12 +227,12 @@ void FenetrePrincipale::ConstruireControles() {
     legendeAdresse_ =
         Placer(new QLabel(QStringLiteral("$0000"), client), "StaticText2", 210, 380, 42, 17);
     legendeAdresse_->setAlignment(Qt::AlignCenter);
-    legendeAdresse_->setToolTip(QStringLiteral("Adresse HEXA"));
+    legendeAdresse_->setToolTip(tr("Adresse HEXA"));
     legendeValeur_ =
         Placer(new QLabel(QStringLiteral("$FF = 255"), client), "StaticText1", 253, 380, 64, 17);
     legendeValeur_->setAlignment(Qt::AlignCenter);
     legendeValeur_->setFont(PoliceMsSansSerif(13));
-    legendeValeur_->setToolTip(Q("Donnée : $[HEXA] = [Décimal]"));
+    legendeValeur_->setToolTip(tr("Donnée : $[HEXA] = [Décimal]"));
 
     boiteHexa_ =
         Placer(new BoiteLectureSeule(QStringLiteral("FF"), client), "Edit1", 324, 376, 27, 24);
@@ -261,10 +265,10 @@ void FenetrePrincipale::ConstruireControles() {
             w->setToolTip(Q(BulleAvecRaccourci(c)));
         }
         if (const auto* type = std::get_if<IndexType>(&c.Argument); type && w == listeTypes_) {
-            items[static_cast<std::size_t>(type->Valeur)] = Q(c.TexteControle);
+            items[static_cast<std::size_t>(type->Valeur)] = Traduit("Commandes", c.TexteControle);
         } else if (auto* bouton = qobject_cast<QAbstractButton*>(w);
                    bouton != nullptr && !c.TexteControle.empty()) {
-            bouton->setText(Q(c.TexteControle));
+            bouton->setText(Traduit("Commandes", c.TexteControle));
         }
     }
     for (const QString& item : items) {
@@ -320,7 +324,7 @@ void FenetrePrincipale::ConstruireMenus() {
 
     std::map<Menu, QMenu*> menus;
     for (const MenuPrincipal& m : MenusPrincipaux()) {
-        QMenu* menu = barre->addMenu(Q(m.Libelle));
+        QMenu* menu = barre->addMenu(Traduit("Commandes", m.Libelle));
         menu->setObjectName(Latin1(m.NomObjet));
         menu->setFont(font());
         menus[m.Quel] = menu;
@@ -332,7 +336,8 @@ void FenetrePrincipale::ConstruireMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const Commande& c : TableCommandes()) {
         QMenu* menu = menus.at(c.DansMenu);
-        QAction* action = c.Separateur() ? menu->addSeparator() : menu->addAction(Q(c.Libelle));
+        QAction* action = c.Separateur() ? menu->addSeparator()
+                                         : menu->addAction(Traduit("Commandes", c.Libelle));
         action->setObjectName(Latin1(c.NomObjet));
         items_.push_back({&c, action});
         if (c.Action == Gestionnaire::QuitterProgramme) {
@@ -725,7 +730,7 @@ void FenetrePrincipale::AfficherBuffer() {
     grille_->ChangerFond(CouleurRafraichissement);
     grille_->viewport()->repaint();
     Ecran& ecran = Rapport();
-    ecran.Statut("Mise à jour du buffer", FondStatut::Operation);
+    ecran.Statut(tr("Mise à jour du buffer").toStdString(), FondStatut::Operation);
 
     const int taille = etat_.TailleMemoire;
     grille_->ChangerNombreLignes(D::NombreLignes(taille));
@@ -838,12 +843,13 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
     }
     int reponse = QMessageBox::Cancel;
     {
-        QMessageBox boite(QMessageBox::NoIcon, Q(textes::TitreQuestionModifications),
-                          Q(textes::QuestionModifications),
+        QMessageBox boite(QMessageBox::NoIcon,
+                          Traduit("Modifications", textes::TitreQuestionModifications),
+                          Traduit("Modifications", textes::QuestionModifications),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        boite.button(QMessageBox::Yes)->setText(Q(textes::BoutonOui));
-        boite.button(QMessageBox::No)->setText(Q(textes::BoutonNon));
-        boite.button(QMessageBox::Cancel)->setText(Q(textes::BoutonAnnuler));
+        boite.button(QMessageBox::Yes)->setText(Traduit("Modifications", textes::BoutonOui));
+        boite.button(QMessageBox::No)->setText(Traduit("Modifications", textes::BoutonNon));
+        boite.button(QMessageBox::Cancel)->setText(Traduit("Modifications", textes::BoutonAnnuler));
         boite.setDefaultButton(QMessageBox::Yes);
         boite.setEscapeButton(QMessageBox::Cancel);
         ElargirPourLeTitre(boite);
@@ -870,8 +876,8 @@ bool FenetrePrincipale::ConfirmerPerteModifications() {
 void FenetrePrincipale::Enregistrer() {
     CommandeFichier([this] {
         if (const auto confondus = SauverFichier(etat_, fichiers_, Rapport())) {
-            Rapport().Message(TexteFichiersConfondus(*confondus, Langue::Francais),
-                              "Erreur d'enregistrement...", Icone::Aucune);
+            Rapport().Message(textes::fenetre::TexteFichiersConfondus(*confondus),
+                              tr("Erreur d'enregistrement...").toStdString(), Icone::Aucune);
         }
     });
 }
@@ -1070,8 +1076,10 @@ void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
         liste.removeAll(chemin);
         EnregistrerFichiersRecents(liste);
         ActualiserFichiersRecents();
-        Rapport().Message(textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
-                          textes::fenetre::TitreFichierRecentDisparu, Icone::Aucune);
+        Rapport().Message(
+            textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
+            Traduit("Indications", textes::fenetre::TitreFichierRecentDisparu).toStdString(),
+            Icone::Aucune);
         Rapport().FocusGrille();
         return;
     }
@@ -1120,7 +1128,7 @@ void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
     etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
     // Two spaces off the frame's edge.
     etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
-    etiquette->setToolTip(Q(textes::fenetre::BulleBusI2c));
+    etiquette->setToolTip(Traduit("Indications", textes::fenetre::BulleBusI2c));
     menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
     etiquette->show();
 }

@@ -12,19 +12,18 @@
 namespace valdorne {
 
 FenetreSchema::FenetreSchema(QWidget* fenetrePrincipale)
-    : FenetreInformation(
-          fenetrePrincipale, "TForm2",
-          QStringLiteral(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
-          QSize(542, 339)) {
+    : FenetreInformation(fenetrePrincipale, "TForm2",
+                         tr(" Schéma électrique du lecteur-programmateur d'EEPROMs I2C :"),
+                         QSize(542, 339)) {
     Schema = new QLabel(this);
     Schema->setObjectName(QStringLiteral("Image1"));
     Schema->setGeometry(0, 0, 541, 339);
 
     // Both buttons lie over the empty bottom-right corner of the picture.
-    BoutonCopier = new QPushButton(QStringLiteral("&Copier (presse-papier)"), this);
+    BoutonCopier = new QPushButton(tr("&Copier (presse-papier)"), this);
     BoutonCopier->setObjectName(QStringLiteral("BoutonCopierPP"));
     BoutonCopier->setGeometry(235, 307, 148, 26);
-    auto* retour = new QPushButton(QStringLiteral("&Retour au programme"), this);
+    auto* retour = new QPushButton(tr("&Retour au programme"), this);
     retour->setObjectName(QStringLiteral("BoutonRetour"));
     retour->setGeometry(389, 307, 145, 26);
     // Enter presses whichever of the two has the focus.
@@ -46,14 +45,13 @@ void FenetreSchema::showEvent(QShowEvent* evenement) {
 
 void FenetreSchema::BoutonCopierPPClick() {
     QGuiApplication::clipboard()->setImage(DessinerSchemaCablage());
-    QMessageBox boite(
-        QMessageBox::Information, QStringLiteral("Schéma électrique..."),
-        QStringLiteral("Le schéma de câblage a été copié dans le presse papier de\n"
-                       "Windows...\n\n"
-                       "Vous pouvez maintenant l'imprimer ou l'enregistrer à partir de\n"
-                       "n'importe quel programme de retouche d'image, comme par\n"
-                       "exemple Paint (Démarrer/Programmes/Accessoires)."),
-        QMessageBox::Ok, this);
+    QMessageBox boite(QMessageBox::Information, tr("Schéma électrique..."),
+                      tr("Le schéma de câblage a été copié dans le presse papier de\n"
+                         "Windows...\n\n"
+                         "Vous pouvez maintenant l'imprimer ou l'enregistrer à partir de\n"
+                         "n'importe quel programme de retouche d'image, comme par\n"
+                         "exemple Paint (Démarrer/Programmes/Accessoires)."),
+                      QMessageBox::Ok, this);
     ElargirPourLeTitre(boite);
     boite.exec();
     activateWindow();

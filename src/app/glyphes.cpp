@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "app/langue_fenetre.h"
+
 namespace valdorne {
 
 namespace {
@@ -119,6 +121,11 @@ void Texte(QPainter& p, int x, int y, std::string_view texte, const QColor& encr
     }
 }
 
+// A word of a picture, in the font's letters.
+std::string Mot(const QString& mot) {
+    return mot.toStdString();
+}
+
 // Centred on the picture's width.
 void TexteCentre(QPainter& p, int largeurImage, int y, std::string_view texte, const QColor& encre,
                  int echelle = 1) {
@@ -178,7 +185,7 @@ void Dossier(QPainter& p, int x, int y) {
 
 void DessinerFichier(QPainter& p, QSize t, std::string_view bas, bool ouvrir) {
     p.fillRect(QRect(QPoint(0, 0), t), Sarcelle);
-    TexteCentre(p, t.width(), 1, "FICHIER", Blanc);
+    TexteCentre(p, t.width(), 1, Mot(Traduit("Glyphes", "FICHIER")), Blanc);
     TexteCentre(p, t.width(), 24, bas, Blanc);
     Dossier(p, 5, 9);
     if (ouvrir) {
@@ -245,12 +252,25 @@ void DessinerPorte(QPainter& p, QSize t) {
 
 void DessinerSchema(QPainter& p, QSize t) {
     p.fillRect(QRect(QPoint(0, 0), t), Blanc);
-    TexteCentre(p, t.width(), 1, "SCHEMA", BleuMarine);
+    TexteCentre(p, t.width(), 1, Mot(Traduit("Glyphes", "SCHEMA")), BleuMarine);
     Puce(p, QRect(8, 10, 13, 17), Gris);
     TexteCentre(p, t.width(), 16, "I2C", Blanc);
 }
 
 }  // namespace
+
+bool Dessinable(std::string_view mot) {
+    for (char c : mot) {
+        if (TrouverLettre(c) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int LargeurMot(std::string_view mot) {
+    return LargeurTexte(mot, 1);
+}
 
 QSize TailleGlyphe(std::string_view nom) {
     if (nom == "BoutonOuvrir" || nom == "BoutonSauver") {
@@ -285,23 +305,27 @@ QPixmap DessinerGlyphe(std::string_view nom) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     if (nom == "BoutonOuvrir") {
-        DessinerFichier(p, t, "OUVRIR", true);
+        DessinerFichier(p, t, Mot(Traduit("Glyphes", "OUVRIR")), true);
     } else if (nom == "BoutonSauver") {
-        DessinerFichier(p, t, "SAUVER", false);
+        DessinerFichier(p, t, Mot(Traduit("Glyphes", "SAUVER")), false);
     } else if (nom == "BoutonLire") {
-        DessinerMemoire(p, t, "LIRE TOUTE", "LA MEMOIRE", 0);
+        DessinerMemoire(p, t, Mot(Traduit("Glyphes", "LIRE TOUTE")),
+                        Mot(Traduit("Glyphes", "LA MEMOIRE")), 0);
     } else if (nom == "BoutonProgOctet") {
-        DessinerMemoire(p, t, "PROGRAMMER", "UN OCTET", 1);
+        DessinerMemoire(p, t, Mot(Traduit("Glyphes", "PROGRAMMER")),
+                        Mot(Traduit("Glyphes", "UN OCTET")), 1);
     } else if (nom == "BoutonProgMem") {
-        DessinerMemoire(p, t, "PROGRAMMER", "LA MEMOIRE", 2);
+        DessinerMemoire(p, t, Mot(Traduit("Glyphes", "PROGRAMMER")),
+                        Mot(Traduit("Glyphes", "LA MEMOIRE")), 2);
     } else if (nom == "BoutonComparer") {
-        DessinerMemoire(p, t, "COMPARER", "LES DONNEES", 3);
+        DessinerMemoire(p, t, Mot(Traduit("Glyphes", "COMPARER")),
+                        Mot(Traduit("Glyphes", "LES DONNEES")), 3);
     } else if (nom == "BoutonBuffer1" || nom == "BoutonBuffer2") {
         FondVert(p, t);
         TexteCentre(p, t.width(), 3, nom == "BoutonBuffer1" ? "$FF" : "$00", Blanc, 2);
     } else if (nom == "BoutonBuffer3") {
         FondVert(p, t);
-        TexteCentre(p, t.width(), 5, "ESPACE", Blanc);
+        TexteCentre(p, t.width(), 5, Mot(Traduit("Glyphes", "ESPACE")), Blanc);
         p.setPen(Jaune);
         p.drawLine(3, 12, 3, 13);
         p.drawLine(3, 13, 21, 13);
@@ -314,20 +338,25 @@ QPixmap DessinerGlyphe(std::string_view nom) {
         FondVert(p, t);
         p.setPen(Jaune);
         p.drawLine(4, monte ? 8 : 2, 20, monte ? 2 : 8);
-        TexteCentre(p, t.width(), 11, monte ? "INC." : "DEC.", Blanc);
+        TexteCentre(p, t.width(), 11,
+                    monte ? Mot(Traduit("Glyphes", "INC.")) : Mot(Traduit("Glyphes", "DEC.")),
+                    Blanc);
     } else if (nom == "BoutonBuffer7") {
         FondVert(p, t);
-        TexteCentre(p, t.width(), 2, "OCTET", Blanc);
-        TexteCentre(p, t.width(), 10, "SELEC", Jaune);
+        TexteCentre(p, t.width(), 2, Mot(Traduit("Glyphes", "OCTET")), Blanc);
+        TexteCentre(p, t.width(), 10, Mot(Traduit("Glyphes", "SELEC")), Jaune);
     } else if (nom == "BoutonBuffer8") {
         FondVert(p, t);
         p.fillRect(2, 4, 21, 1, Jaune);
-        TexteCentre(p, t.width(), 7, "BUFFER", Blanc);
+        TexteCentre(p, t.width(), 7, Mot(Traduit("Glyphes", "BUFFER")), Blanc);
     } else if (nom == "BoutonSchema") {
         DessinerSchema(p, t);
     } else if (nom == "BoutonInfos" || nom == "BoutonVersion") {
         p.fillRect(QRect(QPoint(0, 0), t), Blanc);
-        TexteCentre(p, t.width(), 2, nom == "BoutonInfos" ? "INFOS" : "VERSION", BleuMarine);
+        TexteCentre(p, t.width(), 2,
+                    nom == "BoutonInfos" ? Mot(Traduit("Glyphes", "INFOS"))
+                                         : Mot(Traduit("Glyphes", "VERSION")),
+                    BleuMarine);
     } else if (nom == "BitBtn1") {
         DessinerPorte(p, t);
     }

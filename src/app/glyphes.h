@@ -9,6 +9,12 @@
 
 namespace valdorne {
 
+// Whether the pictures' font has every character of the word (upper-case
+// letters, digits and a few signs); any other is left out of the picture.
+bool Dessinable(std::string_view mot);
+// Its width in pixels, as the pictures draw it.
+int LargeurMot(std::string_view mot);
+
 // Size of the picture of a button, or an empty size for an unknown name.
 QSize TailleGlyphe(std::string_view nomBouton);
 // The picture of a button (a null pixmap for an unknown name).

@@ -2,6 +2,7 @@
 // The Valdorne window program.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
     LectureOptions lecture = LireOptions(arguments);
     if (!lecture.Erreur.empty()) {
         return MauvaisUsage(lecture.Erreur);
+    }
+    try {
+        application.ChoisirLangue(lecture.Options.Langue);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "valdorne: %s\n", e.what());
+        return 1;
     }
     // The window works all the same in the current folder.
     const std::string probleme = PreparerDossierTravail(lecture.Options);

@@ -66,6 +66,19 @@ std::string PreparerDossierTravail(OptionsValdorne& options) {
     return {};
 }
 
+namespace {
+
+// "fr, en": the languages the window can speak.
+std::string ListeLangues() {
+    std::string liste;
+    for (const std::string& code : LanguesDisponibles()) {
+        liste += (liste.empty() ? "" : ", ") + code;
+    }
+    return liste;
+}
+
+}  // namespace
+
 LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     LectureOptions lecture;
     OptionsValdorne& o = lecture.Options;
@@ -133,6 +146,15 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                     }
                     break;
                 }
+                case ligne::IdOption::Langue:
+                    if (LangueDisponible(v)) {
+                        o.Langue = v;
+                    } else {
+                        erreur = (v.empty() ? std::string("--language needs one of: ")
+                                            : "--language takes one of: ") +
+                                 ListeLangues() + (v.empty() ? "" : ", not '" + v + "'");
+                    }
+                    break;
                 default:
                     erreur = "unknown argument: '" + e.Texte + "'";
                     break;
@@ -234,7 +256,7 @@ std::string TexteAide(std::string_view programme) {
         " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
         p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
         " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
-        "OPTIONS: --data-folder, --slow N, --fast-bus\n";
+        "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -318,16 +340,20 @@ cannot be used, the command that needs it says why and what to do.
                        instead of the current folder: the settings file
                        D2A-DAR.CFG is read and written there. The desktop
                        entry starts the program so.
+  --language LANG      The window's language: fr (French, the default) or a
+                       translation the program carries: en (English).
+                       Qt's own dialogs follow it.
   FILE                 Load FILE into the buffer once the window is shown,
-                       as "Ouvrir un fichier" would, report box included:
+                       as "Ouvrir un fichier" (Open a file) would, report box
+                       included:
                        Intel HEX when the name ends in .hex, .ihx or .ihex,
                        a binary image otherwise. Put -- before a name that
                        starts with -.
   -h, --help           Show this text.
       --version        Show the version.
 
-The options choose the hardware, the working folder and a file to open:
-the window, its texts and its commands are the same with or without them.
+The options choose the hardware, the working folder, the language and a file
+to open: the window and its commands are the same with or without them.
 )";
     return t;
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command-line options of the window program: which port backend to use, the
-// working folder, and a file to open at start. None of them changes how the
-// window's commands work; --simulation=TYPE selects TYPE, as the command line
-// does.
+// working folder, the window's language, and a file to open at start. None of
+// them changes how the window's commands work; --simulation=TYPE selects TYPE,
+// as the command line does.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/langue_fenetre.h"
 #include "bus/fabrique_ports.h"
 #include "commun/dossier_donnees.h"
 
@@ -42,6 +43,7 @@ struct OptionsValdorne {
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;
+    std::string Langue{LangueSource};  // --language: fr, or a translation carried
     // Loaded into the buffer once the window is shown, as the open command
     // would; empty: none.
     std::string Fichier;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <initializer_list>
 
+#include "app/langue_fenetre.h"
 #include "commun/ui/polices.h"
 
 namespace valdorne {
@@ -181,7 +182,7 @@ int OrdonneeBroche(int broche) {
 
 void DessinerPriseDb25(Plume& plume) {
     QPainter& p = plume.p;
-    plume.Titre(QRect(4, 3, 104, 17), QStringLiteral("Port // du PC :"));
+    plume.Titre(QRect(4, 3, 104, 17), Traduit("SchemaCablage", "Port // du PC :"));
 
     // Metal flange with its two fixing holes, then the D of the shell.
     p.drawRoundedRect(QRect(CentrePrise - 23, 27, 46, 280), 5, 5);
@@ -265,7 +266,7 @@ void DessinerPriseDb25(Plume& plume) {
     const QRect borneMasse = plume.Borne(bus + 7, 38, QStringLiteral("Gnd"));
     plume.Fil(bus, borneMasse.bottom() + 1, bus, OrdonneeBroche(18));
 
-    plume.Texte(CentrePrise, 311, QStringLiteral("DB25 mâle coté soudures"),
+    plume.Texte(CentrePrise, 311, Traduit("SchemaCablage", "DB25 mâle coté soudures"),
                 Qt::AlignHCenter | Qt::AlignTop, plume.grasse);
 }
 
@@ -273,7 +274,8 @@ void DessinerPriseDb25(Plume& plume) {
 
 void DessinerMontageEeprom(Plume& plume) {
     QPainter& p = plume.p;
-    plume.Titre(QRect(246, 3, 292, 17), QStringLiteral("Connexion de l'EEPROM au port //"));
+    plume.Titre(QRect(246, 3, 292, 17),
+                Traduit("SchemaCablage", "Connexion de l'EEPROM au port //"));
     plume.Texte(392, 23, QStringLiteral("PCF8582 / 24C00 / 24C01 / 24C02 / 24C04 / 24C08"),
                 Qt::AlignHCenter | Qt::AlignTop, plume.normale);
     plume.Texte(392, 36, QStringLiteral("24C16 / 24C32 / 24C64 / 24C128 / 24C256 / 24C512"),
@@ -304,7 +306,7 @@ void DessinerMontageEeprom(Plume& plume) {
         plume.Texte(corps.right() + 6, y - 1, QString::number(8 - rang),
                     Qt::AlignHCenter | Qt::AlignBottom, plume.petite);
     }
-    plume.Texte(corps.center().x(), corps.bottom() + 4, QStringLiteral("EEPROM I2C"),
+    plume.Texte(corps.center().x(), corps.bottom() + 4, Traduit("SchemaCablage", "EEPROM I2C"),
                 Qt::AlignHCenter | Qt::AlignTop, plume.grasse);
 
     // Supply rail along the top, ground rail along the bottom.

@@ -19,6 +19,7 @@
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
 #include "app/fenetre_schema.h"
+#include "app/langue_fenetre.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
 #include "bus/fabrique_ports.h"
@@ -28,6 +29,7 @@
 #include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 #include "textes/ch341a.h"
+#include "textes/simulation.h"
 
 namespace valdorne {
 
@@ -101,15 +103,15 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         if (options.TempsAccesNs != 0) {
             montage.TempsAccesNs = options.TempsAccesNs;
         }
-        std::string erreur;
-        simulation_ = MonterSimulation(montage, erreur);
+        ProblemeImage probleme;
+        simulation_ = MonterSimulation(montage, probleme);
         if (simulation_ == nullptr) {
-            throw std::runtime_error(erreur);
+            throw std::runtime_error(textes::cli::ProblemeImage(probleme));
         }
         if (premiereFois) {
             RemplirImageDeDemonstration(*simulation_->Puce());
-            if (!simulation_->SauverImage(&erreur)) {
-                throw std::runtime_error(erreur);
+            if (!simulation_->SauverImage(&probleme)) {
+                throw std::runtime_error(textes::cli::ProblemeImage(probleme));
             }
         }
         port = &simulation_->Port();
@@ -219,7 +221,14 @@ bool SessionValdorne::SauverPuce(std::string* erreur) {
         return true;
     }
     puceSauvee_ = true;
-    return simulation_->SauverImage(erreur);
+    ProblemeImage probleme;
+    if (simulation_->SauverImage(&probleme)) {
+        return true;
+    }
+    if (erreur != nullptr) {
+        *erreur = textes::cli::ProblemeImage(probleme);
+    }
+    return false;
 }
 
 SessionValdorne::~SessionValdorne() {
@@ -246,11 +255,12 @@ int ExecuterSession(const OptionsValdorne& options) {
         return interruption::Demandee() ? interruption::CodeSortie(interruption::Signal()) : 1;
     }
     if (Simulation* simulation = session->Simulee()) {
-        if (const std::string avis = simulation->AvisImage(); !avis.empty()) {
-            std::fprintf(stderr, "valdorne: %s\n", avis.c_str());
+        if (simulation->ImageEnLectureSeule()) {
+            std::fprintf(stderr, "valdorne: %s\n",
+                         textes::cli::AvisLectureSeule(simulation->Montage().Image).c_str());
         }
     }
-    session->Principale().setWindowIconText(QString::fromUtf8(TitreApplication));
+    session->Principale().setWindowIconText(Traduit("Application", TitreApplication));
     session->Principale().show();
     const int sortie = QApplication::exec();
     std::string erreur;

@@ -13,6 +13,7 @@
 #include "bus/pilotage_adaptateur.h"
 #include "bus/port.h"
 #include "commun/etat_programme.h"
+#include "commun/traduisible.h"
 
 namespace valdorne {
 
@@ -25,7 +26,9 @@ class Simulation;
 class FenetreTestPort;
 class ReveilSignal;
 
-inline constexpr const char* TitreApplication = "Lecteur / Valdorne...";
+// The title of the exception box and of the minimised window, translated where shown.
+inline constexpr const char* TitreApplication =
+    QT_TRANSLATE_NOOP("Application", "Lecteur / Valdorne...");
 
 class SessionValdorne {
   public:

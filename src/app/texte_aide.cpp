@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text of the help window. Edit it as plain text between the two markers:
+// Text of the help window, one translatable piece per section, put together
+// with a line break between two. Edit it as plain text between the markers:
 // French, lines of at most 53 characters (the window shows exactly that
 // many), asterisk lines around the title and the closing note, dash lines
 // around the section titles. @VERSION@ becomes the program's version.
 #include "app/fenetre_aide.h"
 
+#include "commun/traduisible.h"
+
 namespace valdorne {
 
-const char* const SourceTexteAide = R"AIDE(*****************************************************
+// clang-format off
+const std::array<const char*, NombreSectionsAide> SectionsAide{{
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(*****************************************************
 *****************************************************
 
                   Lecteur Valdorne
@@ -38,8 +43,8 @@ SOMMAIRE :
  III) Divers : environnement, coordonnées...
 
   IV) Dernières améliorations.
-
------------------------------------------------------
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(-----------------------------------------------------
 I) Généralités.
 -----------------------------------------------------
 
@@ -85,8 +90,8 @@ La mémoire est alimentée entre sa broche 8 (+Vcc,
 broche 7 (WP) protège la mémoire contre
 l'écriture ; sur la PCF8582 elle a un autre rôle
 (voir le menu Mémoire).
-
-2°) les circuits I2C et les mémoires
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(2°) les circuits I2C et les mémoires
 
 De nombreux circuits parlent I2C : mémoires,
 horloges, convertisseurs, ports d'entrées-sorties,
@@ -115,8 +120,8 @@ avant une réparation, de remplacer une mémoire
 défectueuse par une neuve programmée avec le
 contenu d'origine, ou simplement d'utiliser ces
 mémoires dans ses propres montages.
-
-3°) le but du montage et du programme
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(3°) le but du montage et du programme
 
 Le montage est réduit au strict minimum : une prise
 DB25 mâle, un support à 8 broches, un transistor,
@@ -132,8 +137,8 @@ de lire une mémoire, de la programmer octet par
 octet ou page par page, de comparer son contenu à
 celui du buffer, et d'échanger ce contenu avec des
 fichiers binaires ou Intel HEX.
-
------------------------------------------------------
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(-----------------------------------------------------
 II) Les menus.
 -----------------------------------------------------
 
@@ -172,8 +177,8 @@ barre de progression avance.
   - la barre d'espace, dans la grille, passe de la
     colonne HEXA à la colonne ASCII du même octet,
     et inversement.
-
-1°) le menu Fichier
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(1°) le menu Fichier
 
  Ouvrir un fichier ....................... Ctrl+O
   Charge le buffer depuis un fichier. Le type choisi
@@ -210,8 +215,8 @@ barre de progression avance.
   derniers fichiers ouverts ou enregistrés : un
   clic rouvre le fichier. Un fichier déposé sur la
   fenêtre s'ouvre de la même façon.
-
-2°) le menu Action
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(2°) le menu Action
 
  Lecture ................................. Ctrl+L
   Lit toute la mémoire et la recopie dans le buffer.
@@ -247,8 +252,8 @@ barre de progression avance.
   alimenté ; il est coupé dès la fin de chacune,
   avant tout message. On peut donc retirer ou
   insérer une mémoire entre deux opérations.
-
-3°) le menu Buffer
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(3°) le menu Buffer
 
  Tout à $00 .............................. Ctrl+F1
  Tout à $FF .............................. Ctrl+F2
@@ -292,8 +297,8 @@ barre de progression avance.
   1F00) et y sélectionne l'octet, du côté HEXA ou
   ASCII où se trouve la sélection. Une adresse
   hors de la mémoire choisie est refusée.
-
-4°) le menu Mémoire
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(4°) le menu Mémoire
 
   PCF8582 ............... 256 octets, pages de 4
   24C00 ................. 16 octets, pages de 1
@@ -337,8 +342,8 @@ barre de progression avance.
   taille de page est plus petite que prévu. Pour la
   24C128, la 24C256 et la 24C512, seul le mode page
   est proposé.
-
-5°) le menu Configuration
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(5°) le menu Configuration
 
  LPT1 (378h - 379h) ...................... Shift+F1
  LPT2 (278h - 279h) ...................... Shift+F2
@@ -371,8 +376,8 @@ barre de progression avance.
   relit les entrées (Acknowledge = SDA). Le port de
   la fenêtre de test se choisit dans cette fenêtre
   sans changer celui du programme.
-
-6°) le menu Informations
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(6°) le menu Informations
 
  Schéma Electrique ....................... Ctrl+E
   Affiche le schéma de câblage du programmateur à la
@@ -407,8 +412,8 @@ barre de progression avance.
   une tension suffisante à la mémoire. Vérifiez le
   câblage avant de brancher la prise : le port
   parallèle ne supporte pas les courts-circuits.
-
------------------------------------------------------
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(-----------------------------------------------------
 III) Divers : environnement, coordonnées...
 -----------------------------------------------------
 
@@ -512,8 +517,8 @@ fabricant publie sur son site.
 
 Remarques, questions et suggestions sont les
 bienvenues sur le suivi du projet Valdorne.
-
------------------------------------------------------
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(-----------------------------------------------------
 IV) Dernières améliorations.
 -----------------------------------------------------
 
@@ -545,8 +550,8 @@ Versions antérieures :
   - les modes de remplissage du buffer ;
   - au départ, le programme lisait et programmait
     les 24C01 à 24C16.
-
-*****************************************************
+)AIDE"),
+    QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(*****************************************************
 
   Ce programme est gratuit. Il est fourni tel quel,
   sans garantie : vérifiez votre montage avant de
@@ -557,6 +562,8 @@ Versions antérieures :
   Remarques et suggestions : sur le suivi du projet
   Valdorne.
 
-*****************************************************)AIDE";
+*****************************************************)AIDE"),
+}};
+// clang-format on
 
 }  // namespace valdorne

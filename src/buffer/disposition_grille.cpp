@@ -3,6 +3,8 @@
 
 #include "commun/hexa.h"
 
+#include "commun/traduisible.h"
+
 namespace valdorne {
 
 namespace {
@@ -41,7 +43,7 @@ int DispositionGrille::Index(int colonne, int ligne) {
 
 std::string DispositionGrille::TexteEntete(int colonne) {
     if (colonne == 0) {
-        return "Adr:";
+        return QT_TRANSLATE_NOOP("Grille", "Adr:");
     }
     if (colonne >= PremiereHexa && colonne <= DerniereHexa) {
         return std::string(1, Chiffres[colonne - PremiereHexa]);

@@ -21,8 +21,7 @@ PhasesBus PhasesNecessaires(const MinimumsBus& c, long long tempsAccesNs, int le
     // SCL low also carries the chip's bit: out after tAA, settled tSU:DAT
     // before SCL rises again.
     const long long bas = std::max(c.Bas, c.SortieValide + c.PreparationDonnee);
-    return {Acces(bas, tempsAccesNs, lenteur),
-            Acces(c.Haut, tempsAccesNs, lenteur),
+    return {Acces(bas, tempsAccesNs, lenteur), Acces(c.Haut, tempsAccesNs, lenteur),
             Acces(c.PreparationStart, tempsAccesNs, lenteur),
             Acces(c.MaintienStart, tempsAccesNs, lenteur),
             Acces(c.PreparationStop, tempsAccesNs, lenteur),
@@ -55,30 +54,6 @@ long long Limite(const MinimumsBus& c, ExigenceTemps e) {
             return c.Periode;
     }
     return 0;
-}
-
-std::string_view NomExigence(ExigenceTemps e) {
-    switch (e) {
-        case ExigenceTemps::Bas:
-            return "tLOW (SCL low)";
-        case ExigenceTemps::Haut:
-            return "tHIGH (SCL high)";
-        case ExigenceTemps::PreparationStart:
-            return "tSU:STA (START setup)";
-        case ExigenceTemps::MaintienStart:
-            return "tHD:STA (START hold)";
-        case ExigenceTemps::PreparationStop:
-            return "tSU:STO (STOP setup)";
-        case ExigenceTemps::BusLibre:
-            return "tBUF (bus free before a START)";
-        case ExigenceTemps::PreparationDonnee:
-            return "tSU:DAT (data setup)";
-        case ExigenceTemps::SortieValide:
-            return "tAA (chip's data bit out before SCL rises)";
-        case ExigenceTemps::Periode:
-            return "1/fSCL (SCL period: the clock's maximum frequency)";
-    }
-    return "";
 }
 
 bool DemandeEtirement(const PhasesBus& p) {

@@ -6,7 +6,7 @@
 // type got and why.
 
 #include <array>
-#include <string_view>
+#include <cstddef>
 
 namespace valdorne {
 
@@ -15,7 +15,7 @@ enum class ClasseTemps { Standard, Rapide };  // 100 kHz and 400 kHz parts
 // One class's datasheet limits, in ns: minimums of the master's phases, and
 // the most the chip may take to put out a data bit (tAA).
 struct MinimumsBus {
-    std::string_view Nom;
+    ClasseTemps Classe;           // its row's own class: the words are the front ends'
     long long Bas;                // tLOW: SCL low
     long long Haut;               // tHIGH: SCL high
     long long PreparationStart;   // tSU:STA: SCL high before SDA falls for a START
@@ -32,9 +32,9 @@ struct MinimumsBus {
 inline constexpr std::array<MinimumsBus, 2> ClassesTemps{{
     // tWR is the slowest part's sold in the class: 10 ms for both (older
     // 400 kHz parts too), where most take 5.
-    //                         tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA 1/fSCL       tWR
-    {"standard mode (100 kHz)", 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500, 10000, 10000000},
-    {"fast mode (400 kHz)",     1300,  600,    600,    600,    600, 1300,    100,  900,  2500, 10000000},
+    //                      tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA 1/fSCL       tWR
+    {ClasseTemps::Standard, 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500, 10000, 10000000},
+    {ClasseTemps::Rapide,   1300,  600,    600,    600,    600, 1300,    100,  900,  2500, 10000000},
 }};
 // clang-format on
 
@@ -57,8 +57,6 @@ enum class ExigenceTemps {
 inline constexpr int NombreExigencesTemps = 9;
 
 long long Limite(const MinimumsBus& classe, ExigenceTemps exigence);
-// The datasheet's symbol and what it measures: "tLOW (SCL low)".
-std::string_view NomExigence(ExigenceTemps exigence);
 
 // The shortest each phase of the bus may last, in port accesses, counted from
 // the write that opens it to the write that closes it.

@@ -20,20 +20,20 @@ namespace valdorne {
 
 namespace {
 
-bool Echouer(std::string* raison, std::string texte) {
-    if (raison != nullptr) {
-        *raison = std::move(texte);
+EchecEcriture Systeme(int erreur) {
+    return {.Cause = CauseEcriture::Systeme, .Erreur = erreur};
+}
+
+// The failure, naming the final target when links led there from another name.
+bool Echouer(EchecEcriture* sortie, EchecEcriture echec, const std::string& chemin = {},
+             const std::string& cible = {}) {
+    if (sortie != nullptr) {
+        if (cible != chemin) {
+            echec.Cible = cible;
+        }
+        *sortie = std::move(echec);
     }
     return false;
-}
-
-// The reason, naming the final target when links led there from another name.
-std::string Expliquer(const std::string& chemin, const std::string& cible, std::string texte) {
-    return cible != chemin ? cible + " (where the link leads): " + texte : texte;
-}
-
-std::string Expliquer(const std::string& chemin, const std::string& cible, int erreur) {
-    return Expliquer(chemin, cible, std::string(std::strerror(erreur)));
 }
 
 // The content of a save, made whole before anything on disk is touched: a
@@ -267,24 +267,24 @@ int CreerTemporaire(const std::string& cible, mode_t mode, std::string& nomTempo
 
 enum class Remplacement {
     Fait,
-    Echoue,  // the target is as it was, raison says why
+    Echoue,  // the target is as it was, echec says why
     Ferme,   // this route cannot keep what the target has: write it in place
 };
 
 // The atomic route. `ancien` is the target's state, nullptr for a new file.
 Remplacement Remplacer(const std::string& cible, const Contenu& contenu, const struct stat* ancien,
-                       std::string& raison) {
+                       EchecEcriture& echec) {
     std::string temporaire;
     // An existing file's content is never more readable than the file itself.
     const int fd = CreerTemporaire(cible, ancien != nullptr ? 0600 : 0666, temporaire);
     if (fd < 0) {
-        raison = std::strerror(errno);
+        echec = Systeme(errno);
         return Remplacement::Ferme;
     }
     const auto abandonner = [&](Remplacement r, int erreur) {
         ::close(fd);
         ::unlink(temporaire.c_str());
-        raison = std::strerror(erreur);
+        echec = Systeme(erreur);
         return r;
     };
 
@@ -313,13 +313,13 @@ Remplacement Remplacer(const std::string& cible, const Contenu& contenu, const s
     if (::close(fd) != 0) {
         erreur = errno;
         ::unlink(temporaire.c_str());
-        raison = std::strerror(erreur);
+        echec = Systeme(erreur);
         return Remplacement::Echoue;
     }
     if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
         erreur = errno;
         ::unlink(temporaire.c_str());
-        raison = std::strerror(erreur);
+        echec = Systeme(erreur);
         return Remplacement::Echoue;
     }
     // The new name itself must survive a crash; a folder that will not sync
@@ -333,7 +333,7 @@ Remplacement Remplacer(const std::string& cible, const Contenu& contenu, const s
 }
 
 // The in-place route: the same file, so its links, owner and mode stay.
-bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::string& raison) {
+bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, EchecEcriture& echec) {
     struct stat avant {};
     const bool regulier = ::stat(cible.c_str(), &avant) == 0 && S_ISREG(avant.st_mode);
     // Non-blocking: a FIFO without a reader fails now instead of waiting for one.
@@ -345,14 +345,15 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
         lisible = false;
     }
     if (fd < 0) {
-        raison = S_ISFIFO(avant.st_mode) && errno == ENXIO ? "no process is reading from it"
-                                                           : std::strerror(errno);
+        echec = S_ISFIFO(avant.st_mode) && errno == ENXIO
+                    ? EchecEcriture{.Cause = CauseEcriture::SansLecteur}
+                    : Systeme(errno);
         return false;
     }
     struct stat etat {};
     if (::fstat(fd, &etat) != 0 || S_ISREG(etat.st_mode) != regulier) {
         ::close(fd);
-        raison = "the file changed while it was being saved";
+        echec = {.Cause = CauseEcriture::FichierChange};
         return false;
     }
     if (!regulier) {
@@ -360,9 +361,10 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
         if (::close(fd) != 0 && erreur == 0) {
             erreur = errno;
         }
-        raison = erreur == EINTR ? "interrupted while its reader held the data back"
-                 : erreur != 0   ? std::strerror(erreur)
-                                 : "";
+        if (erreur != 0) {
+            echec = erreur == EINTR ? EchecEcriture{.Cause = CauseEcriture::LecteurInterrompu}
+                                    : Systeme(erreur);
+        }
         return erreur == 0;
     }
     const int drapeaux = ::fcntl(fd, F_GETFL);
@@ -376,12 +378,12 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
         try {
             if (const int e = LireTout(fd, ancien, static_cast<std::size_t>(etat.st_size))) {
                 ::close(fd);
-                raison = std::string("its content could not be kept aside: ") + std::strerror(e);
+                echec = {.Cause = CauseEcriture::MiseDeCote, .Erreur = e};
                 return false;
             }
         } catch (const std::bad_alloc&) {
             ::close(fd);
-            raison = "not enough memory to keep its content aside";
+            echec = {.Cause = CauseEcriture::MemoireMiseDeCote};
             return false;
         }
     }
@@ -391,7 +393,7 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
     int erreur = EcrireTout(fd, contenu, 0, &ecrits);
     if (erreur != 0 && ecrits == 0) {
         ::close(fd);  // refused at the first byte: the file is as it was
-        raison = std::strerror(erreur);
+        echec = Systeme(erreur);
         return false;
     }
     if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(contenu.Taille())) != 0) {
@@ -402,15 +404,15 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
     }
     if (erreur == 0) {
         if (::close(fd) != 0) {
-            raison = std::strerror(errno);
+            echec = Systeme(errno);
             return false;
         }
         return true;
     }
 
-    raison = std::strerror(erreur);
+    echec = Systeme(erreur);
     if (!lisible) {
-        raison += "; its previous content is lost (the file cannot be read, so it was not kept)";
+        echec.Ancien = SortAncien::Perdu;
         ::close(fd);
         return false;
     }
@@ -422,12 +424,8 @@ bool EcrireSurPlace(const std::string& cible, const Contenu& contenu, std::strin
         retour = errno;
     }
     ::close(fd);
-    if (retour == 0) {
-        raison += "; its previous content was written back";
-    } else {
-        raison += std::string("; its previous content could not be written back (") +
-                  std::strerror(retour) + "): the file may hold part of the new content";
-    }
+    echec.Ancien = retour == 0 ? SortAncien::Remis : SortAncien::NonRemis;
+    echec.ErreurRetour = retour;
     return false;
 }
 
@@ -472,44 +470,44 @@ int CreerFichierAnonyme() {
 }
 
 bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
-                         std::string* raison) {
+                         EchecEcriture* echec) {
     if (chemin.empty()) {
-        return Echouer(raison, "no file name");
+        return Echouer(echec, {.Cause = CauseEcriture::SansNom});
     }
     Contenu contenu;
     if (!contenu.Produire(ecrire)) {
-        return Echouer(raison, "the content could not be made");
+        return Echouer(echec, {.Cause = CauseEcriture::ContenuImpossible});
     }
-    std::string pourquoi;
+    EchecEcriture pourquoi;
     struct stat etat {};
     // A pipe, a device or a socket is written through the name given: the
     // link of /dev/stdout to a pipe ends on no path ("pipe:[...]").
     if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISDIR(etat.st_mode)) {
         if (!EcrireSurPlace(chemin, contenu, pourquoi)) {
-            return Echouer(raison, pourquoi);
+            return Echouer(echec, pourquoi);
         }
         return true;
     }
     std::string cible;
     if (const int e = SuivreLiens(chemin, cible)) {
-        return Echouer(raison, Expliquer(chemin, chemin, e));
+        return Echouer(echec, Systeme(e));
     }
     if (::stat(cible.c_str(), &etat) != 0) {
         if (errno != ENOENT) {
-            return Echouer(raison, Expliquer(chemin, cible, errno));
+            return Echouer(echec, Systeme(errno), chemin, cible);
         }
         // A new file: a folder that refuses the temporary file refuses it too.
         if (Remplacer(cible, contenu, nullptr, pourquoi) != Remplacement::Fait) {
-            return Echouer(raison, Expliquer(chemin, cible, pourquoi));
+            return Echouer(echec, pourquoi, chemin, cible);
         }
         return true;
     }
     if (S_ISDIR(etat.st_mode)) {
-        return Echouer(raison, Expliquer(chemin, cible, EISDIR));
+        return Echouer(echec, Systeme(EISDIR), chemin, cible);
     }
     if (S_ISREG(etat.st_mode)) {
         if (::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0) {
-            return Echouer(raison, Expliquer(chemin, cible, errno));
+            return Echouer(echec, Systeme(errno), chemin, cible);
         }
         // Renaming over a file with other names would leave them the old content.
         if (etat.st_nlink <= 1) {
@@ -517,14 +515,14 @@ bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std
                 case Remplacement::Fait:
                     return true;
                 case Remplacement::Echoue:
-                    return Echouer(raison, Expliquer(chemin, cible, pourquoi));
+                    return Echouer(echec, pourquoi, chemin, cible);
                 case Remplacement::Ferme:
                     break;
             }
         }
     }
     if (!EcrireSurPlace(cible, contenu, pourquoi)) {
-        return Echouer(raison, Expliquer(chemin, cible, pourquoi));
+        return Echouer(echec, pourquoi, chemin, cible);
     }
     return true;
 }

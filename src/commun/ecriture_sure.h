@@ -24,10 +24,43 @@ int SuivreLiens(const std::string& chemin, std::string& cible);
 // descriptor, or -1 with errno set.
 int CreerFichierAnonyme();
 
+// Why a save failed. Systeme and MiseDeCote carry the system's errno.
+enum class CauseEcriture {
+    Aucune,
+    SansNom,            // an empty file name
+    ContenuImpossible,  // the content could not be made
+    Systeme,            // the system refused: Erreur
+    SansLecteur,        // a FIFO that no process reads
+    FichierChange,      // the file changed kind while it was being saved
+    LecteurInterrompu,  // interrupted while a reader held the data back
+    MiseDeCote,         // the old content could not be read aside: Erreur
+    MemoireMiseDeCote,  // no memory to keep the old content aside
+};
+
+// What became of the old content after an in-place write failed part way.
+enum class SortAncien {
+    SansObjet,  // nothing was overwritten
+    Perdu,      // the file may be written but not read: it was not kept
+    Remis,      // written back
+    NonRemis,   // could not be written back (ErreurRetour)
+};
+
+struct EchecEcriture {
+    CauseEcriture Cause = CauseEcriture::Aucune;
+    int Erreur = 0;
+    // The final target when symbolic links led there from another name,
+    // empty otherwise.
+    std::string Cible{};
+    SortAncien Ancien = SortAncien::SansObjet;
+    int ErreurRetour = 0;
+
+    bool Echoue() const { return Cause != CauseEcriture::Aucune; }
+};
+
 // Writes the file at chemin with the content ecrire produces (ecrire returns
 // false as soon as one of its writes fails; nothing reaches the disk then).
 // Returns true only when the whole content reached the disk. On failure,
-// raison (when given) says why, in the system's own words (English).
+// echec (when given) says why.
 //
 //  - Symbolic links are followed to the final target, which is created when
 //    the last link dangles; the links stay as they were.
@@ -37,12 +70,12 @@ int CreerFichierAnonyme();
 //  - When that route would lose something (the target has other hard links,
 //    its owner or group cannot be given to a new file) or is closed (no new
 //    file can be made in the folder), the target is rewritten in place. Its
-//    old bytes are kept aside first and written back if the save fails; the
-//    reason then says whether they could be.
+//    old bytes are kept aside first and written back if the save fails;
+//    echec->Ancien then says whether they could be.
 //  - A target that exists but may not be written is refused, as is a folder.
 //  - A device or a FIFO is written in place. Nothing waits for a reader: a
 //    FIFO that no process reads fails at once.
 bool EcrireFichierEntier(const std::string& chemin, const std::function<bool(std::FILE*)>& ecrire,
-                         std::string* raison = nullptr);
+                         EchecEcriture* echec = nullptr);
 
 }  // namespace valdorne

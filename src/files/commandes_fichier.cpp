@@ -94,13 +94,13 @@ ResultatEnregistrement EnregistrerFichier(const std::string& chemin, FormatImage
     r.Octets = taille;
     switch (format) {
         case FormatImage::Hexa:
-            r.Reussi = EcrireFichierHexa(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            r.Reussi = EcrireFichierHexa(taille, LongueurEnregistrement, chemin, octets, &r.Echec);
             break;
         case FormatImage::Srec:
-            r.Reussi = EcrireFichierSrec(taille, LongueurEnregistrement, chemin, octets, &r.Raison);
+            r.Reussi = EcrireFichierSrec(taille, LongueurEnregistrement, chemin, octets, &r.Echec);
             break;
         case FormatImage::Binaire:
-            r.Reussi = SauverImageBinaire(chemin, octets, taille, &r.Raison);
+            r.Reussi = SauverImageBinaire(chemin, octets, taille, &r.Echec);
             break;
     }
     return r;

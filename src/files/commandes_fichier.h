@@ -108,7 +108,7 @@ struct ResultatEnregistrement {
     FormatImage Format = FormatImage::Binaire;
     int Octets = 0;  // asked for; all of them reached the disk when Reussi
     bool Reussi = false;
-    std::string Raison;  // the safe writer's, when it failed
+    EchecEcriture Echec;  // the safe writer's, when it failed
 };
 
 // Saves the first `taille` bytes of octets in the format: Intel HEX or S1

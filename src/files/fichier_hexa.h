@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
 
 namespace valdorne {
@@ -89,10 +90,10 @@ inline constexpr std::size_t PlafondFichierHexa = 64U << 20;
 // passes 16) with upper-case
 // digits and CR LF line ends, then the end record. Returns true only when the
 // whole file reached the disk; a failed save leaves any previous file at chemin
-// as it was and says why in raison (see EcrireFichierEntier), empty when
+// as it was and says why in echec (see EcrireFichierEntier), no failure when
 // nothing was written because 16-bit records cannot hold the request.
 bool EcrireFichierHexa(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source, std::string* raison = nullptr);
+                       const std::uint8_t* source, EchecEcriture* echec = nullptr);
 
 // The same records on a stream already open (standard output): false as soon
 // as one write fails; flushing and closing are the caller's.

@@ -243,16 +243,16 @@ bool EcrireSrec(std::FILE* f, int nombre, int longueurEnregistrement, const std:
 }
 
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source, std::string* raison) {
+                       const std::uint8_t* source, EchecEcriture* echec) {
     if (!Ecrivable(nombre, longueurEnregistrement, source)) {
-        if (raison) {
-            raison->clear();
+        if (echec) {
+            *echec = {};
         }
         return false;  // before any file is made
     }
     return EcrireFichierEntier(
         chemin, [&](std::FILE* f) { return EcrireSrec(f, nombre, longueurEnregistrement, source); },
-        raison);
+        echec);
 }
 
 }  // namespace valdorne

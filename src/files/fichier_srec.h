@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+#include "commun/ecriture_sure.h"
+
 namespace valdorne {
 
 // Why a text is not read to its end.
@@ -74,10 +76,10 @@ LectureSrec LireTexteSrec(std::span<const std::uint8_t> texte, std::uint8_t* des
 // S2 from 64 KiB on, of longueurEnregistrement bytes (1 to 252)
 // with upper-case digits and CR LF line ends, between an S0 header and an S9
 // end. Returns true only when the whole file reached the disk; a failed save
-// leaves any previous file at chemin as it was and says why in raison (see
-// EcrireFichierEntier; empty when S1 records cannot hold the request).
+// leaves any previous file at chemin as it was and says why in echec (see
+// EcrireFichierEntier; no failure when S1 records cannot hold the request).
 bool EcrireFichierSrec(int nombre, int longueurEnregistrement, const std::string& chemin,
-                       const std::uint8_t* source, std::string* raison = nullptr);
+                       const std::uint8_t* source, EchecEcriture* echec = nullptr);
 
 // The same records on a stream already open (standard output): false as soon
 // as one write fails; flushing and closing are the caller's.

@@ -21,10 +21,10 @@ ChargementBinaire ChargerImageBinaire(const std::string& chemin, ImageMemoire& b
 }
 
 bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille,
-                        std::string* raison) {
+                        EchecEcriture* echec) {
     if (taille < 0 || (taille > 0 && source == nullptr)) {
-        if (raison) {
-            raison->clear();
+        if (echec) {
+            *echec = {};
         }
         return false;
     }
@@ -34,7 +34,7 @@ bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, i
             const auto n = static_cast<std::size_t>(taille);
             return n == 0 || std::fwrite(source, 1, n, f) == n;
         },
-        raison);
+        echec);
 }
 
 }  // namespace valdorne

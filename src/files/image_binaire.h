@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
 #include "commun/lecture_sure.h"
 
@@ -24,9 +25,9 @@ struct ChargementBinaire {
 ChargementBinaire ChargerImageBinaire(const std::string& chemin, ImageMemoire& buffer);
 
 // Writes exactly taille bytes of source. True only when all of them reached the
-// disk; a failed save leaves any previous file as it was and says why in raison
-// (see EcrireFichierEntier; empty when taille is no size).
+// disk; a failed save leaves any previous file as it was and says why in echec
+// (see EcrireFichierEntier; no failure when taille is no size).
 bool SauverImageBinaire(const std::string& chemin, const std::uint8_t* source, int taille,
-                        std::string* raison = nullptr);
+                        EchecEcriture* echec = nullptr);
 
 }  // namespace valdorne

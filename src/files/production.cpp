@@ -348,14 +348,14 @@ EtatCompteur Compteur::Avancer() {
         return {RefusCompteur::Verrou, EBADF, {}};
     }
     const std::string texte = TexteCompteur(format_, valeur_ + 1, hexadecimal_) + "\n";
-    std::string raison;
+    EchecEcriture echec;
     if (!EcrireFichierEntier(
             chemin_,
             [&](std::FILE* f) {
                 return std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
             },
-            &raison)) {
-        e = {RefusCompteur::Ecriture, 0, raison};
+            &echec)) {
+        e = {RefusCompteur::Ecriture, 0, echec};
     } else {
         ++valeur_;
     }

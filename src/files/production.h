@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commun/ecriture_sure.h"
+
 namespace valdorne {
 
 enum class FormatSerie {
@@ -98,13 +100,13 @@ enum class RefusCompteur {
     Lecture,    // cannot read it
     Contenu,    // not a number (nor a MAC address for mac)
     Epuise,     // the value does not fit the serial, or the next would not fit the counter
-    Ecriture,   // stepping failed: the safe writer's reason in Raison
+    Ecriture,   // stepping failed: the safe writer's cause in Echec
 };
 
 struct EtatCompteur {
     RefusCompteur Refus = RefusCompteur::Aucun;
-    int Erreur = 0;      // errno, for Ouverture, Verrou, Lecture
-    std::string Raison;  // Ecriture
+    int Erreur = 0;       // errno, for Ouverture, Verrou, Lecture
+    EchecEcriture Echec;  // Ecriture
 };
 
 class Compteur {

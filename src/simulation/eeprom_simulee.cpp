@@ -77,40 +77,14 @@ EepromSimulee::EepromSimulee(const ModeleEeprom& modele)
     }
 }
 
-namespace {
-
-// Why the image file was not read, for the command line that named it.
-std::string RaisonImage(const Entree& entree) {
-    switch (entree.Obstacle) {
-        case ObstacleEntree::Aucun:
-            return {};
-        case ObstacleEntree::Introuvable:
-            return "no such file";
-        case ObstacleEntree::Dossier:
-            return "is a directory, not a file";
-        case ObstacleEntree::Fifo:
-            return "is a FIFO (named pipe), not a regular file";
-        case ObstacleEntree::PeripheriqueCaracteres:
-            return "is a character device, not a regular file";
-        case ObstacleEntree::PeripheriqueBloc:
-            return "is a block device, not a regular file";
-        case ObstacleEntree::Socket:
-            return "is a socket, not a regular file";
-        case ObstacleEntree::Illisible:
-            break;
-    }
-    return "cannot be read: " + std::string(std::strerror(entree.Erreur));
-}
-
-}  // namespace
-
-bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur) {
+bool EepromSimulee::ChargerImage(const std::string& chemin, ProblemeImage* probleme) {
     std::fill(contenu_.begin(), contenu_.end(), 0xFF);
     suiteImage_.clear();
     imageLectureSeule_ = false;
-    const auto echec = [&](const std::string& raison) {
-        if (erreur) {
-            *erreur = chemin + ": " + raison;
+    const auto echec = [&](ProblemeImage p) {
+        if (probleme) {
+            p.Chemin = chemin;
+            *probleme = std::move(p);
         }
         return false;
     };
@@ -119,11 +93,11 @@ bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur)
         return true;  // no image yet: a blank chip, made at the first save
     }
     if (!entree.Lue()) {
-        return echec(RaisonImage(entree));
+        return echec(
+            {.Cause = CauseImage::Illisible, .Obstacle = entree.Obstacle, .Erreur = entree.Erreur});
     }
     if (entree.Tronquee) {
-        return echec("larger than " + std::to_string(PlafondImage >> 20) +
-                     " MiB: not an image of a chip");
+        return echec({.Cause = CauseImage::TropGrande});
     }
     const std::size_t n = std::min(entree.Octets.size(), contenu_.size());
     std::copy_n(entree.Octets.begin(), n, contenu_.begin());
@@ -132,11 +106,11 @@ bool EepromSimulee::ChargerImage(const std::string& chemin, std::string* erreur)
     return true;
 }
 
-bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) const {
+bool EepromSimulee::SauverImage(const std::string& chemin, ProblemeImage* probleme) const {
     if (imageLectureSeule_) {
         return true;  // said once, when it was loaded
     }
-    std::string raison;
+    EchecEcriture echec;
     const bool ok = EcrireFichierEntier(
         chemin,
         [this](std::FILE* f) {
@@ -144,9 +118,9 @@ bool EepromSimulee::SauverImage(const std::string& chemin, std::string* erreur) 
                    (suiteImage_.empty() || std::fwrite(suiteImage_.data(), 1, suiteImage_.size(),
                                                        f) == suiteImage_.size());
         },
-        &raison);
-    if (!ok && erreur) {
-        *erreur = chemin + ": " + raison;
+        &echec);
+    if (!ok && probleme) {
+        *probleme = {.Cause = CauseImage::Ecriture, .Chemin = chemin, .Ecriture = echec};
     }
     return ok;
 }

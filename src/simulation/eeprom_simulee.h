@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "bus/temps_bus.h"
+#include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
@@ -58,6 +60,26 @@ struct PannesEeprom {
                                       // the control bytes before it are refused
 };
 
+// Why a simulated chip's image file was not loaded or saved.
+enum class CauseImage {
+    Aucune,
+    Illisible,      // not read: Obstacle and Erreur say why
+    TropGrande,     // past PlafondImage
+    DossierAbsent,  // missing, and so is Dossier, where the first save would make it
+    Ecriture,       // the save failed: Ecriture says why
+};
+
+struct ProblemeImage {
+    CauseImage Cause = CauseImage::Aucune;
+    std::string Chemin{};
+    ObstacleEntree Obstacle = ObstacleEntree::Aucun;
+    int Erreur = 0;
+    std::string Dossier{};
+    EchecEcriture Ecriture{};
+
+    bool Echoue() const { return Cause != CauseImage::Aucune; }
+};
+
 class EepromSimulee {
   public:
     explicit EepromSimulee(const ModeleEeprom& modele);
@@ -69,12 +91,12 @@ class EepromSimulee {
     // Image file: missing file = blank chip (all 0xFF); a short file fills the
     // start, and the bytes of a longer one past the chip are kept for the save.
     // Only a regular file is read: a folder, a FIFO or a device fails at once
-    // (erreur says what it is). A file this process may not write is used
+    // (probleme says what it is). A file this process may not write is used
     // read-only: the chip starts from it and SauverImage leaves it alone.
-    bool ChargerImage(const std::string& chemin, std::string* erreur = nullptr);
+    bool ChargerImage(const std::string& chemin, ProblemeImage* probleme = nullptr);
     // Saved through the program's safe writer (commun/ecriture_sure.h): the
     // chip's content, then the bytes the file held past it.
-    bool SauverImage(const std::string& chemin, std::string* erreur = nullptr) const;
+    bool SauverImage(const std::string& chemin, ProblemeImage* probleme = nullptr) const;
     bool ImageEnLectureSeule() const { return imageLectureSeule_; }
 
     PannesEeprom pannes;

@@ -268,9 +268,9 @@ void EnregistreurBus::ExporterVcd(std::ostream& sortie) const {
     sortie << texte;
 }
 
-bool EnregistreurBus::ExporterVcd(const std::string& chemin, std::string* raison) const {
+bool EnregistreurBus::ExporterVcd(const std::string& chemin, EchecEcriture* echec) const {
     // Through the safe writer: a FIFO nobody reads fails at once instead of
-    // waiting in open(), and a failure comes with the system's reason.
+    // waiting in open(), and a failure comes with its cause.
     return EcrireFichierEntier(
         chemin,
         [this](std::FILE* f) {
@@ -279,7 +279,7 @@ bool EnregistreurBus::ExporterVcd(const std::string& chemin, std::string* raison
             ExporterVcd(sortie);
             return static_cast<bool>(sortie.flush());
         },
-        raison);
+        echec);
 }
 
 }  // namespace valdorne

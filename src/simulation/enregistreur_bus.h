@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/ecriture_sure.h"
+
 namespace valdorne {
 
 struct AccesPort {
@@ -46,8 +48,8 @@ class EnregistreurBus {
 
     void ExporterVcd(std::ostream& sortie) const;
     // Written as the safe writer saves a file (commun/ecriture_sure.h); on
-    // failure, raison (when given) says why.
-    bool ExporterVcd(const std::string& chemin, std::string* raison = nullptr) const;
+    // failure, echec (when given) says why.
+    bool ExporterVcd(const std::string& chemin, EchecEcriture* echec = nullptr) const;
 
     bool GarderAcces = true;       // false keeps only the events and the line levels
     bool GarderEvenements = true;  // false: decoded, not kept

@@ -41,23 +41,20 @@ Simulation::Simulation(const MontageSimule& montage) : montage_(montage) {
     }
 }
 
-bool Simulation::SauverImage(std::string* erreur) {
+bool Simulation::SauverImage(ProblemeImage* probleme) {
     EepromSimulee* puce = Puce();
-    return puce == nullptr || montage_.Image.empty() || puce->SauverImage(montage_.Image, erreur);
+    return puce == nullptr || montage_.Image.empty() || puce->SauverImage(montage_.Image, probleme);
 }
 
-std::string Simulation::AvisImage() {
+bool Simulation::ImageEnLectureSeule() {
     EepromSimulee* puce = Puce();
-    if (puce == nullptr || montage_.Image.empty() || !puce->ImageEnLectureSeule()) {
-        return {};
-    }
-    return montage_.Image + ": read-only: the simulated chip starts from it, and nothing is saved";
+    return puce != nullptr && !montage_.Image.empty() && puce->ImageEnLectureSeule();
 }
 
 namespace {
 
 // A missing image is made at the first save, which its folder must allow:
-// refused now rather than after the command. "" when the folder is there.
+// refused now rather than after the command: the folder, "" when it is there.
 std::string DossierAbsent(const std::string& image) {
     struct stat etat {};
     if (::stat(image.c_str(), &etat) == 0 || errno != ENOENT) {
@@ -67,22 +64,23 @@ std::string DossierAbsent(const std::string& image) {
     const std::string dossier = barre == std::string::npos ? "."
                                 : barre == 0               ? "/"
                                                            : image.substr(0, barre);
-    return ::stat(dossier.c_str(), &etat) == 0
-               ? std::string()
-               : image + ": the image's folder " + dossier + " does not exist";
+    return ::stat(dossier.c_str(), &etat) == 0 ? std::string() : dossier;
 }
 
 }  // namespace
 
-std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur) {
+std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage,
+                                             ProblemeImage& probleme) {
     auto simulation = std::make_unique<Simulation>(montage);
     EepromSimulee* puce = simulation->Puce();
     if (puce != nullptr && !montage.Image.empty()) {
-        if (!puce->ChargerImage(montage.Image, &erreur)) {
+        if (!puce->ChargerImage(montage.Image, &probleme)) {
             return nullptr;
         }
         if (std::string absent = DossierAbsent(montage.Image); !absent.empty()) {
-            erreur = std::move(absent);
+            probleme = {.Cause = CauseImage::DossierAbsent,
+                        .Chemin = montage.Image,
+                        .Dossier = std::move(absent)};
             return nullptr;
         }
     }

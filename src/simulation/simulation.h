@@ -68,11 +68,11 @@ class Simulation {
     // The chip's content back into its image file, through the safe writer.
     // True when it reached the disk, or when there is no chip, no file, or a
     // file used read-only (nothing is written then).
-    bool SauverImage(std::string* erreur = nullptr);
+    bool SauverImage(ProblemeImage* probleme = nullptr);
 
-    // What the user must be told once, at start, about the image: that it is
-    // used read-only. Empty otherwise.
-    std::string AvisImage();
+    // Whether the image is used read-only, which the user is told once, at
+    // start: the chip starts from it and nothing is saved.
+    bool ImageEnLectureSeule();
 
   private:
     MontageSimule montage_;
@@ -85,9 +85,9 @@ class Simulation {
 
 // The set-up as described, its chip loaded from its image (a missing file is
 // a blank chip, a short one fills the start, a longer one keeps its tail).
-// Nothing, and erreur set, when the image exists but cannot be read or is not
+// Nothing, and probleme set, when the image exists but cannot be read or is not
 // a regular file (a folder, a FIFO, a device), or when it is missing and so is
 // the folder it would be saved in.
-std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, std::string& erreur);
+std::unique_ptr<Simulation> MonterSimulation(const MontageSimule& montage, ProblemeImage& probleme);
 
 }  // namespace valdorne

@@ -8,15 +8,21 @@
 #include <string_view>
 
 #include "eeprom/commandes.h"
+#include "textes/traduction.h"
 
 namespace valdorne::textes::fenetre {
 
-inline constexpr std::string_view BoutonArreter = "Arrêter";
-inline constexpr std::string_view BulleArreter = "Arrêter la commande en cours (Échap)";
-inline constexpr std::string_view StatutArrete = "Commande arrêtée";
+// In French; the window translates them in context "Peripherique".
+inline constexpr std::string_view BoutonArreter = QT_TRANSLATE_NOOP("Peripherique", "Arrêter");
+inline constexpr std::string_view BulleArreter =
+    QT_TRANSLATE_NOOP("Peripherique", "Arrêter la commande en cours (Échap)");
+inline constexpr std::string_view StatutArrete =
+    QT_TRANSLATE_NOOP("Peripherique", "Commande arrêtée");
 // The read's own caption speaks of an error: a stop asked is none.
-inline constexpr std::string_view TitreArretLecture = "Lecture de la mémoire :";
+inline constexpr std::string_view TitreArretLecture =
+    QT_TRANSLATE_NOOP("Peripherique", "Lecture de la mémoire :");
 
+// The texts below are in the window's language (textes/traduction.h).
 // The bar's text: "42 %", and the time left once it can be told
 // ("42 % — 6 s restantes"); secondesRestantes < 0: not yet known.
 std::string TexteBarre(int pourcent, int secondesRestantes);

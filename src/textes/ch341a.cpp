@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "textes/ports.h"
+#include "textes/traduction.h"
 
 namespace valdorne::textes {
 
@@ -83,51 +84,70 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
 }
 
 std::string EchecCh341aFrancais(const EchecCh341a& e) {
-    const std::string qui = "le programmateur CH341A" + (e.Nom.empty() ? "" : " " + e.Nom);
-    const std::string Qui = "Le programmateur CH341A" + (e.Nom.empty() ? "" : " " + e.Nom);
+    // The window's side: one template per sentence, translated before its values go in.
+    const std::string nom = e.Nom.empty() ? "" : " " + e.Nom;
+    const std::string qui = Remplir(Traduire("Ch341a", "le programmateur CH341A%1"), {nom});
+    const std::string Qui = Remplir(Traduire("Ch341a", "Le programmateur CH341A%1"), {nom});
     switch (e.Cause) {
         case CauseCh341a::Aucune:
             return {};
         case CauseCh341a::AucunProgrammateur:
-            return "Aucun programmateur CH341A (USB 1a86:5512) n'est branché.\nBranchez-le ; si "
-                   "lsusb le montre en 1a86:5523, il est en mode série : mettez son cavalier sur "
-                   "I2C/SPI.";
+            return Traduire(
+                "Ch341a",
+                "Aucun programmateur CH341A (USB 1a86:5512) n'est branché.\nBranchez-le "
+                "; si lsusb le montre en 1a86:5523, il est en mode série : mettez son "
+                "cavalier sur I2C/SPI.");
         case CauseCh341a::ProgrammateurAbsent:
-            return "Il n'y a pas de programmateur CH341A " + e.Nom + ".\n" +
-                   (e.Presents.empty() ? std::string("Aucun n'est branché.")
-                                       : "Branchés : " + Liste(e.Presents) + ".");
+            return Remplir(
+                Traduire("Ch341a", "Il n'y a pas de programmateur CH341A %1.\n%2"),
+                {e.Nom, e.Presents.empty()
+                            ? Traduire("Ch341a", "Aucun n'est branché.")
+                            : Remplir(Traduire("Ch341a", "Branchés : %1."), {Liste(e.Presents)})});
         case CauseCh341a::AccesRefuse:
-            return "Accès refusé au " + qui.substr(3) + " (" + e.Noeud +
-                   ").\nInstallez la règle udev " + Regle +
-                   " (le paquet l'installe), puis débranchez et rebranchez le programmateur ;\n"
-                   "ou ajoutez votre compte au groupe plugdev : sudo usermod -aG plugdev $USER\n"
-                   "puis fermez la session et reconnectez-vous.";
+            return Remplir(Traduire("Ch341a",
+                                    "Accès refusé au programmateur CH341A%1 (%2).\nInstallez la "
+                                    "règle udev %3 (le paquet l'installe), puis débranchez et "
+                                    "rebranchez le programmateur ;\nou ajoutez votre compte au "
+                                    "groupe plugdev : sudo usermod -aG plugdev $USER\npuis fermez "
+                                    "la session et reconnectez-vous."),
+                           {nom, e.Noeud, Regle});
         case CauseCh341a::PiloteNoyau: {
-            const std::string p = e.Pilote.empty() ? std::string("PILOTE") : e.Pilote;
-            return "Le pilote « " + p + " » du noyau tient " + qui + " et refuse de le lâcher (" +
-                   Raison(e.Erreur) + ").\nDétachez-le : echo -n " + e.Interface +
-                   " | sudo tee /sys/bus/usb/drivers/" + p +
-                   "/unbind\nou déchargez-le : sudo "
-                   "modprobe -r " +
-                   p + "\npuis recommencez.";
+            // A stand-in for the driver's name in the commands to type.
+            const std::string p = e.Pilote.empty() ? Traduire("Ch341a", "PILOTE") : e.Pilote;
+            return Remplir(Traduire("Ch341a",
+                                    "Le pilote « %1 » du noyau tient %2 et refuse de le lâcher "
+                                    "(%3).\nDétachez-le : echo -n %4 | sudo tee "
+                                    "/sys/bus/usb/drivers/%1/unbind\nou déchargez-le : sudo "
+                                    "modprobe -r %1\npuis recommencez."),
+                           {p, qui, Raison(e.Erreur), e.Interface});
         }
         case CauseCh341a::Occupe:
-            return Qui + " est utilisé par un autre programme.\nFermez-le, puis recommencez.";
+            return Remplir(Traduire("Ch341a",
+                                    "%1 est utilisé par un autre programme.\nFermez-le, "
+                                    "puis recommencez."),
+                           {Qui});
         case CauseCh341a::Debranche:
-            return Qui +
-                   " a disparu (débranché ?).\nLa commande a été arrêtée. Rebranchez-le, puis "
-                   "recommencez.";
+            return Remplir(Traduire("Ch341a",
+                                    "%1 a disparu (débranché ?).\nLa commande a été "
+                                    "arrêtée. Rebranchez-le, puis recommencez."),
+                           {Qui});
         case CauseCh341a::SansReponse:
-            return Qui +
-                   " ne répond plus (délai USB dépassé).\nLa commande a été arrêtée. Débranchez-le "
-                   "et rebranchez-le, puis recommencez.";
+            return Remplir(Traduire("Ch341a",
+                                    "%1 ne répond plus (délai USB dépassé).\nLa commande a été "
+                                    "arrêtée. Débranchez-le et rebranchez-le, puis recommencez."),
+                           {Qui});
         case CauseCh341a::ReponseIncomplete:
-            return Qui + " a répondu moins d'octets que demandé.\nLa commande a été arrêtée.";
+            return Remplir(Traduire("Ch341a",
+                                    "%1 a répondu moins d'octets que demandé.\nLa "
+                                    "commande a été arrêtée."),
+                           {Qui});
         case CauseCh341a::ErreurUsb:
-            return "Échec USB sur " + qui + " : " + Raison(e.Erreur) + ".";
+            return Remplir(Traduire("Ch341a", "Échec USB sur %1 : %2."), {qui, Raison(e.Erreur)});
         case CauseCh341a::BibliothequeUsb:
-            return "L'USB ne peut pas être utilisé sur cette machine (libusb : " +
-                   Raison(e.Erreur) + ").";
+            return Remplir(Traduire("Ch341a",
+                                    "L'USB ne peut pas être utilisé sur cette machine "
+                                    "(libusb : %1)."),
+                           {Raison(e.Erreur)});
         case CauseCh341a::AdressePuce:
             return fenetre::Expliquer(AdresseRefusee(e));
     }
@@ -142,17 +162,26 @@ std::string PiloteDetacheAnglais(const std::string& nom, const std::string& pilo
 }
 
 std::string PiloteDetacheFrancais(const std::string& nom, const std::string& pilote) {
-    return (pilote == "?" ? std::string("Un pilote du noyau")
-                          : "Le pilote « " + pilote + " » du noyau") +
-           " a été détaché du programmateur CH341A " + nom + " (il lui est rendu à la fin).";
+    if (pilote == "?") {
+        return Remplir(Traduire("Ch341a",
+                                "Un pilote du noyau a été détaché du programmateur "
+                                "CH341A %1 (il lui est rendu à la fin)."),
+                       {nom});
+    }
+    return Remplir(Traduire("Ch341a",
+                            "Le pilote « %1 » du noyau a été détaché du programmateur "
+                            "CH341A %2 (il lui est rendu à la fin)."),
+                   {pilote, nom});
 }
 
 std::string LegendeCh341a(const std::string& nom, const std::string& piloteDetache) {
     if (piloteDetache.empty()) {
         return "CH341A " + nom;
     }
-    return "CH341A " + nom + " (pilote " + (piloteDetache == "?" ? "" : piloteDetache + " ") +
-           "détaché)";
+    if (piloteDetache == "?") {
+        return Remplir(Traduire("Ch341a", "CH341A %1 (pilote détaché)"), {nom});
+    }
+    return Remplir(Traduire("Ch341a", "CH341A %1 (pilote %2 détaché)"), {nom, piloteDetache});
 }
 
 }  // namespace valdorne::textes

@@ -16,7 +16,7 @@ std::string Format(const char* modele, auto... valeurs) {
 }
 
 // One wording per obstacle, in the order of ObstacleEntree; Illisible takes
-// the system's reason after it.
+// the system's reason (%1 in the window's, after it in the command line's).
 struct MotsObstacle {
     ObstacleEntree Obstacle;
     const char* Francais;
@@ -26,18 +26,21 @@ struct MotsObstacle {
 // clang-format off
 constexpr std::array<MotsObstacle, 8> MotsObstacles{{
     {ObstacleEntree::Aucun, "", ""},
-    {ObstacleEntree::Introuvable, "est introuvable", "no such file"},
-    {ObstacleEntree::Dossier, "est un dossier, pas un fichier", "is a directory, not a file"},
-    {ObstacleEntree::Fifo, "est un tube nommé (FIFO), pas un fichier ordinaire",
+    {ObstacleEntree::Introuvable, QT_TRANSLATE_NOOP("Fichiers", "est introuvable"), "no such file"},
+    {ObstacleEntree::Dossier, QT_TRANSLATE_NOOP("Fichiers", "est un dossier, pas un fichier"),
+     "is a directory, not a file"},
+    {ObstacleEntree::Fifo,
+     QT_TRANSLATE_NOOP("Fichiers", "est un tube nommé (FIFO), pas un fichier ordinaire"),
      "is a FIFO (named pipe), not a regular file"},
     {ObstacleEntree::PeripheriqueCaracteres,
-     "est un périphérique (mode caractère), pas un fichier ordinaire",
+     QT_TRANSLATE_NOOP("Fichiers", "est un périphérique (mode caractère), pas un fichier ordinaire"),
      "is a character device, not a regular file"},
-    {ObstacleEntree::PeripheriqueBloc, "est un périphérique (mode bloc), pas un fichier ordinaire",
+    {ObstacleEntree::PeripheriqueBloc,
+     QT_TRANSLATE_NOOP("Fichiers", "est un périphérique (mode bloc), pas un fichier ordinaire"),
      "is a block device, not a regular file"},
-    {ObstacleEntree::Socket, "est une socket, pas un fichier ordinaire",
+    {ObstacleEntree::Socket, QT_TRANSLATE_NOOP("Fichiers", "est une socket, pas un fichier ordinaire"),
      "is a socket, not a regular file"},
-    {ObstacleEntree::Illisible, "ne peut pas être lu (", "cannot be read: "},
+    {ObstacleEntree::Illisible, QT_TRANSLATE_NOOP("Fichiers", "ne peut pas être lu (%1)"), "cannot be read: "},
 }};
 
 // The eight checks of a line, then the two across lines: the window's box
@@ -49,28 +52,36 @@ struct MotsRefus {
 };
 
 constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
-    {valdorne::RefusHexa::Format, "Erreur : le fichier n'est pas au format HEXA de chez Intel !",
+    {valdorne::RefusHexa::Format,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : le fichier n'est pas au format HEXA de chez Intel !"),
      "not an Intel HEX record"},
-    {valdorne::RefusHexa::Nombre, "Erreur : nombre d'octets de l'échantillon inconnu !",
+    {valdorne::RefusHexa::Nombre,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : nombre d'octets de l'échantillon inconnu !"),
      "the byte count is not two hexadecimal digits"},
-    {valdorne::RefusHexa::TropLong, "Erreur : trop de données sur une même ligne (maxi : 32o) !",
+    {valdorne::RefusHexa::TropLong,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : trop de données sur une même ligne (maxi : 32o) !"),
      "more than 32 data bytes in one record"},
-    {valdorne::RefusHexa::Adresse, "Erreur : adresse de l'échantillon incorrecte !",
+    {valdorne::RefusHexa::Adresse,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : adresse de l'échantillon incorrecte !"),
      "the address is not four hexadecimal digits"},
-    {valdorne::RefusHexa::Capacite, "Erreur : le nombre de données dépasse la capacité du Buffer !",
+    {valdorne::RefusHexa::Capacite,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : le nombre de données dépasse la capacité du Buffer !"),
      "the data goes past address 0x3FFFF, the end of the largest memory"},
-    {valdorne::RefusHexa::SommeAbsente, "Erreur : absence de la somme de controle !",
+    {valdorne::RefusHexa::SommeAbsente,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : absence de la somme de controle !"),
      "no checksum at the end of the record"},
-    {valdorne::RefusHexa::Donnees, "Erreur : certaines données sont invalides (non HEXA) !",
+    {valdorne::RefusHexa::Donnees,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : certaines données sont invalides (non HEXA) !"),
      "a data byte is not two hexadecimal digits"},
-    {valdorne::RefusHexa::Somme, "Erreur : mauvaise valeur de la somme de contrôle !",
+    {valdorne::RefusHexa::Somme,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
      "wrong checksum"},
-    // These two name their facts: the texts are formats.
+    // These two name their facts: the window's with %1..., the command line's printf.
     {valdorne::RefusHexa::ApresFin,
-     "Erreur : la ligne %d suit l'enregistrement de fin de la ligne %d !",
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : la ligne %1 suit l'enregistrement de fin de la ligne %2 !"),
      "text after the end record of line %d"},
     {valdorne::RefusHexa::Contradiction,
-     "Erreur : ligne %d, l'adresse $%04X reçoit $%02X après $%02X !",
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : ligne %1, l'adresse $%2 reçoit $%3 après $%4 !"),
      "address 0x%04X already holds 0x%02X from an earlier record, this one gives 0x%02X"},
 }};
 // clang-format on
@@ -94,8 +105,16 @@ const MotsRefus& Mots(valdorne::RefusHexa refus) {
     return MotsRefusHexa[static_cast<std::size_t>(refus)];
 }
 
-constexpr char HexaTropGrand[] =
-    "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !";
+constexpr char HexaTropGrand[] = QT_TRANSLATE_NOOP(
+    "Fichiers", "Erreur : le fichier est trop grand pour un fichier HEXA (plus de 64 Mio) !");
+
+std::string Tr(const char* francais) {
+    return Traduire("Fichiers", francais);
+}
+
+std::string Nombre(long long n) {
+    return std::to_string(n);
+}
 
 }  // namespace
 
@@ -108,47 +127,53 @@ std::string TitreFichier(std::string_view nomFichier) {
     if (p != std::string_view::npos && p + 1 < nomFichier.size()) {
         court = nomFichier.substr(p + 1);
     }
-    std::string titre = " Valdorne  /  Fichier \"";
-    titre += court;
-    titre += '"';
-    return titre;
+    return Remplir(Traduire("Fichiers", " Valdorne  /  Fichier \"%1\""), {court});
 }
 
 namespace {
 
-constexpr std::array<std::string_view, FiltresFichier.size()> LibellesFiltres{{
-    "fichier binaire BIN (*.bin)",
-    "tout fichier binaire (*.*)",
-    "fichier Intel HEXA (*.hex)",
-    "tout fichier au format Intel HEXA (*.*)",
-    "fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)",
-    "tout fichier au format S-record (*.*)",
+constexpr std::array<const char*, FiltresFichier.size()> LibellesFiltres{{
+    QT_TRANSLATE_NOOP("Fichiers", "fichier binaire BIN (*.bin)"),
+    QT_TRANSLATE_NOOP("Fichiers", "tout fichier binaire (*.*)"),
+    QT_TRANSLATE_NOOP("Fichiers", "fichier Intel HEXA (*.hex)"),
+    QT_TRANSLATE_NOOP("Fichiers", "tout fichier au format Intel HEXA (*.*)"),
+    QT_TRANSLATE_NOOP("Fichiers", "fichier S-record (*.srec *.s19 *.s28 *.s37 *.mot)"),
+    QT_TRANSLATE_NOOP("Fichiers", "tout fichier au format S-record (*.*)"),
 }};
 
 }  // namespace
 
-std::string_view LibelleFiltre(std::size_t index) {
-    return index < LibellesFiltres.size() ? LibellesFiltres[index] : std::string_view();
+std::string LibelleFiltre(std::size_t index) {
+    return index < LibellesFiltres.size() ? Tr(LibellesFiltres[index]) : std::string();
+}
+
+std::string StatutOuvrir() {
+    return Traduire("Fichiers", "Ouvrir un fichier");
+}
+
+std::string StatutSauver() {
+    return Traduire("Fichiers", "Enregistrer le buffer");
 }
 
 std::string RaisonEntree(ObstacleEntree obstacle, int erreur) {
     const MotsObstacle& m = MotsObstacles[static_cast<std::size_t>(obstacle)];
-    if (obstacle == ObstacleEntree::Illisible) {
-        return m.Francais + std::string(std::strerror(erreur)) + ")";
+    if (obstacle == ObstacleEntree::Aucun) {
+        return {};
     }
-    return m.Francais;
+    return Remplir(Tr(m.Francais), {std::strerror(erreur)});
 }
 
 std::string RefusHexa(const LectureHexa& lecture) {
     if (!lecture.Refus) {
         return {};
     }
-    const char* modele = Mots(*lecture.Refus).Francais;
+    const std::string modele = Tr(Mots(*lecture.Refus).Francais);
     switch (*lecture.Refus) {
         case valdorne::RefusHexa::ApresFin:
-            return Format(modele, lecture.Ligne, lecture.LigneFin);
+            return Remplir(modele, {Nombre(lecture.Ligne), Nombre(lecture.LigneFin)});
         case valdorne::RefusHexa::Contradiction:
-            return Format(modele, lecture.Ligne, lecture.Adresse, lecture.Apres, lecture.Avant);
+            return Remplir(modele, {Nombre(lecture.Ligne), Format("%04X", lecture.Adresse),
+                                    Format("%02X", lecture.Apres), Format("%02X", lecture.Avant)});
         default:
             return modele;
     }
@@ -158,72 +183,100 @@ std::string RefusSrec(const LectureSrec& l) {
     if (!l.Refus) {
         return {};
     }
+    const std::string ligne = Nombre(l.Ligne);
     switch (*l.Refus) {
         case valdorne::RefusSrec::ApresFin:
-            return Format(Mots(valdorne::RefusHexa::ApresFin).Francais, l.Ligne, l.LigneFin);
+            return Remplir(Tr(Mots(valdorne::RefusHexa::ApresFin).Francais),
+                           {ligne, Nombre(l.LigneFin)});
         case valdorne::RefusSrec::Contradiction:
-            return Format(Mots(valdorne::RefusHexa::Contradiction).Francais, l.Ligne,
-                          static_cast<int>(l.Adresse), l.Apres, l.Avant);
+            return Remplir(Tr(Mots(valdorne::RefusHexa::Contradiction).Francais),
+                           {ligne, Format("%04X", static_cast<int>(l.Adresse)),
+                            Format("%02X", l.Apres), Format("%02X", l.Avant)});
         case valdorne::RefusSrec::PasEnregistrement:
         case valdorne::RefusSrec::TypeS4:
-            return Format("Erreur : ligne %d, le fichier n'est pas au format S-record !", l.Ligne);
+            return Remplir(Traduire("Fichiers",
+                                    "Erreur : ligne %1, le fichier n'est pas au format S-record !"),
+                           {ligne});
         case valdorne::RefusSrec::ChiffreInvalide:
-            return Format("Erreur : ligne %d, certaines données sont invalides (non HEXA) !",
-                          l.Ligne);
+            return Remplir(
+                Traduire("Fichiers",
+                         "Erreur : ligne %1, certaines données sont invalides (non HEXA) !"),
+                {ligne});
         case valdorne::RefusSrec::SansCompte:
         case valdorne::RefusSrec::ChiffresImpairs:
         case valdorne::RefusSrec::CompteFaux:
         case valdorne::RefusSrec::TropCourt:
-            return Format("Erreur : ligne %d, nombre d'octets de l'enregistrement incorrect !",
-                          l.Ligne);
+            return Remplir(
+                Traduire("Fichiers",
+                         "Erreur : ligne %1, nombre d'octets de l'enregistrement incorrect !"),
+                {ligne});
         case valdorne::RefusSrec::Somme:
-            return Format("Erreur : ligne %d, mauvaise valeur de la somme de contrôle !", l.Ligne);
+            return Remplir(Traduire("Fichiers",
+                                    "Erreur : ligne %1, mauvaise valeur de la somme de contrôle !"),
+                           {ligne});
         case valdorne::RefusSrec::HorsCapacite:
-            return Format("Erreur : ligne %d, le nombre de données dépasse la capacité du Buffer !",
-                          l.Ligne);
+            return Remplir(
+                Traduire("Fichiers",
+                         "Erreur : ligne %1, le nombre de données dépasse la capacité du Buffer !"),
+                {ligne});
         case valdorne::RefusSrec::CompteAvecDonnees:
         case valdorne::RefusSrec::CompteEnregistrements:
-            return Format("Erreur : ligne %d, le nombre d'enregistrements annoncé est faux !",
-                          l.Ligne);
+            return Remplir(
+                Traduire("Fichiers",
+                         "Erreur : ligne %1, le nombre d'enregistrements annoncé est faux !"),
+                {ligne});
         case valdorne::RefusSrec::FinAvecDonnees:
-            return Format("Erreur : ligne %d, l'enregistrement de fin contient des données !",
-                          l.Ligne);
+            return Remplir(
+                Traduire("Fichiers",
+                         "Erreur : ligne %1, l'enregistrement de fin contient des données !"),
+                {ligne});
     }
     return {};
 }
 
 std::string RapportRemplissage(int n, int tailleMemoire) {
-    return std::to_string(n) + " octets lus." +
-           Format("\nLe buffer va être actualisé de l'adresse $0000 à $%04X.", n - 1) +
-           "\nAvec cette mémoire de " + std::to_string(tailleMemoire) + " octets, les adresses" +
-           Format("\naccessibles vont de $0000 à $%04X...", tailleMemoire - 1);
+    // One template, its plural chosen by the count read.
+    return Remplir(Traduire("Fichiers",
+                            "%1 octets lus.\n"
+                            "Le buffer va être actualisé de l'adresse $0000 à $%2.\n"
+                            "Avec cette mémoire de %3 octets, les adresses\n"
+                            "accessibles vont de $0000 à $%4...",
+                            nullptr, n),
+                   {Nombre(n), Format("%04X", n - 1), Nombre(tailleMemoire),
+                    Format("%04X", tailleMemoire - 1)});
 }
 
 Boite BoiteOuverture(const ResultatOuverture& r, int tailleMemoire) {
-    constexpr std::string_view Ouverture = "Ouverture du fichier :";
-    constexpr std::string_view ErreurOuverture = "Erreur d'ouverture...";
-    constexpr std::string_view Attention = "Attention...";
+    const std::string Ouverture = Traduire("Fichiers", "Ouverture du fichier :");
+    const std::string ErreurOuverture = Traduire("Fichiers", "Erreur d'ouverture...");
+    const std::string Attention = Traduire("Fichiers", "Attention...");
     switch (r.Refus) {
         case RefusOuverture::Aucun:
             if (r.Format != FormatImage::Binaire) {
-                return {"L'analyse du fichier s'est terminée avec succés !", Ouverture};
+                return {Traduire("Fichiers", "L'analyse du fichier s'est terminée avec succés !"),
+                        Ouverture};
             }
             return {RapportRemplissage(r.Octets, tailleMemoire), Ouverture};
         case RefusOuverture::Entree:
-            return {"Erreur : " + r.Chemin + " " + RaisonEntree(r.Obstacle, r.Erreur) + " !",
+            return {Remplir(Traduire("Fichiers", "Erreur : %1 %2 !"),
+                            {r.Chemin, RaisonEntree(r.Obstacle, r.Erreur)}),
                     ErreurOuverture};
         case RefusOuverture::TropGrand:
-            return {HexaTropGrand, Attention, Icone::Avertissement};
+            return {Tr(HexaTropGrand), Attention, Icone::Avertissement};
         case RefusOuverture::Vide:
-            return {"Le fichier ne contient aucun octet ! ", ErreurOuverture};
+            return {Traduire("Fichiers", "Le fichier ne contient aucun octet ! "), ErreurOuverture};
         case RefusOuverture::Texte:
-            return {"Erreur : " + r.Chemin +
-                        " est un texte, ni au format HEXA de chez Intel ni au format S-record !",
+            return {Remplir(Traduire("Fichiers",
+                                     "Erreur : %1 est un texte, ni au format HEXA de "
+                                     "chez Intel ni au format S-record !"),
+                            {r.Chemin}),
                     ErreurOuverture};
         case RefusOuverture::NommeEnTexte:
-            return {"Erreur : " + r.Chemin + " porte le nom d'un fichier " +
-                        (r.FormatNom == FormatImage::Hexa ? "HEXA" : "S-record") +
-                        " mais contient des données binaires !",
+            // %2: the format's name, the same in every language.
+            return {Remplir(Traduire("Fichiers",
+                                     "Erreur : %1 porte le nom d'un fichier %2 mais "
+                                     "contient des données binaires !"),
+                            {r.Chemin, r.FormatNom == FormatImage::Hexa ? "HEXA" : "S-record"}),
                     ErreurOuverture};
         case RefusOuverture::Hexa:
             return {RefusHexa(r.Hexa), Attention, Icone::Avertissement};
@@ -234,7 +287,8 @@ Boite BoiteOuverture(const ResultatOuverture& r, int tailleMemoire) {
 }
 
 Boite BoiteEnregistrement(const ResultatEnregistrement&) {
-    return {"L'enregistrement n'a pas pu être effectué", "Erreur d'enregistrement..."};
+    return {Traduire("Fichiers", "L'enregistrement n'a pas pu être effectué"),
+            Traduire("Fichiers", "Erreur d'enregistrement...")};
 }
 
 }  // namespace fenetre
@@ -433,13 +487,62 @@ std::string RefusChargement(const ChargementImage& c) {
     return {};
 }
 
-std::string NonEcrit(const std::string& chemin, FormatImage format, const std::string& raison) {
-    return chemin + ": cannot be written: " + RaisonEcriture(format, raison);
+std::string NonEcrit(const std::string& chemin, FormatImage format, const EchecEcriture& echec) {
+    return chemin + ": cannot be written: " + RaisonEcriture(format, echec);
 }
 
-std::string RaisonEcriture(FormatImage format, const std::string& raison) {
-    if (!raison.empty()) {
-        return raison;
+std::string RaisonEcriture(const EchecEcriture& echec) {
+    std::string texte;
+    switch (echec.Cause) {
+        case CauseEcriture::Aucune:
+            return {};
+        case CauseEcriture::SansNom:
+            texte = "no file name";
+            break;
+        case CauseEcriture::ContenuImpossible:
+            texte = "the content could not be made";
+            break;
+        case CauseEcriture::Systeme:
+            texte = std::strerror(echec.Erreur);
+            break;
+        case CauseEcriture::SansLecteur:
+            texte = "no process is reading from it";
+            break;
+        case CauseEcriture::FichierChange:
+            texte = "the file changed while it was being saved";
+            break;
+        case CauseEcriture::LecteurInterrompu:
+            texte = "interrupted while its reader held the data back";
+            break;
+        case CauseEcriture::MiseDeCote:
+            texte =
+                std::string("its content could not be kept aside: ") + std::strerror(echec.Erreur);
+            break;
+        case CauseEcriture::MemoireMiseDeCote:
+            texte = "not enough memory to keep its content aside";
+            break;
+    }
+    switch (echec.Ancien) {
+        case SortAncien::SansObjet:
+            break;
+        case SortAncien::Perdu:
+            texte += "; its previous content is lost (the file cannot be read, so it was not kept)";
+            break;
+        case SortAncien::Remis:
+            texte += "; its previous content was written back";
+            break;
+        case SortAncien::NonRemis:
+            texte += std::string("; its previous content could not be written back (") +
+                     std::strerror(echec.ErreurRetour) +
+                     "): the file may hold part of the new content";
+            break;
+    }
+    return echec.Cible.empty() ? texte : echec.Cible + " (where the link leads): " + texte;
+}
+
+std::string RaisonEcriture(FormatImage format, const EchecEcriture& echec) {
+    if (echec.Echoue()) {
+        return RaisonEcriture(echec);
     }
     switch (format) {
         case FormatImage::Hexa:

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two programs say of the file commands and readers: the window in
-// French (namespace fenetre), valdorne-cli in English (namespace cli). Each
-// function puts words on one result or cause of the files floor; none decides
-// anything.
+// its language (namespace fenetre: French, or its translation), valdorne-cli
+// in English (namespace cli). Each function puts words on one result or cause
+// of the files floor; none decides anything.
 
 #include <string>
 #include <string_view>
 
 #include "commun/ecran.h"
+#include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
 #include "files/commandes_fichier.h"
 #include "files/fichier_hexa.h"
 #include "files/fichier_srec.h"
 #include "files/format_image.h"
 #include "files/sauvegardes.h"
+#include "textes/traduction.h"
 
 namespace valdorne::textes {
 
@@ -29,15 +31,16 @@ std::string TitreFichier(std::string_view nomFichier);
 
 // The dialogs' filter labels, one per entry of FiltresFichier, in its order;
 // each holds its pattern in brackets.
-std::string_view LibelleFiltre(std::size_t index);
+std::string LibelleFiltre(std::size_t index);
 
-inline constexpr std::string_view StatutOuvrir = "Ouvrir un fichier";
-inline constexpr std::string_view StatutSauver = "Enregistrer le buffer";
+// The status line while a dialog is open.
+std::string StatutOuvrir();
+std::string StatutSauver();
 
 // A box as the window shows it.
 struct Boite {
     std::string Texte;
-    std::string_view Titre;
+    std::string Titre;
     Icone Symbole = Icone::Aucune;
 };
 
@@ -87,11 +90,15 @@ inline constexpr std::string_view SortieTerminal =
     "file or a pipe, or name a text format with -f hex or -f srec)";
 
 // "<path>: cannot be written: <reason>".
-std::string NonEcrit(const std::string& chemin, FormatImage format, const std::string& raison);
+std::string NonEcrit(const std::string& chemin, FormatImage format, const EchecEcriture& echec);
+
+// Why the safe writer failed, in the system's own words where it has some:
+// "<target> (where the link leads): Permission denied; ...".
+std::string RaisonEcriture(const EchecEcriture& echec);
 
 // Why a save of that format failed: the safe writer's reason, or what the
-// format cannot hold when it gave none.
-std::string RaisonEcriture(FormatImage format, const std::string& raison);
+// format cannot hold when it did not fail.
+std::string RaisonEcriture(FormatImage format, const EchecEcriture& echec);
 
 // Why no backup was kept: "<file>: <reason>".
 std::string EchecSauvegarde(const Sauvegarde& s);

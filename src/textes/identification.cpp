@@ -7,6 +7,7 @@
 
 #include "commun/hexa.h"
 #include "textes/peripherique.h"
+#include "textes/temps.h"
 
 namespace valdorne::textes::cli {
 
@@ -192,7 +193,7 @@ std::string RefusRepetition(const RepetitionLecture& r, const EntreeMemoire& typ
 }
 
 std::string RapportViolations(const EepromSimulee& puce) {
-    const std::string classe(puce.Classe().Nom);
+    const std::string classe(NomClasse(puce.Classe().Classe));
     const long long n = puce.NombreViolations();
     if (n == 0) {
         return "simulated chip, " + classe + ": no timing limit broken\n";

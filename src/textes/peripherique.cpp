@@ -7,74 +7,97 @@
 #include "commun/hexa.h"
 #include "textes/identification.h"
 #include "textes/ports.h"
+#include "textes/temps.h"
 
 namespace valdorne::textes::fenetre {
 
 std::string TexteLecture(const ResultatLecture& r) {
     return r.Cause == CauseEchec::PuceMuette
-               ? "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n"
+               ? Traduire("Peripherique",
+                          "Lecture impossible :\nVérifiez que l'insertion de la "
+                          "mémoire est correcte.\n")
                : "";
 }
 
 std::string TexteProgrammation(ResultatEcriture resultat) {
     switch (resultat) {
         case ResultatEcriture::Reussie:
-            return "La programmation s'est correctement déroulée...";
+            return Traduire("Peripherique", "La programmation s'est correctement déroulée...");
         case ResultatEcriture::ControleRefuse:
-            return "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
-                   "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
-                   "programmation, vérifiez que\nle type de mémoire sélectionné correspond bien "
-                   "à l'EEPROM\nprésente physiquement...";
+            return Traduire("Peripherique",
+                            "Programmation impossible ou erronée: \nla mémoire EEPROM est absente, "
+                            "défectueuse ou mal insérée...\n\nSi le problème surgit en cours de "
+                            "programmation, vérifiez que\nle type de mémoire sélectionné "
+                            "correspond bien à l'EEPROM\nprésente physiquement...");
         default:
-            return "Programmation interrompue : \nproblème de communication avec la mémoire "
-                   "EEPROM...";
+            return Traduire("Peripherique",
+                            "Programmation interrompue : \nproblème de "
+                            "communication avec la mémoire EEPROM...");
     }
 }
 
 std::string TexteMemoirePlusPetite(const RepetitionLecture& vue, const EntreeMemoire& type) {
-    std::string texte = "Programmation refusée : \nle contenu de la mémoire se répète tous les " +
-                        std::to_string(vue.Periode) + " octets,\nalors qu'une " +
-                        std::string(type.Type) + " en compte " + std::to_string(type.Taille) +
-                        " : la mémoire présente est plus petite";
+    std::string types;
     for (std::size_t i = 0; i < vue.Types.size(); ++i) {
-        texte += std::string(i == 0 ? " (sans doute une " : " ou une ") +
+        types += std::string(i == 0 ? "" : ", ") +
                  std::string(CatalogueMemoires[static_cast<std::size_t>(vue.Types[i])].Type);
     }
-    return texte + (vue.Types.empty() ? "" : ")") +
-           ".\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente...";
+    const std::string periode = std::to_string(vue.Periode);
+    const std::string taille = std::to_string(type.Taille);
+    const std::string nom(type.Type);
+    return types.empty()
+               ? Remplir(Traduire("Peripherique",
+                                  "Programmation refusée : \nle contenu de la mémoire se répète "
+                                  "tous les %1 octets,\nalors qu'une %2 en compte %3 : la mémoire "
+                                  "présente est plus petite.\n\nRien n'a été écrit : "
+                                  "sélectionnez le type de la mémoire présente..."),
+                         {periode, nom, taille})
+               : Remplir(Traduire("Peripherique",
+                                  "Programmation refusée : \nle contenu de la mémoire se répète "
+                                  "tous les %1 octets,\nalors qu'une %2 en compte %3 : la mémoire "
+                                  "présente est plus petite (sans doute : %4).\n\nRien n'a été "
+                                  "écrit : sélectionnez le type de la mémoire présente..."),
+                         {periode, nom, taille, types});
 }
 
 std::string EtatPuceApresPanne(const BilanPlages& bilan) {
     const auto adresse = [](int a) { return HexaDollar(static_cast<unsigned>(a), 4); };
-    std::string texte;
+    std::string plages;
     for (const Plage& p : bilan.Programmees) {
-        texte += (texte.empty() ? "Contenu nouveau : " : ", ") + adresse(p.Debut) + "-" +
-                 adresse(p.Fin - 1);
+        plages += (plages.empty() ? "" : ", ") + adresse(p.Debut) + "-" + adresse(p.Fin - 1);
     }
-    texte += texte.empty() ? "Rien n'a été écrit." : ".";
+    std::string texte = plages.empty()
+                            ? Traduire("Peripherique", "Rien n'a été écrit.")
+                            : Remplir(Traduire("Peripherique", "Contenu nouveau : %1."), {plages});
     if (bilan.EnCours.Longueur() > 0) {
         const Plage& p = bilan.EnCours;
-        texte += "\nEn cours d'écriture, de contenu incertain : " + adresse(p.Debut) +
-                 (p.Longueur() > 1 ? "-" + adresse(p.Fin - 1) : std::string()) + ".";
+        const std::string etendue =
+            adresse(p.Debut) + (p.Longueur() > 1 ? "-" + adresse(p.Fin - 1) : std::string());
+        texte +=
+            Remplir(Traduire("Peripherique", "\nEn cours d'écriture, de contenu incertain : %1."),
+                    {etendue});
     }
     return texte;
 }
 
 std::string TexteComparaison(const ResultatComparaison& r) {
     if (r.Cause == CauseEchec::PuceMuette) {
-        return "Erreur de communication avec la mémoire...";
+        return Traduire("Peripherique", "Erreur de communication avec la mémoire...");
     }
     if (r.Differences.empty()) {
-        return "Aucune différence entre le buffer et l'EEPROM...";
+        return Traduire("Peripherique", "Aucune différence entre le buffer et l'EEPROM...");
     }
-    return std::to_string(r.Differences.size()) + " octet(s) différent(s) sur un total de " +
-           std::to_string(r.Zone.Longueur()) + " !";
+    const auto n = static_cast<int>(r.Differences.size());
+    return Remplir(
+        Traduire("Peripherique", "%1 octet(s) différent(s) sur un total de %2 !", nullptr, n),
+        {std::to_string(n), std::to_string(r.Zone.Longueur())});
 }
 
 std::string TexteAutodetection(const Autodetection& d) {
     if (d.Trouve != 0) {
-        return "Le programmateur a été détecté sur LPT" + std::to_string(d.Trouve) +
-               " (à l'adresse " + HexaDollar(AdresseDuLPT(d.Trouve), 3) + ")...";
+        return Remplir(Traduire("Peripherique",
+                                "Le programmateur a été détecté sur LPT%1 (à l'adresse %2)..."),
+                       {std::to_string(d.Trouve), HexaDollar(AdresseDuLPT(d.Trouve), 3)});
     }
     if (d.Panne) {
         return Expliquer(d.Panne);
@@ -82,7 +105,7 @@ std::string TexteAutodetection(const Autodetection& d) {
     if (d.Probleme.Existe()) {
         return Expliquer(d.Probleme);
     }
-    return "Erreur : le programmateur n'est pas connecté...";
+    return Traduire("Peripherique", "Erreur : le programmateur n'est pas connecté...");
 }
 
 }  // namespace valdorne::textes::fenetre
@@ -239,10 +262,10 @@ std::string DecrireTempsBus(const PilotageAdaptateur& lien) {
                   "bus: %lld ns per access (measured at power-up)\n"
                   "bus: %.*s%s, in accesses: SCL low %d, SCL high %d, START setup %d, "
                   "START hold %d, STOP setup %d, bus free %d, data setup %d, period %d; %s",
-                  t.TempsAccesNs, static_cast<int>(lien.Classe().Nom.size()),
-                  lien.Classe().Nom.data(), lenteur, p.Bas, p.Haut, p.PreparationStart,
-                  p.MaintienStart, p.PreparationStop, p.BusLibre, p.PreparationDonnee, p.Periode,
-                  fin);
+                  t.TempsAccesNs, static_cast<int>(NomClasse(lien.Classe().Classe).size()),
+                  NomClasse(lien.Classe().Classe).data(), lenteur, p.Bas, p.Haut,
+                  p.PreparationStart, p.MaintienStart, p.PreparationStop, p.BusLibre,
+                  p.PreparationDonnee, p.Periode, fin);
     return texte;
 }
 

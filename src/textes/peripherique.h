@@ -12,20 +12,34 @@
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 #include "eeprom/identification.h"
+#include "textes/traduction.h"
 
 namespace valdorne::textes::fenetre {
 
-inline constexpr std::string_view TitreLecture = "Attention, erreur de lecture !";
-inline constexpr std::string_view StatutLecture = "Lecture de la mémoire...";
-inline constexpr std::string_view TitreProgrammationMemoire = "Programmation de la mémoire :";
-inline constexpr std::string_view TitreProgrammationOctet = "Programmation d'un octet :";
-inline constexpr std::string_view StatutProgrammation = "Programmation en cours";
-inline constexpr std::string_view StatutProgrammationFinie = "Programmation terminée";
-inline constexpr std::string_view TitreComparaison = "Comparaison Buffer / Mémoire :";
-inline constexpr std::string_view StatutComparaison = "Comparaison en cours...";
-inline constexpr std::string_view StatutComparaisonFinie = "Comparaison terminée";
-inline constexpr std::string_view TitreAutodetectionEchec = "Autodétection du Port // :";
-inline constexpr std::string_view TitreAutodetectionTrouve = "Adresse du port actif :";
+// Titles and status texts, translated where they are shown (context "Peripherique").
+
+inline constexpr std::string_view TitreLecture =
+    QT_TRANSLATE_NOOP("Peripherique", "Attention, erreur de lecture !");
+inline constexpr std::string_view StatutLecture =
+    QT_TRANSLATE_NOOP("Peripherique", "Lecture de la mémoire...");
+inline constexpr std::string_view TitreProgrammationMemoire =
+    QT_TRANSLATE_NOOP("Peripherique", "Programmation de la mémoire :");
+inline constexpr std::string_view TitreProgrammationOctet =
+    QT_TRANSLATE_NOOP("Peripherique", "Programmation d'un octet :");
+inline constexpr std::string_view StatutProgrammation =
+    QT_TRANSLATE_NOOP("Peripherique", "Programmation en cours");
+inline constexpr std::string_view StatutProgrammationFinie =
+    QT_TRANSLATE_NOOP("Peripherique", "Programmation terminée");
+inline constexpr std::string_view TitreComparaison =
+    QT_TRANSLATE_NOOP("Peripherique", "Comparaison Buffer / Mémoire :");
+inline constexpr std::string_view StatutComparaison =
+    QT_TRANSLATE_NOOP("Peripherique", "Comparaison en cours...");
+inline constexpr std::string_view StatutComparaisonFinie =
+    QT_TRANSLATE_NOOP("Peripherique", "Comparaison terminée");
+inline constexpr std::string_view TitreAutodetectionEchec =
+    QT_TRANSLATE_NOOP("Peripherique", "Autodétection du Port // :");
+inline constexpr std::string_view TitreAutodetectionTrouve =
+    QT_TRANSLATE_NOOP("Peripherique", "Adresse du port actif :");
 
 // The read's box: only when the chip did not answer; empty otherwise.
 std::string TexteLecture(const ResultatLecture& r);

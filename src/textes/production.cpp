@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commun/hexa.h"
+#include "textes/fichiers.h"
 
 namespace valdorne::textes {
 
@@ -90,8 +91,8 @@ std::string RefusCompteurAnglais(const EtatCompteur& etat, const std::string& ch
         case RefusCompteur::Ecriture:
             break;
     }
-    return chemin + ": the counter could not be stepped (" + etat.Raison + "): the chip holds " +
-           TexteValeur(serie.Format, valeur) +
+    return chemin + ": the counter could not be stepped (" + cli::RaisonEcriture(etat.Echec) +
+           "): the chip holds " + TexteValeur(serie.Format, valeur) +
            "; set the file to the next value before the next chip";
 }
 

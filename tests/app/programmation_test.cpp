@@ -261,15 +261,15 @@ TEST(PuceTropPetite, LaFenetreLitDAbordEtRefuseSansRienEcrire) {
     const Cas cas[] = {
         {"24C64", "24C32",
          "Programmation refusée : \nle contenu de la mémoire se répète tous les 4096 octets,\n"
-         "alors qu'une 24C64 en compte 8192 : la mémoire présente est plus petite (sans doute une "
+         "alors qu'une 24C64 en compte 8192 : la mémoire présente est plus petite (sans doute : "
          "24C32).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
         {"24C16", "24C04",
          "Programmation refusée : \nle contenu de la mémoire se répète tous les 512 octets,\n"
-         "alors qu'une 24C16 en compte 2048 : la mémoire présente est plus petite (sans doute une "
+         "alors qu'une 24C16 en compte 2048 : la mémoire présente est plus petite (sans doute : "
          "24C04).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
         {"24C02", "24C00",
          "Programmation refusée : \nle contenu de la mémoire se répète tous les 16 octets,\n"
-         "alors qu'une 24C02 en compte 256 : la mémoire présente est plus petite (sans doute une "
+         "alors qu'une 24C02 en compte 256 : la mémoire présente est plus petite (sans doute : "
          "24C00).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
     };
     for (const Cas& c : cas) {

@@ -41,7 +41,7 @@ struct Implementation {
 };
 
 BancBus MonterLienParallele(MontageSimule montage) {
-    std::string erreur;
+    ProblemeImage erreur;
     BancBus b{MonterSimulation(montage, erreur), nullptr};
     b.bus = std::make_unique<LienParallele>(b.simulation->Ports(), montage.Adresse);
     return b;
@@ -49,7 +49,7 @@ BancBus MonterLienParallele(MontageSimule montage) {
 
 BancBus MonterBusNoyau(MontageSimule montage) {
     montage.BusI2c = 1;
-    std::string erreur;
+    ProblemeImage erreur;
     BancBus b{MonterSimulation(montage, erreur), nullptr};
     OptionsBusNoyau options;
     options.Peripherique = b.simulation->NoyauI2c()->Chemin();

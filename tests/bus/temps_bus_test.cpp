@@ -38,8 +38,8 @@ TEST(TempsBus, PhasesNecessairesAvecUneMargeDeVingtCinqPourCent) {
         {C::Rapide, 100000, 1, {1, 1, 1, 1, 1, 1, 1, 1}, false},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(Minimums(c.classe).Nom) + ", " + std::to_string(c.tempsAccesNs) +
-                     " ns, x" + std::to_string(c.lenteur));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.classe)) + ", " +
+                     std::to_string(c.tempsAccesNs) + " ns, x" + std::to_string(c.lenteur));
         const PhasesBus p = PhasesNecessaires(Minimums(c.classe), c.tempsAccesNs, c.lenteur);
         EXPECT_EQ(p.Bas, c.attendu.Bas);
         EXPECT_EQ(p.Haut, c.attendu.Haut);

@@ -21,11 +21,11 @@ namespace {
 using test::DossierTemporaire;
 using ::testing::HasSubstr;
 
-bool Ecrire(const std::string& chemin, const std::string& texte, std::string* raison = nullptr) {
+bool Ecrire(const std::string& chemin, const std::string& texte, EchecEcriture* echec = nullptr) {
     return EcrireFichierEntier(
         chemin,
         [&](std::FILE* f) { return std::fwrite(texte.data(), 1, texte.size(), f) == texte.size(); },
-        raison);
+        echec);
 }
 
 struct stat Etat(const std::string& chemin) {
@@ -206,12 +206,13 @@ TEST(EcritureSure, DossierEnLectureSeule) {
     if (test::DossierInscriptible(protege)) {
         GTEST_SKIP() << "this process may write into a read-only folder";
     }
-    std::string raison;
-    EXPECT_TRUE(Ecrire(chemin, "neuf", &raison)) << raison;
+    EchecEcriture echec;
+    EXPECT_TRUE(Ecrire(chemin, "neuf", &echec)) << echec.Erreur;
     EXPECT_EQ(test::LireTexte(chemin), "neuf");
     EXPECT_EQ(Etat(chemin).st_mode & 07777, 0600U);
-    EXPECT_FALSE(Ecrire(protege + "/nouveau", "neuf", &raison));
-    EXPECT_EQ(raison, "Permission denied");
+    EXPECT_FALSE(Ecrire(protege + "/nouveau", "neuf", &echec));
+    EXPECT_EQ(echec.Cause, CauseEcriture::Systeme);
+    EXPECT_EQ(echec.Erreur, EACCES);
     std::vector<std::string> noms;
     for (const auto& e : std::filesystem::directory_iterator(protege)) {
         noms.push_back(e.path().filename().string());
@@ -233,10 +234,11 @@ TEST(EcritureSure, EchecSurPlaceRemetLAncienContenu) {
     test::EcrireFichier(a, "ancien contenu");
     std::filesystem::create_hard_link(a, point + "/b.bin");
     disque.Remplir();
-    std::string raison;
-    EXPECT_FALSE(Ecrire(a, std::string(32768, 'n'), &raison));
-    EXPECT_THAT(raison, HasSubstr("No space left on device"));
-    EXPECT_THAT(raison, HasSubstr("its previous content was written back"));
+    EchecEcriture echec;
+    EXPECT_FALSE(Ecrire(a, std::string(32768, 'n'), &echec));
+    EXPECT_EQ(echec.Cause, CauseEcriture::Systeme);
+    EXPECT_EQ(echec.Erreur, ENOSPC);
+    EXPECT_EQ(echec.Ancien, SortAncien::Remis);
     EXPECT_EQ(test::LireTexte(a), "ancien contenu");
     EXPECT_EQ(test::LireTexte(point + "/b.bin"), "ancien contenu");
 }
@@ -251,14 +253,14 @@ TEST(EcritureSure, FifoSansLecteurRefuseeSansAttendre) {
     DossierTemporaire dossier;
     const std::string fifo = test::CreerFifo(dossier / "tube");
     bool ok = true;
-    std::string raison;
-    EXPECT_TRUE(test::TermineSansAttendre(fifo, [&] { ok = Ecrire(fifo, "neuf", &raison); }));
+    EchecEcriture echec;
+    EXPECT_TRUE(test::TermineSansAttendre(fifo, [&] { ok = Ecrire(fifo, "neuf", &echec); }));
     EXPECT_FALSE(ok);
-    EXPECT_EQ(raison, "no process is reading from it");
+    EXPECT_EQ(echec.Cause, CauseEcriture::SansLecteur);
 
     const int lecteur = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(lecteur, 0);
-    EXPECT_TRUE(Ecrire(fifo, "neuf", &raison)) << raison;
+    EXPECT_TRUE(Ecrire(fifo, "neuf", &echec)) << echec.Erreur;
     char lu[16] = {};
     EXPECT_EQ(::read(lecteur, lu, sizeof lu), 4);
     EXPECT_STREQ(lu, "neuf");
@@ -272,8 +274,8 @@ TEST(EcritureSure, FifoSansLecteurRefuseeSansAttendre) {
 TEST(EcritureSure, TubeNommeParProcEcritSurPlace) {
     int tube[2];
     ASSERT_EQ(::pipe2(tube, O_CLOEXEC | O_NONBLOCK), 0);  // an empty pipe fails the read
-    std::string raison;
-    EXPECT_TRUE(Ecrire("/proc/self/fd/" + std::to_string(tube[1]), "neuf", &raison)) << raison;
+    EchecEcriture echec;
+    EXPECT_TRUE(Ecrire("/proc/self/fd/" + std::to_string(tube[1]), "neuf", &echec)) << echec.Erreur;
     char lu[16] = {};
     EXPECT_EQ(::read(tube[0], lu, sizeof lu), 4);
     EXPECT_STREQ(lu, "neuf");
@@ -295,8 +297,8 @@ TEST(EcritureSure, UnLecteurQuiNeLitPlusNeRetientPasLArret) {
         interruption::Simuler(SIGINT);
     });
     bool ok = true;
-    std::string raison;
-    auto fin = std::async(std::launch::async, [&] { ok = Ecrire(fifo, beaucoup, &raison); });
+    EchecEcriture echec;
+    auto fin = std::async(std::launch::async, [&] { ok = Ecrire(fifo, beaucoup, &echec); });
     const bool aTemps = fin.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     if (!aTemps) {
         std::signal(SIGPIPE, SIG_IGN);
@@ -307,7 +309,7 @@ TEST(EcritureSure, UnLecteurQuiNeLitPlusNeRetientPasLArret) {
     interruption::Simuler(0);
     EXPECT_TRUE(aTemps) << "the save waited past the signal";
     EXPECT_FALSE(ok);
-    EXPECT_EQ(raison, "interrupted while its reader held the data back");
+    EXPECT_EQ(echec.Cause, CauseEcriture::LecteurInterrompu);
     if (aTemps) {
         ::close(lecteur);
     }
@@ -323,25 +325,29 @@ TEST(EcritureSure, EchecsEtLeursRaisons) {
     test::DroitsAppliques droits;
     struct Cas {
         std::string chemin;
-        std::string raison;
+        CauseEcriture cause;
+        int erreur;
+        std::string cible;  // named when a link led elsewhere
     };
     std::vector<Cas> cas = {
-        {"", "no file name"},
-        {dossier / "absent/x.bin", "No such file or directory"},
-        {dossier / "d", "Is a directory"},
-        {dossier.Chemin() + "/", "Is a directory"},
-        {dossier / "lien-perdu",
-         dossier / "absent/x.bin (where the link leads): No such file or directory"},
-        {dossier / "boucle", "Too many levels of symbolic links"},
-        {"/dev/full", "No space left on device"},
+        {"", CauseEcriture::SansNom, 0, ""},
+        {dossier / "absent/x.bin", CauseEcriture::Systeme, ENOENT, ""},
+        {dossier / "d", CauseEcriture::Systeme, EISDIR, ""},
+        {dossier.Chemin() + "/", CauseEcriture::Systeme, EISDIR, ""},
+        {dossier / "lien-perdu", CauseEcriture::Systeme, ENOENT, dossier / "absent/x.bin"},
+        {dossier / "boucle", CauseEcriture::Systeme, ELOOP, ""},
+        {"/dev/full", CauseEcriture::Systeme, ENOSPC, ""},
     };
     if (::faccessat(AT_FDCWD, (dossier / "lecture-seule").c_str(), W_OK, AT_EACCESS) != 0) {
-        cas.push_back({dossier / "lecture-seule", "Permission denied"});
+        cas.push_back({dossier / "lecture-seule", CauseEcriture::Systeme, EACCES, ""});
     }
     for (const Cas& c : cas) {
-        std::string raison;
-        EXPECT_FALSE(Ecrire(c.chemin, "neuf", &raison)) << c.chemin;
-        EXPECT_EQ(raison, c.raison) << c.chemin;
+        EchecEcriture echec;
+        EXPECT_FALSE(Ecrire(c.chemin, "neuf", &echec)) << c.chemin;
+        EXPECT_EQ(echec.Cause, c.cause) << c.chemin;
+        EXPECT_EQ(echec.Erreur, c.erreur) << c.chemin;
+        EXPECT_EQ(echec.Cible, c.cible) << c.chemin;
+        EXPECT_EQ(echec.Ancien, SortAncien::SansObjet) << c.chemin;
     }
     EXPECT_EQ(test::LireTexte(dossier / "lecture-seule"), "ancien");
     EXPECT_EQ(dossier.Noms(),

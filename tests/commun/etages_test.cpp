@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of src/ are floors: a file includes only its own folder and the
 // floors below, the libraries link the same way, and Qt stays in the ui/
-// folders and the window program. Walked from the sources themselves.
+// folders and the window program; below the texts, no literal speaks French.
+// Walked from the sources themselves.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace valdorne {
@@ -22,7 +26,7 @@ namespace fs = std::filesystem;
 // Folders on one floor may include one another as long as no cycle forms.
 const std::map<std::string, int> Etages = {
     {"commun", 0}, {"bus", 1},   {"simulation", 1}, {"eeprom", 2},
-    {"buffer", 2}, {"files", 2}, {"textes", 3}, {"app", 4},
+    {"buffer", 2}, {"files", 2}, {"textes", 3},     {"app", 4},
 };
 
 const fs::path Sources = fs::path(VALDORNE_DOSSIER_TESTS) / ".." / "src";
@@ -191,6 +195,124 @@ TEST(Etages, LesBibliothequesNeLientQueVersLeBas) {
     }
     EXPECT_EQ(Cycle(liensDe), "");
     EXPECT_EQ(vues, 7);  // every floor but app, which is built from its own list
+}
+
+// The string literals of a C++ source, comments, character literals and raw
+// strings understood: each literal's content and the line it starts on.
+std::vector<std::pair<std::string, int>> Litteraux(const std::string& texte) {
+    std::vector<std::pair<std::string, int>> r;
+    int ligne = 1;
+    const auto avancer = [&](std::size_t de, std::size_t a) {
+        for (std::size_t k = de; k < a && k < texte.size(); ++k) {
+            ligne += texte[k] == '\n' ? 1 : 0;
+        }
+    };
+    for (std::size_t i = 0; i < texte.size();) {
+        const char c = texte[i];
+        if (texte.compare(i, 2, "//") == 0) {
+            const std::size_t fin = std::min(texte.find('\n', i), texte.size());
+            i = fin;
+        } else if (texte.compare(i, 2, "/*") == 0) {
+            const std::size_t fin = std::min(texte.find("*/", i + 2), texte.size());
+            avancer(i, fin);
+            i = std::min(fin + 2, texte.size());
+        } else if (c == 'R' && texte.compare(i + 1, 1, "\"") == 0 &&
+                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(texte[i - 1])) ||
+                                texte[i - 1] == '_'))) {
+            const std::size_t parenthese = texte.find('(', i + 2);
+            if (parenthese == std::string::npos) {
+                break;
+            }
+            const std::string fin = ")" + texte.substr(i + 2, parenthese - i - 2) + "\"";
+            const std::size_t bout = std::min(texte.find(fin, parenthese), texte.size());
+            r.emplace_back(texte.substr(parenthese + 1, bout - parenthese - 1), ligne);
+            avancer(i, bout);
+            i = std::min(bout + fin.size(), texte.size());
+        } else if (c == '"' || c == '\'') {
+            std::string contenu;
+            std::size_t j = i + 1;
+            for (; j < texte.size() && texte[j] != c && texte[j] != '\n'; ++j) {
+                if (texte[j] == '\\' && j + 1 < texte.size()) {
+                    contenu += texte[j++];
+                }
+                contenu += texte[j];
+            }
+            if (c == '"') {
+                r.emplace_back(contenu, ligne);
+            }
+            avancer(i, j);
+            i = j + 1;
+        } else {
+            ligne += c == '\n' ? 1 : 0;
+            ++i;
+        }
+    }
+    return r;
+}
+
+// The first French letter of a UTF-8 text (accented letters, the ligatures,
+// the guillemets French quotes with), "" when there is none.
+std::string LettreFrancaise(const std::string& texte) {
+    static const std::vector<std::string> Lettres = [] {
+        std::vector<std::string> l;
+        std::istringstream mots(
+            "à â ä ç é è ê ë î ï ô ö ù û ü ÿ œ æ À Â Ä Ç É È Ê Ë Î Ï Ô Ö Ù Û Ü Ÿ "
+            "Œ Æ « »");
+        for (std::string m; mots >> m;) {
+            l.push_back(m);
+        }
+        return l;
+    }();
+    for (const std::string& l : Lettres) {
+        if (texte.find(l) != std::string::npos) {
+            return l;
+        }
+    }
+    return {};
+}
+
+TEST(Etages, LesLitterauxSontLusCommeLeCompilateur) {
+    struct Cas {
+        std::string source;
+        std::vector<std::string> litteraux;
+    };
+    const std::vector<Cas> cas = {
+        {"f(\"Fichier créé\");", {"Fichier créé"}},
+        {"// \"Fichier créé\"\nf(\"a\");", {"a"}},
+        {"/* \"créé\"\n */ f('\"', \"b\\\"é\");", {"b\\\"é"}},
+        {"f(R\"x(une \"fenêtre\")x\");", {"une \"fenêtre\""}},
+        {"int VAR\"\"; g(\"c\");", {"", "c"}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> vus;
+        for (const auto& [contenu, ligne] : Litteraux(c.source)) {
+            vus.push_back(contenu);
+        }
+        EXPECT_EQ(vus, c.litteraux) << c.source;
+    }
+    EXPECT_EQ(LettreFrancaise("Fichier créé"), "é");
+    EXPECT_EQ(LettreFrancaise("« a »"), "«");
+    EXPECT_EQ(LettreFrancaise("plain ASCII, and \xce\xbc (not French)"), "");
+}
+
+// The words are the texts floor's: the engine below it returns causes and
+// results, and only the window's own ui/ code may hold its French.
+TEST(Etages, AucunTexteFrancaisSousLesTextes) {
+    int vus = 0;
+    for (const auto& f : FichiersSources()) {
+        if (Etages.at(Dossier(f)) >= Etages.at("textes") || f.find("/ui/") != std::string::npos) {
+            continue;
+        }
+        std::ifstream entree(Sources / f, std::ios::binary);
+        std::stringstream contenu;
+        contenu << entree.rdbuf();
+        ++vus;
+        for (const auto& [litteral, ligne] : Litteraux(contenu.str())) {
+            EXPECT_EQ(LettreFrancaise(litteral), "") << f << ":" << ligne << " holds \"" << litteral
+                                                     << "\": its words belong in src/textes";
+        }
+    }
+    EXPECT_GT(vus, 50) << "the walk found the engine's files";
 }
 
 TEST(Etages, QtSeulementDansLesDossiersUiEtLaFenetre) {

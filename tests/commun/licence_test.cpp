@@ -52,7 +52,8 @@ TEST(Licence, ChaqueSourceNommeLaLicenceDuPaquet) {
          {"CMakeLists.txt", "Makefile", ".ci/run", "man/valdorne.1", "man/valdorne-cli.1",
           "packaging/60-valdorne-i2c.rules", "packaging/60-valdorne-parport.rules",
           "packaging/org.valdorne.Valdorne.desktop", "packaging/org.valdorne.Valdorne.mime.xml",
-          "packaging/valdorne.svg", "packaging/valdorne-cli.bash", "tests/lsan.supp"}) {
+          "packaging/valdorne.svg", "packaging/valdorne-cli.bash", "packaging/valdorne.bash",
+          "tests/lsan.supp"}) {
         ++vus;
         if (!NommeLaLicence(Racine / fichier)) {
             sans.push_back(fichier);

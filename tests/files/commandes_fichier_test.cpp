@@ -157,7 +157,8 @@ TEST(EnregistrerFichier, ReussiteEtEchec) {
     const ResultatEnregistrement r =
         EnregistrerFichier(dossier / "absent/a.bin", FormatImage::Binaire, octets.data(), 32);
     EXPECT_FALSE(r.Reussi);
-    EXPECT_FALSE(r.Raison.empty());
+    EXPECT_EQ(r.Echec.Cause, CauseEcriture::Systeme);
+    EXPECT_EQ(r.Echec.Erreur, ENOENT);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST(Simulation, LAdaptateurEtLaPuceOuDemande) {
         MontageSimule m;
         m.Adresse = c.adresse;
         m.Puce = c.type != nullptr ? TrouverModeleEeprom(c.type) : nullptr;
-        std::string erreur;
+        ProblemeImage erreur;
         auto simulation = MonterSimulation(m, erreur);
-        ASSERT_NE(simulation, nullptr) << erreur;
+        ASSERT_NE(simulation, nullptr) << static_cast<int>(erreur.Cause);
         ASSERT_EQ(simulation->Puce() != nullptr, c.type != nullptr);
         if (c.type != nullptr) {
             EXPECT_EQ(simulation->Puce()->Modele().Type, c.type);
@@ -50,7 +50,7 @@ TEST(Simulation, PannesEtTraceDeLaDescription) {
     MontageSimule m;
     m.Pannes.NackOctetTransaction = 0;
     m.Trace = TraceBus::Evenements;
-    std::string erreur;
+    ProblemeImage erreur;
     auto simulation = MonterSimulation(m, erreur);
     ASSERT_NE(simulation, nullptr);
     PilotageAdaptateur lien(simulation->Ports(), AdresseLPT1);
@@ -74,7 +74,7 @@ TEST(Simulation, LHorlogeSimuleeSuitLeTempsDAccesEtNonLHote) {
     for (const auto& [tempsAcces, sondes] : {std::pair{1000LL, 36}, std::pair{500LL, 72}}) {
         MontageSimule m;
         m.TempsAccesNs = tempsAcces;
-        std::string erreur;
+        ProblemeImage erreur;
         auto simulation = MonterSimulation(m, erreur);
         PortsSimules& ports = simulation->Ports();
         EXPECT_EQ(ports.HorlogeNs(), 0);
@@ -109,7 +109,7 @@ TEST(Simulation, EnTempsReelLeLienMesureLeTempsDAccesRegle) {
         MontageSimule m;
         m.TempsAccesNs = tempsAcces;
         m.TempsReel = true;
-        std::string erreur;
+        ProblemeImage erreur;
         auto simulation = MonterSimulation(m, erreur);
         ASSERT_NE(&simulation->Port(), &simulation->Ports()) << "the paced door";
         PilotageAdaptateur lien(simulation->Port(), AdresseLPT1);
@@ -131,14 +131,14 @@ TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     MontageSimule m;
     m.Puce = TrouverModeleEeprom("24C02");
     m.Image = dossier / "puce.bin";
-    std::string erreur;
+    ProblemeImage erreur;
 
     // Missing: a blank chip; saved, it is the whole chip.
     auto simulation = MonterSimulation(m, erreur);
-    ASSERT_NE(simulation, nullptr) << erreur;
+    ASSERT_NE(simulation, nullptr) << static_cast<int>(erreur.Cause);
     EXPECT_EQ(simulation->Puce()->Contenu(), std::vector<std::uint8_t>(256, 0xFF));
     simulation->Puce()->Contenu()[7] = 0x07;
-    ASSERT_TRUE(simulation->SauverImage(&erreur)) << erreur;
+    ASSERT_TRUE(simulation->SauverImage(&erreur)) << static_cast<int>(erreur.Cause);
     EXPECT_EQ(fs::file_size(m.Image), 256u);
 
     // A short file fills the start; the rest stays blank.
@@ -157,17 +157,24 @@ TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {
     // An image that cannot be read, or written back, says which file.
     m.Image = dossier.Chemin();
     EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
-    EXPECT_NE(erreur.find(dossier.Chemin()), std::string::npos) << erreur;
+    EXPECT_EQ(erreur.Cause, CauseImage::Illisible);
+    EXPECT_EQ(erreur.Obstacle, ObstacleEntree::Dossier);
+    EXPECT_EQ(erreur.Chemin, dossier.Chemin());
     // A folder that is missing is refused at start; one gone by the save, then.
     m.Image = dossier / "absent/puce.bin";
     EXPECT_EQ(MonterSimulation(m, erreur), nullptr);
-    EXPECT_EQ(erreur, m.Image + ": the image's folder " + (dossier / "absent") + " does not exist");
+    EXPECT_EQ(erreur.Cause, CauseImage::DossierAbsent);
+    EXPECT_EQ(erreur.Chemin, m.Image);
+    EXPECT_EQ(erreur.Dossier, dossier / "absent");
     fs::create_directory(dossier / "absent");
     simulation = MonterSimulation(m, erreur);
-    ASSERT_NE(simulation, nullptr) << erreur;
+    ASSERT_NE(simulation, nullptr) << static_cast<int>(erreur.Cause);
     fs::remove(dossier / "absent");
     EXPECT_FALSE(simulation->SauverImage(&erreur));
-    EXPECT_EQ(erreur, m.Image + ": No such file or directory");
+    EXPECT_EQ(erreur.Cause, CauseImage::Ecriture);
+    EXPECT_EQ(erreur.Chemin, m.Image);
+    EXPECT_EQ(erreur.Ecriture.Cause, CauseEcriture::Systeme);
+    EXPECT_EQ(erreur.Ecriture.Erreur, ENOENT);
 
     // No file: nothing to save.
     m.Image.clear();
@@ -181,17 +188,17 @@ TEST(Simulation, LImageGardeCeQuElleTient) {
     MontageSimule m;
     m.Puce = TrouverModeleEeprom("24C02");
     m.Image = dossier / "puce.bin";
-    std::string erreur;
+    ProblemeImage erreur;
 
     // A 64 KiB image with a 24C02: the chip is its first 256 bytes.
     const auto octets = test::OctetsVaries(65536, 3);
     test::EcrireFichier(m.Image, octets);
     test::EcrireFichier(m.Image + ".tmp", "voisin");
     auto simulation = MonterSimulation(m, erreur);
-    ASSERT_NE(simulation, nullptr) << erreur;
-    EXPECT_TRUE(simulation->AvisImage().empty());
+    ASSERT_NE(simulation, nullptr) << static_cast<int>(erreur.Cause);
+    EXPECT_FALSE(simulation->ImageEnLectureSeule());
     simulation->Puce()->Contenu()[0] ^= 0xFF;
-    ASSERT_TRUE(simulation->SauverImage(&erreur)) << erreur;
+    ASSERT_TRUE(simulation->SauverImage(&erreur)) << static_cast<int>(erreur.Cause);
     auto attendu = octets;
     attendu[0] ^= 0xFF;
     EXPECT_EQ(test::LireOctets(m.Image), attendu);
@@ -205,12 +212,11 @@ TEST(Simulation, LImageGardeCeQuElleTient) {
             GTEST_SKIP() << "this process may write a read-only file";
         }
         simulation = MonterSimulation(m, erreur);
-        ASSERT_NE(simulation, nullptr) << erreur;
+        ASSERT_NE(simulation, nullptr) << static_cast<int>(erreur.Cause);
         EXPECT_EQ(simulation->Puce()->Contenu()[1], attendu[1]);
-        EXPECT_EQ(simulation->AvisImage(),
-                  m.Image + ": read-only: the simulated chip starts from it, and nothing is saved");
+        EXPECT_TRUE(simulation->ImageEnLectureSeule());
         simulation->Puce()->Contenu()[1] ^= 0xFF;
-        EXPECT_TRUE(simulation->SauverImage(&erreur)) << erreur;
+        EXPECT_TRUE(simulation->SauverImage(&erreur)) << static_cast<int>(erreur.Cause);
     }
     EXPECT_EQ(test::LireOctets(m.Image), attendu);
 }
@@ -220,25 +226,27 @@ TEST(Simulation, LImageGardeCeQuElleTient) {
 TEST(Simulation, UneImageQuiNEstPasUnFichierRefuseeAuDemarrage) {
     test::DossierTemporaire dossier;
     const std::string fifo = test::CreerFifo(dossier / "tube");
-    std::vector<std::pair<std::string, std::string>> cas = {
-        {dossier.Chemin(), "is a directory, not a file"},
-        {fifo, "is a FIFO (named pipe), not a regular file"},
+    std::vector<std::pair<std::string, ObstacleEntree>> cas = {
+        {dossier.Chemin(), ObstacleEntree::Dossier},
+        {fifo, ObstacleEntree::Fifo},
     };
     // A device node of our own, so that a fault replaces that one, not /dev/zero.
     const std::string zero = dossier / "zero";
     if (::mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0) {
-        cas.push_back({zero, "is a character device, not a regular file"});
+        cas.push_back({zero, ObstacleEntree::PeripheriqueCaracteres});
     }
-    for (const auto& [chemin, raison] : cas) {
+    for (const auto& [chemin, obstacle] : cas) {
         MontageSimule m;
         m.Image = chemin;
-        std::string erreur;
+        ProblemeImage erreur;
         std::unique_ptr<Simulation> simulation;
         ASSERT_TRUE(test::TermineSansAttendre(fifo, [&] {
             simulation = MonterSimulation(m, erreur);
         })) << chemin;
         EXPECT_EQ(simulation, nullptr) << chemin;
-        EXPECT_EQ(erreur, chemin + ": " + raison);
+        EXPECT_EQ(erreur.Cause, CauseImage::Illisible) << chemin;
+        EXPECT_EQ(erreur.Obstacle, obstacle) << chemin;
+        EXPECT_EQ(erreur.Chemin, chemin);
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(!fs::exists(zero) || fs::is_character_file(zero));

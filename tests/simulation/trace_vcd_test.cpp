@@ -184,7 +184,7 @@ TEST(TraceVcd, EnFluxLeMemeFichierSansRienGarderEnMemoire) {
     for (const TraceBus mode : {TraceBus::Evenements, TraceBus::Vcd}) {
         MontageSimule m;
         m.Trace = mode;
-        std::string erreur;
+        ProblemeImage erreur;
         auto simulation = MonterSimulation(m, erreur);
         for (int i = 0; i < 2048; ++i) {
             simulation->Puce()->Contenu()[static_cast<std::size_t>(i)] =
@@ -216,7 +216,7 @@ TEST(TraceVcd, LesHorodatagesSontLeTempsReel) {
     MontageSimule m;
     m.TempsAccesNs = 250;
     m.Trace = TraceBus::Evenements;
-    std::string erreur;
+    ProblemeImage erreur;
     auto simulation = MonterSimulation(m, erreur);
     PilotageAdaptateur lien(simulation->Ports(), AdresseLPT1, ClasseTemps::Rapide,
                             ReglageBus{.Etirement = false});

@@ -19,7 +19,7 @@ inline std::unique_ptr<Simulation> SimulationDeTest(std::string_view type, std::
     m.Puce = type.empty() ? nullptr : TrouverModeleEeprom(type);
     m.Adresse = adresse;
     m.Trace = TraceBus::Complete;
-    std::string erreur;
+    ProblemeImage erreur;
     return MonterSimulation(m, erreur);  // no image: nothing can fail
 }
 

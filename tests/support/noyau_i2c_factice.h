@@ -202,7 +202,7 @@ struct BancNoyau {
         m.Trace = TraceBus::Evenements;
         m.BusI2c = 1;
         m.AdressePuce = adressePuce;
-        std::string erreur;
+        ProblemeImage erreur;
         return MonterSimulation(m, erreur);
     }
 };

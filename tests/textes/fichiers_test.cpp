@@ -220,6 +220,17 @@ TEST(MotsFichiers, LigneDeCommandeEnAnglais) {
     Sauvegarde trop;
     trop.Echec = valdorne::EchecSauvegarde::TropDeCopies;
     trop.Cible = "/s/a.bin";
+    const EchecEcriture plein{.Cause = CauseEcriture::Systeme, .Erreur = ENOSPC};
+    const EchecEcriture lien{
+        .Cause = CauseEcriture::Systeme, .Erreur = ENOENT, .Cible = "/d/x.bin"};
+    const EchecEcriture perdu{
+        .Cause = CauseEcriture::Systeme, .Erreur = EACCES, .Ancien = SortAncien::Perdu};
+    const EchecEcriture remis{
+        .Cause = CauseEcriture::Systeme, .Erreur = ENOSPC, .Ancien = SortAncien::Remis};
+    const EchecEcriture nonRemis{.Cause = CauseEcriture::Systeme,
+                                 .Erreur = ENOSPC,
+                                 .Ancien = SortAncien::NonRemis,
+                                 .ErreurRetour = EIO};
     const std::vector<Cas> cas = {
         {RefusHexa(Hexa(RefusHexa::Format, 4)), "line 4: not an Intel HEX record"},
         {RefusHexa(Hexa(RefusHexa::Somme, 2)), "line 2: wrong checksum"},
@@ -244,10 +255,31 @@ TEST(MotsFichiers, LigneDeCommandeEnAnglais) {
         {RefusChargement(decodage), "a.hex: line 5: text after the end record of line 2"},
         {RefusChargement(sansDonnees), "a.srec: this S-record file holds no data: nothing to use"},
         {RefusChargement(fifo), "tube: is a FIFO (named pipe), not a regular file"},
-        {NonEcrit("o.hex", FormatImage::Hexa, ""),
+        {NonEcrit("o.hex", FormatImage::Hexa, {}),
          "o.hex: cannot be written: nothing that fits the largest memory"},
-        {NonEcrit("o.bin", FormatImage::Binaire, "No space left on device"),
+        {NonEcrit("o.bin", FormatImage::Binaire, plein),
          "o.bin: cannot be written: No space left on device"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::SansNom}), "no file name"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::ContenuImpossible}),
+         "the content could not be made"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::SansLecteur}),
+         "no process is reading from it"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::FichierChange}),
+         "the file changed while it was being saved"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::LecteurInterrompu}),
+         "interrupted while its reader held the data back"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::MiseDeCote, .Erreur = EIO}),
+         "its content could not be kept aside: Input/output error"},
+        {RaisonEcriture(EchecEcriture{.Cause = CauseEcriture::MemoireMiseDeCote}),
+         "not enough memory to keep its content aside"},
+        {RaisonEcriture(lien), "/d/x.bin (where the link leads): No such file or directory"},
+        {RaisonEcriture(perdu),
+         "Permission denied; its previous content is lost (the file cannot be read, so it was "
+         "not kept)"},
+        {RaisonEcriture(remis), "No space left on device; its previous content was written back"},
+        {RaisonEcriture(nonRemis),
+         "No space left on device; its previous content could not be written back (Input/output "
+         "error): the file may hold part of the new content"},
         {EchecSauvegarde(sansDossier),
          "no folder for the backups (neither XDG_DATA_HOME nor HOME is set)"},
         {EchecSauvegarde(ecriture), "/s/a.bin: No space left on device"},

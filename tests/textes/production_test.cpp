@@ -26,19 +26,20 @@ TEST(TextesProduction, UnMotPourChaqueCause) {
     for (const RefusCompteur r :
          {RefusCompteur::Ouverture, RefusCompteur::Verrou, RefusCompteur::Lecture,
           RefusCompteur::Contenu, RefusCompteur::Epuise, RefusCompteur::Ecriture}) {
-        const std::string t = RefusCompteurAnglais({r, EACCES, "disk full"}, "c", serie, 1000);
+        const std::string t = RefusCompteurAnglais(
+            {r, EACCES, {.Cause = CauseEcriture::Systeme, .Erreur = ENOSPC}}, "c", serie, 1000);
         EXPECT_TRUE(t.starts_with("c: ")) << t;
     }
-    EXPECT_EQ(RefusCompteurAnglais({RefusCompteur::Ecriture, 0, "No space left on device"},
-                                   "next", {0, 6, FormatSerie::Mac}, 0x020000000010),
+    EXPECT_EQ(RefusCompteurAnglais(
+                  {RefusCompteur::Ecriture, 0, {.Cause = CauseEcriture::Systeme, .Erreur = ENOSPC}},
+                  "next", {0, 6, FormatSerie::Mac}, 0x020000000010),
               "next: the counter could not be stepped (No space left on device): the chip holds "
               "02:00:00:00:00:10; set the file to the next value before the next chip");
 
     std::set<std::string> mots;
-    for (const IssueCommande i :
-         {IssueCommande::Reussie, IssueCommande::Differente, IssueCommande::Refusee,
-          IssueCommande::ErreurPeripherique, IssueCommande::Interrompue,
-          IssueCommande::CompteurBloque}) {
+    for (const IssueCommande i : {IssueCommande::Reussie, IssueCommande::Differente,
+                                  IssueCommande::Refusee, IssueCommande::ErreurPeripherique,
+                                  IssueCommande::Interrompue, IssueCommande::CompteurBloque}) {
         const std::string m = MotIssue(i);
         EXPECT_EQ(m.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << m;
         EXPECT_TRUE(mots.insert(m).second) << m << " twice";

@@ -193,20 +193,20 @@ bool Sauver(const std::string& chemin, FormatImage format, const std::uint8_t* o
         }
         return SortieStandardIntacte(ok);
     }
-    std::string raison;
+    EchecEcriture echec;
     switch (format) {
         case FormatImage::Hexa:
-            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &raison);
+            ok = EcrireFichierHexa(nombre, 16, chemin, octets, &echec);
             break;
         case FormatImage::Srec:
-            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &raison);
+            ok = EcrireFichierSrec(nombre, 16, chemin, octets, &echec);
             break;
         case FormatImage::Binaire:
-            ok = SauverImageBinaire(chemin, octets, nombre, &raison);
+            ok = SauverImageBinaire(chemin, octets, nombre, &echec);
             break;
     }
     if (!ok) {
-        Erreur(textes::cli::NonEcrit(chemin, format, raison));
+        Erreur(textes::cli::NonEcrit(chemin, format, echec));
     }
     return ok;
 }

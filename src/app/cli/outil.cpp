@@ -625,7 +625,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return SortieUsage;
     }
     if (const auto confondus = FichiersConfondusDeLaCommande(nom, arguments, o)) {
-        Erreur(TexteFichiersConfondus(*confondus, Langue::Anglais));
+        Erreur(textes::cli::TexteFichiersConfondus(*confondus));
         return SortieUsage;
     }
     Serie serie;

@@ -22,6 +22,7 @@
 #include "textes/identification.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/simulation.h"
 #include "textes/surete.h"
 
 namespace valdorne::cli {
@@ -90,21 +91,21 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
     if (!complement(montage)) {
         return false;
     }
-    std::string erreur;
-    simulation_ = MonterSimulation(montage, erreur);
+    ProblemeImage probleme;
+    simulation_ = MonterSimulation(montage, probleme);
     if (!simulation_) {
-        Erreur(erreur);
+        Erreur(textes::cli::ProblemeImage(probleme));
         return false;
     }
     if (premiereFois) {
         RemplirImageDeDemonstration(*simulation_->Puce());
-        if (!simulation_->SauverImage(&erreur)) {
-            Erreur(erreur);
+        if (!simulation_->SauverImage(&probleme)) {
+            Erreur(textes::cli::ProblemeImage(probleme));
             return false;
         }
     }
-    if (const std::string avis = simulation_->AvisImage(); !avis.empty() && !options_.silencieux) {
-        Erreur(avis);  // once, before anything runs
+    if (simulation_->ImageEnLectureSeule() && !options_.silencieux) {
+        Erreur(textes::cli::AvisLectureSeule(montage.Image));  // once, before anything runs
     }
     return true;
 }
@@ -440,7 +441,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
-            const std::string refus = TexteRefusDossierSauvegardes(copie, Langue::Anglais);
+            const std::string refus = textes::cli::TexteRefusDossierSauvegardes(copie);
             Erreur("the backup could not be saved: " +
                    (refus.empty() ? textes::cli::EchecSauvegarde(copie) : refus) +
                    "; nothing was written (--no-backup writes without one)");
@@ -448,7 +449,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
         }
         sauvegarde_ = copie.Chemin;
         verrouSauvegarde_ = std::move(copie.Verrou);
-        if (const std::string elague = TexteElagage(copie.Elague, copie.Dossier, Langue::Anglais);
+        if (const std::string elague = textes::cli::TexteElagage(copie.Elague, copie.Dossier);
             !elague.empty()) {  // even with -q: backups are never removed unsaid
             Avertissement(elague);
         }
@@ -541,14 +542,14 @@ bool Peripherique::Terminer() {
         canal_.Etape(rapport);
     }
     bool ok = true;
-    std::string erreur;
-    if (!simulation_->SauverImage(&erreur)) {
-        Erreur(erreur);
+    if (ProblemeImage probleme; !simulation_->SauverImage(&probleme)) {
+        Erreur(textes::cli::ProblemeImage(probleme));
         ok = false;
     }
-    if (std::string raison;
-        !options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace, &raison)) {
-        Erreur(options_.trace + ": the trace could not be written: " + raison);
+    if (EchecEcriture echec;
+        !options_.trace.empty() && !simulation_->Trace()->ExporterVcd(options_.trace, &echec)) {
+        Erreur(options_.trace +
+               ": the trace could not be written: " + textes::cli::RaisonEcriture(echec));
         ok = false;
     }
     return ok;

@@ -35,6 +35,8 @@ constexpr std::array Regles = {
     RegleOption{.Longue = "lpt1", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Lpt1},
     RegleOption{.Longue = "lpt2", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Lpt2},
     RegleOption{.Longue = "lpt3", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Lpt3},
+    RegleOption{
+        .Longue = "language", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = Langue},
 
     RegleOption{.Longue = "type",
                 .Courte = 't',

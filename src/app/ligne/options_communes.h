@@ -47,6 +47,7 @@ enum class IdOption {
     Lpt1,
     Lpt2,
     Lpt3,
+    Langue,
     // The command line.
     Type,
     Port,

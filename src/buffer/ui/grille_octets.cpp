@@ -2,6 +2,7 @@
 #include "buffer/ui/grille_octets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -306,7 +307,7 @@ bool GrilleOctets::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == coin_ && evenement->type() == QEvent::Paint) {
         QPainter p(coin_);
         DessinerCelluleFixe(&p, this, coin_->rect(),
-                            QString::fromLatin1(D::TexteEntete(0).c_str()));
+                            QCoreApplication::translate("Grille", D::TexteEntete(0).c_str()));
         return true;
     }
     if (objet == coin_ && evenement->type() == QEvent::MouseButtonDblClick &&

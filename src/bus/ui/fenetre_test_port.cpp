@@ -40,7 +40,7 @@ constexpr std::array<Entree, 5> Entrees{{
 FenetreTestPort::FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidget* parent)
     : QDialog(parent), port_(port), etat_(etat) {
     setObjectName("TForm5");
-    setWindowTitle(QString::fromUtf8(" Test du port parallèle :"));
+    setWindowTitle(tr(" Test du port parallèle :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(497, 264);
@@ -50,7 +50,7 @@ FenetreTestPort::FenetreTestPort(InterfacePort& port, EtatProgramme& etat, QWidg
 
 void FenetreTestPort::Construire() {
     // Left column: the port, then the outputs.
-    cadrePort_ = new QGroupBox(QString::fromUtf8(" Port // concerné : "), this);
+    cadrePort_ = new QGroupBox(tr(" Port // concerné : "), this);
     cadrePort_->setObjectName("GroupBox3");
     cadrePort_->setGeometry(8, 8, 233, 92);
     radioLPT1_ = new QRadioButton("LPT1 ($378 / $379)", cadrePort_);
@@ -66,7 +66,7 @@ void FenetreTestPort::Construire() {
     }
     radioLPT1_->setChecked(true);
 
-    cadreSorties_ = new QGroupBox(" Sorties : ", this);
+    cadreSorties_ = new QGroupBox(tr(" Sorties : "), this);
     cadreSorties_->setObjectName("GroupBox2");
     cadreSorties_->setGeometry(8, 108, 233, 108);
     for (int bit = 7; bit >= 0; --bit) {
@@ -86,14 +86,13 @@ void FenetreTestPort::Construire() {
         connect(boite, &QCheckBox::clicked, this, &FenetreTestPort::CCB0a7Click);
         casesSorties_[static_cast<std::size_t>(bit)] = boite;
     }
-    legendeSorties_ =
-        new QLabel(QString::fromUtf8("Case cochée = sortie mise à '1'"), cadreSorties_);
+    legendeSorties_ = new QLabel(tr("Case cochée = sortie mise à '1'"), cadreSorties_);
     legendeSorties_->setObjectName("StaticText8");
     legendeSorties_->setGeometry(8, 80, 217, 16);
     legendeSorties_->setAlignment(Qt::AlignCenter);
 
     // Right column: the inputs.
-    cadreEntrees_ = new QGroupBox(QString::fromUtf8(" Entrées : "), this);
+    cadreEntrees_ = new QGroupBox(tr(" Entrées : "), this);
     cadreEntrees_->setObjectName("GroupBox1");
     cadreEntrees_->setGeometry(256, 8, 233, 170);
     const QFont fixe = PoliceCourierNew(13);
@@ -109,13 +108,13 @@ void FenetreTestPort::Construire() {
         *textes[i] = texte;
     }
 
-    boutonLireEntrees_ = new QPushButton(QString::fromUtf8("Lire les entrées"), this);
+    boutonLireEntrees_ = new QPushButton(tr("Lire les entrées"), this);
     boutonLireEntrees_->setObjectName("BoutonLireEntrees");
     boutonLireEntrees_->setGeometry(256, 188, 233, 28);
     connect(boutonLireEntrees_, &QPushButton::clicked, this,
             &FenetreTestPort::BoutonLireEntreesClick);
 
-    boutonRetour_ = new QPushButton("&Retour au programme", this);
+    boutonRetour_ = new QPushButton(tr("&Retour au programme"), this);
     boutonRetour_->setObjectName("BoutonTestPortP");
     boutonRetour_->setGeometry(168, 228, 161, 28);
     connect(boutonRetour_, &QPushButton::clicked, this, &FenetreTestPort::BoutonTestPortPClick);

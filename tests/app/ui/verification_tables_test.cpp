@@ -103,8 +103,10 @@ TEST(VerificationTables, CatalogueFicheTechniqueEtMenus) {
 TEST(VerificationTables, ClassesDeTemps) {
     const MinimumsBus& standard = Minimums(ClasseTemps::Standard);
     const MinimumsBus& rapide = Minimums(ClasseTemps::Rapide);
+    EXPECT_EQ(standard.Classe, ClasseTemps::Standard) << "each row sits at its class";
+    EXPECT_EQ(rapide.Classe, ClasseTemps::Rapide) << "each row sits at its class";
     for (const MinimumsBus* c : {&standard, &rapide}) {
-        SCOPED_TRACE(std::string(c->Nom));
+        SCOPED_TRACE(static_cast<int>(c->Classe));
         for (long long t :
              {c->Bas, c->Haut, c->PreparationStart, c->MaintienStart, c->PreparationStop,
               c->BusLibre, c->PreparationDonnee, c->SortieValide, c->Periode}) {

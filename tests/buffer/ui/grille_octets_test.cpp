@@ -18,10 +18,10 @@ namespace {
 using D = DispositionGrille;
 
 TEST(ModeleGrille, RespecteLeContratDesModeles) {
+    BufferMemoire buffer(2048);  // outlives the model that follows it
     ModeleGrille modele;
     QAbstractItemModelTester testeur(&modele,
                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
-    BufferMemoire buffer(2048);
     buffer.Remplir(0, TailleBuffer, 0x5A);
     modele.Suivre(&buffer);
     modele.Montrer(2048);
@@ -57,8 +57,8 @@ TEST(ModeleGrille, SuitLeBuffer) {
 }
 
 TEST(ModeleGrille, TextesEtGlyphesSelonLeJeu) {
-    ModeleGrille modele;
     BufferMemoire buffer(2048);
+    ModeleGrille modele;
     const std::uint8_t debut[] = {0x82, 0x41, 0x01, 0x20, 0x00, 0xB0, 0x7F};
     buffer.Ecrire(0, debut);
     modele.Suivre(&buffer);
