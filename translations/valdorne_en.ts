@@ -836,6 +836,10 @@ that can be reached go from $0000 to $%4...</numerusform>
         <source>Les commandes de la mémoire passent par ce bus I2C du noyau, vers la puce à cette adresse (7 bits).</source>
         <translation>The memory commands go through this kernel I2C bus, to the chip at this address (7 bits).</translation>
     </message>
+    <message>
+        <source>Les commandes de la mémoire passent par ce programmateur USB, vers la puce à cette adresse (7 bits).</source>
+        <translation>The memory commands go through this USB programmer, to the chip at this address (7 bits).</translation>
+    </message>
 </context>
 <context>
     <name>Modifications</name>
