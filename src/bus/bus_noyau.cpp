@@ -395,11 +395,11 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
 }
 
 bool BusNoyau::Sonder(std::uint8_t controle) {
-    return !interruption::Demandee() && Pret() && SondeBrute(controle);
+    return Pret() && SondeBrute(controle);
 }
 
 bool BusNoyau::SondeAdmise(int sonde, ClasseTemps classe) {
-    return Pret() && cycle_.Admise(sonde, classe, [this] { return systeme_.HorlogeNs(); });
+    return Pret() && cycle_.Admise(sonde, classe, [this] { return HorlogeNs(); });
 }
 
 }  // namespace valdorne

@@ -95,6 +95,7 @@ class BusNoyau : public BusI2c {
     // A probe is a system call through an adapter of unknown speed: the
     // write cycle is given its time on the system's clock.
     bool SondeAdmise(int sonde, ClasseTemps classe) override;
+    std::int64_t HorlogeNs() override { return systeme_.HorlogeNs(); }
 
   private:
     ProblemeNoyau Ouvrir();

@@ -423,7 +423,8 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
 }
 
 bool BusCh341a::Sonder(std::uint8_t controle) {
-    if (interruption::Demandee() || !Pret()) {
+    // Even once a stop is asked: a write's cycle is polled to its end.
+    if (!Pret()) {
         return false;
     }
     FluxCh341a flux;
@@ -436,7 +437,11 @@ bool BusCh341a::Sonder(std::uint8_t controle) {
 }
 
 bool BusCh341a::SondeAdmise(int sonde, ClasseTemps classe) {
-    return Pret() && cycle_.Admise(sonde, classe, [this] { return transport_->HorlogeNs(); });
+    return Pret() && cycle_.Admise(sonde, classe, [this] { return HorlogeNs(); });
+}
+
+std::int64_t BusCh341a::HorlogeNs() {
+    return transport_ != nullptr ? transport_->HorlogeNs() : BusI2c::HorlogeNs();
 }
 
 long long TransportCh341a::HorlogeNs() {

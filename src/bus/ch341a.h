@@ -176,6 +176,7 @@ class BusCh341a : public BusI2c {
     // Each probe is a USB round trip (about a millisecond): the write cycle
     // is given its time, not a number of probes.
     bool SondeAdmise(int sonde, ClasseTemps classe) override;
+    std::int64_t HorlogeNs() override;  // the device's: the simulation's in the simulation
 
   private:
     bool Pret() const { return transport_ != nullptr && !panne_; }

@@ -277,12 +277,12 @@ TEST(CommandesSurCh341a, LeCycleDEcritureAttenduSelonLeTempsDeSaClasse) {
         long long cycleUs;  // 0: without end
         ResultatEcriture attendu;
     };
-    for (const Cas c :
-         {Cas{"24C02", 0, ResultatEcriture::CycleSansFin},
-          Cas{"PCF8582", 0, ResultatEcriture::CycleSansFin},
-          Cas{"24C02", CycleEcritureMaxNs(ClasseTemps::Rapide) / 1000, ResultatEcriture::Reussie},
-          Cas{"PCF8582", CycleEcritureMaxNs(ClasseTemps::Standard) / 1000,
-              ResultatEcriture::Reussie}}) {
+    for (const Cas c : {Cas{"24C02", 0, ResultatEcriture::CycleSansFin},
+                        Cas{"PCF8582", 0, ResultatEcriture::CycleSansFin},
+                        Cas{"24C02", Minimums(ClasseTemps::Rapide).CycleEcriture / 1000,
+                            ResultatEcriture::Reussie},
+                        Cas{"PCF8582", Minimums(ClasseTemps::Standard).CycleEcriture / 1000,
+                            ResultatEcriture::Reussie}}) {
         SCOPED_TRACE(std::string(c.type) + ", cycle " + std::to_string(c.cycleUs) + " us");
         PosteCh341a p(c.type);
         p.Appareil().DureeTransfertNs = 1'000'000;

@@ -362,8 +362,8 @@ TEST(Ch341aSurUsb, DebrancheEnPleineEcritureDitLesPagesEtLaSauvegarde) {
     EXPECT_EQ(r.code, 3) << r.sortie;
     EXPECT_NE(r.sortie.find("went away"), std::string::npos) << r.sortie;
     // What was written, the page that may be torn, and where the old content is.
-    EXPECT_NE(r.sortie.find("write: stopped after "), std::string::npos) << r.sortie;
-    EXPECT_NE(r.sortie.find("the chip is partly written (the page at 0x"), std::string::npos)
+    EXPECT_NE(r.sortie.find("write: the new content is in "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("was being written and may hold neither"), std::string::npos)
         << r.sortie;
     EXPECT_NE(r.sortie.find("sauvegardes/"), std::string::npos) << r.sortie;
 }
