@@ -836,6 +836,10 @@ that can be reached go from $0000 to $%4...</numerusform>
         <source>Les commandes de la mémoire passent par ce bus I2C du noyau, vers la puce à cette adresse (7 bits).</source>
         <translation>The memory commands go through this kernel I2C bus, to the chip at this address (7 bits).</translation>
     </message>
+    <message>
+        <source>Les commandes de la mémoire passent par ce programmateur USB, vers la puce à cette adresse (7 bits).</source>
+        <translation>The memory commands go through this USB programmer, to the chip at this address (7 bits).</translation>
+    </message>
 </context>
 <context>
     <name>Modifications</name>
@@ -1000,6 +1004,56 @@ the memory is partly written</translation>
 la mémoire est en partie écrite</source>
         <translation>Programming stopped after %1 byte out of %2:
 the memory is partly written</translation>
+    </message>
+    <message>
+        <source>;
+la page %1, en cours d&apos;écriture, a été terminée</source>
+        <translation>;
+the page %1, being written, was let finish</translation>
+    </message>
+    <message>
+        <source>;
+l&apos;octet %1, en cours d&apos;écriture, a été terminé</source>
+        <translation>;
+the byte %1, being written, was let finish</translation>
+    </message>
+    <message>
+        <source>Programmation refusée : 
+le contenu de la mémoire se répète tous les %1 octets,
+alors qu&apos;une %2 en compte %3 : la mémoire présente est plus petite.
+
+Rien n&apos;a été écrit : sélectionnez le type de la mémoire présente...</source>
+        <translation>Programming refused:
+the memory&apos;s content repeats every %1 bytes,
+where a %2 holds %3: the memory present is smaller.
+
+Nothing was written: select the type of the memory present...</translation>
+    </message>
+    <message>
+        <source>Programmation refusée : 
+le contenu de la mémoire se répète tous les %1 octets,
+alors qu&apos;une %2 en compte %3 : la mémoire présente est plus petite (sans doute : %4).
+
+Rien n&apos;a été écrit : sélectionnez le type de la mémoire présente...</source>
+        <translation>Programming refused:
+the memory&apos;s content repeats every %1 bytes,
+where a %2 holds %3: the memory present is smaller (probably: %4).
+
+Nothing was written: select the type of the memory present...</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Contenu nouveau : %1.</source>
+        <translation>New content: %1.</translation>
+    </message>
+    <message>
+        <source>
+En cours d&apos;écriture, de contenu incertain : %1.</source>
+        <translation>
+Being written, content uncertain: %1.</translation>
     </message>
     <message>
         <source>;

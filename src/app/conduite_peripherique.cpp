@@ -64,6 +64,7 @@ struct Fin {
     std::string Texte{};       // the box's text; no box when empty
     std::string TexteArret{};  // the box after a stop the user asked
     std::string TitreArret{};  // its caption; empty: the command's
+    std::string ApresPanne{};  // after a failed port or bus: what the chip holds
 };
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
@@ -101,7 +102,9 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         ecran.ProgressionPosition(progression.Maximum());
     }
     if (panne) {
-        ecran.Message(fenetre::Expliquer(issue.Panne), titre, Icone::Avertissement);
+        ecran.Message(fenetre::Expliquer(issue.Panne) +
+                          (fin.ApresPanne.empty() ? "" : "\n\n" + fin.ApresPanne),
+                      titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);
@@ -131,12 +134,15 @@ void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const Result
                            const ProgressionFenetre& progression, std::string_view titre) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     const bool parPages = etat.ModePage || memoire.PageForcee;
+    const bool tropPetite = r.Cause == CauseEchec::PuceTropPetite;
     Conclure(ecran, r, progression, titre,
-             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie,
+             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
               .StatutFin = Mot(fenetre::StatutProgrammationFinie),
-              .Texte = fenetre::TexteProgrammation(r.Bilan.Resultat),
+              .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, memoire)
+                                  : fenetre::TexteProgrammation(r.Bilan.Resultat),
               .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
-                                                             parPages ? memoire.TaillePage : 1)});
+                                                             parPages ? memoire.TaillePage : 1),
+              .ApresPanne = fenetre::EtatPuceApresPanne(r.Bilan)});
 }
 
 template <class Bus>
@@ -152,11 +158,14 @@ ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
 template <class Bus>
 ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                                  CibleProgrammation cible) {
-    if (cible == CibleProgrammation::Memoire) {
-        const Plage tout{0, etat.TailleMemoire};
-        return Plages(etat, bus, ecran, {&tout, 1});
-    }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
+    if (cible == CibleProgrammation::Memoire) {
+        // The chip is read first: one smaller than the type would wrap round.
+        const ResultatProgrammation r = PendantCommande(
+            ecran, [&] { return ProgrammerMemoireVerifiee(etat, bus, progression); });
+        ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
+        return r;
+    }
     const ResultatProgrammation r = PendantCommande(
         ecran, [&] { return valdorne::ProgrammerMemoire(etat, bus, progression, cible); });
     ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);
@@ -198,6 +207,11 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort
 ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
                                               Ecran& ecran, std::span<const Plage> plages) {
     return Plages(etat, port, ecran, plages);
+}
+
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                              std::span<const Plage> plages) {
+    return Plages(etat, bus, ecran, plages);
 }
 
 ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran) {

@@ -32,8 +32,12 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort
 
 // The ranges of the Buffer, in the frame and with the box of the whole-memory
 // programming, which is one range.
+// The whole-memory programming (CibleProgrammation::Memoire) reads the chip
+// first; these do not.
 ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, InterfacePort& port,
                                               Ecran& ecran, std::span<const Plage> plages);
+ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
+                                              std::span<const Plage> plages);
 
 ResultatComparaison Comparer(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 ResultatComparaison Comparer(const EtatProgramme& etat, InterfacePort& port, Ecran& ecran);

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 
 #include "app/langue_fenetre.h"
+#include "commun/hexa.h"
 #include "commun/ui/polices.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
@@ -34,9 +34,8 @@ DialogueAdresse::DialogueAdresse(int adresse, int tailleMemoire, QWidget* parent
     legende->setObjectName(QStringLiteral("LegendeAdresse"));
     legende->setGeometry(12, 14, 150, 20);
 
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "$%04X", static_cast<unsigned>(adresse));
-    saisie_ = new QLineEdit(QString::fromLatin1(texte), this);
+    saisie_ =
+        new QLineEdit(QString::fromStdString(HexaDollar(static_cast<unsigned>(adresse), 4)), this);
     saisie_->setObjectName(QStringLiteral("SaisieAdresse"));
     saisie_->setGeometry(166, 12, 92, 24);
     saisie_->setFont(PoliceCourierNew(17, false));

@@ -1123,12 +1123,12 @@ void FenetrePrincipale::dropEvent(QDropEvent* evenement) {
 
 // ---- I2C bus -----------------------------------------------------------------------
 
-void FenetrePrincipale::MontrerBusI2c(std::string_view chemin, int adresse) {
+void FenetrePrincipale::MontrerBusI2c(const std::string& legende, std::string_view bulle) {
     auto* etiquette = new QLabel(menuBar());
     etiquette->setObjectName(QStringLiteral("BusI2cUtilise"));
     // Two spaces off the frame's edge.
-    etiquette->setText(Q(textes::fenetre::BusI2cUtilise(chemin, adresse) + "  "));
-    etiquette->setToolTip(Traduit("Indications", textes::fenetre::BulleBusI2c));
+    etiquette->setText(Q(legende + "  "));
+    etiquette->setToolTip(Traduit("Indications", bulle));
     menuBar()->setCornerWidget(etiquette, Qt::TopRightCorner);
     etiquette->show();
 }

@@ -134,9 +134,9 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QStringList FichiersRecents() const;
     std::vector<QAction*> ItemsRecents() const;  // those shown, in order
 
-    // With --i2c: the bus and the chip's 7-bit address, shown at the right of
-    // the menu bar.
-    void MontrerBusI2c(std::string_view chemin, int adresse);
+    // With --i2c or --ch341a: the bus and the chip's 7-bit address, shown at
+    // the right of the menu bar, with the hint that says what the bus is.
+    void MontrerBusI2c(const std::string& legende, std::string_view bulle);
     // The settings file: read and applied at start-up, written at exit. The
     // position in it is the frame's top-left corner, both ways.
     void ChargerConfiguration();

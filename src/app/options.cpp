@@ -7,6 +7,7 @@
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
+#include "eeprom/catalogue.h"
 #include "simulation/eeprom_simulee.h"
 
 namespace valdorne {
@@ -246,6 +247,35 @@ ChoixPorts ChoixDesPorts(const OptionsValdorne& options) {
     return choix;
 }
 
+namespace {
+
+// The catalogue's types, "A, B or C" and then `suite`, in lines of at most
+// `largeur` columns after `marge`.
+std::string ListeTypes(const std::string& marge, std::size_t largeur, std::string_view suite) {
+    std::string t = marge;
+    std::size_t ligne = 0;
+    for (std::size_t i = 0; i < CatalogueMemoires.size(); ++i) {
+        std::string mot(CatalogueMemoires[i].Type);
+        if (i + 1 < CatalogueMemoires.size()) {
+            mot += i + 2 == CatalogueMemoires.size() ? " or" : ",";
+        } else {
+            mot += suite;
+        }
+        if (ligne > 0 && ligne + 1 + mot.size() > largeur) {
+            t += "\n" + marge;
+            ligne = 0;
+        } else if (ligne > 0) {
+            t += ' ';
+            ++ligne;
+        }
+        t += mot;
+        ligne += mot.size();
+    }
+    return t;
+}
+
+}  // namespace
+
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
@@ -300,12 +330,12 @@ cannot be used, the command that needs it says why and what to do.
                        same.
   --simulation[=TYPE]  Plug the simulated adapter into LPT1, with a chip of
                        TYPE in its socket (24C16 when no TYPE is given):
-                       PCF8582, 24C00, 24C01, 24C02, 24C04, 24C08, 24C16,
-                       24C32, 24C64, 24C128, 24C256 or 24C512, which the
-                       window then selects. No real port is touched. With
-                       --i2c, the chip sits on a simulated I2C bus of that
-                       name instead; with --ch341a, in the clip of a
-                       simulated CH341A programmer.
+)" + ListeTypes("                       ", 53, ", which the window then selects.") +
+         R"(
+                       No real port is touched. With --i2c, the chip sits
+                       on a simulated I2C bus of that name instead; with
+                       --ch341a, in the clip of a simulated CH341A
+                       programmer.
   --image IMAGE        Content of the simulated chip: loaded from IMAGE at
                        start (a missing file is a blank chip, all 0xFF) and
                        saved back to it at exit, its bytes past the chip

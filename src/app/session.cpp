@@ -29,6 +29,7 @@
 #include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 #include "textes/ch341a.h"
+#include "textes/indications.h"
 #include "textes/simulation.h"
 
 namespace valdorne {
@@ -166,9 +167,16 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         principale_->AfficherBuffer();
     }
     if (bus_ != nullptr) {
-        principale_->MontrerBusI2c(CheminBusI2c(options.BusI2c), options.AdressePuce >= 0
-                                                                     ? options.AdressePuce
-                                                                     : AdressePuceParDefaut);
+        // A CH341A has no path: its name, as the status line gives it, stands for one.
+        const int adresse = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
+        if (options.Ch341a) {
+            principale_->MontrerBusI2c(textes::fenetre::BusI2cUtilise(legende, adresse),
+                                       textes::fenetre::BulleCh341aUtilise);
+        } else {
+            principale_->MontrerBusI2c(
+                textes::fenetre::BusI2cUtilise(CheminBusI2c(options.BusI2c), adresse),
+                textes::fenetre::BulleBusI2c);
+        }
     }
     schema_ = std::make_unique<FenetreSchema>(principale_.get());
     apropos_ = std::make_unique<FenetreAPropos>(principale_.get());

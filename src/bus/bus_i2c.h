@@ -5,6 +5,7 @@
 // on a parallel port clocks them bit by bit (LienParallele); another bus may
 // hand them to a controller. The commands never see which.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,8 @@ struct SuiviLecture {
 // Once a stop is asked (interruption::Demandee()), a bus starts no transaction
 // and ends the one under way at its next byte boundary: a read takes one last
 // byte without acknowledge, so that the chip lets go of SDA, then every
-// transaction sends its STOP. The result says Interrompue.
+// transaction sends its STOP. The result says Interrompue. A probe (Sonder)
+// still goes out: it writes nothing, and a write cycle is waited for with it.
 class BusI2c {
   public:
     virtual ~BusI2c() = default;
@@ -111,9 +113,18 @@ class BusI2c {
                                                const SuiviLecture& suivi) = 0;
 
     // START, the control byte, STOP: true when it was acknowledged (a chip
-    // busy with its write cycle does not answer). False, and no traffic, once
-    // a stop is asked.
+    // busy with its write cycle does not answer). A probe writes nothing and
+    // goes out even once a stop is asked: a write's cycle is waited for
+    // before the supply goes (eeprom/ecriture.h). False on a failed bus.
     virtual bool Sonder(std::uint8_t controle) = 0;
+
+    // A monotonic clock in ns, to bound that wait: the host's, or the
+    // simulated time of a simulated port.
+    virtual std::int64_t HorlogeNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 // One command's (or one probe's) hold on a bus: taken when made, given back

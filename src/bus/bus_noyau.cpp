@@ -388,7 +388,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
 }
 
 bool BusNoyau::Sonder(std::uint8_t controle) {
-    return !interruption::Demandee() && Pret() && SondeBrute(controle);
+    return Pret() && SondeBrute(controle);
 }
 
 }  // namespace valdorne

@@ -403,7 +403,8 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
 }
 
 bool BusCh341a::Sonder(std::uint8_t controle) {
-    if (interruption::Demandee() || !Pret()) {
+    // Even once a stop is asked: a write's cycle is polled to its end.
+    if (!Pret()) {
         return false;
     }
     FluxCh341a flux;

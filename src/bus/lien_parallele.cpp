@@ -114,7 +114,7 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
 }
 
 bool LienParallele::Sonder(std::uint8_t controle) {
-    if (interruption::Demandee()) {
+    if (lien_.Arrete()) {
         return false;
     }
     lien_.I2cStart();

@@ -35,6 +35,7 @@ class LienParallele : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
+    std::int64_t HorlogeNs() override { return lien_.Port().HorlogeNs(); }
 
   private:
     // START, the control byte and the address bytes; the first refusal, if any.

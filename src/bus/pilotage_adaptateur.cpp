@@ -69,7 +69,13 @@ void PilotageAdaptateur::AlimenterProgrammateur() {
 }
 
 void PilotageAdaptateur::CouperProgrammateur() {
-    port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
+    // After a failed access the port is left alone but for this: the chip
+    // must not stay powered with pin 7 low.
+    if (Arrete()) {
+        port_.EcrireMalgrePanne(adressePort_, cablage::ValeurCoupe);
+    } else {
+        port_.EcrirePort(adressePort_, cablage::ValeurCoupe);
+    }
     ++acces_;
     latchLu_ = false;
 }

@@ -38,7 +38,8 @@ class PilotageAdaptateur {
     // the middle of one, and the command's frame then says why.
     bool Arrete() { return static_cast<bool>(port_.Panne(adressePort_)); }
 
-    // Supply. Powering up also measures the port's access time.
+    // Supply. Powering up also measures the port's access time. Powering
+    // down is tried even after a failed access (InterfacePort::EcrireMalgrePanne).
     void AlimenterProgrammateur();
     void CouperProgrammateur();
 

@@ -34,6 +34,13 @@ class InterfacePort {
     // 0xFF, writes ignored) until ProblemeAcces opens it afresh.
     virtual PanneAcces Panne(std::uint16_t /*adresseBase*/) { return {}; }
 
+    // The one attempt made after such a failure to leave the adapter
+    // unpowered: the data register written whatever the failure, which stays
+    // the one known. A port that does not fail needs nothing more.
+    virtual void EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) {
+        EcrirePort(port, valeur);
+    }
+
     // False when the machine has no port at all behind this base address: there
     // is nothing to fix there, unlike a port that exists but cannot be opened.
     virtual bool PortPresent(std::uint16_t /*adresseBase*/) { return true; }

@@ -300,6 +300,21 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
 }
 
+void PortsPpdev::EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) {
+    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
+        Lpt& lpt = lpt_[i];
+        if (port == BasesLegacy[i] && lpt.descripteur >= 0) {
+            // The claim is still ours: a device that failed once may take
+            // this one write. Its outcome changes nothing of what is known.
+            unsigned char octet = valeur;
+            const int r = systeme_.Ioctl(lpt.descripteur, PPWDATA, &octet);
+            NoterPanne(lpt, r);
+            return;
+        }
+    }
+    EcrirePort(port, valeur);
+}
+
 ProblemePort PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
     for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
         if (adresseBase == BasesLegacy[i]) {

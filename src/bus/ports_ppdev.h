@@ -62,6 +62,7 @@ class PortsPpdev : public InterfacePort {
     // Whether a device is there for this LPT, without opening it.
     bool PortPresent(std::uint16_t adresseBase) override;
     PanneAcces Panne(std::uint16_t adresseBase) override;
+    void EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) override;
 
     // The device behind an LPT (0..2) once the port has been tried; empty if none.
     std::string Peripherique(int indice) const { return lpt_[indice].chemin; }

@@ -25,13 +25,16 @@ struct MinimumsBus {
     long long PreparationDonnee;  // tSU:DAT: SDA settled before SCL rises
     long long SortieValide;       // tAA: SCL fallen to the chip's data bit valid
     long long Periode;            // 1/fSCL: one SCL edge to the next of the same sense
+    long long CycleEcriture;      // tWR: the longest a write cycle may take
 };
 
 // clang-format off
 inline constexpr std::array<MinimumsBus, 2> ClassesTemps{{
-    //                      tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA 1/fSCL
-    {ClasseTemps::Standard, 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500, 10000},
-    {ClasseTemps::Rapide,   1300,  600,    600,    600,    600, 1300,    100,  900,  2500},
+    // tWR is the slowest part's sold in the class: 10 ms for both (older
+    // 400 kHz parts too), where most take 5.
+    //                      tLOW tHIGH tSU:STA tHD:STA tSU:STO  tBUF tSU:DAT  tAA 1/fSCL       tWR
+    {ClasseTemps::Standard, 4700, 4000,   4700,   4000,   4000, 4700,    250, 3500, 10000, 10000000},
+    {ClasseTemps::Rapide,   1300,  600,    600,    600,    600, 1300,    100,  900,  2500, 10000000},
 }};
 // clang-format on
 

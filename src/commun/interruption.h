@@ -2,8 +2,9 @@
 #pragma once
 // Stopping on SIGINT, SIGTERM and SIGHUP. The handler only notes the signal
 // and writes one byte to a pipe; everything else happens outside it. A device
-// command sees the note at its next byte and stops there (STOP, the adapter
-// powered down, the port released, nothing shown); the window's event loop
+// command sees the note at its next byte and stops there (STOP, a write cycle
+// under way polled to its end, the adapter powered down, the port released,
+// nothing shown); the window's event loop
 // hears the pipe; the command line looks at the note between its steps.
 // The window's user may stop a command the same way without the program
 // going (DemanderArret).

@@ -27,6 +27,8 @@ enum class CauseEchec {
     PuceMuette,           // the chip refused an addressing byte: nothing was read
     EcritureEchouee,      // a write was refused (the programming's Bilan says where and how)
     HorsMemoire,          // a range asked outside the memory: nothing done, no port touched
+    PuceTropPetite,       // the chip read whole repeats below the type's size: a write
+                          // would wrap round onto its start, so none was made
 };
 
 // How every device command ended; each command's result adds what it did.

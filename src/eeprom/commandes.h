@@ -15,6 +15,7 @@
 #include "commun/etat_programme.h"
 #include "commun/progression.h"
 #include "eeprom/commande_peripherique.h"
+#include "eeprom/identification.h"
 #include "eeprom/plages.h"
 
 namespace valdorne {
@@ -47,6 +48,8 @@ struct ResultatProgrammation : IssuePeripherique {
     // (eeprom/plages.h). Bilan.Resultat is ControleRefuse when the frame
     // stopped before any write.
     BilanPlages Bilan{};
+    // PuceTropPetite: what the read before the writes saw.
+    RepetitionLecture Vue{};
 };
 
 // The selected byte (one byte write whatever the mode and the type; a
@@ -56,6 +59,16 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                         Progression& progression, CibleProgrammation cible);
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
                                         Progression& progression, CibleProgrammation cible);
+
+// The whole memory, after reading it whole in the same power-up (no progress
+// shown for the read): a chip whose content repeats below the type's size,
+// where the Buffer does not, is smaller than the type, and writing would wrap
+// round onto its start (EcritureQuiBoucle): nothing is written (PuceTropPetite).
+// A chip that does not answer the read is ControleRefuse, as the first write's.
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
+                                                Progression& progression);
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,
+                                                Progression& progression);
 
 // The ranges of the Buffer into the memory (eeprom/plages.h), in the frame of
 // the whole-memory programming; the progress counts the bytes to program.

@@ -11,12 +11,17 @@ namespace {
 
 // The chip ignores its control byte while its write cycle runs, so the first
 // acknowledged probe marks the end of the cycle. Always 0xA0: any block answers.
-ResultatEcriture AttendreFinCycle(BusI2c& bus) {
+// Once a stop is asked the probes go on, but no longer than the longest cycle
+// of the type's class from the cycle's start: cutting the supply before would
+// leave the page neither old nor new.
+ResultatEcriture AttendreFinCycle(BusI2c& bus, const EntreeMemoire& memoire) {
+    const std::int64_t debut = bus.HorlogeNs();
+    const long long plafond = Minimums(memoire.Temps).CycleEcriture;
     for (int sonde = 0; sonde < SondesMaximum && !bus.Arrete(); ++sonde) {
         if (bus.Sonder(0xA0)) {
             return ResultatEcriture::Reussie;
         }
-        if (interruption::Demandee()) {
+        if (interruption::Demandee() && bus.HorlogeNs() - debut > plafond) {
             return ResultatEcriture::Interrompue;
         }
     }
@@ -42,8 +47,8 @@ ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
 }
 
 ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
-                        const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
-    entamee = false;
+                        const std::uint8_t* donnees, std::int32_t nombre, SuiteEcriture& suite) {
+    suite = {};
     if (adresse < 0 || adresse >= etat.TailleMemoire) {
         return ResultatEcriture::HorsMemoire;
     }
@@ -54,32 +59,44 @@ ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adr
     const ResultatTransaction t = bus.Ecrire(
         a.Controle, a.Mot(), {donnees, static_cast<std::size_t>(nombre > 0 ? nombre : 0)});
     const auto r = CodeDuRefus(t);
-    if (r != ResultatEcriture::Reussie) {
-        // A STOP after data bytes starts the chip's write cycle, even short.
-        entamee = r == ResultatEcriture::Interrompue && t.Indice > 0;
-        return r;  // no polling after a failure
+    if (r == ResultatEcriture::Interrompue && t.Indice > 0) {
+        // The STOP after those data bytes started the chip's write cycle.
+        suite.Entamee = true;
+        if (AttendreFinCycle(bus, memoire) == ResultatEcriture::Reussie) {
+            suite.Ecrits = t.Indice;
+        }
+        return r;
     }
-    entamee = true;
-    return AttendreFinCycle(bus);
+    if (r != ResultatEcriture::Reussie) {
+        // Bytes taken before a refused one are written at the STOP (a bus
+        // that cannot tell how many says -1); what a failed bus left is not
+        // known.
+        suite.Entamee = (r == ResultatEcriture::DonneeRefusee && t.Indice != 0) || bus.Arrete();
+        return r;  // no polling after a refusal
+    }
+    suite.Entamee = true;
+    // Interrompue: the cycle outlasted its longest, the page is undefined.
+    return AttendreFinCycle(bus, memoire);
 }
 
 }  // namespace
 
 ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                              std::uint8_t valeur) {
-    bool entamee = false;
-    return Ecrire(bus, etat, adresse, &valeur, 1, entamee);
+    SuiteEcriture suite;
+    return Ecrire(bus, etat, adresse, &valeur, 1, suite);
 }
 
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre) {
-    bool entamee = false;
-    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
+    SuiteEcriture suite;
+    return Ecrire(bus, etat, adresse, donnees, nombre, suite);
 }
 
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
-                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee) {
-    return Ecrire(bus, etat, adresse, donnees, nombre, entamee);
+                            const std::uint8_t* donnees, std::int32_t nombre,
+                            SuiteEcriture& suite) {
+    return Ecrire(bus, etat, adresse, donnees, nombre, suite);
 }
 
 }  // namespace valdorne

@@ -34,12 +34,22 @@ ResultatEcriture EcrireOctet(BusI2c& bus, const EtatProgramme& etat, std::int32_
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                             const std::uint8_t* donnees, std::int32_t nombre);
 
-// The same, saying in `entamee` whether the chip may have started to write:
-// it took at least one data byte before a STOP. A write cut short by a stop
-// (Interrompue) that was entamee may leave its bytes undefined, as the
-// power-down that follows ends its cycle; one that was not left the chip as
-// it was.
+// What a write that did not end well left in the chip.
+struct SuiteEcriture {
+    // The chip took data bytes before a STOP, so its write cycle began.
+    bool Entamee = false;
+    // A stop (Interrompue) waited for that cycle to end: these first bytes
+    // of the run are in the chip, the rest of its page as it was. 0 when the
+    // cycle outlasted the longest its type may take (the page may then be
+    // left undefined by the power-down that follows) or none began.
+    int Ecrits = 0;
+};
+
+// The same, saying what the chip may hold. A stop asked once the chip took
+// data bytes ends the write at the next byte, then waits for the cycle by
+// polling, at most the type's longest write cycle (bus/temps_bus.h): the
+// supply is never cut inside a cycle that ends in time.
 ResultatEcriture EcrirePage(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
-                            const std::uint8_t* donnees, std::int32_t nombre, bool& entamee);
+                            const std::uint8_t* donnees, std::int32_t nombre, SuiteEcriture& suite);
 
 }  // namespace valdorne

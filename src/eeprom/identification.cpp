@@ -187,6 +187,17 @@ std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
     return r;
 }
 
+std::optional<RepetitionLecture> EcritureQuiBoucle(const std::uint8_t* lu,
+                                                   const std::uint8_t* voulu,
+                                                   const EntreeMemoire& type) {
+    auto r = RepetitionDeLecture(lu, type);
+    if (r && std::memcmp(voulu, voulu + r->Periode,
+                         static_cast<std::size_t>(type.Taille - r->Periode)) == 0) {
+        return std::nullopt;
+    }
+    return r;
+}
+
 Identification IdentifierPuce(BusI2c& bus) {
     Identification id;
     std::array<std::uint8_t, LongueurSequence> sequence{};

@@ -93,4 +93,12 @@ struct RepetitionLecture {
 std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
                                                      const EntreeMemoire& type);
 
+// Before a write of `voulu` over a chip read whole as `lu` (both type.Taille
+// bytes): what makes the chip look smaller than the type, when the write
+// would wrap round onto its start. Nothing when lu does not repeat, or when
+// voulu repeats alike (then the smaller chip ends holding it all the same).
+std::optional<RepetitionLecture> EcritureQuiBoucle(const std::uint8_t* lu,
+                                                   const std::uint8_t* voulu,
+                                                   const EntreeMemoire& type);
+
 }  // namespace valdorne

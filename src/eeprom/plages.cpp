@@ -7,6 +7,21 @@
 
 namespace valdorne {
 
+namespace {
+
+// A write that ended well, or the bytes of one whose cycle a stop waited for.
+void Noter(BilanPlages& bilan, Plage ecrite) {
+    if (!bilan.Programmees.empty() && bilan.Programmees.back().Fin == ecrite.Debut) {
+        bilan.Programmees.back().Fin = ecrite.Fin;
+    } else {
+        bilan.Programmees.push_back(ecrite);
+    }
+    bilan.OctetsProgrammes += ecrite.Longueur();
+    ++bilan.Ecritures;
+}
+
+}  // namespace
+
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
                              Progression& progression) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
@@ -34,23 +49,27 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
                 progression.Position(fait);
             }
             // A byte write is a page write of one byte: the same transaction.
-            bool entamee = false;
-            bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n, entamee);
+            SuiteEcriture suite;
+            bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n, suite);
             if (bilan.Resultat != ResultatEcriture::Reussie) {
-                // A write a stop caught before any data byte left the chip as it was.
-                if (bilan.Resultat != ResultatEcriture::Interrompue || entamee) {
+                // A stop waited for the cycle: those bytes are in; a write a
+                // stop caught before any data byte left the chip as it was.
+                // A refused control or address byte left the page as it was.
+                if (suite.Ecrits > 0) {
+                    bilan.FinieALArret = {a, a + suite.Ecrits};
+                    Noter(bilan, bilan.FinieALArret);
+                } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
                     bilan.AdresseEchec = a;
-                    bilan.EnCours = {a, a + n};
+                    if (suite.Entamee) {
+                        bilan.EnCours = {a, a + n};
+                    }
                 }
                 return bilan;
             }
-            if (!bilan.Programmees.empty() && bilan.Programmees.back().Fin == a) {
-                bilan.Programmees.back().Fin = a + n;
-            } else {
-                bilan.Programmees.push_back({a, a + n});
+            Noter(bilan, {a, a + n});
+            if (interruption::Demandee()) {  // came during its cycle, which ended
+                bilan.FinieALArret = {a, a + n};
             }
-            bilan.OctetsProgrammes += n;
-            ++bilan.Ecritures;
             a += n;
         }
     }

@@ -29,12 +29,18 @@ struct BilanPlages {
     int OctetsProgrammes = 0;                               // by the writes that ended well
     int Ecritures = 0;                                      // page or byte writes that ended well
     // First address of the write that failed, or that a stop cut short once
-    // the chip had taken data bytes (its page may then be left undefined by
-    // the power-down); -1 when none.
+    // the chip had taken data bytes; -1 when none.
     int AdresseEchec = -1;
-    // The addresses that write covered; empty when none.
+    // The addresses of that write when the chip may have begun to store them
+    // (data bytes taken, a cycle not seen to end, a failed bus): they may
+    // hold neither their old nor their new bytes. Empty when none: a refused
+    // control or address byte left them as they were.
     Plage EnCours;
-    // What the writes that ended well covered, in order, adjacent writes joined.
+    // The write a stop came during and let finish, its cycle waited for:
+    // its bytes are in Programmees too. Empty when none.
+    Plage FinieALArret;
+    // What the writes that ended well covered, in order, adjacent writes
+    // joined; with the first bytes of a write whose cycle a stop waited for.
     std::vector<Plage> Programmees;
 };
 

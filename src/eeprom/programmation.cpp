@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bus/lien_parallele.h"
+#include "commun/interruption.h"
 #include "eeprom/commande_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/identification.h"
 #include "eeprom/plages.h"
 
 namespace valdorne {
@@ -56,6 +58,43 @@ ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, Interfa
     return ProgrammerPlagesMemoire(etat, lien, progression, plages);
 }
 
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
+                                                Progression& progression) {
+    const EntreeMemoire& type = MemoireChoisie(etat);
+    const Plage tout{0, etat.TailleMemoire};
+    ResultatProgrammation r;
+    r.Bilan.Resultat = ResultatEcriture::ControleRefuse;
+    std::vector<std::uint8_t> lu;
+    const CadreCommande cadre{.Ecriture = true, .Preparer = [&] {
+                                  lu.resize(static_cast<std::size_t>(etat.TailleMemoire));
+                                  return true;
+                              }};
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            r.Bilan.OctetsAProgrammer = etat.TailleMemoire;
+            if (!LireDepuis(b, type, 0, lu, 0, progression)) {
+                if (interruption::Demandee()) {
+                    r.Bilan.Resultat = ResultatEcriture::Interrompue;
+                }
+                return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
+            }
+            if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
+                r.Vue = *vue;
+                r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+                return CauseEchec::PuceTropPetite;
+            }
+            r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
+            return CauseDuBilan(r.Bilan);
+        });
+    return r;
+}
+
+ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,
+                                                Progression& progression) {
+    LienParallele lien = LienDuPort(port, etat);
+    return ProgrammerMemoireVerifiee(etat, lien, progression);
+}
+
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                         Progression& progression, CibleProgrammation cible) {
     if (cible == CibleProgrammation::Memoire) {
@@ -67,16 +106,25 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
         const int i = etat.IndexSelection;
         BilanPlages bilan;
         bilan.OctetsAProgrammer = 1;
-        bilan.Resultat = i >= 0 && i < etat.TailleMemoire
-                             ? EcrireOctet(b, etat, i, etat.Buffer[static_cast<std::size_t>(i)])
-                             : ResultatEcriture::HorsMemoire;
-        if (bilan.Resultat == ResultatEcriture::Reussie) {
+        if (i < 0 || i >= etat.TailleMemoire) {
+            bilan.Resultat = ResultatEcriture::HorsMemoire;
+            return bilan;
+        }
+        SuiteEcriture suite;
+        bilan.Resultat =
+            EcrirePage(b, etat, i, etat.Buffer.data() + static_cast<std::size_t>(i), 1, suite);
+        if (bilan.Resultat == ResultatEcriture::Reussie || suite.Ecrits > 0) {
             bilan.OctetsProgrammes = 1;
             bilan.Ecritures = 1;
             bilan.Programmees.push_back({i, i + 1});
-        } else if (bilan.Resultat != ResultatEcriture::HorsMemoire) {
+            if (interruption::Demandee()) {
+                bilan.FinieALArret = {i, i + 1};
+            }
+        } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
             bilan.AdresseEchec = i;
-            bilan.EnCours = {i, i + 1};
+            if (suite.Entamee) {
+                bilan.EnCours = {i, i + 1};
+            }
         }
         return bilan;
     });

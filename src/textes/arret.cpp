@@ -53,8 +53,21 @@ std::string TexteArretProgrammation(const BilanPlages& bilan, bool parPages, int
                                "Programmation arrêtée après %1 octet sur %2 :\nla mémoire est en "
                                "partie écrite"),
                       {faits, total});
-    if (bilan.AdresseEchec >= 0) {
-        const auto debut = static_cast<unsigned>(bilan.AdresseEchec / unite * unite);
+    if (bilan.FinieALArret.Longueur() > 0) {
+        // The stop waited for the cycle under way: that write is in the chip.
+        const std::string adresse =
+            HexaDollar(static_cast<unsigned>(bilan.FinieALArret.Debut / unite * unite), 4);
+        texte += parPages ? Remplir(Traduire("Peripherique",
+                                             ";\nla page %1, en cours d'écriture, a été "
+                                             "terminée"),
+                                    {adresse})
+                          : Remplir(Traduire("Peripherique",
+                                             ";\nl'octet %1, en cours d'écriture, a "
+                                             "été terminé"),
+                                    {adresse});
+    }
+    if (bilan.EnCours.Longueur() > 0) {
+        const auto debut = static_cast<unsigned>(bilan.EnCours.Debut / unite * unite);
         const std::string adresse = HexaDollar(debut, 4);
         texte += parPages ? Remplir(Traduire("Peripherique",
                                              ";\nla page %1 était en cours d'écriture et peut ne "

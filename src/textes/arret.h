@@ -30,8 +30,9 @@ std::string TexteBarre(int pourcent, int secondesRestantes);
 // The box after a stop the user asked, once the adapter is off: what the
 // command left in the buffer or the chip.
 std::string TexteArretLecture();
-// How far the programming went, and the page (or byte) the stop cut short,
-// which may hold neither its old nor its new bytes. parPages: page writes
+// How far the programming went, the page (or byte) the stop let finish, and
+// the one whose cycle outlasted the wait, which may hold neither its old nor
+// its new bytes. parPages: page writes
 // (else byte by byte), unite: their size.
 std::string TexteArretProgrammation(const BilanPlages& bilan, bool parPages, int unite);
 std::string TexteArretComparaison();

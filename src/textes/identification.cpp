@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "commun/hexa.h"
+#include "textes/peripherique.h"
 #include "textes/temps.h"
 
 namespace valdorne::textes::cli {
@@ -168,17 +169,27 @@ std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool bu
 }
 
 std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type) {
-    const auto repetition = RepetitionDeLecture(octets, type);
-    if (!repetition) {
+    const auto r = RepetitionDeLecture(octets, type);
+    if (!r) {
         return "";
     }
-    std::string texte = "the data read repeats every " + std::to_string(repetition->Periode) +
+    return DescriptionRepetition(*r, type) + "; 'valdorne-cli identify' tells";
+}
+
+std::string DescriptionRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {
+    std::string texte = "the data read repeats every " + std::to_string(r.Periode) +
                         " bytes, less than the " + std::to_string(type.Taille) + " of a " +
                         std::string(type.Type) + ": the chip is probably smaller";
-    if (!repetition->Types.empty()) {
-        texte += " (a " + NomsTypes(repetition->Types) + "?)";
+    if (!r.Types.empty()) {
+        texte += " (a " + NomsTypes(r.Types) + "?)";
     }
-    return texte + "; 'valdorne-cli identify' tells";
+    return texte;
+}
+
+std::string RefusRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {
+    return DescriptionRepetition(r, type) + ", and a write of " + Milliers(type.Taille) +
+           " bytes would wrap round onto its start; nothing was written ('valdorne-cli identify' "
+           "tells the type; --force writes anyway, if the chip does hold its content twice)";
 }
 
 std::string RapportViolations(const EepromSimulee& puce) {

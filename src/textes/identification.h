@@ -38,6 +38,12 @@ std::string Discordance(const Concordance& c, const EntreeMemoire& type, bool bu
 // The warning of a read whose data repeats every periode bytes, or "" when it
 // does not repeat (or repeats so finely that it says nothing, as a blank chip).
 std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemoire& type);
+// "the data read repeats every 4096 bytes, less than the 8192 of a 24C64: the
+// chip is probably smaller (a 24C32?)".
+std::string DescriptionRepetition(const RepetitionLecture& r, const EntreeMemoire& type);
+// A write refused before its first data byte, the chip seen to repeat
+// (EcritureQuiBoucle): what was seen, and what to do.
+std::string RefusRepetition(const RepetitionLecture& r, const EntreeMemoire& type);
 
 // The timing limits the bus broke on a simulated chip, by limit, with the
 // shortest time seen and the first one broken; or that none was.

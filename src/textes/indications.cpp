@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textes/indications.h"
 
-#include <cstdio>
+#include "commun/hexa.h"
 
 namespace valdorne::textes::fenetre {
 
 namespace {
-
-std::string Hexa(int valeur, int chiffres) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "$%0*X", chiffres, static_cast<unsigned>(valeur));
-    return texte;
-}
 
 std::string NomType(int index) {
     return std::string(CatalogueMemoires[static_cast<std::size_t>(index)].Type);
@@ -50,7 +44,7 @@ std::string Repetition(const RepetitionLecture& r, const EntreeMemoire& type) {
 }
 
 std::string IndicationAdresse(RefusAdresse refus, int tailleMemoire) {
-    const std::string fin = Hexa(tailleMemoire - 1, 4);
+    const std::string fin = HexaDollar(static_cast<unsigned>(tailleMemoire - 1), 4);
     switch (refus) {
         case RefusAdresse::Aucun:
         case RefusAdresse::Vide:
@@ -78,7 +72,8 @@ std::string FichierRecentDisparu(std::string_view chemin) {
 }
 
 std::string BusI2cUtilise(std::string_view chemin, int adresse) {
-    return Remplir(Traduire("Indications", "Bus %1, adresse %2"), {chemin, Hexa(adresse, 2)});
+    return Remplir(Traduire("Indications", "Bus %1, adresse %2"),
+                   {chemin, HexaDollar(static_cast<unsigned>(adresse), 2)});
 }
 
 }  // namespace valdorne::textes::fenetre

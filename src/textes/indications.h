@@ -43,5 +43,9 @@ inline constexpr std::string_view BulleBusI2c = QT_TRANSLATE_NOOP(
     "Indications",
     "Les commandes de la mémoire passent par ce bus I2C du noyau, vers la puce à cette "
     "adresse (7 bits).");
+inline constexpr std::string_view BulleCh341aUtilise = QT_TRANSLATE_NOOP(
+    "Indications",
+    "Les commandes de la mémoire passent par ce programmateur USB, vers la puce à cette "
+    "adresse (7 bits).");
 
 }  // namespace valdorne::textes::fenetre

@@ -36,6 +36,50 @@ std::string TexteProgrammation(ResultatEcriture resultat) {
     }
 }
 
+std::string TexteMemoirePlusPetite(const RepetitionLecture& vue, const EntreeMemoire& type) {
+    std::string types;
+    for (std::size_t i = 0; i < vue.Types.size(); ++i) {
+        types += std::string(i == 0 ? "" : ", ") +
+                 std::string(CatalogueMemoires[static_cast<std::size_t>(vue.Types[i])].Type);
+    }
+    const std::string periode = std::to_string(vue.Periode);
+    const std::string taille = std::to_string(type.Taille);
+    const std::string nom(type.Type);
+    return types.empty()
+               ? Remplir(Traduire("Peripherique",
+                                  "Programmation refusée : \nle contenu de la mémoire se répète "
+                                  "tous les %1 octets,\nalors qu'une %2 en compte %3 : la mémoire "
+                                  "présente est plus petite.\n\nRien n'a été écrit : "
+                                  "sélectionnez le type de la mémoire présente..."),
+                         {periode, nom, taille})
+               : Remplir(Traduire("Peripherique",
+                                  "Programmation refusée : \nle contenu de la mémoire se répète "
+                                  "tous les %1 octets,\nalors qu'une %2 en compte %3 : la mémoire "
+                                  "présente est plus petite (sans doute : %4).\n\nRien n'a été "
+                                  "écrit : sélectionnez le type de la mémoire présente..."),
+                         {periode, nom, taille, types});
+}
+
+std::string EtatPuceApresPanne(const BilanPlages& bilan) {
+    const auto adresse = [](int a) { return HexaDollar(static_cast<unsigned>(a), 4); };
+    std::string plages;
+    for (const Plage& p : bilan.Programmees) {
+        plages += (plages.empty() ? "" : ", ") + adresse(p.Debut) + "-" + adresse(p.Fin - 1);
+    }
+    std::string texte = plages.empty()
+                            ? Traduire("Peripherique", "Rien n'a été écrit.")
+                            : Remplir(Traduire("Peripherique", "Contenu nouveau : %1."), {plages});
+    if (bilan.EnCours.Longueur() > 0) {
+        const Plage& p = bilan.EnCours;
+        const std::string etendue =
+            adresse(p.Debut) + (p.Longueur() > 1 ? "-" + adresse(p.Fin - 1) : std::string());
+        texte +=
+            Remplir(Traduire("Peripherique", "\nEn cours d'écriture, de contenu incertain : %1."),
+                    {etendue});
+    }
+    return texte;
+}
+
 std::string TexteComparaison(const ResultatComparaison& r) {
     if (r.Cause == CauseEchec::PuceMuette) {
         return Traduire("Peripherique", "Erreur de communication avec la mémoire...");
@@ -89,15 +133,64 @@ std::string PuceMuetteAdaptateur() {
            "the adapter is on this port ('valdorne-cli detect' looks for it)";
 }
 
-std::string EchecProgrammation(const BilanPlages& bilan) {
-    if (bilan.Resultat == ResultatEcriture::ControleRefuse && bilan.OctetsProgrammes == 0) {
+namespace {
+
+std::string Etendue(Plage p) {
+    return Hexa0x(static_cast<unsigned>(p.Debut), 4) +
+           (p.Longueur() > 1 ? "-" + Hexa0x(static_cast<unsigned>(p.Fin - 1), 4) : std::string());
+}
+
+std::string Unites(int n, bool parPages) {
+    return Milliers(n) + (parPages ? " page" : " byte") + (n == 1 ? "" : "s");
+}
+
+std::string SauvegardeSiFaite(const std::string& sauvegarde) {
+    return sauvegarde.empty() ? std::string()
+                              : " (the chip's content is backed up in " + sauvegarde + ")";
+}
+
+}  // namespace
+
+std::string EtatPuce(const BilanPlages& bilan, bool parPages, int unite,
+                     const std::string& sauvegarde) {
+    constexpr std::size_t Montrees = 3;
+    std::string texte;
+    const int nouvelles = NombrePages(bilan.Programmees, unite);
+    if (nouvelles > 0) {
+        texte = "the new content is in " + Unites(nouvelles, parPages) + " (";
+        for (std::size_t i = 0; i < bilan.Programmees.size() && i < Montrees; ++i) {
+            texte += (i > 0 ? ", " : "") + Etendue(bilan.Programmees[i]);
+        }
+        if (bilan.Programmees.size() > Montrees) {
+            const std::size_t autres = bilan.Programmees.size() - Montrees;
+            texte += " and " + std::to_string(autres) + (autres == 1 ? " more run" : " more runs");
+        }
+        texte += ")";
+    }
+    if (bilan.FinieALArret.Longueur() > 0) {
+        texte += "; the write under way when the stop came (" + Etendue(bilan.FinieALArret) +
+                 ") was let finish";
+    }
+    if (bilan.EnCours.Longueur() > 0) {
+        texte += std::string(texte.empty() ? "" : "; ") + "the " + (parPages ? "page" : "byte") +
+                 " at " + Hexa0x(static_cast<unsigned>(bilan.EnCours.Debut / unite * unite), 4) +
+                 " was being written and may hold neither its old nor its new " +
+                 (parPages ? "bytes" : "value");
+    }
+    texte += texte.empty() ? "nothing was written" : "; the rest of the chip is as it was";
+    return texte + OuEstLAncien(sauvegarde);
+}
+
+std::string EchecProgrammation(const BilanPlages& bilan, bool parPages, int unite,
+                               const std::string& sauvegarde) {
+    if (bilan.Resultat == ResultatEcriture::ControleRefuse && bilan.OctetsProgrammes == 0 &&
+        bilan.EnCours.Longueur() == 0) {
         return "the memory does not answer: missing, faulty, badly inserted or of another "
-               "type; nothing was written";
+               "type; nothing was written" +
+               SauvegardeSiFaite(sauvegarde);
     }
     return "programming stopped at " + Hexa0x(static_cast<unsigned>(bilan.AdresseEchec), 4) +
-           ": the memory stopped answering; " + std::to_string(bilan.OctetsProgrammes) + " of " +
-           Octets(bilan.OctetsAProgrammer) +
-           (bilan.OctetsProgrammes == 1 ? " was written" : " were written");
+           ": the memory stopped answering; " + EtatPuce(bilan, parPages, unite, sauvegarde);
 }
 
 std::string PuceMuetteBus(const std::string& bus, int premiere, int blocs) {
@@ -117,20 +210,12 @@ std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, in
     if (bilan.OctetsProgrammes == 0 && bilan.AdresseEchec < 0) {
         // Stopped before the first page (after the backup): no count to give.
         return "write: interrupted before the first page; nothing was written" +
-               (sauvegarde.empty() ? std::string()
-                                   : " (the chip's content is backed up in " + sauvegarde + ")");
+               SauvegardeSiFaite(sauvegarde);
     }
-    std::string texte = "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
-                        Milliers(bilan.OctetsAProgrammer) +
-                        (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ");
-    texte += "the chip is partly written";
-    if (bilan.AdresseEchec >= 0) {
-        texte += std::string(" (the ") + (parPages ? "page" : "byte") + " at " +
-                 Hexa0x(static_cast<unsigned>(bilan.AdresseEchec / unite * unite), 4) +
-                 " was being written and may hold neither its old nor its new " +
-                 (parPages ? "bytes)" : "value)");
-    }
-    return texte + OuEstLAncien(sauvegarde);
+    return "write: interrupted after " + Milliers(bilan.OctetsProgrammes) + " of " +
+           Milliers(bilan.OctetsAProgrammer) +
+           (bilan.OctetsAProgrammer == 1 ? " byte; " : " bytes; ") +
+           EtatPuce(bilan, parPages, unite, sauvegarde);
 }
 
 std::string PagesProgrammees(int programmees, int total, bool parPages) {

@@ -11,6 +11,7 @@
 #include "bus/pilotage_adaptateur.h"
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
+#include "eeprom/identification.h"
 #include "textes/traduction.h"
 
 namespace valdorne::textes::fenetre {
@@ -45,6 +46,12 @@ std::string TexteLecture(const ResultatLecture& r);
 // The programming's box, after the last write made (a selection outside the
 // memory wrote nothing, so it is no success either).
 std::string TexteProgrammation(ResultatEcriture resultat);
+// The whole-memory programming's box when the chip read first repeats below
+// the type's size (PuceTropPetite): the size seen, the likely type, nothing written.
+std::string TexteMemoirePlusPetite(const RepetitionLecture& vue, const EntreeMemoire& type);
+// What the chip holds after a programming that a failed port or bus stopped:
+// the addresses with the new content, the page that may be garbled.
+std::string EtatPuceApresPanne(const BilanPlages& bilan);
 // The comparison's box: the count of differences, or the chip that did not answer.
 std::string TexteComparaison(const ResultatComparaison& r);
 // The autodetection's box: the port found (Trouve), or why none was.
@@ -61,15 +68,21 @@ std::string PuceMuetteAdaptateur();
 // it: the chip, its bus and its address are what to check.
 std::string PuceMuetteBus(const std::string& bus, int premiere, int blocs);
 
-// A programming that ended on a refused write (Bilan.Resultat), the backup
-// left aside: "the memory does not answer: ..." or "programming stopped at ...".
-std::string EchecProgrammation(const BilanPlages& bilan);
+// What the chip holds after a write that did not end well, from its bilan:
+// the addresses with the new content, the write a stop let finish, the page
+// that may hold neither its old nor its new bytes, the rest as it was, and
+// where the backup is. parPages: page writes (else byte by byte), unite:
+// their size.
+std::string EtatPuce(const BilanPlages& bilan, bool parPages, int unite,
+                     const std::string& sauvegarde);
+// A programming that ended on a refused write (Bilan.Resultat): "the memory
+// does not answer: ..." or "programming stopped at ...", then EtatPuce.
+std::string EchecProgrammation(const BilanPlages& bilan, bool parPages, int unite,
+                               const std::string& sauvegarde);
 // Where a write's backup went, for a message: "; its old content is in PATH",
 // or "; no backup was made" (sauvegarde empty).
 std::string OuEstLAncien(const std::string& sauvegarde);
-// A programming cut short by a stop: how far it went, the page it left
-// undefined, if one, and where the backup is. parPages: page writes (else
-// byte by byte), unite: their size.
+// A programming cut short by a stop: how far it went, then EtatPuce.
 std::string ProgrammationInterrompue(const BilanPlages& bilan, bool parPages, int unite,
                                      const std::string& sauvegarde);
 // "write: programmed 3 of 128 pages", once a programming ended well.

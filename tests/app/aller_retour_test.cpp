@@ -11,6 +11,7 @@
 #include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 
 namespace valdorne {
 namespace {
@@ -68,8 +69,7 @@ TEST_P(AllerRetour, ProgrammerComparerEtRelireLaPuceEntiere) {
     poste.etat.ModePage = modePage;
 
     // Program.
-    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                CibleProgrammation::Memoire);
+    test::ProgrammerToute(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique("La programmation s'est correctement déroulée...",
                                 "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, taille);
@@ -153,8 +153,7 @@ TEST(Progression, ModeOctetSur24C02EtLectureDu24C512) {
     Poste petit("24C02");
     petit.Rapide();
     petit.etat.ModePage = false;
-    conduite::ProgrammerMemoire(petit.etat, petit.banc.ports, petit.ecran,
-                                CibleProgrammation::Memoire);
+    test::ProgrammerToute(petit.etat, petit.banc.ports, petit.ecran);
     const auto p = petit.ecran.Positions();
     ASSERT_EQ(p.size(), 1u + 64u + 2u);
     EXPECT_EQ((std::vector<int>(p.begin(), p.begin() + 4)), (std::vector<int>{0, 3, 7, 11}));

@@ -25,6 +25,7 @@
 #include "eeprom/commandes.h"
 #include "eeprom/ecriture.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 
 namespace valdorne {
 namespace {
@@ -167,8 +168,7 @@ class Essai {
                 break;
             case Commande::ProgrammationPages:
             case Commande::ProgrammationOctets:
-                conduite::ProgrammerMemoire(poste.etat, ports, poste.ecran,
-                                            CibleProgrammation::Memoire);
+                test::ProgrammerToute(poste.etat, ports, poste.ecran);
                 break;
             case Commande::OctetSelectionne:
                 conduite::ProgrammerMemoire(poste.etat, ports, poste.ecran,

@@ -2,7 +2,8 @@
 // A stop asked in the middle of a device command (SIGINT, SIGTERM, SIGHUP):
 // the command ends at the next byte, with STOP, the adapter powered down and
 // the port released before anything else, and shows nothing; the chip keeps
-// what was written, and the page whose write was cut short is left undefined.
+// what was written. A write cycle under way is waited for before the supply
+// goes, so no page is left undefined unless the cycle outlasts its longest.
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,14 @@ class PortDeclencheur : public InterfacePort {
             } else {
                 interruption::Simuler(SIGTERM);
             }
+            tempsArret = ports_.HorlogeNs();
         }
     }
+
+  public:
+    std::int64_t tempsArret = -1;  // simulated time of the stop
+
+  private:
     PortsSimules& ports_;
     long long acces_;
     bool utilisateur_;
@@ -100,6 +107,9 @@ void Preparer(Poste& p) {
     p.banc.trace.GarderAcces = false;
 }
 
+// A generous bound on one polling probe and the power-down, in ns.
+constexpr long long UneSonde = 100'000;
+
 struct CasArret {
     const char* nom;
     Commande commande;
@@ -132,10 +142,17 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
         << "an interrupted read reported a good one";
 
     ASSERT_TRUE(interruption::Demandee());
+    const bool ecriture = c.commande == Commande::Pages || c.commande == Commande::Octets;
     // The next byte boundary, STOP, the power-down: at most a byte sent, a
-    // last byte read without acknowledge, a polling probe and the STOP.
+    // last byte read without acknowledge, a polling probe and the STOP; a
+    // write also polls to the end of its cycle, never past the longest.
     const long long fin = p.banc.ports.NombreAcces();
-    EXPECT_LE(fin - declenchement, 125 + 54 + 141 + 6 + 1);
+    if (ecriture) {
+        EXPECT_LE(p.banc.ports.HorlogeNs() - port.tempsArret,
+                  Minimums(MemoireChoisie(p.etat).Temps).CycleEcriture + UneSonde);
+    } else {
+        EXPECT_LE(fin - declenchement, 125 + 54 + 141 + 6 + 1);
+    }
     EXPECT_TRUE(p.banc.AuRepos());
     ASSERT_FALSE(p.banc.trace.Evenements().empty());
     EXPECT_EQ(p.banc.trace.Evenements().back().sorte, EvenementBus::Sorte::Stop);
@@ -146,26 +163,21 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
     EXPECT_EQ(p.ecran.Positions().back(), 0);
     EXPECT_EQ(p.ecran.DernierStatut(), "");
 
-    if (c.commande == Commande::Pages || c.commande == Commande::Octets) {
+    if (ecriture) {
+        // The supply went once the cycle had ended: every byte old or new, as said.
         EXPECT_EQ(bilan.Resultat, ResultatEcriture::Interrompue);
-        ASSERT_GE(bilan.AdresseEchec, 0);
-        const int unite = c.commande == Commande::Pages ? MemoireChoisie(p.etat).TaillePage : 1;
-        EXPECT_EQ(bilan.OctetsProgrammes, bilan.AdresseEchec);
+        EXPECT_EQ(p.banc.Puce().Stats().CyclesInterrompus, 0);
+        EXPECT_EQ(bilan.EnCours, Plage{});
+        ASSERT_FALSE(bilan.Programmees.empty());
+        EXPECT_EQ(bilan.Programmees.size(), 1U);
+        const Plage ecrite = bilan.Programmees.front();
+        EXPECT_EQ(ecrite.Debut, 0);
+        EXPECT_EQ(ecrite.Longueur(), bilan.OctetsProgrammes);
         const auto& contenu = p.banc.Puce().Contenu();
-        int brouilles = 0;
         for (int a = 0; a < p.etat.TailleMemoire; ++a) {
             const auto i = static_cast<std::size_t>(a);
-            if (a < bilan.AdresseEchec) {
-                ASSERT_EQ(contenu[i], p.etat.Buffer[i]) << "address " << a << " was written";
-            } else if (a >= bilan.AdresseEchec + unite) {
-                ASSERT_EQ(contenu[i], ancien[i]) << "address " << a << " was not to be written";
-            } else {
-                // The write cut short: never its new byte; undefined where it was latched.
-                EXPECT_NE(contenu[i], p.etat.Buffer[i]) << "address " << a;
-                brouilles += contenu[i] != ancien[i];
-            }
+            ASSERT_EQ(contenu[i], a < ecrite.Fin ? p.etat.Buffer[i] : ancien[i]) << "address " << a;
         }
-        EXPECT_GT(brouilles, 0);
     } else {
         if (c.commande == Commande::Lecture) {
             // Only the bytes read before the stop reached the Buffer.
@@ -269,6 +281,36 @@ TEST(Arret, PendantLAdressageLaPageResteIntacte) {
     const auto& contenu = p.banc.Puce().Contenu();
     EXPECT_TRUE(std::equal(contenu.begin(), contenu.begin() + 144, p.etat.Buffer.begin()));
     EXPECT_TRUE(std::equal(contenu.begin() + 144, contenu.end(), ancien.begin() + 144));
+    EXPECT_TRUE(p.banc.AuRepos());
+}
+
+TEST(Arret, UnCycleQuiNeFinitPasEstAttenduAuPlusLeTempsMaximumPuisLaPageEstDite) {
+    Oubli oubli;
+    long long premiere = 0;  // the first write's START, in the healthy run
+    {
+        Poste sain("24C16");
+        Preparer(sain);
+        Lancer(Commande::Pages, sain, sain.banc.ports);
+        premiere = test::Ecritures(sain.banc.trace).at(0).debut;
+    }
+    Poste p("24C16");
+    Preparer(p);
+    p.banc.Puce().pannes.CycleSansFin = true;
+    // The stop comes inside the first write's polling (the page's 18 bytes
+    // take some 800 accesses): its cycle never ends.
+    PortDeclencheur port(p.banc.ports, premiere + 2000);
+    BilanPlages bilan;
+    Lancer(Commande::Pages, p, port, &bilan);
+    ASSERT_GE(port.tempsArret, 0);
+    const long long attente = p.banc.ports.HorlogeNs() - port.tempsArret;
+    const long long plafond = Minimums(ClasseTemps::Rapide).CycleEcriture;
+    EXPECT_GE(attente, plafond / 2);         // the cycle was given its time...
+    EXPECT_LE(attente, plafond + UneSonde);  // ...and no more, with the last probe
+    EXPECT_EQ(bilan.Resultat, ResultatEcriture::Interrompue);
+    EXPECT_EQ(bilan.AdresseEchec, 0);
+    EXPECT_EQ(bilan.EnCours, (Plage{0, 16}));
+    EXPECT_TRUE(bilan.Programmees.empty());
+    EXPECT_EQ(p.banc.Puce().Stats().CyclesInterrompus, 1);
     EXPECT_TRUE(p.banc.AuRepos());
 }
 

@@ -16,6 +16,7 @@
 #include "eeprom/ecriture.h"
 #include "eeprom/identification.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 #include "support/noyau_i2c_factice.h"
 
 namespace valdorne {
@@ -66,8 +67,7 @@ TEST(CommandesSurBusNoyau, ChaqueTypeSeProgrammeSeCompareEtSeRelit) {
             p.RemplirAuHasard(static_cast<unsigned>(m.Taille));
             p.etat->ModePage = modePage;
 
-            conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                        CibleProgrammation::Memoire);
+            test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
             EXPECT_EQ(p.SeulMessage(), messages::Reussite);
             EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
             EXPECT_EQ(p.banc.Puce()->Stats().EcrituresRefuseesProtection, 0);
@@ -174,11 +174,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     };
     const Cas cas[] = {
         {"programming, at the fifth page",
-         [](PosteNoyau& p) {
-             conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran,
-                                         CibleProgrammation::Memoire);
-         },
-         -5},
+         [](PosteNoyau& p) { test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran); }, -5},
         {"reading, in its third part",
          [](PosteNoyau& p) { conduite::LectureMemoire(*p.etat, p.banc.Bus(), p.ecran); }, 2},
         {"comparing, at its first part",
@@ -213,7 +209,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
     p.banc.Puce()->pannes.PremiereSondeAcquittee = 1;
     p.etat->Buffer.fill(0x33);
     p.banc.noyau.panneDesLe = 8;
-    conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_EQ(p.banc.Puce()->Stats().OctetsEcrits, 4 * 16);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16 - 1], 0x33);
     EXPECT_EQ(p.banc.Puce()->Contenu()[4 * 16], 0xFF);
@@ -236,7 +232,7 @@ TEST(CommandesSurBusNoyau, LesEcrituresRefuseesLeSontAvantToutTransfertLaLecture
         SCOPED_TRACE(c.nom);
         PosteNoyau p("24C16");
         c.monter(p.banc);
-        conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+        test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
         const auto boites = p.ecran.Messages();
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_NE(boites[0].texte.find(c.morceau), std::string::npos) << boites[0].texte;
@@ -254,7 +250,7 @@ TEST(CommandesSurBusNoyau, UnePuceAUneAutreAdresse) {
     // A 24C04 with A2 tied high answers at 0x54 and 0x55, and round-trips there.
     PosteNoyau p("24C04", {}, {}, 0x54);
     p.RemplirAuHasard(4);
-    conduite::ProgrammerMemoire(*p.etat, p.banc.Bus(), p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(*p.etat, p.banc.Bus(), p.ecran);
     EXPECT_EQ(p.SeulMessage(), messages::Reussite);
     EXPECT_EQ(p.banc.Puce()->Contenu(), p.DebutBuffer());
 

@@ -12,6 +12,7 @@
 #include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 
 namespace valdorne {
 namespace {
@@ -111,8 +112,7 @@ TEST(ProgrammationPlages, LaMemoireEntiereEstLaProgrammationDeLaFenetre) {
             p->RemplirAuHasard(9);
             p->etat.ModePage = modePage;
         }
-        conduite::ProgrammerMemoire(fenetre.etat, fenetre.banc.ports, fenetre.ecran,
-                                    CibleProgrammation::Memoire);
+        test::ProgrammerToute(fenetre.etat, fenetre.banc.ports, fenetre.ecran);
         const Plage tout{0, 256};
         conduite::ProgrammerPlagesMemoire(plages.etat, plages.banc.ports, plages.ecran, {&tout, 1});
         EXPECT_EQ(plages.ecran.Positions(), fenetre.ecran.Positions());

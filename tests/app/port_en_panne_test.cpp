@@ -84,10 +84,14 @@ TEST_P(PortEnPanne, LaCommandeSArreteEtDitQueLePortALache) {
 
     const auto messages = poste.ecran.Messages();
     ASSERT_EQ(messages.size(), 1u);
+    // A programming adds what the chip holds: here the port went during the
+    // read that comes first, so nothing.
+    const bool programmation = std::string(GetParam().nom) == "ProgrammationMemoire";
     EXPECT_EQ(messages[0].texte,
-              "Le port LPT1 (/dev/parport0) a cessé de répondre : No such device.\n"
-              "La commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, puis "
-              "recommencez.");
+              std::string("Le port LPT1 (/dev/parport0) a cessé de répondre : No such device.\n"
+                          "La commande a été arrêtée. Vérifiez la carte ou l'adaptateur du port, "
+                          "puis recommencez.") +
+                  (programmation ? "\n\nRien n'a été écrit." : ""));
     EXPECT_EQ(messages[0].titre, GetParam().titre);
     EXPECT_EQ(messages[0].valeur, static_cast<int>(Icone::Avertissement));
     // Stopped at the byte under way: a byte is well under a hundred accesses.

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
 #include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 
 namespace valdorne {
 namespace {
@@ -61,8 +64,8 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     }
     const ImageMemoire buffer = poste.etat.Buffer;
 
-    const ResultatProgrammation r = conduite::ProgrammerMemoire(
-        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    const ResultatProgrammation r =
+        test::ProgrammerToute(poste.etat, poste.banc.ports, poste.ecran);
 
     // What was written, and the page or byte under way when it failed.
     const int unite = c.modePage ? MemoireChoisie(poste.etat).TaillePage : 1;
@@ -73,7 +76,10 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire);
     EXPECT_EQ(r.Bilan.Ecritures, c.unitesEcrites);
     EXPECT_EQ(r.Bilan.AdresseEchec, faits);
-    EXPECT_EQ(r.Bilan.EnCours, (Plage{faits, faits + unite}));
+    // Only a write whose chip took data bytes may have changed its page.
+    const bool entamee = c.resultat == ResultatEcriture::DonneeRefusee ||
+                         c.resultat == ResultatEcriture::CycleSansFin;
+    EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{faits, faits + unite} : Plage{}));
     EXPECT_EQ(r.Bilan.Programmees,
               (faits == 0 ? std::vector<Plage>{} : std::vector<Plage>{{0, faits}}));
 
@@ -137,7 +143,9 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
     EXPECT_EQ(r.Reussie(), reussie);
     EXPECT_EQ(r.Bilan.Programmees,
               (reussie ? std::vector<Plage>{{c.index, c.index + 1}} : std::vector<Plage>{}));
-    EXPECT_EQ(r.Bilan.EnCours, (reussie ? Plage{} : Plage{c.index, c.index + 1}));
+    const bool entamee = r.Bilan.Resultat == ResultatEcriture::DonneeRefusee ||
+                         r.Bilan.Resultat == ResultatEcriture::CycleSansFin;
+    EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{c.index, c.index + 1} : Plage{}));
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
     const int taille = poste.etat.TailleMemoire;
     EXPECT_EQ(poste.ecran.Positions(),
@@ -182,8 +190,7 @@ TEST(Broche7, AMasseAChaqueEcritureDUn24CxxLibrePourLePCF8582EtEnLecture) {
         SCOPED_TRACE(type);
         Poste poste(type);
         poste.RemplirAuHasard(3);
-        conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                    CibleProgrammation::Memoire);
+        test::ProgrammerToute(poste.etat, poste.banc.ports, poste.ecran);
         EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
         EXPECT_EQ(poste.banc.Puce().Stats().EcrituresRefuseesProtection, 0);
 
@@ -216,8 +223,7 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(11);
     const ImageMemoire buffer = poste.etat.Buffer;
-    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                CibleProgrammation::Memoire);
+    test::ProgrammerToute(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(Absente, "Programmation de la mémoire :");
     EXPECT_EQ(poste.AuMessage().position, 512);
     const auto ecritures = Ecritures(poste.banc.trace);
@@ -244,13 +250,64 @@ TEST(PuceTropPetite, Un24C04PrisPourUn24C16RefuseLeTroisiemeBloc) {
     }
 }
 
+// The window's whole-memory programming reads the chip first, in the same
+// power-up: a chip that repeats below the type's size takes no data byte.
+TEST(PuceTropPetite, LaFenetreLitDAbordEtRefuseSansRienEcrire) {
+    struct Cas {
+        const char* type;
+        const char* puce;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {"24C64", "24C32",
+         "Programmation refusée : \nle contenu de la mémoire se répète tous les 4096 octets,\n"
+         "alors qu'une 24C64 en compte 8192 : la mémoire présente est plus petite (sans doute : "
+         "24C32).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
+        {"24C16", "24C04",
+         "Programmation refusée : \nle contenu de la mémoire se répète tous les 512 octets,\n"
+         "alors qu'une 24C16 en compte 2048 : la mémoire présente est plus petite (sans doute : "
+         "24C04).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
+        {"24C02", "24C00",
+         "Programmation refusée : \nle contenu de la mémoire se répète tous les 16 octets,\n"
+         "alors qu'une 24C02 en compte 256 : la mémoire présente est plus petite (sans doute : "
+         "24C00).\n\nRien n'a été écrit : sélectionnez le type de la mémoire présente..."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.puce);
+        Poste poste(c.type, c.puce);
+        poste.Rapide();
+        poste.RemplirAuHasard(13);
+        std::mt19937 alea(14);
+        for (auto& o : poste.banc.Puce().Contenu()) {
+            o = static_cast<std::uint8_t>(alea());
+        }
+        const auto avant = poste.banc.Puce().Contenu();
+        const ResultatProgrammation r = conduite::ProgrammerMemoire(
+            poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+        EXPECT_EQ(r.Cause, CauseEchec::PuceTropPetite);
+        EXPECT_EQ(r.Vue.Periode, poste.banc.Puce().Modele().Taille);
+        poste.VerifierMessageUnique(c.texte, "Programmation de la mémoire :");
+        EXPECT_EQ(poste.banc.Puce().Contenu(), avant);
+        EXPECT_EQ(poste.banc.Puce().Stats().CyclesEcriture, 0);
+        EXPECT_TRUE(poste.banc.AuRepos());
+    }
+    // The right type reads and programs as before.
+    Poste poste("24C32");
+    poste.Rapide();
+    poste.RemplirAuHasard(15);
+    const ResultatProgrammation r = conduite::ProgrammerMemoire(
+        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    EXPECT_TRUE(r.Reussie());
+    EXPECT_TRUE(std::equal(poste.banc.Puce().Contenu().begin(), poste.banc.Puce().Contenu().end(),
+                           poste.etat.Buffer.begin()));
+}
+
 TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {
     Poste poste("24C64", "24C32");
     poste.Rapide();
     poste.RemplirAuHasard(12);
     const ImageMemoire buffer = poste.etat.Buffer;
-    conduite::ProgrammerMemoire(poste.etat, poste.banc.ports, poste.ecran,
-                                CibleProgrammation::Memoire);
+    test::ProgrammerToute(poste.etat, poste.banc.ports, poste.ecran);
     poste.VerifierMessageUnique(Reussite, "Programmation de la mémoire :");
     // The second half overwrote the first.
     EXPECT_TRUE(std::equal(buffer.begin() + 4096, buffer.begin() + 8192,

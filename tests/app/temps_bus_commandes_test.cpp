@@ -12,6 +12,7 @@
 #include "app/conduite_peripherique.h"
 #include "eeprom/commandes.h"
 #include "eeprom/poste.h"
+#include "programmer_toute.h"
 #include "support/vcd.h"
 
 namespace valdorne {
@@ -42,7 +43,7 @@ Bilan ProgrammerComparerLire(const char* type, long long tempsAccesNs, bool etir
     p.RemplirAuHasard(7);
     const auto motif = p.DebutBuffer();
     Bilan b;
-    conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+    test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
     b.programmation = DernierMessage(p);
     b.programme = p.banc.Puce().Contenu() == motif;
     conduite::Comparer(p.etat, p.banc.ports, p.ecran);
@@ -106,9 +107,9 @@ TEST(VitessePort, AUneMicrosecondeUn24C16GardeLeBusCommeIlEtaitCompte) {
         p.banc.Puce().DureeCycleEcritureUs = 40;
         p.etat.Bus.Etirement = etirer;
         p.RemplirAuHasard(3);
-        conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+        test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
         p.etat.ModePage = false;
-        conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran, CibleProgrammation::Memoire);
+        test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
         conduite::Comparer(p.etat, p.banc.ports, p.ecran);
         conduite::LectureMemoire(p.etat, p.banc.ports, p.ecran);
         EXPECT_EQ(p.banc.Puce().NombreViolations(), 0);
@@ -136,8 +137,7 @@ TEST(VitessePort, LeVcdDUneSeanceA400NsMontreLesPhasesDuModeRapide) {
             SCOPED_TRACE(std::string(commande) + (etirer ? "" : ", not stretched"));
             p.banc.trace.Effacer();
             if (commande[0] == 'p') {
-                conduite::ProgrammerMemoire(p.etat, p.banc.ports, p.ecran,
-                                            CibleProgrammation::Memoire);
+                test::ProgrammerToute(p.etat, p.banc.ports, p.ecran);
             } else {
                 conduite::LectureMemoire(p.etat, p.banc.ports, p.ecran);
             }

@@ -230,8 +230,11 @@ TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) 
     const std::uint8_t donnee[] = {0x42};
     EXPECT_EQ(b.bus->Ecrire(0xA0, zero, donnee).Refus, EtapeI2c::Interrompue);
     EXPECT_EQ(b.bus->LireSequentiel(0xA0, zero, lu, {}).Refus, EtapeI2c::Interrompue);
-    EXPECT_FALSE(b.bus->Sonder(0xA0));
     EXPECT_EQ(b.Puce()->Stats().Transactions, transactions);
+    // But a probe, which writes nothing, still goes out: a write's cycle is
+    // waited for before the supply goes.
+    EXPECT_TRUE(b.bus->Sonder(0xA0));
+    EXPECT_EQ(b.Puce()->Stats().Transactions, transactions + 1);
     EXPECT_EQ(b.Puce()->Contenu()[0], 0x5A);
     // The read was ended properly: the chip let go of the bus and answers again.
     interruption::Simuler(0);

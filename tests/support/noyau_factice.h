@@ -74,6 +74,10 @@ class NoyauFactice : public AppelsSysteme {
         // The adapter on the port, no chip: Ack (status bit 6) reads SDA, high
         // through the pull-up its supply (D4-D7) feeds unless D1 pulls it low.
         bool adaptateur = false;
+        // The simulated adapter, its chip with it, behind the registers
+        // instead (the port's accesses at this base).
+        InterfacePort* materiel = nullptr;
+        std::uint16_t base = 0x378;
     };
 
     std::set<std::string> peripheriques;
@@ -85,6 +89,9 @@ class NoyauFactice : public AppelsSysteme {
     std::map<std::string, int> erreurRegistres;    // errno of every register access
     std::map<std::string, Registres> registres;    // the hardware behind each device
     std::map<int, Fichier> ouverts;
+    long long panneUnique = -1;  // only this register access (0 = the first) fails...
+    int erreurPanne = EIO;       // ...with this errno
+    long long accesRegistres = 0;
     std::vector<std::string> journal;  // "open <path>", "claim <path>", "wdata <path> 5A"...
     int fermetures = 0;
 
@@ -151,6 +158,21 @@ class NoyauFactice : public AppelsSysteme {
                 journal.push_back("failed access " + f.chemin);
                 return -e->second;
             }
+            if (accesRegistres++ == panneUnique) {
+                journal.push_back("failed access " + f.chemin);
+                return -erreurPanne;
+            }
+        }
+        // The simulated hardware's accesses are too many to note one by one.
+        if (requete == PPWDATA && r.materiel != nullptr) {
+            r.materiel->EcrirePort(r.base, *octet);
+            r.donnees = *octet;
+            return 0;
+        }
+        if ((requete == PPRDATA || requete == PPRSTATUS) && r.materiel != nullptr) {
+            *octet = r.materiel->LirePort(
+                static_cast<std::uint16_t>(r.base + (requete == PPRSTATUS ? 1 : 0)));
+            return 0;
         }
         if (requete == PPWDATA) {
             char texte[8];

@@ -12,16 +12,20 @@ namespace valdorne::textes::fenetre {
 namespace {
 
 TEST(MotsArret, LaBarreLeTempsRestantLArretEtLesDifferences) {
-    const auto bilan = [](int aProgrammer, int programmes, int echec) {
+    // enCours: the write whose cycle outlasted the wait, or that a stop let finish.
+    const auto bilan = [](int aProgrammer, int programmes, int echec, Plage enCours = {}) {
         BilanPlages b;
         b.OctetsAProgrammer = aProgrammer;
         b.OctetsProgrammes = programmes;
         b.AdresseEchec = echec;
+        b.EnCours = enCours;
         return b;
     };
     const BilanPlages rien = bilan(65536, 0, -1);
-    const BilanPlages entamee = bilan(65536, 8192, 0x2005);
+    const BilanPlages entamee = bilan(65536, 8192, 0x2005, {0x2005, 0x2006});
     const BilanPlages entreDeux = bilan(2048, 1, -1);
+    BilanPlages finie = bilan(65536, 8320, -1);
+    finie.FinieALArret = {0x2000, 0x2080};
     const struct {
         std::string obtenu, attendu;
     } cas[] = {
@@ -41,6 +45,9 @@ TEST(MotsArret, LaBarreLeTempsRestantLArretEtLesDifferences) {
          "partie "
          "écrite;\nl'octet $2005 était en cours d'écriture et peut ne contenir\nni son ancienne ni "
          "sa nouvelle valeur."},
+        {TexteArretProgrammation(finie, true, 128),
+         "Programmation arrêtée après 8\u202f320 octets sur 65\u202f536 :\nla mémoire est en "
+         "partie écrite;\nla page $2000, en cours d'écriture, a été terminée."},
         {TexteArretProgrammation(entreDeux, true, 16),
          "Programmation arrêtée après 1 octet sur 2\u202f048 :\nla mémoire est en partie écrite."},
         {TexteDifference(2, 3, 0x1A0, 4), "Différence 2 / 3 : $01A0"},

@@ -75,12 +75,18 @@ ResultatComparaison Comparaison(CauseEchec cause, std::vector<Difference> differ
     return r;
 }
 
-BilanPlages Bilan(ResultatEcriture resultat, int programmes, int total, int echec) {
+// programmes: the bytes from 0 that went in; enCours: the write that may be garbled.
+BilanPlages Bilan(ResultatEcriture resultat, int programmes, int total, int echec,
+                  Plage enCours = {}) {
     BilanPlages b;
     b.Resultat = resultat;
     b.OctetsProgrammes = programmes;
     b.OctetsAProgrammer = total;
     b.AdresseEchec = echec;
+    b.EnCours = enCours;
+    if (programmes > 0) {
+        b.Programmees = {{0, programmes}};
+    }
     return b;
 }
 
@@ -106,6 +112,17 @@ TEST(TextesFenetre, LesMotsDuFrancaisDeLaFenetre) {
         {"read, chip silent", [&] { return TexteLecture(muette); },
          "Lecture impossible :\nVérifiez que l'insertion de la mémoire est correcte.\n"},
         {"read, done", [] { return TexteLecture({}); }, ""},
+        {"the chip after a failed port, a page perhaps garbled",
+         [] {
+             BilanPlages b = Bilan(ResultatEcriture::CycleSansFin, 0, 2048, 0x250, {0x250, 0x260});
+             b.Programmees = {{0, 0x100}, {0x200, 0x250}};
+             return EtatPuceApresPanne(b);
+         },
+         "Contenu nouveau : $0000-$00FF, $0200-$024F.\nEn cours d'écriture, de contenu incertain "
+         ": $0250-$025F."},
+        {"the chip after a failed port, nothing written",
+         [] { return EtatPuceApresPanne(Bilan(ResultatEcriture::ControleRefuse, 0, 2048, -1)); },
+         "Rien n'a été écrit."},
         {"programmed", [] { return TexteProgrammation(ResultatEcriture::Reussie); },
          "La programmation s'est correctement déroulée..."},
         {"programming, no chip",
@@ -274,30 +291,64 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
          "LPT1 (/dev/parport0) stopped answering: No such device; the command was stopped: check "
          "the port's card or adapter, then run it again"},
         {"no chip, nothing written",
-         [] { return EchecProgrammation(Bilan(ResultatEcriture::ControleRefuse, 0, 2048, 0)); },
+         [] {
+             return EchecProgrammation(Bilan(ResultatEcriture::ControleRefuse, 0, 2048, 0), true,
+                                       16, "");
+         },
          "the memory does not answer: missing, faulty, badly inserted or of another type; nothing "
          "was written"},
-        {"stopped midway",
-         [] { return EchecProgrammation(Bilan(ResultatEcriture::DonneeRefusee, 48, 2048, 48)); },
-         "programming stopped at 0x0030: the memory stopped answering; 48 of 2048 bytes were "
-         "written"},
+        {"stopped midway, its page perhaps garbled",
+         [] {
+             return EchecProgrammation(
+                 Bilan(ResultatEcriture::DonneeRefusee, 48, 2048, 48, {48, 64}), true, 16,
+                 "/b/x.bin");
+         },
+         "programming stopped at 0x0030: the memory stopped answering; the new content is in 3 "
+         "pages (0x0000-0x002F); the page at 0x0030 was being written and may hold neither its old "
+         "nor its new bytes; the rest of the chip is as it was; its old content is in /b/x.bin"},
         {"the chip lost after a write",
-         [] { return EchecProgrammation(Bilan(ResultatEcriture::ControleRefuse, 1, 2, 1)); },
-         "programming stopped at 0x0001: the memory stopped answering; 1 of 2 bytes was written"},
+         [] {
+             return EchecProgrammation(Bilan(ResultatEcriture::ControleRefuse, 1, 2, 1), false, 1,
+                                       "");
+         },
+         "programming stopped at 0x0001: the memory stopped answering; the new content is in 1 "
+         "byte (0x0000); the rest of the chip is as it was; no backup was made"},
+        {"page 0 new and four runs, the fifth's page perhaps garbled",
+         [] {
+             BilanPlages b = Bilan(ResultatEcriture::CycleSansFin, 0, 32768, 640, {640, 704});
+             b.Programmees = {{0, 64}, {128, 192}, {256, 320}, {512, 576}};
+             b.OctetsProgrammes = 256;
+             return EchecProgrammation(b, true, 64, "/b/x.bin");
+         },
+         "programming stopped at 0x0280: the memory stopped answering; the new content is in 4 "
+         "pages (0x0000-0x003F, 0x0080-0x00BF, 0x0100-0x013F and 1 more run); the page at 0x0280 "
+         "was being written and may hold neither its old nor its new bytes; the rest of the chip "
+         "is as it was; its old content is in /b/x.bin"},
         {"interrupted within a page",
          [] {
-             return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 4096, 8192, 4100),
-                                             true, 32, "/b/x.bin");
+             return ProgrammationInterrompue(
+                 Bilan(ResultatEcriture::Interrompue, 4096, 8192, 4100, {4096, 4128}), true, 32,
+                 "/b/x.bin");
          },
-         "write: interrupted after 4,096 of 8,192 bytes; the chip is partly written (the page at "
-         "0x1000 was being written and may hold neither its old nor its new bytes); its old "
-         "content is in /b/x.bin"},
+         "write: interrupted after 4,096 of 8,192 bytes; the new content is in 128 pages "
+         "(0x0000-0x0FFF); the page at 0x1000 was being written and may hold neither its old nor "
+         "its new bytes; the rest of the chip is as it was; its old content is in /b/x.bin"},
+        {"interrupted during a cycle, which was let finish",
+         [] {
+             BilanPlages b = Bilan(ResultatEcriture::Interrompue, 64, 8192, -1);
+             b.FinieALArret = {32, 64};
+             return ProgrammationInterrompue(b, true, 32, "/b/x.bin");
+         },
+         "write: interrupted after 64 of 8,192 bytes; the new content is in 2 pages "
+         "(0x0000-0x003F); the write under way when the stop came (0x0020-0x003F) was let finish; "
+         "the rest of the chip is as it was; its old content is in /b/x.bin"},
         {"interrupted between two bytes, without a backup",
          [] {
              return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 1, 2, -1), false,
                                              1, "");
          },
-         "write: interrupted after 1 of 2 bytes; the chip is partly written; no backup was made"},
+         "write: interrupted after 1 of 2 bytes; the new content is in 1 byte (0x0000); the rest "
+         "of the chip is as it was; no backup was made"},
         {"interrupted before any write",
          [] {
              return ProgrammationInterrompue(Bilan(ResultatEcriture::Interrompue, 0, 1, -1), false,

@@ -412,11 +412,25 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     // The chip's content before anything is written: kept on disk, and what
     // the image is compared with to find the pages that change.
     sauvegarde_.clear();
+    std::unique_ptr<ImageMemoire> voulu;  // the chip as it is to end
     if (sauvegarder) {
         if (!sauvegardeLue) {
             Erreur(MemoireMuette(type));
             Erreur("no backup could be read, so nothing was written");
             return SortiePeripherique;
+        }
+        voulu = std::make_unique<ImageMemoire>(ancien->Buffer);
+        std::copy(etat.Buffer.begin() + plage.Debut, etat.Buffer.begin() + plage.Fin,
+                  voulu->begin() + plage.Debut);
+        // A chip smaller than the type wraps round: the backup read shows it.
+        if (const auto vue = EcritureQuiBoucle(ancien->Buffer.data(), voulu->data(), type)) {
+            const RepetitionLecture& r = *vue;
+            if (!options_.force) {
+                Erreur(textes::cli::RefusRepetition(r, type));
+                return SortieUsage;
+            }
+            Avertissement(textes::cli::DescriptionRepetition(r, type) +
+                          "; writing anyway (--force)");
         }
         Sauvegarde copie =
             GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
@@ -441,10 +455,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     // Only the pages (or bytes) of the range that differ from what the chip
     // holds; the range's partial pages stay inside it.
     std::vector<Plage> plages;
-    if (ancien && !options_.tout) {
-        auto voulu = std::make_unique<ImageMemoire>(ancien->Buffer);
-        std::copy(etat.Buffer.begin() + plage.Debut, etat.Buffer.begin() + plage.Fin,
-                  voulu->begin() + plage.Debut);
+    if (voulu && !options_.tout) {
         for (Plage p :
              PlagesModifiees(ancien->Buffer.data(), voulu->data(), etat.TailleMemoire, unite)) {
             plages.push_back({std::max(p.Debut, plage.Debut), std::min(p.Fin, plage.Fin)});
@@ -472,12 +483,14 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                                                    NombrePages(zone, unite), parPages));
     }
     if (PanneDite()) {
+        // What the chip holds now is the bilan's, whatever failed.
+        Erreur("write: " + textes::cli::EtatPuce(bilan, parPages, unite, sauvegarde_));
         return SortiePeripherique;
     }
     if (bilan.Resultat == ResultatEcriture::Reussie) {
         return SortieSucces;
     }
-    Erreur(textes::cli::EchecProgrammation(bilan));
+    Erreur(textes::cli::EchecProgrammation(bilan, parPages, unite, sauvegarde_));
     return SortiePeripherique;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "eeprom/catalogue.h"
 #include "lancer.h"
 #include "simulation/enregistreur_bus.h"
 
@@ -382,14 +383,8 @@ TEST_F(Cli, LImageDeLaPuceGardeSesOctetsEtSesVoisins) {
 // ---- Formats, files without data, the chip's type ----
 
 int CatalogueTaille(const std::string& type) {
-    const std::vector<std::pair<std::string, int>> tailles = {
-        {"24C01", 128}, {"24C02", 256}, {"24C16", 2048}, {"24C32", 4096}, {"24C64", 8192}};
-    for (const auto& [t, n] : tailles) {
-        if (t == type) {
-            return n;
-        }
-    }
-    return 0;
+    const int i = valdorne::IndexTypeMemoire(type);
+    return i < 0 ? 0 : valdorne::CatalogueMemoires[static_cast<std::size_t>(i)].Taille;
 }
 
 // The format comes from the content whatever the name, and -f overrides it
@@ -598,6 +593,56 @@ TEST_F(Cli, IdentifyNommeChaqueTypeEtNeDevinePasUnePuceVierge) {
         EXPECT_NE(r.texte.find(attendu), std::string::npos) << type << "\n" << r.texte;
         EXPECT_EQ(Lire(dossier / "puce.bin"), std::vector<unsigned char>(taille, 0xFF)) << type;
     }
+}
+
+// Every pair of the catalogue where the chip answers as the type but is
+// smaller: the backup read repeats, and the write refuses before its first
+// data byte, naming the size seen and the likely type.
+TEST_F(Cli, LEcritureRefuseUnePucePlusPetiteQueLeTypeQuiBoucle) {
+    const std::vector<std::pair<std::string, std::string>> paires = {
+        {"24C00", "24C01"},  {"24C00", "24C02"},  {"24C01", "24C02"},   {"24C32", "24C64"},
+        {"24C32", "24C128"}, {"24C32", "24C256"}, {"24C32", "24C512"},  {"24C64", "24C128"},
+        {"24C64", "24C256"}, {"24C64", "24C512"}, {"24C128", "24C256"}, {"24C128", "24C512"},
+        {"24C256", "24C512"}};
+    for (const auto& [puce, type] : paires) {
+        SCOPED_TRACE(puce + " as " + type);
+        const auto taille = static_cast<std::size_t>(CatalogueTaille(puce));
+        const auto avant = Hasard(taille, 11);
+        Ecrire(dossier / "puce.bin", avant);
+        Ecrire(dossier / "d.bin", Hasard(static_cast<std::size_t>(CatalogueTaille(type)), 12));
+        const auto r = Lancer("--simulation=" + puce + " -t " + type + " --image " + P("puce.bin") +
+                              " write " + P("d.bin"));
+        EXPECT_EQ(r.code, 2) << r.texte;
+        EXPECT_NE(
+            r.texte.find("repeats every " + std::to_string(taille) + " bytes, less than the " +
+                         std::to_string(CatalogueTaille(type)) + " of a " + type +
+                         ": the chip is probably smaller (a " + puce + "?)"),
+            std::string::npos)
+            << r.texte;
+        EXPECT_NE(r.texte.find("would wrap round onto its start; nothing was written"),
+                  std::string::npos)
+            << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), avant);
+    }
+    // --force goes on; so does an image that repeats alike, which the smaller
+    // chip ends holding all the same.
+    const auto avant = Hasard(4096, 13);
+    Ecrire(dossier / "puce.bin", avant);
+    auto deuxFois = Hasard(4096, 14);
+    deuxFois.insert(deuxFois.end(), deuxFois.begin(), deuxFois.end());
+    Ecrire(dossier / "d.bin", deuxFois);
+    const std::string commun = "--simulation=24C32 -t 24C64 --image " + P("puce.bin") + " ";
+    auto r = Lancer(commun + "write " + P("d.bin"));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_EQ(Lire(dossier / "puce.bin"),
+              std::vector<unsigned char>(deuxFois.begin(), deuxFois.begin() + 4096));
+    Ecrire(dossier / "puce.bin", avant);
+    Ecrire(dossier / "d.bin", Hasard(8192, 15));
+    r = Lancer(commun + "--force write " + P("d.bin"));
+    EXPECT_NE(r.texte.find("the chip is probably smaller (a 24C32?); writing anyway (--force)"),
+              std::string::npos)
+        << r.texte;
+    EXPECT_NE(Lire(dossier / "puce.bin"), avant);
 }
 
 TEST_F(Cli, LectureAvertitQuandLesDonneesSeRepetent) {

@@ -168,7 +168,7 @@ class InterruptionCli : public ::testing::Test {
     fs::path dossier;
 };
 
-TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
+TEST_F(InterruptionCli, SigintPendantLEcritureAttendLaFinDuCycleEtDitCeQuiEstEcrit) {
     // The chip holds the opposite of the image: every byte is old, new or neither.
     std::vector<unsigned char> nouveau(8192), ancien(8192);
     for (std::size_t i = 0; i < nouveau.size(); ++i) {
@@ -198,8 +198,10 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
         nombre.erase(std::remove(nombre.begin(), nombre.end(), ','), nombre.end());
         return std::stoi(nombre);
     }();
-    EXPECT_NE(texte.find(" of 8,192 bytes; the chip is partly written", debut), std::string::npos)
+    EXPECT_NE(texte.find(" of 8,192 bytes; the new content is in ", debut), std::string::npos)
         << texte;
+    // The write under way was let finish: no page is left neither old nor new.
+    EXPECT_EQ(texte.find("may hold neither"), std::string::npos) << texte;
     // Its old content is in the backup the message names, which is the old content.
     const auto chemin = texte.find("its old content is in ", debut);
     ASSERT_NE(chemin, std::string::npos) << texte;
@@ -208,33 +210,15 @@ TEST_F(InterruptionCli, SigintPendantLEcritureLaisseLaPageBrouilleeEtLeDit) {
     EXPECT_EQ(LireTexte(sauvegarde), std::string(ancien.begin(), ancien.end()));
 
     // The image as the message tells it: the bytes programmed hold the new
-    // content; the page it names, if the stop caught it with data sent,
-    // neither the old nor the new; the rest the old.
-    const auto page = texte.find("(the page at 0x", debut);
-    const int brouillee =
-        page == std::string::npos ? -1 : std::stoi(texte.substr(page + 15, 4), nullptr, 16);
-    if (brouillee >= 0) {
-        EXPECT_EQ(brouillee, faits) << texte;
-    }
+    // content, the rest the old.
     EXPECT_GT(faits, 0);
     EXPECT_LT(faits, 8192);
     const std::string image = LireTexte(dossier / "puce.bin");
     ASSERT_EQ(image.size(), 8192u);
-    int brouilles = 0;
     for (int a = 0; a < 8192; ++a) {
         const auto o = static_cast<unsigned char>(image[static_cast<std::size_t>(a)]);
         const auto i = static_cast<std::size_t>(a);
-        if (a < faits) {
-            ASSERT_EQ(o, nouveau[i]) << "address " << a;
-        } else if (brouillee < 0 || a >= brouillee + 32) {
-            ASSERT_EQ(o, ancien[i]) << "address " << a;
-        } else {
-            EXPECT_NE(o, nouveau[i]) << "address " << a;
-            brouilles += o != ancien[i];
-        }
-    }
-    if (brouillee >= 0) {
-        EXPECT_GT(brouilles, 0) << "the page at " << brouillee << " is not scrambled";
+        ASSERT_EQ(o, a < faits ? nouveau[i] : ancien[i]) << "address " << a;
     }
 
     // A whole trace, that ends with the supply going off.

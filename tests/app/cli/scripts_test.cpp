@@ -177,12 +177,15 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none verify d.bin", 3, "the memory does not answer", ""},
         {"--simulation=none identify", 3, "no chip answers", ""},
         {"--simulation=24C02 -t 24C16 --force write d.bin", 3,
-         "programming stopped at 0x0100: the memory stopped answering; 256 of 2048 bytes were "
-         "written",
+         "programming stopped at 0x0100: the memory stopped answering; the new content is in 16 "
+         "pages (0x0000-0x00FF); the rest of the chip is as it was; its old content is in ",
          ""},
         {"--simulation=24C02 -t 24C16 --force --no-backup --mode byte --offset 0xFF --length 2 "
          "write d.bin",
-         3, "stopped answering; 1 of 2 bytes was written", ""},
+         3,
+         "stopped answering; the new content is in 1 byte (0x00FF); the rest of the chip is as it "
+         "was; no backup was made",
+         ""},
         {"detect", 3, "no adapter found on LPT1, LPT2 or LPT3", "libre"},
         {"read x.bin", 3, "the memory does not answer", "libre"},
         // No port at all: the ways on, in one sentence and no stacked prefix.

@@ -132,7 +132,7 @@ class SignauxFenetre : public ::testing::Test {
     std::string fenetre;
 };
 
-TEST_F(SignauxFenetre, SigtermPendantLaProgrammationCoupeEnregistreEtLaissePageBrouillee) {
+TEST_F(SignauxFenetre, SigtermPendantLaProgrammationLaisseFinirLaPageEtEnregistre) {
     // The chip holds no 0xFF, and the Buffer is all 0xFF at start: every byte
     // of the image is then old, new or neither.
     std::vector<char> ancien(32768);
@@ -141,31 +141,29 @@ TEST_F(SignauxFenetre, SigtermPendantLaProgrammationCoupeEnregistreEtLaissePageB
     }
     std::ofstream(dossier / "puce.bin", std::ios::binary).write(ancien.data(), 32768);
     Demarrer({"--simulation=24C256", "--real-time", "--image", (dossier / "puce.bin").string()});
-    // 512 pages of 64 bytes take about 7 s at this pace: stop after 2.5 s,
-    // however late the key was taken.
+    // The chip is read first (about 2 s at this pace), then 512 pages of 64
+    // bytes take about 7 s: stop after 4 s, however late the key was taken.
     Commande("xdotool windowfocus --sync " + fenetre + " key --clearmodifiers ctrl+m");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     const auto [code, duree] = Interrompre(SIGTERM);
     EXPECT_EQ(code, 143) << LireTout(dossier / "erreurs.txt");
     EXPECT_LT(duree, 1.0);
     EXPECT_TRUE(ReglagesEcrits());
 
+    // The write under way finished its cycle before the supply went: the new
+    // bytes up to where the programming stopped, the old ones after, and
+    // nothing neither old nor new.
     const std::string image = LireTout(dossier / "puce.bin");
     ASSERT_EQ(image.size(), 32768u);
     std::size_t a = 0;
     while (a < image.size() && image[a] == '\xFF') {
         ++a;
     }
-    const std::size_t page = a / 64 * 64;
-    ASSERT_GT(page, 0u) << "the programming did not start";
-    ASSERT_LT(page, 32768u - 64) << "the programming was not interrupted";
-    // The page being written never holds its new bytes: scrambled where the
-    // chip had taken them, or as it was if the stop came before its data.
-    for (std::size_t i = page; i < page + 64; ++i) {
-        EXPECT_NE(image[i], '\xFF') << "address " << i;
-    }
-    EXPECT_TRUE(std::equal(image.begin() + static_cast<long>(page) + 64, image.end(),
-                           ancien.begin() + static_cast<long>(page) + 64));
+    ASSERT_GT(a, 0u) << "the programming did not start";
+    ASSERT_LT(a, 32768u - 64) << "the programming was not interrupted";
+    EXPECT_TRUE(std::equal(image.begin() + static_cast<long>(a), image.end(),
+                           ancien.begin() + static_cast<long>(a)))
+        << "a byte after " << a << " is neither old nor new";
 }
 
 TEST_F(SignauxFenetre, SighupAuReposFermeProprement) {

@@ -94,6 +94,12 @@ TEST_F(FenetreSurCh341a, ProgrammerComparerEtLireUne24C02EtUne24C256) {
         const auto* statut = f.findChild<QLabel*>(QStringLiteral("StaticTextInfo"));
         ASSERT_NE(statut, nullptr);
         EXPECT_EQ(statut->text(), QStringLiteral("CH341A 1-1"));
+        // The programmer and the chip's address at the right of the menu bar,
+        // as a kernel bus has its path there.
+        const auto* bus = f.findChild<QLabel*>(QStringLiteral("BusI2cUtilise"));
+        ASSERT_NE(bus, nullptr);
+        EXPECT_EQ(bus->text().trimmed(), "Bus CH341A 1-1, adresse $50");
+        EXPECT_FALSE(bus->toolTip().contains(QStringLiteral("noyau")));
 
         EepromSimulee& puce = *session.PuceSimulee();
         puce.DureeCycleEcritureUs = 40;

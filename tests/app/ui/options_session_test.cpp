@@ -13,6 +13,7 @@
 #include <random>
 
 #include "acces_fenetre.h"
+#include "app/conduite_peripherique.h"
 #include "app/fenetre_aide.h"
 #include "app/fenetre_apropos.h"
 #include "app/fenetre_principale.h"
@@ -27,7 +28,6 @@
 #include "repondeur_boites.h"
 #include "simulation/eeprom_simulee.h"
 #include "simulation/simulation.h"
-#include "app/conduite_peripherique.h"
 
 namespace valdorne {
 namespace {
@@ -129,6 +129,12 @@ TEST(Options, LignesDeCommande) {
          {"--simulation[=TYPE]", "--image IMAGE", "--access-time NS", "--slow N", "--fast-bus",
           "24C512", "0xFF", "--help", "--version", "--data-folder", "[FILE]", ".ihx"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
+    }
+    // --simulation's types are the catalogue's, the last ones added included.
+    const std::size_t debut = aide.find("--simulation[=TYPE]  ");
+    const std::string simulation = aide.substr(debut, aide.find("--image IMAGE") - debut);
+    for (const EntreeMemoire& e : CatalogueMemoires) {
+        EXPECT_NE(simulation.find(std::string(e.Type)), std::string::npos) << e.Type;
     }
 }
 
