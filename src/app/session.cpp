@@ -124,12 +124,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
     if (options.Ch341a) {
         ChoixCh341a choix;
         (void)LireChoixCh341a(options.Ch341aChoisi, choix);  // checked with the options
-        OptionsBusCh341a o;
-        o.Nom = NomDuChoix(choix);
-        o.AdressePuce = options.AdressePuce >= 0 ? options.AdressePuce : AdressePuceParDefaut;
-        if (options.VitesseKHz != 0) {
-            o.Vitesse = VitesseDeKHz(options.VitesseKHz);
-        }
+        OptionsBusCh341a o = OptionsDuChoix(choix, options.AdressePuce, options.VitesseKHz);
         OuvertureCh341a ouvrir;
         if (simulation_ != nullptr) {
             Ch341aSimule* appareil = simulation_->Ch341a();

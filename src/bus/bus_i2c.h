@@ -6,6 +6,7 @@
 // hand them to a controller. The commands never see which.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -38,6 +39,20 @@ struct ResultatTransaction {
 struct SuiviLecture {
     int Pas = 0;  // 0: never
     std::function<void(int)> Avancer;
+
+    // The calls due for the bytes [debut, fin) of a read of total bytes, for a
+    // bus that takes them in parts.
+    void Parcourir(std::size_t debut, std::size_t fin, std::size_t total) const {
+        if (Pas <= 0) {
+            return;
+        }
+        const auto pas = static_cast<std::size_t>(Pas);
+        for (std::size_t i = debut; i < fin && i + 1 < total; ++i) {
+            if (i % pas == pas - 1) {
+                Avancer(static_cast<int>(i));
+            }
+        }
+    }
 };
 
 // Probes a parallel adapter sends for one write cycle before it gives up.

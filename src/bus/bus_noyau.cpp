@@ -380,14 +380,7 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
             NoterPanne(r, n);
             return {EtapeI2c::Controle, 0};
         }
-        if (suivi.Pas > 0) {
-            const auto pas = static_cast<std::size_t>(suivi.Pas);
-            for (std::size_t i = fait; i < fait + n && i + 1 < lu.size(); ++i) {
-                if (i % pas == pas - 1) {
-                    suivi.Avancer(static_cast<int>(i));
-                }
-            }
-        }
+        suivi.Parcourir(fait, fait + n, lu.size());
         fait += n;
     }
     std::copy(lu.begin(), lu.end(), destination.begin());

@@ -407,14 +407,7 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
         if (!Echanger(flux, std::span(lu).subspan(fait, n))) {
             return {EtapeI2c::Controle, 0};
         }
-        if (suivi.Pas > 0) {
-            const auto pas = static_cast<std::size_t>(suivi.Pas);
-            for (std::size_t i = fait; i < fait + n && i + 1 < lu.size(); ++i) {
-                if (i % pas == pas - 1) {
-                    suivi.Avancer(static_cast<int>(i));
-                }
-            }
-        }
+        suivi.Parcourir(fait, fait + n, lu.size());
         fait += n;
         compteurs_.OctetsLus += static_cast<long long>(n);
     }

@@ -170,6 +170,18 @@ std::string NomDuChoix(const ChoixCh341a& choix) {
     return {};
 }
 
+OptionsBusCh341a OptionsDuChoix(const ChoixCh341a& choix, int adressePuce, int vitesseKHz) {
+    OptionsBusCh341a o;
+    o.Nom = NomDuChoix(choix);
+    if (adressePuce >= 0) {
+        o.AdressePuce = adressePuce;
+    }
+    if (vitesseKHz != 0) {
+        o.Vitesse = VitesseDeKHz(vitesseKHz);
+    }
+    return o;
+}
+
 std::unique_ptr<TransportCh341a> OuvrirCh341a(const ChoixCh341a& choix, EchecCh341a& echec,
                                               std::string& pilote) {
     pilote.clear();

@@ -149,12 +149,7 @@ void Peripherique::MonterBusI2c(const std::string& chemin) {
 void Peripherique::MonterCh341a(const std::string& quel) {
     ChoixCh341a choix;
     (void)LireChoixCh341a(quel, choix);  // checked with the options
-    OptionsBusCh341a o;
-    o.Nom = NomDuChoix(choix);
-    o.AdressePuce = options_.adressePuce >= 0 ? options_.adressePuce : AdressePuceParDefaut;
-    if (options_.vitesseKHz != 0) {
-        o.Vitesse = VitesseDeKHz(options_.vitesseKHz);
-    }
+    OptionsBusCh341a o = OptionsDuChoix(choix, options_.adressePuce, options_.vitesseKHz);
     // Checked against the type before the programmer was opened (main.cpp).
     o.ForcerVitesse = true;
     OuvertureCh341a ouvrir;

@@ -134,6 +134,16 @@ std::string LireLigne(const std::vector<std::string>& arguments, Programme progr
         return commande ? "unknown option '" + a + "'" : "unknown argument: '" + a + "'";
     };
     auto sansValeur = [](const std::string& a) { return "option '" + a + "' needs a value"; };
+    // The value in the next argument; the window's line takes an empty one
+    // when none is left, the command line's refuses it (false).
+    auto valeurSuivante = [&](std::size_t& i, ElementLigne& element) {
+        if (i + 1 < arguments.size()) {
+            element.Valeur = arguments[++i];
+            return true;
+        }
+        element.Valeur = std::string();
+        return !commande;
+    };
     bool finOptions = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
@@ -161,14 +171,8 @@ std::string LireLigne(const std::vector<std::string>& arguments, Programme progr
             }
             if (egal != std::string::npos) {
                 element.Valeur = a.substr(egal + 1);
-            } else if (element.Regle->Argument == Valeur::Requise) {
-                if (i + 1 < arguments.size()) {
-                    element.Valeur = arguments[++i];
-                } else if (commande) {
-                    return sansValeur(a);
-                } else {
-                    element.Valeur = std::string();
-                }
+            } else if (element.Regle->Argument == Valeur::Requise && !valeurSuivante(i, element)) {
+                return sansValeur(a);
             }
             if (!visiter(element)) {
                 return {};
@@ -189,12 +193,8 @@ std::string LireLigne(const std::vector<std::string>& arguments, Programme progr
             if (valeur) {
                 if (j + 1 < a.size()) {
                     element.Valeur = a.substr(j + 1);
-                } else if (i + 1 < arguments.size()) {
-                    element.Valeur = arguments[++i];
-                } else if (commande) {
+                } else if (!valeurSuivante(i, element)) {
                     return sansValeur(a);
-                } else {
-                    element.Valeur = std::string();
                 }
             }
             if (!visiter(element)) {
