@@ -238,9 +238,17 @@ int main(int argc, char** argv) {
                     break;
                 case ligne::IdOption::CompteurSerie:
                     o.compteurSerie = v;
+                    if (v == "-") {
+                        // Read, stepped and rewritten in place: a stream cannot be.
+                        erreur = "--serial-counter needs a file, not standard input or output";
+                    }
                     break;
                 case ligne::IdOption::Journal:
                     o.journal = v;
+                    if (v == "-") {
+                        // Kept and appended to across runs, under a lock: a file of its own.
+                        erreur = "--log needs a file, not standard output";
+                    }
                     break;
                 case ligne::IdOption::Silencieux:
                     o.silencieux = true;

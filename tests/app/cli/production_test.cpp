@@ -175,6 +175,11 @@ TEST_F(Production, RefusClairs) {
          "is both the serial counter (--serial-counter) and the log (--log)"},
         {image + " --log " + P("puce.bin"), "7",
          "is both the simulated chip's image (--image) and the log (--log)"},
+        // The two files kept across runs are never the streams.
+        {image + " --serial 0x10:4:be" + compteur + " --log -", "7",
+         "--log needs a file, not standard output"},
+        {image + " --serial 0x10:4:be --serial-counter -", "7",
+         "--serial-counter needs a file, not standard input or output"},
         // A log that cannot take the line is known before the chip is written.
         {image + " --serial 0x10:4:be" + compteur + " --log " + P("absent/journal.csv"), "7",
          "absent/journal.csv: cannot open the log: No such file or directory"},
