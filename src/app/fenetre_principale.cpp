@@ -421,6 +421,11 @@ void FenetrePrincipale::ConnecterCommandes() {
 }
 
 void FenetrePrincipale::Executer(const Commande& c) {
+    // A value being typed is the user's latest word: the command sees it in
+    // the buffer, committed as Enter would. Undo takes the typing back instead.
+    if (c.Action != Gestionnaire::AnnulerModification) {
+        edition_->ValiderSaisie();
+    }
     ExecuterCommande(c);
     // Whatever a command changed in place is one step to undo, and the grid
     // shows it, even where the command forgot to say so.
@@ -618,6 +623,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
+    edition_->ValiderSaisie();
     if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
@@ -1005,6 +1011,7 @@ void FenetrePrincipale::CommandeFichier(F&& commande) {
 }
 
 void FenetrePrincipale::OuvrirChemin(const std::string& chemin) {
+    edition_->ValiderSaisie();  // a recent file or a drop is a command too
     if (ConfirmerPerteModifications()) {
         CommandeFichier([&] { OuvrirFichierNomme(etat_, fichiers_, Rapport(), chemin); });
     }

@@ -137,6 +137,14 @@ void EditeurOctet::QuitteParClic() {
     Valider(ValeurSaisie());
 }
 
+bool EditeurOctet::ValiderSaisie() {
+    if (!SaisieEnCours()) {
+        return false;
+    }
+    EditKeyPress(Entree);
+    return true;
+}
+
 bool EditeurOctet::SaisieEnCours() const {
     if (!SelectionDansZone()) {
         return false;
