@@ -72,7 +72,9 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
     static_cast<IssuePeripherique&>(r) =
         ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
             r.Bilan.OctetsAProgrammer = etat.TailleMemoire;
-            if (!LireDepuis(b, type, 0, lu, 0, progression)) {
+            // The read takes as long as a read: the bar shows it move.
+            progression.Phase(PhaseCommande::Lecture, etat.TailleMemoire);
+            if (!LireDepuis(b, type, 0, lu, PasProgression(etat.TailleMemoire, 32), progression)) {
                 if (interruption::Demandee()) {
                     r.Bilan.Resultat = ResultatEcriture::Interrompue;
                 }
@@ -83,6 +85,7 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
                 r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
                 return CauseEchec::PuceTropPetite;
             }
+            progression.Phase(PhaseCommande::Ecriture, etat.TailleMemoire);
             r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
             return CauseDuBilan(r.Bilan);
         });
