@@ -752,12 +752,15 @@ void FenetrePrincipale::AfficherBuffer() {
     ecran.ProgressionPosition(0);
 
     const int index = etat_.IndexSelection;
-    // A five-digit address takes a few pixels from the value beside it.
+    // A five-digit address takes its room from the status line: the panel
+    // widens to the left, the value keeps its place. Design places: in a
+    // grown window they follow the bottom right corner.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    // Their design places: in a grown window they follow the bottom right corner.
-    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
-    client_->Replacer(legendeValeur_,
-                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
+    const bool cinq = chiffres > 4;
+    client_->Replacer(statut_, QRect(8, 376, cinq ? 186 : 198, 25));
+    client_->Replacer(Controle("Bevel6"), QRect(cinq ? 197 : 209, 376, cinq ? 124 : 112, 24));
+    client_->Replacer(legendeAdresse_, QRect(cinq ? 198 : 210, 380, cinq ? 55 : 42, 17));
+    client_->Replacer(legendeValeur_, QRect(253, 380, 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
