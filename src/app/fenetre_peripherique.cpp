@@ -33,7 +33,7 @@ void FenetrePrincipale::LectureMemoire() {
         // line says a folder refused and what the pruning removed.
         const long long limite =
             LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
-        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire,
+        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire(),
                                              MemoireChoisie(etat_).Type, limite);
         // A read that wrapped round a smaller chip matters more than the copy:
         // the data is not what the type promises. The whole sentence is the

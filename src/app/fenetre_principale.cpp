@@ -730,7 +730,7 @@ void FenetrePrincipale::AfficherBuffer() {
     Ecran& ecran = Rapport();
     ecran.Statut(tr("Mise à jour du buffer").toStdString(), FondStatut::Operation);
 
-    const int taille = etat_.TailleMemoire;
+    const int taille = etat_.TailleMemoire();
     grille_->ChangerNombreLignes(D::NombreLignes(taille));
 
     ecran.ProgressionMaximum(taille);
@@ -767,7 +767,7 @@ bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(
-        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire)))));
+        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire())))));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!boiteHexa_->text().isEmpty()) {
@@ -934,14 +934,14 @@ void FenetrePrincipale::AProposClick() {
 
 void FenetrePrincipale::AllerAAdresse() {
     if (const auto adresse =
-            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire, this)) {
+            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire(), this)) {
         AllerAOctet(*adresse);
     }
     Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::AllerAOctet(int index) {
-    if (index < 0 || index >= etat_.TailleMemoire) {
+    if (index < 0 || index >= etat_.TailleMemoire()) {
         return;
     }
     const int colonne = colonneHexa_ ? D::ColonneHexaDe(index) : D::ColonneCaracDe(index);

@@ -59,7 +59,7 @@ void NavigationDifferences::Montrer() {
     rapport.FocusGrille();
     grille_.AllerA(colonne, D::LigneDe(adresse));
     grille_.scrollTo(grille_.Modele().IndexCellule(colonne, D::LigneDe(adresse)));
-    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
+    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire()));
     rapport.Statut(textes::fenetre::TexteDifference(
                        courante_ + 1, static_cast<int>(Marques().size()), adresse, chiffres),
                    FondStatut::Repos);

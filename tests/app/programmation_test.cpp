@@ -74,7 +74,7 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     EXPECT_EQ(r.Cause, CauseEchec::EcritureEchouee);
     EXPECT_EQ(r.Bilan.Resultat, c.resultat);
     EXPECT_EQ(r.Bilan.OctetsProgrammes, faits);
-    EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire);
+    EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire());
     EXPECT_EQ(r.Bilan.Ecritures, c.unitesEcrites);
     EXPECT_EQ(r.Bilan.AdresseEchec, faits);
     // Only a write whose chip took data bytes may have changed its page.
@@ -148,7 +148,7 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
                          r.Bilan.Resultat == ResultatEcriture::CycleSansFin;
     EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{c.index, c.index + 1} : Plage{}));
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
-    const int taille = poste.etat.TailleMemoire;
+    const int taille = poste.etat.TailleMemoire();
     EXPECT_EQ(poste.ecran.Positions(),
               c.texte == &Reussite ? (std::vector<int>{0, taille, 0}) : (std::vector<int>{0, 0}));
     const auto ecritures = Ecritures(poste.banc.trace);

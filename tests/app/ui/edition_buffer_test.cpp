@@ -116,7 +116,7 @@ struct Edition : ::testing::Test, FenetreSimulee {
     }
     void ChoisirTaille(int taille) {
         Action(fenetre, TypeDeTaille(taille))->trigger();
-        ASSERT_EQ(etat.TailleMemoire, taille);
+        ASSERT_EQ(etat.TailleMemoire(), taille);
     }
     void RemplirDuMotif() {
         for (int i = 0; i < TailleBuffer; ++i) {
@@ -591,7 +591,7 @@ TEST_F(Edition, UneCommandeValideDAbordLaValeurTapee) {
     Taper(u"\r77");
     Controle<QComboBox>("ComboBox")->setFocus();
     QTest::keyClick(Controle<QComboBox>("ComboBox"), Qt::Key_Down);  // 24C32
-    ASSERT_EQ(etat.TailleMemoire, 4096);
+    ASSERT_EQ(etat.TailleMemoire(), 4096);
     EXPECT_EQ(Octet(Index), 0xD9);
     EXPECT_EQ(fenetre.TexteEdit1(), "D9");
     EXPECT_EQ(Texte("StaticText1"), "$D9 = 217");

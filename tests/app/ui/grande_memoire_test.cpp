@@ -36,7 +36,7 @@ TEST_F(GrandeMemoire, LitMontreProgrammeEtCompareUne24CM02) {
         o = static_cast<std::uint8_t>(hasard());
     }
     Action(fenetre, "Option24CM02")->trigger();
-    ASSERT_EQ(etat.TailleMemoire, 262144);
+    ASSERT_EQ(etat.TailleMemoire(), 262144);
     EXPECT_EQ(Grille().Modele().NombreLignes(), 16385);
     EXPECT_EQ(Legende(), "$00000");
 
@@ -100,9 +100,9 @@ TEST_F(GrandeMemoire, LAdresseEtLaValeurSousLaGrilleNeSeTouchentPas) {
             }
             QApplication::processEvents();
             Action(fenetre, type)->trigger();
-            ASSERT_TRUE(Grille().AllerA(D::ColonneHexaDe(etat.TailleMemoire - 1),
-                                        D::LigneDe(etat.TailleMemoire - 1)));
-            etat.Buffer[static_cast<std::size_t>(etat.TailleMemoire - 1)] = 0x88;  // "$88 = 136"
+            ASSERT_TRUE(Grille().AllerA(D::ColonneHexaDe(etat.TailleMemoire() - 1),
+                                        D::LigneDe(etat.TailleMemoire() - 1)));
+            etat.Buffer[static_cast<std::size_t>(etat.TailleMemoire() - 1)] = 0x88;  // "$88 = 136"
             fenetre.MontrerOctetSelectionne();
             const auto [adresseGauche, adresseDroite] = Texte("StaticText2");
             const auto [valeurGauche, valeurDroite] = Texte("StaticText1");
