@@ -226,8 +226,6 @@ std::uint8_t BusCh341a::Octet(std::uint8_t controle, bool lecture) const {
 
 void BusCh341a::NoterPanne(int erreur) {
     EchecCh341a e;
-    e.Nom = Nom();
-    e.Erreur = erreur;
     switch (erreur) {
         case ENODEV:
             e.Cause = CauseCh341a::Debranche;
@@ -235,16 +233,34 @@ void BusCh341a::NoterPanne(int erreur) {
         case ETIMEDOUT:
             e.Cause = CauseCh341a::SansReponse;
             break;
-        case EMSGSIZE:
-            e.Cause = CauseCh341a::ReponseIncomplete;
-            break;
         default:
             e.Cause = CauseCh341a::ErreurUsb;
             break;
     }
+    NoterPanne(std::move(e), erreur);
+}
+
+void BusCh341a::NoterPanne(EchecCh341a e, int erreur) {
+    e.Nom = Nom();
+    e.Erreur = erreur;
     echec_ = e;
     panne_ = {"CH341A " + e.Nom, erreur, {}, e};
     transport_.reset();  // nothing more goes to a device that failed
+}
+
+std::optional<bool> BusCh341a::Acquittement(std::uint8_t etat) {
+    if (etat == 0x00 || etat == ch341a::NonAcquitte) {
+        return etat == 0x00;
+    }
+    NoterEtatInattendu(etat);
+    return std::nullopt;
+}
+
+void BusCh341a::NoterEtatInattendu(std::uint8_t etat) {
+    EchecCh341a e;
+    e.Cause = CauseCh341a::EtatInattendu;
+    e.Etat = etat;
+    NoterPanne(std::move(e), EPROTO);
 }
 
 bool BusCh341a::Echanger(FluxCh341a& flux, std::span<std::uint8_t> reponse) {
@@ -257,17 +273,28 @@ bool BusCh341a::Echanger(FluxCh341a& flux, std::span<std::uint8_t> reponse) {
         return false;
     }
     // Each packet's reply may come as a short USB packet of its own: read
-    // until the whole reply is in.
+    // until the whole reply is in. A reply that stops short, or one with more
+    // than its room, is a device that answers otherwise than asked: said so,
+    // and none of it is used.
     std::size_t recu = 0;
     while (recu < reponse.size()) {
         ++compteurs_.Receptions;
         const int r = transport_->Recevoir(reponse.subspan(recu), options_.DelaiMs);
-        if (r < 0) {
-            NoterPanne(-r);
+        EchecCh341a e;
+        e.Attendus = static_cast<int>(reponse.size());
+        e.Recus = static_cast<int>(recu);
+        if (r == 0 || (r == -ETIMEDOUT && recu > 0)) {
+            e.Cause = CauseCh341a::ReponseIncomplete;
+            NoterPanne(std::move(e), EMSGSIZE);
             return false;
         }
-        if (r == 0) {
-            NoterPanne(EMSGSIZE);
+        if (r == -EOVERFLOW) {
+            e.Cause = CauseCh341a::ReponseTropLongue;
+            NoterPanne(std::move(e), EOVERFLOW);
+            return false;
+        }
+        if (r < 0) {
+            NoterPanne(-r);
             return false;
         }
         recu += static_cast<std::size_t>(r);
@@ -303,7 +330,11 @@ ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
     }
     ResultatTransaction r;
     for (std::size_t i = 0; i < etats.size() && r.Acquittee(); ++i) {
-        if ((etats[i] & ch341a::NonAcquitte) == 0) {
+        const auto acquitte = Acquittement(etats[i]);
+        if (!acquitte) {
+            return {EtapeI2c::Controle, 0};
+        }
+        if (*acquitte) {
             continue;
         }
         if (i == 0) {
@@ -353,7 +384,11 @@ ResultatTransaction BusCh341a::Ecrire(std::uint8_t controle, std::span<const std
             return {EtapeI2c::Controle, 0};
         }
         envoyes += n;
-        if ((etat & ch341a::NonAcquitte) != 0) {
+        const auto acquitte = Acquittement(etat);
+        if (!acquitte) {
+            return {EtapeI2c::Controle, 0};
+        }
+        if (!*acquitte) {
             if (!dernier) {
                 Arreter();
             }
@@ -392,21 +427,29 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
             // acknowledge lets it go, then STOP.
             FluxCh341a fin;
             fin.Lire(1, true);
-            fin.Stop();
-            std::uint8_t jete = 0;
-            (void)Echanger(fin, std::span(&jete, 1));
+            Relacher(fin);
+            std::uint8_t jete[2] = {};
+            (void)Echanger(fin, jete);
             return {EtapeI2c::Interrompue, static_cast<int>(fait)};
         }
         const std::size_t n = std::min(lu.size() - fait, ReponseParEchange);
         const bool dernier = fait + n == lu.size();
         FluxCh341a flux;
         flux.Lire(n, dernier);
+        std::vector<std::uint8_t> reponse(n + (dernier ? 1 : 0));
         if (dernier) {
-            flux.Stop();
+            Relacher(flux);
         }
-        if (!Echanger(flux, std::span(lu).subspan(fait, n))) {
+        if (!Echanger(flux, reponse)) {
             return {EtapeI2c::Controle, 0};
         }
+        // Nobody acknowledges the releasing clocks: any other status is a
+        // reply out of step with what was asked.
+        if (dernier && reponse.back() != ch341a::NonAcquitte) {
+            NoterEtatInattendu(reponse.back());
+            return {EtapeI2c::Controle, 0};
+        }
+        std::copy_n(reponse.begin(), n, lu.begin() + static_cast<std::ptrdiff_t>(fait));
         suivi.Parcourir(fait, fait + n, lu.size());
         fait += n;
         compteurs_.OctetsLus += static_cast<long long>(n);
@@ -426,7 +469,15 @@ bool BusCh341a::Sonder(std::uint8_t controle) {
     flux.EnvoyerSonde(Octet(controle, false));
     flux.Stop();
     std::uint8_t etat = 0;
-    return Echanger(flux, std::span(&etat, 1)) && (etat & ch341a::NonAcquitte) == 0;
+    return Echanger(flux, std::span(&etat, 1)) && Acquittement(etat).value_or(false);
+}
+
+void BusCh341a::Relacher(FluxCh341a& flux) {
+    // 0xFF sent is nine clocks with SDA released: a chip that took the last
+    // byte read as acknowledged puts out its next one and, unacknowledged,
+    // lets go, so that the STOP is seen. One that did not ignores them.
+    flux.EnvoyerSonde(0xFF);
+    flux.Stop();
 }
 
 bool BusCh341a::SondeAdmise(int sonde, ClasseTemps classe) {

@@ -365,9 +365,10 @@ int main(int argc, char** argv) {
     const std::string commande = arguments.front();
     arguments.erase(arguments.begin());
     // A clock beyond the type's timing class, refused before the programmer is
-    // opened. identify assumes no type and takes the clock as given.
+    // opened; forced, said before the chip meets it. identify assumes no type
+    // and takes the clock as given.
     if (const int index = IndexTypeMemoire(o.type);
-        ch341a && o.vitesseKHz != 0 && !o.force && index >= 0 && commande != "identify") {
+        ch341a && o.vitesseKHz != 0 && index >= 0 && commande != "identify") {
         const auto v = VitesseDeKHz(o.vitesseKHz);
         const auto maximum =
             VitessePourClasse(CatalogueMemoires[static_cast<std::size_t>(index)].Temps);
@@ -377,7 +378,10 @@ int main(int argc, char** argv) {
             e.KHz = KHz(*v);
             e.KHzMaximum = KHz(maximum);
             e.Type = CatalogueMemoires[static_cast<std::size_t>(index)].Type;
-            return MauvaisUsage(textes::EchecCh341aAnglais(e));
+            if (!o.force) {
+                return MauvaisUsage(textes::EchecCh341aAnglais(e));
+            }
+            Avertissement(textes::HorlogeForceeAnglais(e));
         }
     }
     return Finir(Executer(commande, arguments, o));
