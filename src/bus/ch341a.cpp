@@ -155,14 +155,7 @@ BusCh341a::BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir)
 
 BusCh341a::~BusCh341a() = default;
 
-ProblemeBus BusCh341a::ProblemeAcces() {
-    ++prises_;
-    if (Pret()) {
-        return {};
-    }
-    // A device that failed is opened afresh: it may have been plugged back.
-    transport_.reset();
-    panne_ = {};
+ProblemeBus BusCh341a::Ouvrir() {
     echec_ = {};
     piloteDetache_.clear();
     transport_ = ouvrir_(echec_, piloteDetache_);
@@ -182,12 +175,6 @@ ProblemeBus BusCh341a::ProblemeAcces() {
         nomOuvert_ = echec_.Nom;  // the one found, when the first was asked for
     }
     return {};
-}
-
-void BusCh341a::Liberer() {
-    if (prises_ > 0 && --prises_ == 0) {
-        transport_.reset();  // the interface back, the kernel driver with it
-    }
 }
 
 ProblemeBus BusCh341a::RefusCommande(std::uint8_t bitsBloc, bool /*ecriture*/) {
@@ -218,10 +205,8 @@ void BusCh341a::Cadencer(ClasseTemps classe) {
 }
 
 std::uint8_t BusCh341a::Octet(std::uint8_t controle, bool lecture) const {
-    // As on a kernel bus: the chip's own pins XOR the block bits, so that its
-    // answer comes where the parallel adapter's grounded pins would put it.
-    const int adresse7 = ((controle >> 1) & 0x7F) ^ (options_.AdressePuce & 0x07);
-    return static_cast<std::uint8_t>((adresse7 << 1) | (lecture ? 1 : 0));
+    return static_cast<std::uint8_t>((Adresse7(controle, options_.AdressePuce) << 1) |
+                                     (lecture ? 1 : 0));
 }
 
 void BusCh341a::NoterPanne(int erreur) {
@@ -478,10 +463,6 @@ void BusCh341a::Relacher(FluxCh341a& flux) {
     // lets go, so that the STOP is seen. One that did not ignores them.
     flux.EnvoyerSonde(0xFF);
     flux.Stop();
-}
-
-bool BusCh341a::SondeAdmise(int sonde, ClasseTemps classe) {
-    return Pret() && cycle_.Admise(sonde, classe, [this] { return HorlogeNs(); });
 }
 
 std::int64_t BusCh341a::HorlogeNs() {

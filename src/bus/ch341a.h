@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "bus/bus_i2c.h"
+#include "bus/bus_controleur.h"
 #include "bus/problemes_usb.h"
 #include "bus/temps_bus.h"
 
@@ -144,7 +144,7 @@ struct CompteursCh341a {
     long long OctetsLus = 0;   // data bytes read from the chip
 };
 
-class BusCh341a : public BusI2c {
+class BusCh341a : public BusControleur {
   public:
     BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir);
     ~BusCh341a() override;
@@ -162,17 +162,8 @@ class BusCh341a : public BusI2c {
     VitesseCh341a Vitesse() const { return vitesse_; }
     const CompteursCh341a& Compteurs() const { return compteurs_; }
 
-    // Opens the device when it is closed or failed.
-    ProblemeBus ProblemeAcces() override;
-    void Liberer() override;  // closes it once every taking is given back
     ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
-    PanneAcces Panne() override { return panne_; }
     void Cadencer(ClasseTemps classe) override;
-
-    // The board powers the chip and wires its pin 7.
-    void Alimenter() override {}
-    void Couper() override {}
-    void NiveauBroche7(bool /*haute*/) override {}
 
     ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                std::span<const std::uint8_t> donnees) override;
@@ -180,13 +171,12 @@ class BusCh341a : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
-    // Each probe is a USB round trip (about a millisecond): the write cycle
-    // is given its time, not a number of probes.
-    bool SondeAdmise(int sonde, ClasseTemps classe) override;
     std::int64_t HorlogeNs() override;  // the device's: the simulation's in the simulation
 
   private:
-    bool Pret() const { return transport_ != nullptr && !panne_; }
+    ProblemeBus Ouvrir() override;
+    bool Ouvert() const override { return transport_ != nullptr; }
+    void Fermer() override { transport_.reset(); }  // the interface back, the kernel driver with it
     std::uint8_t Octet(std::uint8_t controle, bool lecture) const;
     // The stream out and its reply in; false (and the Panne set) when the
     // device failed.
@@ -210,14 +200,11 @@ class BusCh341a : public BusI2c {
     OptionsBusCh341a options_;
     OuvertureCh341a ouvrir_;
     std::unique_ptr<TransportCh341a> transport_;
-    int prises_ = 0;
     VitesseCh341a vitesse_ = VitesseCh341a::K100;
     EchecCh341a echec_;
     std::string piloteDetache_;
     std::string nomOuvert_;
-    PanneAcces panne_;
     CompteursCh341a compteurs_;
-    DelaiCycle cycle_;
     std::optional<ClasseTemps> classe_;  // the last Cadencer's
 };
 
