@@ -110,6 +110,12 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
     return {};
 }
 
+std::string HorlogeAuDelaDeTousAnglais(int khz, int khzMaximum) {
+    return "--speed " + std::to_string(khz) + " is beyond the " + std::to_string(khzMaximum) +
+           " kHz the fastest of these chips is made for: a chip that does not answer may be the "
+           "clock's doing";
+}
+
 std::string HorlogeForceeAnglais(const EchecCh341a& e) {
     return "--speed " + std::to_string(e.KHz) + " is beyond the " + std::to_string(e.KHzMaximum) +
            " kHz " + PourQuiAnglais(e) +

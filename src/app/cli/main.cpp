@@ -383,6 +383,10 @@ int main(int argc, char** argv) {
             }
             Avertissement(textes::HorlogeForceeAnglais(e));
         }
+    } else if (ch341a && commande == "identify" &&
+               o.vitesseKHz > KHz(VitessePourClasse(ClasseTemps::Rapide))) {
+        Avertissement(textes::HorlogeAuDelaDeTousAnglais(
+            o.vitesseKHz, KHz(VitessePourClasse(ClasseTemps::Rapide))));
     }
     return Finir(Executer(commande, arguments, o));
 }
