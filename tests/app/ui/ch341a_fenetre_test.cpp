@@ -180,7 +180,10 @@ TEST_F(FenetreSurCh341a, UneHorlogeAuDelaDeLaClasseEstRefuseeOuForceeAvecForce) 
             EXPECT_NE(texte.find("Lecture impossible"), std::string::npos) << texte;
             EXPECT_EQ(appareil.VitesseDite(), VitesseCh341a::K400);
         } else {
-            EXPECT_NE(texte.find("--speed 400 dépasse les 100 kHz"), std::string::npos) << texte;
+            EXPECT_NE(
+                texte.find("--speed 400 dépasse les 100 kHz pour lesquels la PCF8582 est faite"),
+                std::string::npos)
+                << texte;
             EXPECT_NE(texte.find("--force"), std::string::npos) << texte;
             EXPECT_EQ(appareil.Envois(), 0);
         }
