@@ -500,10 +500,13 @@ IssueCommande IssueDe(int sortie) {
     }
 }
 
-// --serial and --serial-counter go together, with write, verified.
-bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie) {
+// --serial and --serial-counter go together, with write, verified; --serial-last
+// with them, in the serial's form.
+bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie,
+                               std::optional<std::uint64_t>& derniere) {
     const RefusOptionsProduction refus = valdorne::VerifierOptionsProduction(
-        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier},
+        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier,
+         o.derniereSerie.has_value()},
         nom == "read" || nom == "write" || nom == "verify", nom == "write");
     if (refus != RefusOptionsProduction::Aucun) {
         Erreur(textes::RefusOptionsProductionAnglais(refus, nom));
@@ -518,6 +521,14 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
         return false;
     }
     serie = lue.Valeur;
+    if (o.derniereSerie) {
+        const LectureDerniere d = LireDerniere(*o.derniereSerie, serie);
+        if (d.Refus != RefusValeur::Aucun || d.HorsSerie) {
+            Erreur(textes::DerniereRefuseeAnglais(*o.derniereSerie, d, serie));
+            return false;
+        }
+        derniere = d.Valeur;
+    }
     return true;
 }
 
@@ -544,7 +555,9 @@ int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& s
         e = fermeture;
     }
     if (e.Refus != RefusJournal::Aucun) {
-        Erreur(textes::RefusJournalAnglais(e, d.o.journal));
+        // The chip has been touched by now: its line is said rather than lost.
+        Erreur(textes::RefusJournalAnglais(e, d.o.journal) + "; " +
+               textes::LigneNonJournaliseeAnglais(TexteLigneJournal(ligne)));
         return sortie == SortieSucces ? SortieUsage : sortie;
     }
     return sortie;
@@ -629,7 +642,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return SortieUsage;
     }
     Serie serie;
-    if (!VerifierOptionsProduction(nom, o, serie)) {
+    std::optional<std::uint64_t> derniere;
+    if (!VerifierOptionsProduction(nom, o, serie, derniere)) {
         return SortieUsage;
     }
     const bool avecSerie = o.serie.has_value();
@@ -741,7 +755,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     std::string texteSerie;
     if (avecSerie) {
         canal.Etape(textes::EtapeCompteurAnglais(o.compteurSerie));
-        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie);
+        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie, derniere);
         if (e.Refus != RefusCompteur::Aucun) {
             if (interruption::Demandee()) {
                 Erreur(textes::AttenteCompteurInterrompueAnglais(nom));
@@ -798,7 +812,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
             sortie = SortieUsage;
             compteurBloque = true;
         } else {
-            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur()));
+            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur(), derniere));
         }
     }
     compteur.Rendre();
