@@ -502,6 +502,12 @@ EtatJournal Journal::Ajouter(const LigneJournal& ligne) {
         if (e.Refus == RefusJournal::Aucun && ::fsync(fd) != 0 && errno != EINVAL) {
             e = {RefusJournal::Ecriture, errno};
         }
+        // Half a line (a disk that filled up during the write) would have the next
+        // station's line glued to it: the file goes back to where it was, which
+        // the lock kept still. The refusal is said whether that works or not.
+        if (e.Refus != RefusJournal::Aucun && fait > 0 && S_ISREG(etat.st_mode)) {
+            [[maybe_unused]] const int repris = ::ftruncate(fd, etat.st_size);
+        }
     }
     ::flock(fd, LOCK_UN);
     return e;

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <set>
@@ -361,6 +364,31 @@ TEST(Journal, EnteteUneFoisLignesAjouteesJamaisReecrites) {
     const EtatJournal refus = AjouterAuJournal(dossier / "absent/j.csv", l);
     EXPECT_EQ(refus.Refus, RefusJournal::Ouverture);
     EXPECT_EQ(refus.Erreur, ENOENT);
+}
+
+// A disk that fills up halfway through the line (here a file size limit): the
+// line is refused and the half already written taken back, so the next line
+// starts on a line of its own.
+TEST(Journal, UneLigneCoupeeEstRetiree) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier / "journal.csv";
+    const std::string avant = EnteteJournal() + std::string(58, 'x') + "\r\n";
+    test::EcrireFichier(chemin, avant);
+    const LigneJournal l{1798761600, "24C16", "lpt1", "1000", "cbf43926", "ok"};
+    rlimit ancienne{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = ancienne;
+    limite.rlim_cur = avant.size() + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const EtatJournal e = AjouterAuJournal(chemin, l);
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
+    EXPECT_EQ(e.Refus, RefusJournal::Ecriture);
+    EXPECT_EQ(e.Erreur, EFBIG);
+    EXPECT_EQ(LireTexte(chemin), avant);
+    ASSERT_EQ(AjouterAuJournal(chemin, l).Refus, RefusJournal::Aucun);
+    EXPECT_EQ(LireTexte(chemin), avant + TexteLigneJournal(l));
 }
 
 TEST(Journal, AjoutsSimultanesEntiers) {
