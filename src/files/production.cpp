@@ -247,6 +247,12 @@ std::uint64_t ValeurMaximale(const Serie& serie) {
     return m - 1;
 }
 
+std::uint64_t DerniereValeurPossible(const Serie& serie) {
+    const std::uint64_t maximum = ValeurMaximale(serie);
+    return maximum == (serie.Format == FormatSerie::Mac ? MaximumMac : Maximum64) ? maximum - 1
+                                                                                  : maximum;
+}
+
 std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur) {
     if (valeur > ValeurMaximale(serie)) {
         return std::nullopt;
@@ -402,9 +408,7 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie,
         e.Derniere = *derniere;
         return e;
     }
-    // The next value must fit the counter file too.
-    if (valeur_ > ValeurMaximale(serie) ||
-        valeur_ == (format_ == FormatSerie::Mac ? MaximumMac : Maximum64)) {
+    if (valeur_ > DerniereValeurPossible(serie)) {
         Rendre();
         return {RefusCompteur::Epuise, 0, {}};
     }

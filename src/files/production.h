@@ -88,6 +88,10 @@ RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, in
 // The largest value the serial can hold (2^48 - 1 for a MAC address).
 std::uint64_t ValeurMaximale(const Serie& serie);
 
+// The largest value a counter can give the serial: its room, less one where the
+// counter's next value would not fit the counter file (2^64 - 1, a MAC's 2^48 - 1).
+std::uint64_t DerniereValeurPossible(const Serie& serie);
+
 // The serial's bytes for valeur; nothing when valeur does not fit.
 std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur);
 

@@ -50,15 +50,6 @@ std::string Cite(std::string_view texte) {
     return "'" + TexteImprimable(texte) + "'";
 }
 
-// The largest value a counter of this serial can give: the serial's room,
-// less one when the counter's next value would not fit the file.
-std::uint64_t Plafond(const Serie& serie) {
-    const std::uint64_t maximum = ValeurMaximale(serie);
-    const std::uint64_t fichier =
-        serie.Format == FormatSerie::Mac ? (std::uint64_t{1} << 48) - 1 : ~std::uint64_t{0};
-    return maximum == fichier ? maximum - 1 : maximum;
-}
-
 }  // namespace
 
 std::string NomFormatSerie(FormatSerie format) {
@@ -137,7 +128,7 @@ std::string RefusCompteurAnglais(const EtatCompteur& etat, const std::string& ch
             return chemin + ": the counter's value " + Cite(etat.Texte) + " is too large " +
                    (ValeurMaximale(serie) < ~std::uint64_t{0} ? "for " + Place(serie)
                                                               : std::string("for a counter")) +
-                   " (at most " + TexteValeur(serie.Format, Plafond(serie)) +
+                   " (at most " + TexteValeur(serie.Format, DerniereValeurPossible(serie)) +
                    "); nothing was written";
         case RefusCompteur::MacMelee:
             return chemin + ": the counter's MAC address " + Cite(etat.Texte) + " " +

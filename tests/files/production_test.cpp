@@ -170,6 +170,10 @@ TEST(Serie, OctetsDeChaqueFormatAuxBornes) {
         EXPECT_EQ(TexteValeur(c.serie.Format, c.valeur), c.texte);
     }
     EXPECT_EQ(ValeurMaximale({0, 20, Decimal}), ~std::uint64_t{0});
+    // The counter's own next value must fit its file: one less at 64 bits and for a MAC.
+    EXPECT_EQ(DerniereValeurPossible({0, 20, Decimal}), ~std::uint64_t{0} - 1);
+    EXPECT_EQ(DerniereValeurPossible({0, 6, Mac}), (std::uint64_t{1} << 48) - 2);
+    EXPECT_EQ(DerniereValeurPossible({0, 2, GrosBoutiste}), 65535u);
     EXPECT_EQ(ValeurMaximale({0, 19, Decimal}), 9999999999999999999ULL);
 }
 
