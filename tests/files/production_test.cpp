@@ -10,8 +10,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <algorithm>
 #include <set>
@@ -211,6 +213,16 @@ TEST_F(CompteurSerie, PrisPuisAvanceDansSaForme) {
         EXPECT_FALSE(compteur.Pris());
         EXPECT_EQ(LireTexte(Chemin()), c.apres);
     }
+    // Through a symbolic link: the file it names steps, the link stays.
+    test::EcrireFichier(Chemin(), "41\n");
+    const std::string lien = dossier / "lien";
+    ASSERT_EQ(::symlink("compteur", lien.c_str()), 0);
+    Compteur compteur;
+    ASSERT_EQ(compteur.Prendre(lien, {0, 1, GrosBoutiste}).Refus, RefusCompteur::Aucun);
+    EXPECT_EQ(compteur.Valeur(), 41u);
+    ASSERT_EQ(compteur.Avancer().Refus, RefusCompteur::Aucun);
+    EXPECT_TRUE(std::filesystem::is_symlink(lien));
+    EXPECT_EQ(LireTexte(Chemin()), "42\n");
 }
 
 TEST_F(CompteurSerie, RefusEtFichierIntact) {
