@@ -9,7 +9,8 @@
 // so that two programs sharing it wait for each other and never give one value
 // twice; it is stepped through the safe writer, and only by the caller, once
 // the chip holds the value (a verified write). A failed or interrupted write
-// gives it up unchanged.
+// gives it up unchanged. A line given a block of values names the block's
+// last one: a counter past it is given up before anything is written.
 
 #include <cstdint>
 #include <ctime>
