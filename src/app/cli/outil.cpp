@@ -532,6 +532,31 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
     return true;
 }
 
+// The command's line in the log, once it is open: a station that could not
+// reach its chip (the adapter unplugged, a stop) is on record as well.
+int AjouterLigne(const Options& o, const EntreeMemoire& type, Journal& journal, int sortie,
+                 const std::string& serie, const std::string& crc32, bool compteurBloque) {
+    LigneJournal ligne;
+    ligne.Temps = std::time(nullptr);
+    ligne.Type = std::string(type.Type);
+    ligne.Port = o.simulation ? "simulation" : o.port;
+    ligne.Serie = serie;
+    ligne.Crc32 = crc32;
+    ligne.Issue =
+        textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
+    EtatJournal e = journal.Ajouter(ligne);
+    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
+        e = fermeture;
+    }
+    if (e.Refus != RefusJournal::Aucun) {
+        // The chip may have been touched by now: its line is said rather than lost.
+        Erreur(textes::RefusJournalAnglais(e, o.journal) + "; " +
+               textes::LigneNonJournaliseeAnglais(TexteLigneJournal(ligne)));
+        return sortie == SortieSucces ? SortieUsage : sortie;
+    }
+    return sortie;
+}
+
 // One line in the log: the whole chip's CRC-32, read again unless the
 // command read it all already.
 int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& serie,
@@ -542,25 +567,9 @@ int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& s
             d.contenuFinal = std::move(lu);
         }
     }
-    LigneJournal ligne;
-    ligne.Temps = std::time(nullptr);
-    ligne.Type = std::string(d.type.Type);
-    ligne.Port = d.o.simulation ? "simulation" : d.o.port;
-    ligne.Serie = serie;
-    ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
-    ligne.Issue =
-        textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
-    EtatJournal e = journal.Ajouter(ligne);
-    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
-        e = fermeture;
-    }
-    if (e.Refus != RefusJournal::Aucun) {
-        // The chip has been touched by now: its line is said rather than lost.
-        Erreur(textes::RefusJournalAnglais(e, d.o.journal) + "; " +
-               textes::LigneNonJournaliseeAnglais(TexteLigneJournal(ligne)));
-        return sortie == SortieSucces ? SortieUsage : sortie;
-    }
-    return sortie;
+    return AjouterLigne(d.o, d.type, journal, sortie, serie,
+                        d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string(),
+                        compteurBloque);
 }
 
 }  // namespace
@@ -782,11 +791,13 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
         Erreur(nom + ": interrupted; nothing was done");
-        return CodeInterruption();
+        const int code = CodeInterruption();
+        return journal.Ouvert() ? AjouterLigne(o, type, journal, code, "", "", false) : code;
     }
     Peripherique peripherique(o, canal, nom != "detect");
     if (!peripherique.Pret()) {
-        return peripherique.CodeEchec();
+        const int code = peripherique.CodeEchec();
+        return journal.Ouvert() ? AjouterLigne(o, type, journal, code, "", "", false) : code;
     }
     ProgressionConsole progression(o.silencieux);
     Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, progression};

@@ -85,6 +85,12 @@ TEST_F(Production, UneEcritureRateeOuInterrompueLaisseLeCompteur) {
                     P("journal.csv"));
     EXPECT_EQ(r.code, 3) << r.texte;
     EXPECT_EQ(LireTexte(dossier / "compteur"), "1000\n");
+    // No programmer where it is looked for: the station's failed attempt is logged too.
+    r = Lancer("--simulation=24C16 -p ch341a:9-9 --no-backup write " + P("image.bin") +
+               " --serial 0x10:4:be --serial-counter " + P("compteur") + " --log " +
+               P("journal.csv"));
+    EXPECT_EQ(r.code, 3) << r.texte;
+    EXPECT_EQ(LireTexte(dossier / "compteur"), "1000\n");
     // Stopped halfway through the chip, at a real adapter's pace.
     const std::string commande = "cd " + P("") + " && timeout -s INT 0.4 " + VALDORNE_CLI +
                                  " --real-time " + EcrireAvecSerie("0x10:4:be") +
@@ -96,10 +102,11 @@ TEST_F(Production, UneEcritureRateeOuInterrompueLaisseLeCompteur) {
     ASSERT_EQ(r.code, 0) << r.texte;
     EXPECT_EQ(LireTexte(dossier / "compteur"), "1001\n");
     const auto lignes = LignesJournal();
-    ASSERT_EQ(lignes.size(), 4u);
+    ASSERT_EQ(lignes.size(), 5u);
     EXPECT_TRUE(lignes[1].ends_with(",24C16,simulation,,,device-error\r")) << lignes[1];
-    EXPECT_TRUE(lignes[2].ends_with(",24C16,simulation,,,interrupted\r")) << lignes[2];
-    EXPECT_TRUE(lignes[3].substr(20).starts_with(",24C16,simulation,1000,")) << lignes[3];
+    EXPECT_TRUE(lignes[2].ends_with(",24C16,simulation,,,device-error\r")) << lignes[2];
+    EXPECT_TRUE(lignes[3].ends_with(",24C16,simulation,,,interrupted\r")) << lignes[3];
+    EXPECT_TRUE(lignes[4].substr(20).starts_with(",24C16,simulation,1000,")) << lignes[4];
 }
 
 TEST_F(Production, FormatsDeNumero) {
