@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "commun/ecriture_sure.h"
@@ -114,13 +115,17 @@ std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadec
 // The lock, waited for as long as another holds it; the counter's not past a
 // stop asked (the handlers restart a plain blocking flock): EINTR then. The
 // log's line is written whatever: a stopped command is logged too.
-int Verrouiller(int fd, bool interruptible) {
-    for (;;) {
+// quandTenu, when given, is told once that another holds it.
+int Verrouiller(int fd, bool interruptible, const std::function<void()>& quandTenu = {}) {
+    for (bool dit = false;; dit = true) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return 0;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return errno;
+        }
+        if (!dit && quandTenu) {
+            quandTenu();
         }
         if (interruptible && interruption::Demandee()) {
             return EINTR;
@@ -327,7 +332,8 @@ void Compteur::Rendre() {
 }
 
 EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie,
-                               std::optional<std::uint64_t> derniere) {
+                               std::optional<std::uint64_t> derniere,
+                               const std::function<void()>& quandTenu) {
     Rendre();
     chemin_ = chemin;
     format_ = serie.Format;
@@ -345,6 +351,7 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie,
     // The holder before us may have replaced the file (the safe writer renames
     // a new one over it): the lock we got is then on a file nobody reads, and
     // the value is taken again from the new one.
+    bool attendu = false;
     for (;;) {
         // O_NONBLOCK in case the name was swapped for a FIFO meanwhile.
         const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -362,7 +369,14 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie,
             ::close(fd);
             return pasFichier(tenu.st_mode);
         }
-        if (const int erreur = Verrouiller(fd, true); erreur != 0) {
+        // Said once, however many times the file was replaced under us.
+        const auto signaler = [&] {
+            if (quandTenu && !attendu) {
+                attendu = true;
+                quandTenu();
+            }
+        };
+        if (const int erreur = Verrouiller(fd, true, signaler); erreur != 0) {
             ::close(fd);
             return {RefusCompteur::Verrou, erreur, {}};
         }

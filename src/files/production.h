@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -164,9 +165,11 @@ class Compteur {
 
     // Opens and locks the counter file (waiting for another holder), reads
     // its value and checks that it fits the serial and, when given, is not
-    // past the block's last value.
+    // past the block's last value. quandTenu, when given, is called once if
+    // another program holds the file and the take has to wait.
     EtatCompteur Prendre(const std::string& chemin, const Serie& serie,
-                         std::optional<std::uint64_t> derniere = std::nullopt);
+                         std::optional<std::uint64_t> derniere = std::nullopt,
+                         const std::function<void()>& quandTenu = {});
     std::uint64_t Valeur() const { return valeur_; }
     bool Pris() const { return descripteur_ >= 0; }
     // Writes the value + 1, in the form it was read in, and gives the lock back.

@@ -243,6 +243,10 @@ std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uin
     return texte;
 }
 
+std::string AttenteCompteurAnglais(const std::string& chemin) {
+    return chemin + ": another program holds the counter; waiting for it (Ctrl+C gives up)";
+}
+
 std::string AttenteCompteurInterrompueAnglais(const std::string& commande) {
     return commande + ": interrupted while waiting for the counter; nothing was done";
 }

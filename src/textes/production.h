@@ -42,6 +42,7 @@ std::string EtapeSerieAnglais(const Serie& serie, std::uint64_t valeur);
 // used up (SeuilFinDeBloc values or fewer left after this one) or used up.
 std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante,
                               std::optional<std::uint64_t> derniere = std::nullopt);
+std::string AttenteCompteurAnglais(const std::string& chemin);
 std::string AttenteCompteurInterrompueAnglais(const std::string& commande);
 
 // The log's one-word result.

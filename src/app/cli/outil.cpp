@@ -764,7 +764,12 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     std::string texteSerie;
     if (avecSerie) {
         canal.Etape(textes::EtapeCompteurAnglais(o.compteurSerie));
-        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie, derniere);
+        // A station that waits for another says so rather than look hung.
+        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie, derniere, [&] {
+            if (!o.silencieux) {
+                Erreur(textes::AttenteCompteurAnglais(o.compteurSerie));
+            }
+        });
         if (e.Refus != RefusCompteur::Aucun) {
             if (interruption::Demandee()) {
                 Erreur(textes::AttenteCompteurInterrompueAnglais(nom));

@@ -331,6 +331,9 @@ TEST_F(Production, LeCompteurTenuFaitAttendre) {
     autre.join();
     ASSERT_EQ(r.code, 0) << r.texte;
     EXPECT_GE(attente, std::chrono::milliseconds(250));
+    EXPECT_NE(r.texte.find("/compteur: another program holds the counter; waiting for it"),
+              std::string::npos)
+        << "said once, not left to look hung: " << r.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin")[0x10], 9);
     EXPECT_EQ(LireTexte(dossier / "compteur"), "10\n");
 }
