@@ -613,9 +613,9 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
+    edition_->ValiderSaisie();  // the close button is a command too
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
-    edition_->ValiderSaisie();
     if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
         evenement->ignore();
         return;
