@@ -577,10 +577,15 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
             }
             break;
         case QEvent::FocusOut:
-            // A click elsewhere keeps what was typed, as Enter does.
-            if (saisie_ != nullptr && objet != grille_ &&
-                static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
-                saisie_->QuitteParClic(source);
+            // A click elsewhere keeps what was typed, as Enter does; Tab
+            // leaves it.
+            if (saisie_ != nullptr && objet != grille_) {
+                const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+                if (raison == Qt::MouseFocusReason) {
+                    saisie_->QuitteParClic(source);
+                } else if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) {
+                    saisie_->QuitteParTabulation(source);
+                }
             }
             break;
         default:
