@@ -1046,8 +1046,9 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     pal.setColor(QPalette::Window,
                  operation ? QColor(Qt::black) : palette().color(QPalette::Button));
     // Yellow is for the black of an operation; a note left at rest (a read
-    // that wrapped, the backups pruned) reads in the window's text colour.
-    const bool note = !operation && !texte.empty();
+    // that wrapped, the backups pruned, the bus in use) reads in the window's
+    // text colour: yellow on the button face cannot be read.
+    const bool note = !operation && (!texte.empty() || !legendeBus_.empty());
     pal.setColor(QPalette::WindowText,
                  note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);
