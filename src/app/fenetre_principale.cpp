@@ -577,11 +577,16 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
             }
             break;
         case QEvent::FocusOut:
-            // A click elsewhere keeps what was typed, as Enter does; Tab
-            // leaves it.
+            // A click elsewhere keeps what was typed, as Enter does, and so
+            // does a button's own key (Alt+D), which takes the focus just
+            // before its click; Tab leaves it.
             if (saisie_ != nullptr && objet != grille_) {
                 const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
-                if (raison == Qt::MouseFocusReason) {
+                const bool versBouton =
+                    qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+                if (raison == Qt::MouseFocusReason ||
+                    (versBouton &&
+                     (raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason))) {
                     saisie_->QuitteParClic(source);
                 } else if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) {
                     saisie_->QuitteParTabulation(source);

@@ -654,6 +654,13 @@ TEST_F(Edition, UnClicAilleursValideLaValeurTapee) {
     EXPECT_EQ(Focus(), fenetre.BoiteHexa());
     EXPECT_EQ(fenetre.TexteEdit1(), "41");
     EXPECT_EQ(Octet(Index + 1), 'A');
+    // A control's own key is its click: Alt+D keeps the value, then shows the
+    // OEM set.
+    Taper(u"34");
+    QTest::keyClick(Focus(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etat.JeuCaracteres == JeuCarac::Oem; }));
+    EXPECT_EQ(Octet(Index + 1), 0x34);
+    EXPECT_EQ(fenetre.TexteEdit1(), "34");
 }
 
 TEST_F(Edition, LesRaccourcisMarchentDepuisLesBoites) {
