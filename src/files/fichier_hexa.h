@@ -34,6 +34,7 @@ enum class RefusHexa : std::uint8_t {
     SommeAbsente,   // the line ends before its checksum
     Donnees,        // a data byte is not two hexadecimal digits
     Somme,          // wrong checksum, or a record type this reader does not know
+    ApresSomme,     // text other than blanks after the checksum (a record joined to another)
     ApresFin,       // a record, or any text but blanks, after the end record
     Contradiction,  // a second, different value for an address already given one
 };
@@ -58,7 +59,7 @@ struct LectureHexa {
 };
 
 // Reads the text into destination[0 .. capacite - 1]. Each line goes through
-// eight checks in a fixed order; the first that fails stops the reading. Lines
+// nine checks in a fixed order; the first that fails stops the reading. Lines
 // are read as text: CR LF and LF both end a line, and a line of more than 78
 // characters before its end is cut, its remainder read as the next line (a cut
 // long line keeps the number of the line it was cut from). After the end

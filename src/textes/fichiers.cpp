@@ -43,7 +43,7 @@ constexpr std::array<MotsObstacle, 8> MotsObstacles{{
     {ObstacleEntree::Illisible, QT_TRANSLATE_NOOP("Fichiers", "ne peut pas être lu (%1)"), "cannot be read: "},
 }};
 
-// The eight checks of a line, then the two across lines: the window's box
+// The nine checks of a line, then the two across lines: the window's box
 // texts, and the command line's words (which follow "line N: ").
 struct MotsRefus {
     valdorne::RefusHexa Refus;
@@ -76,6 +76,9 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
     {valdorne::RefusHexa::Somme,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
      "wrong checksum"},
+    {valdorne::RefusHexa::ApresSomme,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : du texte suit la somme de contrôle !"),
+     "text after the record's checksum (two records on one line?)"},
     // These two name their facts: the window's with %1..., the command line's printf.
     {valdorne::RefusHexa::ApresFin,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : la ligne %1 suit l'enregistrement de fin de la ligne %2 !"),

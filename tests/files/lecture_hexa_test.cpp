@@ -27,6 +27,7 @@ constexpr Refus Capacite = RefusHexa::Capacite;
 constexpr Refus SommeAbsente = RefusHexa::SommeAbsente;
 constexpr Refus Donnees = RefusHexa::Donnees;
 constexpr Refus Somme = RefusHexa::Somme;
+constexpr Refus ApresSomme = RefusHexa::ApresSomme;
 constexpr Refus ApresFin = RefusHexa::ApresFin;
 constexpr Refus Contradiction = RefusHexa::Contradiction;
 
@@ -121,8 +122,20 @@ const std::vector<CasLecture> Cas{
      Somme,
      {{0, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}},
      12},
-    // A line of 79 characters is cut: its remainder is an empty line.
-    {"LigneLongueCoupee", Ligne32 + "XXXX\n:00000001FF\n", Format, {{0, Suite(0x20, 32)}}, 32},
+    // After the checksum, blanks only: a record joined to the line is not dropped unseen.
+    {"DeuxEnregistrementsSurUneLigne",
+     ":0400000001020304F2\n:0400040005060708DE:04000800090A0B0CCA\n:00000001FF\n",
+     ApresSomme,
+     {{0, {1, 2, 3, 4}}},
+     8},
+    {"ChiffreEnTropApresLaSomme", ":02000000ABCD860\n", ApresSomme, {}, 2},
+    {"BlancsEtFinDOSApresLaSomme",
+     ":02000000ABCD86 \t\r\n:00000001FF\x1A",
+     Reussie,
+     {{0, {0xAB, 0xCD}}},
+     2},
+    // A line of 79 characters is cut: its remainder is read as the next line.
+    {"LigneLongueCoupee", Ligne32 + "    X\n:00000001FF\n", Format, {{0, Suite(0x20, 32)}}, 32},
     {"LigneLongueDontLaSuiteEstUnEnregistrement",
      Ligne32 + "    :00000001FF\n",
      Reussie,

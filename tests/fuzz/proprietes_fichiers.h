@@ -212,6 +212,12 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         if (!type || illisible || total % 256 != 0 || *type > 5) {
             return echec(RefusHexa::Somme);
         }
+        // Blanks only after the checksum, up to the line's end.
+        if (ligne.size() > 11 + 2 * static_cast<std::size_t>(*n) &&
+            ligne.find_first_not_of(" \t\r\n\x1A", 11 + 2 * static_cast<std::size_t>(*n)) !=
+                std::string::npos) {
+            return echec(RefusHexa::ApresSomme);
+        }
         if (donnees) {
             for (std::size_t i = 0; i < champ.size(); ++i) {
                 const int avant = valeurs[static_cast<std::size_t>(adresse) + i];

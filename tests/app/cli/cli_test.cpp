@@ -478,6 +478,8 @@ TEST_F(Cli, UnFichierJointOuContradictoireNAtteintJamaisLaPuce) {
          "line 4: text after the end record of line 3"},
         {"conflit.hex", ":0400000001020304F2\n:0100020055A8\n:00000001FF\n",
          "line 2: address 0x0002" + deja + "0x55"},
+        {"une-ligne.hex", ":0400000001020304F2\n:0400040005060708DE:04000800090A0B0CCA\n",
+         "line 2: text after the record's checksum (two records on one line?)"},
         {"joints.s19", "S107001001020304DE\nS9030000FC\n\nS107001001020304DE\nS9030000FC\n",
          "line 4: text after the end record of line 2"},
         {"conflit.s19", "S107001001020304DE\nS1040012AA3F\n",
