@@ -653,7 +653,8 @@ TEST_F(Cli, LectureAvertitQuandLesDonneesSeRepetent) {
         Lancer("-q --simulation=24C02 -t 24C16 --image " + P("puce.bin") + " read " + P("lu.bin"));
     EXPECT_EQ(r.code, 0) << r.texte;
     EXPECT_NE(r.texte.find("warning: the data read repeats every 256 bytes, less than the 2048 of "
-                           "a 24C16: the chip is probably smaller (a 24C02 or PCF8582?)"),
+                           "a 24C16: the chip is probably smaller (a 24C02 or PCF8582?); "
+                           "'valdorne-cli identify' tells the type\n"),
               std::string::npos)
         << r.texte;
     Ecrire(dossier / "puce.bin", Hasard(2048, 9));
