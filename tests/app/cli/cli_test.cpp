@@ -283,6 +283,23 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
 }
 
+// The trace is saved at the end: one that cannot be stops the write before
+// the chip is touched, instead of failing a write already done.
+TEST_F(Cli, UneTraceImpossibleArreteLEcritureAvantLaPuce) {
+    const auto ancien = Motif(2048, 4);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "nouveau.bin", Motif(2048, 5));
+    for (const std::string trace : {"absent/t.vcd", "", "nouveau.bin/t.vcd"}) {
+        const auto r = Lancer("--simulation --image " + P("puce.bin") + " --trace " + P(trace) +
+                              " write " + P("nouveau.bin"));
+        EXPECT_EQ(r.code, 2) << trace << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(": the trace could not be written: "), std::string::npos) << r.texte;
+        EXPECT_NE(r.texte.find("; nothing was done\n"), std::string::npos) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), ancien) << trace;
+        EXPECT_FALSE(fs::exists(Sauvegardes())) << trace;
+    }
+}
+
 TEST_F(Cli, LeBusRapideEcritEtRelitSansEnfreindreLeTempsDeLaPuce) {
     // A standard-mode chip and a fast-mode one on ports of every speed.
     for (const char* reglage :
