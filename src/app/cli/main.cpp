@@ -132,7 +132,7 @@ int Finir(int code) {
 }
 
 int MauvaisUsage(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+    Erreur(message);
     std::fprintf(stderr, "Try 'valdorne-cli --help'.\n");
     return SortieUsage;
 }

@@ -525,6 +525,23 @@ TEST_F(Cli, UnFichierJointOuContradictoireNAtteintJamaisLaPuce) {
     EXPECT_EQ(Lire(dossier / "x.bin"), attendu);
 }
 
+// A file's name goes into the messages as given, its control characters escaped.
+TEST_F(Cli, UnNomDeFichierNePilotePasLeTerminal) {
+    const std::string nom = "a\nb\x1b[2J.bin";
+    auto r = Lancer("convert " + P("absent\x1b]0;titre\x07") + " " + P("x.bin"));
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("absent\\x1b]0;titre\\x07: no such file\n"), std::string::npos)
+        << r.texte;
+    r = Lancer("--simulation=24C02 --image " + P("puce.bin") + " read " + P(nom));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("/a\\x0ab\\x1b[2J.bin\n"), std::string::npos) << r.texte;
+    EXPECT_EQ(Lire(dossier / nom).size(), 256u);
+    r = Lancer("--bogus\x1b[2J");
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("unknown option '--bogus\\x1b[2J'"), std::string::npos) << r.texte;
+    EXPECT_EQ(r.texte.find('\x1b'), std::string::npos);
+}
+
 // The chip in the socket against the selected type, before the first data byte.
 TEST_F(Cli, LEcritureRefuseUnePuceDUnAutreType) {
     struct Cas {
