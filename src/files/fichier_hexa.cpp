@@ -204,10 +204,14 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
         if (donneesExigees && illisibles) {
             return echec(RefusHexa::Donnees);
         }
-        // A type this reader does not know fails as an unreadable one does:
-        // ending the file there would drop every record after it unseen.
-        if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
+        if (!type || illisibles || (total & 0xFFU) != 0) {
             return echec(RefusHexa::Somme);
+        }
+        // Ending the file at a type this reader does not know would drop every
+        // record after it unseen.
+        if (*type > DemarrageLineaire) {
+            lecture.Type = *type;
+            return echec(RefusHexa::TypeInconnu);
         }
         // A second record joined to the line would otherwise be dropped unseen.
         if (!LigneNeutre(ligne, 11 + 2 * n)) {

@@ -76,6 +76,10 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
     {valdorne::RefusHexa::Somme,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
      "wrong checksum"},
+    // The window says what it says of an unreadable type; the command line names it.
+    {valdorne::RefusHexa::TypeInconnu,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
+     "record type %02X is none of Intel HEX's (00 to 05)"},
     {valdorne::RefusHexa::ApresSomme,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : du texte suit la somme de contrôle !"),
      "text after the record's checksum (two records on one line?)"},
@@ -318,6 +322,9 @@ std::string RefusHexa(const LectureHexa& lecture) {
             break;
         case valdorne::RefusHexa::Contradiction:
             texte = Format(modele, lecture.Adresse, lecture.Avant, lecture.Apres);
+            break;
+        case valdorne::RefusHexa::TypeInconnu:
+            texte = Format(modele, lecture.Type);
             break;
         default:
             texte = modele;

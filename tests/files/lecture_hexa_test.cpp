@@ -27,6 +27,7 @@ constexpr Refus Capacite = RefusHexa::Capacite;
 constexpr Refus SommeAbsente = RefusHexa::SommeAbsente;
 constexpr Refus Donnees = RefusHexa::Donnees;
 constexpr Refus Somme = RefusHexa::Somme;
+constexpr Refus TypeInconnu = RefusHexa::TypeInconnu;
 constexpr Refus ApresSomme = RefusHexa::ApresSomme;
 constexpr Refus ApresFin = RefusHexa::ApresFin;
 constexpr Refus Contradiction = RefusHexa::Contradiction;
@@ -187,10 +188,11 @@ const std::vector<CasLecture> Cas{
      2},
     // A type no reader knows is refused, not taken for the end: what follows
     // would be dropped unseen.
-    {"TypeInconnuRefuse", ":00000006FA\n:02000000ABCD86\n", Somme, {}, 0},
+    {"TypeInconnuRefuse", ":00000006FA\n:02000000ABCD86\n", TypeInconnu, {}, 0},
+    {"TypeInconnuMauvaiseSomme", ":00000006FB\n", Somme, {}, 0},
     {"TypeInconnuApresDesDonnees",
      ":02000000ABCD86\n:000000FF01\n:020002001122C9\n",
-     Somme,
+     TypeInconnu,
      {{0, {0xAB, 0xCD}}},
      2},
     {"FinAvecDonneesNonHexa", ":01000001GGA9\n", Somme, {}, 0},

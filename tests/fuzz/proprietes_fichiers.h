@@ -208,9 +208,11 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         if ((donnees || adressage) && illisible) {
             return echec(RefusHexa::Donnees);
         }
-        // A type past 05 is refused as an unreadable one is.
-        if (!type || illisible || total % 256 != 0 || *type > 5) {
+        if (!type || illisible || total % 256 != 0) {
             return echec(RefusHexa::Somme);
+        }
+        if (*type > 5) {
+            return echec(RefusHexa::TypeInconnu);
         }
         // Blanks only after the checksum, up to the line's end.
         if (ligne.size() > 11 + 2 * static_cast<std::size_t>(*n) &&
