@@ -69,7 +69,7 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
      "the data goes past address 0x3FFFF, the end of the largest memory"},
     {valdorne::RefusHexa::SommeAbsente,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : absence de la somme de controle !"),
-     "no checksum at the end of the record"},
+     "no checksum at the end of the record: the line is shorter than its byte count says"},
     {valdorne::RefusHexa::Donnees,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : certaines données sont invalides (non HEXA) !"),
      "a data byte is not two hexadecimal digits"},

@@ -238,6 +238,9 @@ TEST(MotsFichiers, LigneDeCommandeEnAnglais) {
     const std::vector<Cas> cas = {
         {RefusHexa(Hexa(RefusHexa::Format, 4)), "line 4: not an Intel HEX record"},
         {RefusHexa(Hexa(RefusHexa::Somme, 2)), "line 2: wrong checksum"},
+        {RefusHexa(Hexa(RefusHexa::SommeAbsente)),
+         "line 1: no checksum at the end of the record: the line is shorter than its byte count "
+         "says"},
         {RefusHexa(typeInconnu), "line 3: record type 06 is none of Intel HEX's (00 to 05)"},
         {RefusHexa(Hexa(RefusHexa::Capacite)),
          "line 1: the data goes past address 0x3FFFF, the end of the largest memory"},
