@@ -101,9 +101,9 @@ constexpr const char* Usage =
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
-    "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
-    "                        with -p i2c-N, a simulated I2C bus; with -p ch341a, a simulated\n"
-    "                        CH341A programmer\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the\n"
+    "                        type; with -p i2c-N, a simulated I2C bus; with -p ch341a, a\n"
+    "                        simulated CH341A programmer\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read); without it, the window's\n"
     "                        chip of that type in the user's data folder\n"
@@ -121,8 +121,8 @@ constexpr const char* Usage =
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
     "a file error (standard output's too, once the command is done) or a chip that answers\n"
     "as another type than the selected one (nothing was written), 3 the adapter, the port,\n"
-    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or "
-    "SIGHUP.\n";
+    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C),\n"
+    "SIGTERM or SIGHUP.\n";
 
 // What was printed on standard output must have reached it: a cut document
 // with status 0 (or 1) would mislead a script. A worse status stays.
