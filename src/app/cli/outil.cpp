@@ -730,7 +730,9 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (nom == "write" && o.sauvegarde && !o.limiteSauvegardes) {
         o.limiteSauvegardes = LimiteSauvegardesEnvironnement();
         if (!o.limiteSauvegardes) {
-            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
+            const char* valeur = std::getenv(std::string(VariableLimiteSauvegardes).c_str());
+            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M, not '" +
+                   (valeur != nullptr ? valeur : "") + "'");
             return SortieUsage;
         }
     }

@@ -278,6 +278,15 @@ TEST_F(Cli, LeDossierDesSauvegardesEstSurEtSonElagageDit) {
     ASSERT_EQ(apres.size(), 1u);
     EXPECT_NE(apres[0], premiere[0]);
     EXPECT_EQ(Lire(apres[0]), Lire(dossier / "a.bin")) << "the chip as the second write found it";
+
+    // A limit that is no size stops the write, and says which value it was.
+    r = Executer("-q --simulation --image puce.bin write a.bin", "/dev/null", VALDORNE_CLI,
+                 "VALDORNE_BACKUP_LIMIT=64Mo");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.erreur.find("VALDORNE_BACKUP_LIMIT takes a size such as 64M, not '64Mo'"),
+              std::string::npos)
+        << r.erreur;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), Lire(dossier / "b.bin"));
 }
 
 // `buses` on a machine with a graphics card: its display connectors are
