@@ -368,7 +368,7 @@ int Detecter(Execution& d) {
         } else if (!resultat.Panne && resultat.Probleme.Cause == CauseProbleme::AucunPortMachine) {
             Erreur(textes::cli::RefusPort({.Port = resultat.Probleme}, false));
         } else {
-            Erreur("no adapter found: cannot use the port: " + raison);
+            Erreur("no adapter found: " + raison);
         }
     }
     return sortie;

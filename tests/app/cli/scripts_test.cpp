@@ -211,9 +211,13 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
          "panne"},
         {"identify", 3, "stopped answering: Input/output error; the command was stopped", "panne"},
         {"detect", 3,
-         "no adapter found: cannot use the port: LPT1 (/nulle-part/dev/parport0) "
-         "stopped answering: Input/output error",
+         "valdorne-cli: no adapter found: LPT1 (/nulle-part/dev/parport0) stopped answering: "
+         "Input/output error",
          "panne"},
+        {"detect", 3,
+         "valdorne-cli: no adapter found: access to LPT1 (/nulle-part/dev/parport0) is denied; add "
+         "your account to group lp",
+         "acces-refuse"},
         {"read x.bin", 3, "the memory does not answer", "adaptateur"},
         {"read x.bin", 3, "cannot be claimed: Input/output error", "reclamation-eio"},
         {"--direct read x.bin", 3, "it needs root or the CAP_SYS_RAWIO", "direct-eperm"},
