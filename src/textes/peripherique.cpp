@@ -235,8 +235,9 @@ std::string RapportComparaison(const ResultatComparaison& r, int montrees) {
         texte += "... and " + std::to_string(r.Differences.size() - n) +
                  " more (--json lists them all)\n";
     }
-    return texte + std::to_string(r.Differences.size()) + " byte(s) differ out of " +
-           std::to_string(r.Zone.Longueur()) + "\n";
+    const std::size_t toutes = r.Differences.size();
+    return texte + std::to_string(toutes) + (toutes == 1 ? " byte differs" : " bytes differ") +
+           " out of " + std::to_string(r.Zone.Longueur()) + "\n";
 }
 
 std::string ComparaisonIdentique(const ResultatComparaison& r) {

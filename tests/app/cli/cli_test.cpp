@@ -73,7 +73,7 @@ TEST_F(Cli, VerifyNommeLAdresseChangee) {
     const auto r = Lancer("--simulation --image " + P("puce.bin") + " verify " + P("autre.bin"));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.texte.find("0x0123"), std::string::npos) << r.texte;
-    EXPECT_NE(r.texte.find("1 byte(s) differ out of 2048"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("\n1 byte differs out of 2048\n"), std::string::npos) << r.texte;
 }
 
 TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {

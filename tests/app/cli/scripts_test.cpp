@@ -242,7 +242,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none -p i2c-1 identify", 3, "no chip answers at 0x50 to 0x57", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
         // 1: the memory differs
-        {"--simulation=24C02 -t 24C16 verify d.bin", 1, "byte(s) differ out of 2048", ""},
+        {"--simulation=24C02 -t 24C16 verify d.bin", 1, "bytes differ out of 2048", ""},
         {sim + "verify d.bin", 1, "differ out of 2048", ""},
         // 0: done, and said in English with -v
         {"types", 0, "24C512", ""},
@@ -253,7 +253,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "-f hex read /dev/stdout", 0, "read: the 2048 bytes of a 24C16 into standard output",
          ""},
         {"-v " + sim + "--offset 0x7F0 --length 16 --force verify d.bin", 1,
-         "byte(s) differ out of 16", ""},
+         "bytes differ out of 16", ""},
         {"-v " + sim + "verify d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "identify", 0, "type: 24C16", ""},
         {"-v --simulation=24C16 -t 24C02 --force write d.bin", 0, "writing anyway (--force)", ""},
@@ -494,7 +494,7 @@ TEST_F(Cli, LesDocumentsJsonSeLisentEtDisentLeVrai) {
               "False 41 2048 24C16\n" + attendu + "\n");
     const auto mots = Executer("--simulation --image puce.bin verify fichier.bin");
     EXPECT_EQ(mots.code, 1);
-    EXPECT_NE(mots.sortie.find("... and 25 more (--json lists them all)\n41 byte(s) differ"),
+    EXPECT_NE(mots.sortie.find("... and 25 more (--json lists them all)\n41 bytes differ"),
               std::string::npos)
         << mots.sortie;
 }
