@@ -608,7 +608,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     if (arguments.size() != commande->Arguments) {
         const auto n = commande->Arguments;
-        Erreur("'" + nom + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+        Erreur("'" + nom + "' takes " + (n == 0 ? "no" : std::to_string(n)) + " argument" +
+               (n == 1 ? "" : "s"));
         return SortieUsage;
     }
     if (o.json && !commande->Json) {

@@ -79,7 +79,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--mode fast types", 2, "--mode takes page or byte", ""},
         {"-f elf types", 2, "--format takes bin, hex or srec", ""},
         {"frobnicate", 2, "unknown command 'frobnicate'", ""},
-        {"types extra", 2, "'types' takes 0 arguments", ""},
+        {"types extra", 2, "'types' takes no arguments", ""},
         {"read", 2, "'read' takes 1 argument", ""},
         {"-q -v types", 2, "-q and -v", ""},
         {"--json read x.bin", 2, "--json goes with types, detect, identify and verify", ""},
