@@ -148,9 +148,14 @@ bool AccorderFichier(const std::string& fichier, const Image& image, const Optio
         }
         return false;
     }
+    const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
     if (image.etendue < longueur && !o.silencieux) {
-        const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
         Erreur(nom + ": " + donnees + ", padded with 0xFF to " + zone);
+    }
+    // --force drops what lies beyond: said, as the padding is.
+    if (image.etendue > longueur && !o.silencieux) {
+        Avertissement(nom + ": " + donnees + ", cut to " + zone +
+                      " (--force): the rest of the file is left out");
     }
     return true;
 }

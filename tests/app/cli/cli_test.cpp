@@ -94,7 +94,13 @@ TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
               std::string::npos)
         << r.texte;
     EXPECT_FALSE(fs::exists(dossier / "c.bin"));
-    ASSERT_EQ(Lancer("-q -t 24C02 --force convert " + P("a.hex") + " " + P("c.bin")).code, 0);
+    const auto coupe = Lancer("-t 24C02 --force convert " + P("a.hex") + " " + P("c.bin"));
+    ASSERT_EQ(coupe.code, 0) << coupe.texte;
+    EXPECT_NE(coupe.texte.find("warning: " + (dossier / "a.hex").string() +
+                               ": data up to 0x012F, cut to the 256 bytes of a 24C02 (--force): "
+                               "the rest of the file is left out\n"),
+              std::string::npos)
+        << coupe.texte;
     EXPECT_EQ(Lire(dossier / "c.bin"),
               std::vector<unsigned char>(donnees.begin(), donnees.begin() + 256));
     ASSERT_EQ(Lancer("-q -t 24C16 convert " + P("a.hex") + " " + P("d.bin")).code, 0);
