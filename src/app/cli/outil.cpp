@@ -19,6 +19,7 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/usb_ch341a.h"
+#include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
 #include "commun/fichiers_confondus.h"
 #include "commun/hexa.h"
@@ -730,6 +731,12 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     const FormatImage formatLu = FormatSortie(fichier, o.format);
     if (nom == "read" && !SortiePossible(fichier, formatLu)) {
+        return SortieUsage;
+    }
+    // Before a read that may take minutes, not after it.
+    if (const int e = nom == "read" && !EstFlux(fichier) ? EmpechementEcriture(fichier) : 0) {
+        Erreur(textes::cli::NonEcrit(fichier, formatLu,
+                                     {.Cause = CauseEcriture::Systeme, .Erreur = e}));
         return SortieUsage;
     }
 

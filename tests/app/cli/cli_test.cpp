@@ -306,6 +306,17 @@ TEST_F(Cli, UneTraceImpossibleArreteLEcritureAvantLaPuce) {
     }
 }
 
+// So is an output that read could not write: said before the chip is read.
+TEST_F(Cli, UneSortieImpossibleEstDiteAvantLaLecture) {
+    for (const std::string sortie : {"absent/x.bin", ""}) {
+        const auto r =
+            Lancer("-v --simulation=24C02 --image " + P("puce.bin") + " read " + P(sortie));
+        EXPECT_EQ(r.code, 2) << r.texte;
+        EXPECT_NE(r.texte.find(": cannot be written: "), std::string::npos) << r.texte;
+        EXPECT_EQ(r.texte.find("reading "), std::string::npos) << r.texte;
+    }
+}
+
 TEST_F(Cli, LeBusRapideEcritEtRelitSansEnfreindreLeTempsDeLaPuce) {
     // A standard-mode chip and a fast-mode one on ports of every speed.
     for (const char* reglage :
