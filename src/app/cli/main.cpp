@@ -322,7 +322,8 @@ int main(int argc, char** argv) {
     }
     if (o.tempsReel && busI2c) {
         return MauvaisUsage(
-            "--real-time paces the simulated parallel adapter; it does not go with an I2C bus");
+            std::string("--real-time paces the simulated parallel adapter; it does not go with ") +
+            (ch341a ? "-p ch341a" : "an I2C bus"));
     }
     if (o.silencieux && o.bavard) {
         return MauvaisUsage("-q and -v ask for opposite things: give one of them");
@@ -345,6 +346,11 @@ int main(int argc, char** argv) {
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    if (o.busRapide && ch341a) {
+        return MauvaisUsage(
+            "--fast-bus paces the parallel adapter's bus; on a CH341A programmer --speed sets the "
+            "clock");
     }
     if (o.busRapide && busI2c) {
         return MauvaisUsage(

@@ -167,6 +167,9 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --slow two read x.bin", 2, "--slow takes a whole number", ""},
         {"--slow 2 -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
         {"--fast-bus -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
+        {"--fast-bus -p ch341a read x.bin", 2, "on a CH341A programmer --speed sets the clock", ""},
+        {"--simulation --real-time -p ch341a read x.bin", 2,
+         "--real-time paces the simulated parallel adapter; it does not go with -p ch341a", ""},
         {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
         {"-t 24C02 convert grand.bin x.bin", 2, "beyond the 256 bytes of a 24C02 (--force", ""},
         // 2: a chip that answers as another type than the selected one
