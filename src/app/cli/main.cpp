@@ -2,6 +2,7 @@
 // valdorne-cli: the window's engine for scripts, batches and headless machines.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -172,6 +173,12 @@ int main(int argc, char** argv) {
                     break;
                 case ligne::IdOption::Port:
                     o.port = v;
+                    // The program's own words say LPT1, and the types are read in any
+                    // case: a port's name too, but for a path.
+                    if (!o.port.starts_with('/')) {
+                        std::transform(o.port.begin(), o.port.end(), o.port.begin(),
+                                       [](unsigned char c) { return std::tolower(c); });
+                    }
                     break;
                 case ligne::IdOption::Mode:
                     if (v == "page" || v == "byte") {

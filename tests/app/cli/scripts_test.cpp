@@ -200,6 +200,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"detect", 3, "valdorne-cli: this machine has no parallel port: try the program with",
          "sans-port"},
         {"-p lpt2 identify", 3, "LPT2 (0x278) does not exist on this machine; choose", "lpt1-seul"},
+        // A port named as the messages name it.
+        {"-p LPT2 identify", 3, "LPT2 (0x278) does not exist on this machine; choose", "lpt1-seul"},
         {"-p /dev/parport7 read x.bin", 3, "the parallel ports of this machine are", "lpt1-seul"},
         {"read x.bin", 3, "add your account to group lp", "acces-refuse"},
         {"read x.bin", 3, "the ppdev module is probably not loaded", "sans-ppdev"},
@@ -244,6 +246,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none -p i2c-1 read x.bin", 3, "the memory does not answer", ""},
         {"--simulation=none -p i2c-1 identify", 3, "no chip answers at 0x50 to 0x57", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
+        {"--simulation -p I2C-3 buses", 0, "/dev/i2c-3   allowed", ""},
         // 1: the memory differs
         {"--simulation=24C02 -t 24C16 verify d.bin", 1, "bytes differ out of 2048", ""},
         {sim + "verify d.bin", 1, "differ out of 2048", ""},
