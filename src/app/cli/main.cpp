@@ -97,6 +97,9 @@ constexpr const char* Usage =
     "                        (LEN 6)\n"
     "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
     "                        locked while the chip is written, stepped after the verify\n"
+    "      --serial-last VALUE  the last value of the block given to the line (a number, or\n"
+    "                        for mac an address): a counter past it is refused, and the\n"
+    "                        summary says when 10 or fewer are left\n"
     "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
     "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
@@ -249,6 +252,9 @@ int main(int argc, char** argv) {
                         // Read, stepped and rewritten in place: a stream cannot be.
                         erreur = "--serial-counter needs a file, not standard input or output";
                     }
+                    break;
+                case ligne::IdOption::DerniereSerie:
+                    o.derniereSerie = v;
                     break;
                 case ligne::IdOption::Journal:
                     o.journal = v;

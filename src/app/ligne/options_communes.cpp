@@ -76,6 +76,10 @@ constexpr std::array Regles = {
                 .Argument = Valeur::Requise,
                 .Programmes = Commande,
                 .Id = CompteurSerie},
+    RegleOption{.Longue = "serial-last",
+                .Argument = Valeur::Requise,
+                .Programmes = Commande,
+                .Id = DerniereSerie},
     RegleOption{
         .Longue = "log", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Journal},
     RegleOption{.Longue = "quiet", .Courte = 'q', .Programmes = Commande, .Id = Silencieux},

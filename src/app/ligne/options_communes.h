@@ -67,6 +67,7 @@ enum class IdOption {
     Bavard,
     Serie,
     CompteurSerie,
+    DerniereSerie,
     Journal,
 };
 
