@@ -325,8 +325,6 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
             return SortieUsage;
         }
         nombre = type.Taille;
-    } else if (format == FormatImage::Hexa) {
-        nombre = (nombre + 15) / 16 * 16;  // whole records, padded with 0xFF
     }
     return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }

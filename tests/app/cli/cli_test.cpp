@@ -81,23 +81,23 @@ TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
     Ecrire(dossier / "a.bin", donnees);
     ASSERT_EQ(Lancer("-q convert " + P("a.bin") + " " + P("a.hex")).code, 0);
     ASSERT_EQ(Lancer("-q convert " + P("a.hex") + " " + P("b.bin")).code, 0);
-    auto relu = Lire(dossier / "b.bin");
-    // The HEX holds whole records: 300 bytes become 304, padded with 0xFF.
-    ASSERT_EQ(relu.size(), 304u);
-    EXPECT_TRUE(std::equal(donnees.begin(), donnees.end(), relu.begin()));
-    EXPECT_EQ(relu[303], 0xFF);
+    // The HEX holds the 300 bytes and no more (its last record is shorter): a
+    // range written from it touches no byte the binary did not hold.
+    EXPECT_EQ(Lire(dossier / "b.bin"), donnees);
+    EXPECT_EQ(LireTexte(dossier / "a.hex").find(":0C012000"), 18u * 45u)
+        << LireTexte(dossier / "a.hex");
     // With a type, the image is exactly that type's size: data beyond it is
     // refused, as write refuses it, unless --force cuts it off.
     const auto r = Lancer("-q -t 24C02 convert " + P("a.hex") + " " + P("c.bin"));
     EXPECT_EQ(r.code, 2) << r.texte;
-    EXPECT_NE(r.texte.find("holds data up to 0x012F, beyond the 256 bytes of a 24C02 (--force"),
+    EXPECT_NE(r.texte.find("holds data up to 0x012B, beyond the 256 bytes of a 24C02 (--force"),
               std::string::npos)
         << r.texte;
     EXPECT_FALSE(fs::exists(dossier / "c.bin"));
     const auto coupe = Lancer("-t 24C02 --force convert " + P("a.hex") + " " + P("c.bin"));
     ASSERT_EQ(coupe.code, 0) << coupe.texte;
     EXPECT_NE(coupe.texte.find("warning: " + (dossier / "a.hex").string() +
-                               ": data up to 0x012F, cut to the 256 bytes of a 24C02 (--force): "
+                               ": data up to 0x012B, cut to the 256 bytes of a 24C02 (--force): "
                                "the rest of the file is left out\n"),
               std::string::npos)
         << coupe.texte;
