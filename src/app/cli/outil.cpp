@@ -465,6 +465,9 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
         ajouter(RoleFichier::Sortie, arguments[0]);
     } else if ((nom == "write" || nom == "verify") && !arguments.empty()) {
         ajouter(RoleFichier::Entree, arguments[0]);
+        // Their summary goes there: appended to the input's own file (verify
+        // fw.bin >>fw.bin), or read back as the input (/dev/stdout).
+        fichiers.push_back({RoleFichier::Sortie, "/dev/stdout"});
     } else if (nom == "convert" && arguments.size() == 2) {
         ajouter(RoleFichier::Entree, arguments[0]);
         ajouter(RoleFichier::Sortie, arguments[1]);
