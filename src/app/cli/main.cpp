@@ -315,6 +315,14 @@ int main(int argc, char** argv) {
     if (ch341a && o.direct) {
         return MauvaisUsage("--direct drives the parallel ports; it does not go with -p ch341a");
     }
+    if (busI2c && o.direct) {
+        return MauvaisUsage("--direct drives the parallel ports; it does not go with an I2C bus");
+    }
+    if (portNomme && o.direct) {
+        return MauvaisUsage(
+            "--direct drives LPT1 to LPT3 at their own addresses; " + o.port +
+            " goes through ppdev: give -p lpt1, lpt2 or lpt3, or leave --direct out");
+    }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
     }

@@ -145,6 +145,11 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation -p lpt3 read x.bin", 2, "-p lpt3 does not go with it", ""},
         {"--simulation -p /dev/parport0 read x.bin", 2, "does not go with it", ""},
         {"--simulation --direct read x.bin", 2, "--direct drives real ports", ""},
+        {"--direct -p i2c-1 read x.bin", 2,
+         "--direct drives the parallel ports; it does not go "
+         "with an I2C bus",
+         ""},
+        {"--direct -p /dev/parport0 read x.bin", 2, "/dev/parport0 goes through ppdev", ""},
         {"--image puce.bin read x.bin", 2, "--image is the simulated chip's content", ""},
         {"--trace t.vcd read x.bin", 2, "--trace records the simulated bus", ""},
         {"--simulation --image tube read x.bin", 2, "tube: is a FIFO (named pipe)", ""},
