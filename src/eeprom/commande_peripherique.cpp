@@ -18,6 +18,9 @@ IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progr
     if (!issue.Probleme.Existe()) {
         issue.Probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
         issue.Probleme.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
+        if (issue.Probleme.Usb.Cause == CauseCh341a::HorlogeTropRapide) {
+            issue.Probleme.Usb.Type = std::string(MemoireChoisie(etat).Type);
+        }
         issue.Cause = CauseEchec::CommandeRefusee;
     }
     if (issue.Probleme.Existe()) {
@@ -28,7 +31,8 @@ IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progr
         issue.Cause = CauseEchec::MemoireInsuffisante;
         return issue;
     }
-    progression.Debut(cadre.MaximumProgression > 0 ? cadre.MaximumProgression : etat.TailleMemoire);
+    progression.Debut(cadre.MaximumProgression > 0 ? cadre.MaximumProgression
+                                                   : etat.TailleMemoire());
     issue.Lancee = true;
 
     // The command's whole bus traffic lies between these two supply changes.
