@@ -12,6 +12,20 @@
 //   write: a read for the backup, 512 pages of 3 + 128 bytes with their
 //          write cycles, a read for the verify (as valdorne-cli write does)
 // The counter "plancher" is the ratio: simulated time over floor time.
+//
+// At 1 us per access the count of accesses, not the chip, sets the pace, so two
+// bounds stand beside the floor, each the least time of a clock (one of the 9 of
+// a byte) at this access time, never under the 400 kHz period:
+//   borne_verrou:      any traffic that reads the latch before each write (as
+//                      both traffics here do): a clock the master drives is
+//                      SCL up and down, 2 writes and their 2 reads; a clock the
+//                      chip drives adds the sample, 5 accesses;
+//                      "plancher_verrou" is the simulated time over that bound;
+//   borne_adaptateur:  any traffic at all on this adapter, latch read or not:
+//                      2 writes (SDA changing with SCL's fall), 3 with the
+//                      sample.
+// Both are ratios to the floor; they ignore START, STOP and polling, so they
+// are generous.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +51,37 @@ long long OctetsLecture(const EntreeMemoire& m) {
     return 2 + m.OctetsAdresse + m.Taille;
 }
 
+// Clocks of a command: those the master drives (its bits and its acknowledge
+// after a read byte) and those the chip drives (its bits and its acknowledge).
+struct Horloges {
+    long long Maitre = 0;
+    long long Puce = 0;
+
+    void Envoyes(long long octets) {
+        Maitre += 8 * octets;
+        Puce += octets;
+    }
+    void Recus(long long octets) {
+        Puce += 8 * octets;
+        Maitre += octets;
+    }
+    double Secondes(long long accesMaitre, long long accesPuce, long long tempsAccesNs) const {
+        const auto horloge = [&](long long acces) {
+            return static_cast<double>(std::max(acces * tempsAccesNs, PeriodeRapideNs));
+        };
+        return (static_cast<double>(Maitre) * horloge(accesMaitre) +
+                static_cast<double>(Puce) * horloge(accesPuce)) *
+               1e-9;
+    }
+};
+
+Horloges HorlogesLecture(const EntreeMemoire& m) {
+    Horloges h;
+    h.Envoyes(2 + m.OctetsAdresse);
+    h.Recus(m.Taille);
+    return h;
+}
+
 void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long tempsAccesNs) {
     MontageSimule montage;
     montage.Puce = TrouverModeleEeprom("24C512");
@@ -55,11 +100,19 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
 
     long long octets = OctetsLecture(m);
     long long cyclesNs = 0;
+    Horloges horloges = HorlogesLecture(m);
     if (commande == Commande::Ecriture) {
         octets = 2 * OctetsLecture(m) + pages * (1 + m.OctetsAdresse + m.TaillePage);
         cyclesNs = pages * puce.DureeCycleEcritureUs * 1000;
+        // The backup's read (above), the verify's read, the pages.
+        horloges.Envoyes(2 + m.OctetsAdresse);
+        horloges.Recus(m.Taille);
+        horloges.Envoyes(pages * (1 + m.OctetsAdresse + m.TaillePage));
     }
+    const double cyclesS = static_cast<double>(cyclesNs) * 1e-9;
     const double plancherS = static_cast<double>(octets * 9 * PeriodeRapideNs + cyclesNs) * 1e-9;
+    const double verrouS = horloges.Secondes(4, 5, tempsAccesNs) + cyclesS;
+    const double adaptateurS = horloges.Secondes(2, 3, tempsAccesNs) + cyclesS;
 
     std::mt19937 alea(7);
     SansProgression progression;
@@ -96,6 +149,9 @@ void Plancher(benchmark::State& etat, Commande commande, bool rapide, long long 
     etat.counters["simule_s"] = simuleS;
     etat.counters["plancher_s"] = plancherS;
     etat.counters["plancher"] = simuleS / plancherS;
+    etat.counters["borne_verrou"] = verrouS / plancherS;
+    etat.counters["plancher_verrou"] = simuleS / verrouS;
+    etat.counters["borne_adaptateur"] = adaptateurS / plancherS;
 }
 
 const bool Enregistres = [] {

@@ -9,7 +9,7 @@ _valdorne_cli() {
     local commandes="types detect buses identify read write verify convert"
     local options="-t --type -p --port --address --adresse --speed --direct --mode -f --format --to --offset --length --force
         --no-verify --all --no-backup --backup-limit --json --simulation --simulation= --image
-        --access-time --trace --real-time --slow --fast-bus --serial --serial-counter --log
+        --access-time --trace --real-time --slow --fast-bus --serial --serial-counter --serial-last --log
         -q --quiet -v --verbose -h --help --version"
     COMPREPLY=()
 
@@ -66,7 +66,7 @@ _valdorne_cli() {
             COMPREPLY=($(compgen -W "0x50 0x51 0x52 0x53 0x54 0x55 0x56 0x57" -- "$cur"))
             return
             ;;
-        --offset | --length | --backup-limit | --access-time | --slow | --serial)
+        --offset | --length | --backup-limit | --access-time | --slow | --serial | --serial-last)
             return
             ;;
         --image | --trace | --serial-counter | --log)
@@ -88,7 +88,7 @@ _valdorne_cli() {
         case ${COMP_WORDS[i]} in
             -t | --type | -p | --port | --address | --adresse | --speed | --mode | -f | --format | --to | \
                 --offset | --length | --image | --trace | --backup-limit | --access-time | --slow | --serial | \
-                --serial-counter | --log)
+                --serial-counter | --serial-last | --log)
                 ((i++))
                 ;;
             = | -*) ;;

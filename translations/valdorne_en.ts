@@ -77,12 +77,6 @@ La commande a été arrêtée. Débranchez-le et rebranchez-le, puis recommencez
 The command was stopped. Unplug it and plug it in again, then try again.</translation>
     </message>
     <message>
-        <source>%1 a répondu moins d&apos;octets que demandé.
-La commande a été arrêtée.</source>
-        <translation>%1 answered fewer bytes than asked.
-The command was stopped.</translation>
-    </message>
-    <message>
         <source>Échec USB sur %1 : %2.</source>
         <translation>USB failure on %1: %2.</translation>
     </message>
@@ -109,6 +103,46 @@ The command was stopped.</translation>
     <message>
         <source>PILOTE</source>
         <translation>DRIVER</translation>
+    </message>
+    <message>
+        <source>Son micrologiciel répond peut-être autrement que celui que Valdorne connaît ; lsusb -v -d 1a86:5512 en donne la version, qu&apos;un signalement de ce cas devrait donner.</source>
+        <translation>Its firmware may answer otherwise than the one Valdorne knows; lsusb -v -d 1a86:5512 shows its version, which a report of this should give.</translation>
+    </message>
+    <message>
+        <source>%1 a répondu %2 des %3 octets demandés.
+La commande a été arrêtée.
+%4</source>
+        <translation>%1 answered %2 of the %3 bytes asked.
+The command was stopped.
+%4</translation>
+    </message>
+    <message>
+        <source>%1 a répondu plus que les %2 octets demandés.
+La commande a été arrêtée plutôt que de mal lire sa réponse.
+%3</source>
+        <translation>%1 answered more than the %2 bytes asked.
+The command was stopped rather than misread the reply.
+%3</translation>
+    </message>
+    <message>
+        <source>%1 a répondu %2 là où un état d&apos;acquittement était attendu (0x00 acquitté, 0x80 non).
+La commande a été arrêtée plutôt que de deviner ce qu&apos;il veut dire.
+%3</source>
+        <translation>%1 answered %2 where an acknowledge status was due (0x00 acknowledged, 0x80 not).
+The command was stopped rather than guess what it means.
+%3</translation>
+    </message>
+    <message>
+        <source>--speed %1 dépasse les %2 kHz pour lesquels le type choisi est fait : la puce lirait mal des bits et pourrait prendre des données fausses.
+Relancez sans --speed, ou avec --speed %2 ou moins ; --force la cadence quand même.</source>
+        <translation>--speed %1 is beyond the %2 kHz the selected type is made for: the chip would misread bits and could take wrong data.
+Start again without --speed, or with --speed %2 or less; --force clocks it anyway.</translation>
+    </message>
+    <message>
+        <source>--speed %1 dépasse les %2 kHz pour lesquels la %3 est faite : elle lirait mal des bits et pourrait prendre des données fausses.
+Relancez sans --speed, ou avec --speed %2 ou moins ; --force la cadence quand même.</source>
+        <translation>--speed %1 is beyond the %2 kHz a %3 is made for: it would misread bits and could take wrong data.
+Start again without --speed, or with --speed %2 or less; --force clocks it anyway.</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,7 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
     o.Direct = communes.Direct;
     o.AdressePuce = communes.AdressePuce;
     o.VitesseKHz = communes.VitesseKHz;
+    o.ForcerVitesse = communes.Force;
     const bool image = !o.Image.empty();
     if (image && !o.Simulation) {
         lecture.Erreur = "--image goes with --simulation";
@@ -197,6 +198,10 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
         lecture.Erreur = "--ch341a and --i2c each name the bus: give one of them";
     } else if (o.VitesseKHz != 0 && !o.Ch341a) {
         lecture.Erreur = "--speed sets the clock of a CH341A programmer: it goes with --ch341a";
+    } else if (o.ForcerVitesse && o.VitesseKHz == 0) {
+        lecture.Erreur =
+            "--force lets a CH341A's --speed go past the selected type's timing class: it goes "
+            "with --ch341a --speed";
     } else if (o.Ch341a &&
                (o.Direct || !lptNomme.empty() || o.TempsReel || o.Lenteur > 1 || o.BusRapide)) {
         lecture.Erreur = "--ch341a works on a USB programmer; it does not go with " +
@@ -279,14 +284,15 @@ std::string ListeTypes(const std::string& marge, std::size_t largeur, std::strin
 std::string TexteAide(std::string_view programme) {
     const std::string p(programme);
     const std::string marge = "       " + std::string(p.size(), ' ');
-    std::string t =
-        "Usage: " + p + " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
-        "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
-        " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-        " --ch341a[=WHICH] [--speed KHZ] [--address ADDR] [--data-folder] [FILE]\n" + "       " +
-        p + " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" + marge +
-        " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
-        "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";
+    std::string t = "Usage: " + p +
+                    " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
+                    "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
+                    " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
+                    " --ch341a[=WHICH] [--speed KHZ [--force]] [--address ADDR] [--data-folder]\n" +
+                    marge + " [FILE]\n" + "       " + p +
+                    " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
+                    marge + " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
+                    "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";
     t += R"(
 Reads, programs and verifies I2C serial EEPROMs through the adapter on a
 parallel port, or on an I2C bus of the kernel (--i2c).
@@ -322,7 +328,12 @@ cannot be used, the command that needs it says why and what to do.
                        the 3.3 V boards, the WP pin and the udev rule.
   --speed KHZ          With --ch341a: its clock, 20, 100, 400 or 750 kHz;
                        by default the fastest the selected type allows
-                       (100 for the PCF8582, 400 for the 24Cxx).
+                       (100 for the PCF8582, 400 for the 24Cxx). A clock
+                       past the selected type's is refused, command by
+                       command, since a chip clocked past its datasheet
+                       misreads bits rather than failing cleanly.
+  --force              With --speed: clock the chip at that speed even past
+                       the selected type's timing class.
   --address ADDR       With --i2c or --ch341a: the chip's address, 0x50 (A2..A0 to
                        ground, the default) to 0x57. A type whose blocks
                        use those address bits cannot sit elsewhere than

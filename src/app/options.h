@@ -40,6 +40,7 @@ struct OptionsValdorne {
     bool Ch341a = false;
     std::string Ch341aChoisi;
     int VitesseKHz = 0;
+    bool ForcerVitesse = false;  // --force: that clock even past the selected type's class
     // --data-folder: work in DossierDonneesUtilisateur() instead of the current
     // folder (the desktop entry starts the program so).
     bool DossierDonnees = false;

@@ -125,6 +125,7 @@ SessionValdorne::SessionValdorne(const OptionsValdorne& options) {
         ChoixCh341a choix;
         (void)LireChoixCh341a(options.Ch341aChoisi, choix);  // checked with the options
         OptionsBusCh341a o = OptionsDuChoix(choix, options.AdressePuce, options.VitesseKHz);
+        o.ForcerVitesse = options.ForcerVitesse;
         OuvertureCh341a ouvrir;
         if (simulation_ != nullptr) {
             Ch341aSimule* appareil = simulation_->Ch341a();

@@ -53,23 +53,7 @@ BusNoyau::~BusNoyau() {
     Fermer();
 }
 
-// Taking and giving back -------------------------------------------------------
-
-ProblemeBus BusNoyau::ProblemeAcces() {
-    ++prises_;
-    if (Pret()) {
-        return {};
-    }
-    Fermer();  // a bus that failed is opened afresh: the bridge may be back
-    panne_ = {};
-    return {.Noyau = Ouvrir()};
-}
-
-void BusNoyau::Liberer() {
-    if (prises_ > 0 && --prises_ == 0) {
-        Fermer();
-    }
-}
+// Opening and closing ---------------------------------------------------------------
 
 void BusNoyau::Fermer() {
     if (descripteur_ >= 0) {
@@ -78,7 +62,7 @@ void BusNoyau::Fermer() {
     }
 }
 
-ProblemeNoyau BusNoyau::Ouvrir() {
+ProblemeNoyau BusNoyau::OuvrirPeripherique() {
     ProblemeNoyau probleme;
     probleme.Peripherique = options_.Peripherique;
     const int fd = systeme_.Ouvrir(options_.Peripherique);
@@ -198,14 +182,6 @@ ProblemeNoyau BusNoyau::RefusEcriture(std::uint16_t adresse) const {
 }
 
 // Transfers ------------------------------------------------------------------------
-
-std::uint16_t BusNoyau::Adresse7(std::uint8_t controle) const {
-    // The eight addresses 0x50..0x57 turned so that the chip's own answer at
-    // its pins comes where the adapter's grounded pins put it: block b of a chip
-    // at 0x52 is control byte 0xA0 + 2b, and the other addresses are all still
-    // there, each once (identification probes them all).
-    return static_cast<std::uint16_t>(((controle >> 1) & 0x7F) ^ (options_.AdressePuce & 0x07));
-}
 
 bool BusNoyau::EstRefus(int resultat) {
     return resultat == -ENXIO || resultat == -EREMOTEIO || resultat == -EIO;
@@ -389,10 +365,6 @@ ResultatTransaction BusNoyau::LireSequentiel(std::uint8_t controle,
 
 bool BusNoyau::Sonder(std::uint8_t controle) {
     return Pret() && SondeBrute(controle);
-}
-
-bool BusNoyau::SondeAdmise(int sonde, ClasseTemps classe) {
-    return Pret() && cycle_.Admise(sonde, classe, [this] { return HorlogeNs(); });
 }
 
 }  // namespace valdorne

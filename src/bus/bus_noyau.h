@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "bus/appels_systeme.h"
-#include "bus/bus_i2c.h"
+#include "bus/bus_controleur.h"
 
 struct i2c_msg;
 
@@ -60,7 +60,7 @@ bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
 // bits need: the addresses wiring any of them high cannot hold it.
 int BrochesDesBlocs(std::uint8_t bitsBloc);
 
-class BusNoyau : public BusI2c {
+class BusNoyau : public BusControleur {
   public:
     explicit BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme = AppelsSystemeReels());
     ~BusNoyau() override;
@@ -73,18 +73,7 @@ class BusNoyau : public BusI2c {
     // A graphics card's display connector (DDC): the monitor's EDID at 0x50.
     bool BusAffichage() const { return busAffichage_; }
 
-    // Opens the device (once per taking that finds it closed or failed) and
-    // checks with I2C_FUNCS that the adapter does plain I2C.
-    ProblemeBus ProblemeAcces() override;
-    // Closes the device once every taking is given back.
-    void Liberer() override;
     ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
-    PanneAcces Panne() override { return panne_; }
-
-    // The adapter powers the chip and the wiring sets pin 7: nothing to do.
-    void Alimenter() override {}
-    void Couper() override {}
-    void NiveauBroche7(bool /*haute*/) override {}
 
     ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                std::span<const std::uint8_t> donnees) override;
@@ -92,16 +81,17 @@ class BusNoyau : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
-    // A probe is a system call through an adapter of unknown speed: the
-    // write cycle is given its time on the system's clock.
-    bool SondeAdmise(int sonde, ClasseTemps classe) override;
     std::int64_t HorlogeNs() override { return systeme_.HorlogeNs(); }
 
   private:
-    ProblemeNoyau Ouvrir();
-    void Fermer();
-    bool Pret() const { return descripteur_ >= 0 && !panne_; }
-    std::uint16_t Adresse7(std::uint8_t controle) const;
+    // Opens the device and checks with I2C_FUNCS that the adapter does plain I2C.
+    ProblemeBus Ouvrir() override { return {.Noyau = OuvrirPeripherique()}; }
+    ProblemeNoyau OuvrirPeripherique();
+    bool Ouvert() const override { return descripteur_ >= 0; }
+    void Fermer() override;
+    std::uint16_t Adresse7(std::uint8_t controle) const {
+        return BusControleur::Adresse7(controle, options_.AdressePuce);
+    }
     // 0, or minus errno; another failure than a refused byte becomes the Panne.
     int Transferer(i2c_msg* messages, int nombre);
     static bool EstRefus(int resultat);
@@ -116,15 +106,12 @@ class BusNoyau : public BusI2c {
     OptionsBusNoyau options_;
     AppelsSysteme& systeme_;
     int descripteur_ = -1;
-    int prises_ = 0;
     int numero_ = -1;
     std::string nom_;
     bool hoteSmbus_ = false;
     bool busAffichage_ = false;
     bool sondeVide_ = true;  // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
-    PanneAcces panne_;  // with the bus's own account
-    DelaiCycle cycle_;
 };
 
 }  // namespace valdorne

@@ -155,14 +155,7 @@ BusCh341a::BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir)
 
 BusCh341a::~BusCh341a() = default;
 
-ProblemeBus BusCh341a::ProblemeAcces() {
-    ++prises_;
-    if (Pret()) {
-        return {};
-    }
-    // A device that failed is opened afresh: it may have been plugged back.
-    transport_.reset();
-    panne_ = {};
+ProblemeBus BusCh341a::Ouvrir() {
     echec_ = {};
     piloteDetache_.clear();
     transport_ = ouvrir_(echec_, piloteDetache_);
@@ -182,12 +175,6 @@ ProblemeBus BusCh341a::ProblemeAcces() {
         nomOuvert_ = echec_.Nom;  // the one found, when the first was asked for
     }
     return {};
-}
-
-void BusCh341a::Liberer() {
-    if (prises_ > 0 && --prises_ == 0) {
-        transport_.reset();  // the interface back, the kernel driver with it
-    }
 }
 
 ProblemeBus BusCh341a::RefusCommande(std::uint8_t bitsBloc, bool /*ecriture*/) {
@@ -218,16 +205,12 @@ void BusCh341a::Cadencer(ClasseTemps classe) {
 }
 
 std::uint8_t BusCh341a::Octet(std::uint8_t controle, bool lecture) const {
-    // As on a kernel bus: the chip's own pins XOR the block bits, so that its
-    // answer comes where the parallel adapter's grounded pins would put it.
-    const int adresse7 = ((controle >> 1) & 0x7F) ^ (options_.AdressePuce & 0x07);
-    return static_cast<std::uint8_t>((adresse7 << 1) | (lecture ? 1 : 0));
+    return static_cast<std::uint8_t>((Adresse7(controle, options_.AdressePuce) << 1) |
+                                     (lecture ? 1 : 0));
 }
 
 void BusCh341a::NoterPanne(int erreur) {
     EchecCh341a e;
-    e.Nom = Nom();
-    e.Erreur = erreur;
     switch (erreur) {
         case ENODEV:
             e.Cause = CauseCh341a::Debranche;
@@ -235,16 +218,34 @@ void BusCh341a::NoterPanne(int erreur) {
         case ETIMEDOUT:
             e.Cause = CauseCh341a::SansReponse;
             break;
-        case EMSGSIZE:
-            e.Cause = CauseCh341a::ReponseIncomplete;
-            break;
         default:
             e.Cause = CauseCh341a::ErreurUsb;
             break;
     }
+    NoterPanne(std::move(e), erreur);
+}
+
+void BusCh341a::NoterPanne(EchecCh341a e, int erreur) {
+    e.Nom = Nom();
+    e.Erreur = erreur;
     echec_ = e;
     panne_ = {"CH341A " + e.Nom, erreur, {}, e};
     transport_.reset();  // nothing more goes to a device that failed
+}
+
+std::optional<bool> BusCh341a::Acquittement(std::uint8_t etat) {
+    if (etat == 0x00 || etat == ch341a::NonAcquitte) {
+        return etat == 0x00;
+    }
+    NoterEtatInattendu(etat);
+    return std::nullopt;
+}
+
+void BusCh341a::NoterEtatInattendu(std::uint8_t etat) {
+    EchecCh341a e;
+    e.Cause = CauseCh341a::EtatInattendu;
+    e.Etat = etat;
+    NoterPanne(std::move(e), EPROTO);
 }
 
 bool BusCh341a::Echanger(FluxCh341a& flux, std::span<std::uint8_t> reponse) {
@@ -257,17 +258,28 @@ bool BusCh341a::Echanger(FluxCh341a& flux, std::span<std::uint8_t> reponse) {
         return false;
     }
     // Each packet's reply may come as a short USB packet of its own: read
-    // until the whole reply is in.
+    // until the whole reply is in. A reply that stops short, or one with more
+    // than its room, is a device that answers otherwise than asked: said so,
+    // and none of it is used.
     std::size_t recu = 0;
     while (recu < reponse.size()) {
         ++compteurs_.Receptions;
         const int r = transport_->Recevoir(reponse.subspan(recu), options_.DelaiMs);
-        if (r < 0) {
-            NoterPanne(-r);
+        EchecCh341a e;
+        e.Attendus = static_cast<int>(reponse.size());
+        e.Recus = static_cast<int>(recu);
+        if (r == 0 || (r == -ETIMEDOUT && recu > 0)) {
+            e.Cause = CauseCh341a::ReponseIncomplete;
+            NoterPanne(std::move(e), EMSGSIZE);
             return false;
         }
-        if (r == 0) {
-            NoterPanne(EMSGSIZE);
+        if (r == -EOVERFLOW) {
+            e.Cause = CauseCh341a::ReponseTropLongue;
+            NoterPanne(std::move(e), EOVERFLOW);
+            return false;
+        }
+        if (r < 0) {
+            NoterPanne(-r);
             return false;
         }
         recu += static_cast<std::size_t>(r);
@@ -303,7 +315,11 @@ ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
     }
     ResultatTransaction r;
     for (std::size_t i = 0; i < etats.size() && r.Acquittee(); ++i) {
-        if ((etats[i] & ch341a::NonAcquitte) == 0) {
+        const auto acquitte = Acquittement(etats[i]);
+        if (!acquitte) {
+            return {EtapeI2c::Controle, 0};
+        }
+        if (*acquitte) {
             continue;
         }
         if (i == 0) {
@@ -353,7 +369,11 @@ ResultatTransaction BusCh341a::Ecrire(std::uint8_t controle, std::span<const std
             return {EtapeI2c::Controle, 0};
         }
         envoyes += n;
-        if ((etat & ch341a::NonAcquitte) != 0) {
+        const auto acquitte = Acquittement(etat);
+        if (!acquitte) {
+            return {EtapeI2c::Controle, 0};
+        }
+        if (!*acquitte) {
             if (!dernier) {
                 Arreter();
             }
@@ -392,21 +412,29 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
             // acknowledge lets it go, then STOP.
             FluxCh341a fin;
             fin.Lire(1, true);
-            fin.Stop();
-            std::uint8_t jete = 0;
-            (void)Echanger(fin, std::span(&jete, 1));
+            Relacher(fin);
+            std::uint8_t jete[2] = {};
+            (void)Echanger(fin, jete);
             return {EtapeI2c::Interrompue, static_cast<int>(fait)};
         }
         const std::size_t n = std::min(lu.size() - fait, ReponseParEchange);
         const bool dernier = fait + n == lu.size();
         FluxCh341a flux;
         flux.Lire(n, dernier);
+        std::vector<std::uint8_t> reponse(n + (dernier ? 1 : 0));
         if (dernier) {
-            flux.Stop();
+            Relacher(flux);
         }
-        if (!Echanger(flux, std::span(lu).subspan(fait, n))) {
+        if (!Echanger(flux, reponse)) {
             return {EtapeI2c::Controle, 0};
         }
+        // Nobody acknowledges the releasing clocks: any other status is a
+        // reply out of step with what was asked.
+        if (dernier && reponse.back() != ch341a::NonAcquitte) {
+            NoterEtatInattendu(reponse.back());
+            return {EtapeI2c::Controle, 0};
+        }
+        std::copy_n(reponse.begin(), n, lu.begin() + static_cast<std::ptrdiff_t>(fait));
         suivi.Parcourir(fait, fait + n, lu.size());
         fait += n;
         compteurs_.OctetsLus += static_cast<long long>(n);
@@ -426,11 +454,15 @@ bool BusCh341a::Sonder(std::uint8_t controle) {
     flux.EnvoyerSonde(Octet(controle, false));
     flux.Stop();
     std::uint8_t etat = 0;
-    return Echanger(flux, std::span(&etat, 1)) && (etat & ch341a::NonAcquitte) == 0;
+    return Echanger(flux, std::span(&etat, 1)) && Acquittement(etat).value_or(false);
 }
 
-bool BusCh341a::SondeAdmise(int sonde, ClasseTemps classe) {
-    return Pret() && cycle_.Admise(sonde, classe, [this] { return HorlogeNs(); });
+void BusCh341a::Relacher(FluxCh341a& flux) {
+    // 0xFF sent is nine clocks with SDA released: a chip that took the last
+    // byte read as acknowledged puts out its next one and, unacknowledged,
+    // lets go, so that the STOP is seen. One that did not ignores them.
+    flux.EnvoyerSonde(0xFF);
+    flux.Stop();
 }
 
 std::int64_t BusCh341a::HorlogeNs() {

@@ -7,13 +7,20 @@
 // followed by sub-commands, none of which runs past the packet's end:
 //   0x74 START, 0x75 STOP, 0x00 end of the packet;
 //   0x80|n sends the n bytes that follow (n on 6 bits); a bare 0x80 sends one
-//     byte and replies one status byte, bit 7 set when it was not acknowledged;
+//     byte and replies one status byte, 0x80 when it was not acknowledged;
 //   0xC0|n reads n bytes and acknowledges each; a bare 0xC0 reads one byte and
 //     does not acknowledge it (the last byte of a read);
 //   0x60|s the clock, s = 0..3 for 20, 100, 400 and 750 kHz; the device keeps
 //     the last one, so every transaction sets it;
 //   0x40|n waits n us, 0x50|n waits n ms.
 // A packet replies 32 bytes at most.
+//
+// Public accounts of the device do not all say that a status byte is 0x00 or
+// 0x80 and nothing else, that a bare 0xC0 does not acknowledge, or how long a
+// packet's reply may be. So the bus trusts none of it: a status byte other
+// than 0x00 or 0x80, a reply shorter or longer than asked, stop the command
+// with what came, and every read ends with nine clocks of SDA released, which
+// lets go of a chip that took its last byte as acknowledged.
 //
 // The protocol lives here, Qt-free and without USB: the bus speaks to a
 // TransportCh341a (bulk out, bulk in, with time limits), which is libusb for
@@ -29,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "bus/bus_i2c.h"
+#include "bus/bus_controleur.h"
 #include "bus/problemes_usb.h"
 #include "bus/temps_bus.h"
 
@@ -137,7 +144,7 @@ struct CompteursCh341a {
     long long OctetsLus = 0;   // data bytes read from the chip
 };
 
-class BusCh341a : public BusI2c {
+class BusCh341a : public BusControleur {
   public:
     BusCh341a(OptionsBusCh341a options, OuvertureCh341a ouvrir);
     ~BusCh341a() override;
@@ -155,17 +162,8 @@ class BusCh341a : public BusI2c {
     VitesseCh341a Vitesse() const { return vitesse_; }
     const CompteursCh341a& Compteurs() const { return compteurs_; }
 
-    // Opens the device when it is closed or failed.
-    ProblemeBus ProblemeAcces() override;
-    void Liberer() override;  // closes it once every taking is given back
     ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
-    PanneAcces Panne() override { return panne_; }
     void Cadencer(ClasseTemps classe) override;
-
-    // The board powers the chip and wires its pin 7.
-    void Alimenter() override {}
-    void Couper() override {}
-    void NiveauBroche7(bool /*haute*/) override {}
 
     ResultatTransaction Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                std::span<const std::uint8_t> donnees) override;
@@ -173,36 +171,40 @@ class BusCh341a : public BusI2c {
                                        std::span<std::uint8_t> destination,
                                        const SuiviLecture& suivi) override;
     bool Sonder(std::uint8_t controle) override;
-    // Each probe is a USB round trip (about a millisecond): the write cycle
-    // is given its time, not a number of probes.
-    bool SondeAdmise(int sonde, ClasseTemps classe) override;
     std::int64_t HorlogeNs() override;  // the device's: the simulation's in the simulation
 
   private:
-    bool Pret() const { return transport_ != nullptr && !panne_; }
+    ProblemeBus Ouvrir() override;
+    bool Ouvert() const override { return transport_ != nullptr; }
+    void Fermer() override { transport_.reset(); }  // the interface back, the kernel driver with it
     std::uint8_t Octet(std::uint8_t controle, bool lecture) const;
     // The stream out and its reply in; false (and the Panne set) when the
     // device failed.
     bool Echanger(FluxCh341a& flux, std::span<std::uint8_t> reponse);
     void NoterPanne(int erreur);
+    void NoterPanne(EchecCh341a e, int erreur);  // e's facts, with its Cause set
+    // A status byte as the device gave it: acknowledged or not; nothing, and
+    // the Panne set, for any other value.
+    std::optional<bool> Acquittement(std::uint8_t etat);
+    void NoterEtatInattendu(std::uint8_t etat);
     // START, the control byte, the address bytes (and for a read the
     // repeated START and the read control byte), each with its status; STOP
     // after a refusal. The stage refused, if any.
     ResultatTransaction Adresser(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                  bool lecture);
     void Arreter();  // a STOP alone
+    // The end of a read: the bus released whatever the chip made of its last
+    // byte, then STOP; one status byte more in the reply, never acknowledged.
+    static void Relacher(FluxCh341a& flux);
 
     OptionsBusCh341a options_;
     OuvertureCh341a ouvrir_;
     std::unique_ptr<TransportCh341a> transport_;
-    int prises_ = 0;
     VitesseCh341a vitesse_ = VitesseCh341a::K100;
     EchecCh341a echec_;
     std::string piloteDetache_;
     std::string nomOuvert_;
-    PanneAcces panne_;
     CompteursCh341a compteurs_;
-    DelaiCycle cycle_;
     std::optional<ClasseTemps> classe_;  // the last Cadencer's
 };
 

@@ -20,7 +20,9 @@ enum class CauseCh341a {
     Occupe,               // another program has claimed it
     Debranche,            // it went away during the command
     SansReponse,          // it did not answer in time
-    ReponseIncomplete,    // it answered fewer bytes than asked
+    ReponseIncomplete,    // it answered Recus of the Attendus bytes asked
+    ReponseTropLongue,    // it answered more than the Attendus bytes asked
+    EtatInattendu,        // a status byte (Etat) other than acknowledged or not
     ErreurUsb,            // any other USB failure: Erreur
     BibliothequeUsb,      // libusb could not start: Erreur
     AdressePuce,          // the chip's block bits need the pins AdressePuce wires: BitsBloc
@@ -40,6 +42,9 @@ struct EchecCh341a {
     int KHz = 0;                        // HorlogeTropRapide: the clock asked for
     int KHzMaximum = 0;                 // HorlogeTropRapide: the fastest the chip keeps to
     std::string Type;                   // HorlogeTropRapide: the type, when known
+    int Attendus = 0;                   // ReponseIncomplete, ReponseTropLongue: bytes asked
+    int Recus = 0;                      // ReponseIncomplete: bytes that came
+    std::uint8_t Etat = 0;              // EtatInattendu: the byte
 
     explicit operator bool() const { return Cause != CauseCh341a::Aucune; }
 };

@@ -126,6 +126,11 @@ class TransportUsb : public TransportCh341a {
         int fait = 0;
         const int r = libusb_bulk_transfer(h_, ch341a::PointEntree, octets.data(),
                                            static_cast<int>(octets.size()), &fait, delaiMs);
+        // What came before a time-out counts: the bus then tells a reply cut
+        // short from a device that hangs.
+        if (r == LIBUSB_ERROR_TIMEOUT && fait > 0) {
+            return fait;
+        }
         return r != 0 ? -Errno(r) : fait;
     }
 

@@ -11,9 +11,7 @@
 
 namespace valdorne {
 
-namespace {
-
-ObstacleEntree Nature(mode_t mode) {
+ObstacleEntree NatureDuMode(unsigned mode) {
     if (S_ISREG(mode)) {
         return ObstacleEntree::Aucun;
     }
@@ -32,6 +30,8 @@ ObstacleEntree Nature(mode_t mode) {
     return ObstacleEntree::Socket;
 }
 
+namespace {
+
 Entree Echec(ObstacleEntree obstacle, int erreur = 0) {
     Entree e;
     e.Obstacle = obstacle;
@@ -49,7 +49,7 @@ Entree LireEntree(const std::string& chemin, std::size_t plafond) {
                                                          : ObstacleEntree::Illisible,
                      errno);
     }
-    if (const ObstacleEntree nature = Nature(etat.st_mode); nature != ObstacleEntree::Aucun) {
+    if (const ObstacleEntree nature = NatureDuMode(etat.st_mode); nature != ObstacleEntree::Aucun) {
         return Echec(nature);
     }
     // O_NONBLOCK in case the name was swapped for a FIFO meanwhile.
@@ -65,7 +65,7 @@ Entree LireEntree(const std::string& chemin, std::size_t plafond) {
     if (::fstat(fd, &etat) != 0) {
         return fermer(Echec(ObstacleEntree::Illisible, errno));
     }
-    if (const ObstacleEntree nature = Nature(etat.st_mode); nature != ObstacleEntree::Aucun) {
+    if (const ObstacleEntree nature = NatureDuMode(etat.st_mode); nature != ObstacleEntree::Aucun) {
         return fermer(Echec(nature));
     }
     const int drapeaux = ::fcntl(fd, F_GETFL);

@@ -32,6 +32,9 @@ struct Entree {
     bool Lue() const { return Obstacle == ObstacleEntree::Aucun; }
 };
 
+// What a file of that st_mode is, for a reader that wants a regular one.
+ObstacleEntree NatureDuMode(unsigned mode);
+
 // Reads at most plafond bytes of the file at chemin from its start. Nothing but
 // a regular file is opened for reading, and the opening itself never blocks.
 Entree LireEntree(const std::string& chemin, std::size_t plafond);

@@ -18,6 +18,9 @@ IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progr
     if (!issue.Probleme.Existe()) {
         issue.Probleme = bus.RefusCommande(BitsBlocControle(MemoireChoisie(etat)), cadre.Ecriture);
         issue.Probleme.Noyau.TailleBloc = TailleBlocControle(MemoireChoisie(etat));
+        if (issue.Probleme.Usb.Cause == CauseCh341a::HorlogeTropRapide) {
+            issue.Probleme.Usb.Type = std::string(MemoireChoisie(etat).Type);
+        }
         issue.Cause = CauseEchec::CommandeRefusee;
     }
     if (issue.Probleme.Existe()) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "commun/ecriture_sure.h"
@@ -33,67 +34,98 @@ std::string_view SansBlancs(std::string_view t) {
     return t;
 }
 
-// Decimal, or hexadecimal after 0x; the whole text or nothing.
-std::optional<std::uint64_t> LireEntier(std::string_view t, bool* hexadecimal = nullptr) {
+// Decimal, or hexadecimal after 0x; the whole text or nothing. A number
+// too large for 64 bits is told apart: the user wrote a number, just not one
+// a counter can hold.
+LectureValeur LireNombre(std::string_view t) {
+    LectureValeur r;
     int base = 10;
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         base = 16;
         t.remove_prefix(2);
     }
-    if (hexadecimal) {
-        *hexadecimal = base == 16;
-    }
+    r.Hexadecimal = base == 16;
     if (t.empty() || t.front() == '+' || t.front() == '-') {
-        return std::nullopt;
+        r.Refus = RefusValeur::Forme;
+        return r;
     }
-    std::uint64_t v = 0;
-    const auto [p, erreur] = std::from_chars(t.data(), t.data() + t.size(), v, base);
-    if (erreur != std::errc() || p != t.data() + t.size()) {
-        return std::nullopt;
+    const auto [p, erreur] = std::from_chars(t.data(), t.data() + t.size(), r.Valeur, base);
+    if (p != t.data() + t.size()) {
+        r.Refus = RefusValeur::Forme;
+    } else if (erreur == std::errc::result_out_of_range) {
+        r.Refus = RefusValeur::TropGrande;
+    } else if (erreur != std::errc()) {
+        r.Refus = RefusValeur::Forme;
     }
-    return v;
+    return r;
 }
 
-// Six pairs of hexadecimal digits apart by ':' (or '-').
-std::optional<std::uint64_t> LireMac(std::string_view t) {
+std::optional<std::uint64_t> LireEntier(std::string_view t) {
+    const LectureValeur l = LireNombre(t);
+    return l.Refus == RefusValeur::Aucun ? std::optional(l.Valeur) : std::nullopt;
+}
+
+// Six pairs of hexadecimal digits apart by ':' or by '-', the same five times:
+// 00:11-22:33:44:55 is more likely a typing slip than an address.
+LectureValeur LireMac(std::string_view t) {
+    LectureValeur r;
+    r.Refus = RefusValeur::Forme;
     if (t.size() != 17) {
-        return std::nullopt;
+        return r;
     }
-    std::uint64_t v = 0;
+    const char separateur = t[2];
+    bool meles = false;
     for (int i = 0; i < 6; ++i) {
         const std::string_view paire = t.substr(static_cast<std::size_t>(3 * i), 2);
-        if (i < 5 && t[static_cast<std::size_t>(3 * i + 2)] != ':' &&
-            t[static_cast<std::size_t>(3 * i + 2)] != '-') {
-            return std::nullopt;
+        if (i < 5) {
+            const char s = t[static_cast<std::size_t>(3 * i + 2)];
+            if (s != ':' && s != '-') {
+                return r;
+            }
+            meles = meles || s != separateur;
         }
         unsigned octet = 0;
         const auto [p, erreur] = std::from_chars(paire.data(), paire.data() + 2, octet, 16);
         if (erreur != std::errc() || p != paire.data() + 2) {
-            return std::nullopt;
+            return r;
         }
-        v = (v << 8) | octet;
+        r.Valeur = (r.Valeur << 8) | octet;
     }
-    return v;
+    r.Refus = meles ? RefusValeur::SeparateursMeles : RefusValeur::Aucun;
+    return r;
 }
 
-// The counter file's next text, in the form its value was read in.
-std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadecimal) {
-    const FormatSerie forme = format == FormatSerie::Mac ? format
-                              : hexadecimal              ? FormatSerie::Hexadecimal
-                                                         : FormatSerie::Decimal;
-    return TexteValeur(forme, valeur);
+// The counter file's next text, in the form its value was read in: the base,
+// the leading zeros (0042 steps to 0043) and the line end.
+std::string TexteCompteur(FormatSerie format, std::uint64_t valeur, bool hexadecimal,
+                          std::size_t chiffres, bool crlf) {
+    const std::string fin = crlf ? "\r\n" : "\n";
+    if (format == FormatSerie::Mac) {
+        return TexteValeur(format, valeur) + fin;
+    }
+    std::string texte =
+        TexteValeur(hexadecimal ? FormatSerie::Hexadecimal : FormatSerie::Decimal, valeur);
+    const std::size_t prefixe = hexadecimal ? 2 : 0;
+    if (texte.size() - prefixe < chiffres) {
+        texte.insert(prefixe, chiffres - (texte.size() - prefixe), '0');
+    }
+    return texte + fin;
 }
 
 // The lock, waited for as long as another holds it; the counter's not past a
 // stop asked (the handlers restart a plain blocking flock): EINTR then. The
 // log's line is written whatever: a stopped command is logged too.
-int Verrouiller(int fd, bool interruptible) {
-    for (;;) {
+// quandTenu, when given, is told once that another holds it.
+int Verrouiller(int fd, bool interruptible, const std::function<void()>& quandTenu = {}) {
+    for (bool dit = false;; dit = true) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return 0;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return errno;
+        }
+        if (!dit && quandTenu) {
+            quandTenu();
         }
         if (interruptible && interruption::Demandee()) {
             return EINTR;
@@ -170,7 +202,8 @@ RefusOptionsProduction VerifierOptionsProduction(const OptionsProduction& o, boo
         return RefusOptionsProduction::JournalSansContenu;
     }
     if (!o.Serie && !o.Compteur) {
-        return RefusOptionsProduction::Aucun;
+        return o.Derniere ? RefusOptionsProduction::DerniereSansSerie
+                          : RefusOptionsProduction::Aucun;
     }
     if (!ecriture) {
         return RefusOptionsProduction::SerieSansEcriture;
@@ -217,6 +250,12 @@ std::uint64_t ValeurMaximale(const Serie& serie) {
         m *= 10;
     }
     return m - 1;
+}
+
+std::uint64_t DerniereValeurPossible(const Serie& serie) {
+    const std::uint64_t maximum = ValeurMaximale(serie);
+    return maximum == (serie.Format == FormatSerie::Mac ? MaximumMac : Maximum64) ? maximum - 1
+                                                                                  : maximum;
 }
 
 std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur) {
@@ -268,6 +307,17 @@ std::string TexteValeur(FormatSerie format, std::uint64_t valeur) {
     return texte;
 }
 
+LectureValeur LireValeur(std::string_view texte, FormatSerie format) {
+    return format == FormatSerie::Mac ? LireMac(texte) : LireNombre(texte);
+}
+
+LectureDerniere LireDerniere(std::string_view texte, const Serie& serie) {
+    const LectureValeur l = LireValeur(texte, serie.Format);
+    LectureDerniere r{l.Valeur, l.Refus, false};
+    r.HorsSerie = l.Refus == RefusValeur::Aucun && l.Valeur > ValeurMaximale(serie);
+    return r;
+}
+
 // ---- Counter -------------------------------------------------------------------
 
 Compteur::~Compteur() {
@@ -281,16 +331,30 @@ void Compteur::Rendre() {
     }
 }
 
-EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie) {
+EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie,
+                               std::optional<std::uint64_t> derniere,
+                               const std::function<void()>& quandTenu) {
     Rendre();
     chemin_ = chemin;
     format_ = serie.Format;
     EtatCompteur e;
+    const auto pasFichier = [](unsigned mode) {
+        EtatCompteur r;
+        r.Refus = RefusCompteur::PasFichier;
+        r.Nature = NatureDuMode(mode);
+        return r;
+    };
+    // Looked at before it is opened: opening a device may already do something.
+    if (struct stat avant{}; ::stat(chemin.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
+        return pasFichier(avant.st_mode);
+    }
     // The holder before us may have replaced the file (the safe writer renames
     // a new one over it): the lock we got is then on a file nobody reads, and
     // the value is taken again from the new one.
+    bool attendu = false;
     for (;;) {
-        const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        // O_NONBLOCK in case the name was swapped for a FIFO meanwhile.
+        const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0) {
             return {RefusCompteur::Ouverture, errno, {}};
         }
@@ -301,11 +365,18 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie) {
             ::close(fd);
             return {RefusCompteur::Ouverture, erreur, {}};
         }
-        if (!S_ISREG(tenu.st_mode)) {  // a FIFO or a device holds no counter
+        if (!S_ISREG(tenu.st_mode)) {
             ::close(fd);
-            return {RefusCompteur::Ouverture, S_ISDIR(tenu.st_mode) ? EISDIR : EINVAL, {}};
+            return pasFichier(tenu.st_mode);
         }
-        if (const int erreur = Verrouiller(fd, true); erreur != 0) {
+        // Said once, however many times the file was replaced under us.
+        const auto signaler = [&] {
+            if (quandTenu && !attendu) {
+                attendu = true;
+                quandTenu();
+            }
+        };
+        if (const int erreur = Verrouiller(fd, true, signaler); erreur != 0) {
             ::close(fd);
             return {RefusCompteur::Verrou, erreur, {}};
         }
@@ -316,26 +387,42 @@ EtatCompteur Compteur::Prendre(const std::string& chemin, const Serie& serie) {
         }
         ::close(fd);
     }
-    char texte[64];
+    char texte[TailleCompteurMaximale];
     const ssize_t lus = ::pread(descripteur_, texte, sizeof texte, 0);
     if (lus < 0) {
         e = {RefusCompteur::Lecture, errno, {}};
         Rendre();
         return e;
     }
-    const std::string_view contenu =
-        SansBlancs(std::string_view(texte, static_cast<std::size_t>(lus)));
-    const auto valeur = lus == static_cast<ssize_t>(sizeof texte) ? std::nullopt
-                        : format_ == FormatSerie::Mac             ? LireMac(contenu)
-                                                      : LireEntier(contenu, &hexadecimal_);
-    if (!valeur) {
+    if (lus == static_cast<ssize_t>(sizeof texte)) {
+        struct stat etat {};
+        e.Refus = RefusCompteur::Contenu;
+        e.Taille = ::fstat(descripteur_, &etat) == 0 ? etat.st_size : lus;
         Rendre();
-        return {RefusCompteur::Contenu, 0, {}};
+        return e;
     }
-    valeur_ = *valeur;
-    // The next value must fit the counter file too.
-    if (valeur_ > ValeurMaximale(serie) ||
-        valeur_ == (format_ == FormatSerie::Mac ? MaximumMac : Maximum64)) {
+    const std::string_view brut(texte, static_cast<std::size_t>(lus));
+    const std::string_view contenu = SansBlancs(brut);
+    crlf_ = brut.ends_with("\r\n");
+    const LectureValeur lue = LireValeur(contenu, format_);
+    if (lue.Refus != RefusValeur::Aucun) {
+        e.Refus = lue.Refus == RefusValeur::TropGrande         ? RefusCompteur::TropGrand
+                  : lue.Refus == RefusValeur::SeparateursMeles ? RefusCompteur::MacMelee
+                                                               : RefusCompteur::Contenu;
+        e.Texte = std::string(contenu);
+        Rendre();
+        return e;
+    }
+    valeur_ = lue.Valeur;
+    hexadecimal_ = lue.Hexadecimal;
+    chiffres_ = format_ == FormatSerie::Mac ? 0 : contenu.size() - (hexadecimal_ ? 2 : 0);
+    if (derniere && valeur_ > *derniere) {
+        Rendre();
+        e.Refus = RefusCompteur::HorsBloc;
+        e.Derniere = *derniere;
+        return e;
+    }
+    if (valeur_ > DerniereValeurPossible(serie)) {
         Rendre();
         return {RefusCompteur::Epuise, 0, {}};
     }
@@ -347,7 +434,7 @@ EtatCompteur Compteur::Avancer() {
     if (descripteur_ < 0) {
         return {RefusCompteur::Verrou, EBADF, {}};
     }
-    const std::string texte = TexteCompteur(format_, valeur_ + 1, hexadecimal_) + "\n";
+    const std::string texte = TexteCompteur(format_, valeur_ + 1, hexadecimal_, chiffres_, crlf_);
     EchecEcriture echec;
     if (!EcrireFichierEntier(
             chemin_,
@@ -432,6 +519,12 @@ EtatJournal Journal::Ajouter(const LigneJournal& ligne) {
         }
         if (e.Refus == RefusJournal::Aucun && ::fsync(fd) != 0 && errno != EINVAL) {
             e = {RefusJournal::Ecriture, errno};
+        }
+        // Half a line (a disk that filled up during the write) would have the next
+        // station's line glued to it: the file goes back to where it was, which
+        // the lock kept still. The refusal is said whether that works or not.
+        if (e.Refus != RefusJournal::Aucun && fait > 0 && S_ISREG(etat.st_mode)) {
+            [[maybe_unused]] const int repris = ::ftruncate(fd, etat.st_size);
         }
     }
     ::flock(fd, LOCK_UN);

@@ -9,10 +9,12 @@
 // so that two programs sharing it wait for each other and never give one value
 // twice; it is stepped through the safe writer, and only by the caller, once
 // the chip holds the value (a verified write). A failed or interrupted write
-// gives it up unchanged.
+// gives it up unchanged. A line given a block of values names the block's
+// last one: a counter past it is given up before anything is written.
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "commun/ecriture_sure.h"
+#include "commun/lecture_sure.h"
 
 namespace valdorne {
 
@@ -66,12 +69,14 @@ enum class RefusOptionsProduction {
     SerieSansCompteur,      // --serial without --serial-counter
     CompteurSansSerie,      // --serial-counter without --serial
     SerieSansVerification,  // --serial with --no-verify: the counter steps after a verify only
+    DerniereSansSerie,      // --serial-last without --serial and --serial-counter
 };
 struct OptionsProduction {
     bool Journal = false;
     bool Serie = false;
     bool Compteur = false;
     bool Verification = true;
+    bool Derniere = false;
 };
 // lectureOuEcriture: the command reads or writes the chip's content (read,
 // write, verify); ecriture: it writes (write).
@@ -85,29 +90,71 @@ RefusSerie PlacerSerie(const Serie& serie, int tailleMemoire, int debutPlage, in
 // The largest value the serial can hold (2^48 - 1 for a MAC address).
 std::uint64_t ValeurMaximale(const Serie& serie);
 
+// The largest value a counter can give the serial: its room, less one where the
+// counter's next value would not fit the counter file (2^64 - 1, a MAC's 2^48 - 1).
+std::uint64_t DerniereValeurPossible(const Serie& serie);
+
 // The serial's bytes for valeur; nothing when valeur does not fit.
 std::optional<std::vector<std::uint8_t>> CoderSerie(const Serie& serie, std::uint64_t valeur);
 
 // The value as the log shows it: "1000", "0x3E8" (hex), "02:00:00:00:00:10" (mac).
 std::string TexteValeur(FormatSerie format, std::uint64_t valeur);
 
+// A value as a counter file or --serial-last gives it: a number (decimal, or
+// hexadecimal after 0x) or, for mac, an address with ':' or '-' between its bytes.
+enum class RefusValeur {
+    Aucun,
+    Forme,             // not a number (nor a MAC address for mac)
+    TropGrande,        // digits for a number past 2^64 - 1
+    SeparateursMeles,  // a MAC address with both ':' and '-'
+};
+struct LectureValeur {
+    std::uint64_t Valeur = 0;
+    bool Hexadecimal = false;  // written after 0x
+    RefusValeur Refus = RefusValeur::Aucun;
+};
+LectureValeur LireValeur(std::string_view texte, FormatSerie format);
+
+// The last value of a block (--serial-last): the serial must be able to hold it,
+// or the block's end could never be the one that stops the line.
+struct LectureDerniere {
+    std::uint64_t Valeur = 0;
+    RefusValeur Refus = RefusValeur::Aucun;
+    bool HorsSerie = false;  // read, but more than the serial holds (ValeurMaximale)
+};
+LectureDerniere LireDerniere(std::string_view texte, const Serie& serie);
+
+// The success line says how many values are left in the block once this few remain.
+inline constexpr std::uint64_t SeuilFinDeBloc = 10;
+
 // ---- Counter ------------------------------------------------------------------
 
 enum class RefusCompteur {
     Aucun,
-    Ouverture,  // cannot open the file (Erreur holds errno)
-    Verrou,     // cannot lock it
-    Lecture,    // cannot read it
-    Contenu,    // not a number (nor a MAC address for mac)
-    Epuise,     // the value does not fit the serial, or the next would not fit the counter
-    Ecriture,   // stepping failed: the safe writer's cause in Echec
+    Ouverture,   // cannot open the file (Erreur holds errno)
+    PasFichier,  // a folder, a FIFO, a device: Nature says which
+    Verrou,      // cannot lock it
+    Lecture,     // cannot read it
+    Contenu,     // not a number (nor a MAC address for mac): Texte, or Taille when long
+    TropGrand,   // a number past 2^64 - 1: Texte holds its digits
+    MacMelee,    // a MAC address with both ':' and '-': Texte holds it
+    Epuise,      // the value does not fit the serial, or the next would not fit the counter
+    HorsBloc,    // the value is past the block's last one (Derniere)
+    Ecriture,    // stepping failed: the safe writer's cause in Echec
 };
 
 struct EtatCompteur {
     RefusCompteur Refus = RefusCompteur::Aucun;
-    int Erreur = 0;       // errno, for Ouverture, Verrou, Lecture
-    EchecEcriture Echec;  // Ecriture
+    int Erreur = 0;        // errno, for Ouverture, Verrou, Lecture
+    EchecEcriture Echec;   // Ecriture
+    std::string Texte{};   // Contenu, TropGrand, MacMelee: the file's text, blanks trimmed
+    long long Taille = 0;  // Contenu: the file's size when it is too long to be a counter
+    ObstacleEntree Nature = ObstacleEntree::Aucun;  // PasFichier
+    std::uint64_t Derniere = 0;                     // HorsBloc
 };
+
+// A counter file holds one value and a line end: one longer holds something else.
+inline constexpr long long TailleCompteurMaximale = 256;
 
 class Compteur {
   public:
@@ -117,8 +164,12 @@ class Compteur {
     Compteur& operator=(const Compteur&) = delete;
 
     // Opens and locks the counter file (waiting for another holder), reads
-    // its value and checks that it fits the serial.
-    EtatCompteur Prendre(const std::string& chemin, const Serie& serie);
+    // its value and checks that it fits the serial and, when given, is not
+    // past the block's last value. quandTenu, when given, is called once if
+    // another program holds the file and the take has to wait.
+    EtatCompteur Prendre(const std::string& chemin, const Serie& serie,
+                         std::optional<std::uint64_t> derniere = std::nullopt,
+                         const std::function<void()>& quandTenu = {});
     std::uint64_t Valeur() const { return valeur_; }
     bool Pris() const { return descripteur_ >= 0; }
     // Writes the value + 1, in the form it was read in, and gives the lock back.
@@ -130,7 +181,10 @@ class Compteur {
     int descripteur_ = -1;
     std::uint64_t valeur_ = 0;
     FormatSerie format_ = FormatSerie::GrosBoutiste;
-    bool hexadecimal_ = false;  // read as 0x...: written back so
+    // The form it was read in, written back so.
+    bool hexadecimal_ = false;  // 0x...
+    std::size_t chiffres_ = 0;  // with its leading zeros
+    bool crlf_ = false;         // a CR LF line end
 };
 
 // ---- Log -----------------------------------------------------------------------

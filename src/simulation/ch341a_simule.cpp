@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/ch341a_simule.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+
+#include "bus/cablage.h"
 
 namespace valdorne {
 
@@ -30,27 +34,48 @@ std::string Hexa(int valeur) {
     return texte;
 }
 
+// SCL low 60 % of the period and high 40 %, as fast mode needs (its tLOW is
+// twice its tHIGH); START and STOP set up and held for half a period, the bus
+// left free for a low phase, data set a quarter into the low phase.
+// clang-format off
+constexpr std::array<FormeHorlogeCh341a, 4> Formes{{
+    //                      low   high  tSU:STA/STO tHD:STA  tBUF tHD:DAT
+    {VitesseCh341a::K20,  30000, 20000,      25000,   25000, 30000,  7500},
+    {VitesseCh341a::K100,  6000,  4000,       5000,    5000,  6000,  1500},
+    {VitesseCh341a::K400,  1500,  1000,       1250,    1250,  1500,   375},
+    {VitesseCh341a::K750,   800,   533,        667,     667,   800,   200},
+}};
+// clang-format on
+
+// How long the clip's supply takes to settle once the board is plugged in.
+constexpr long long MiseSousTensionNs = 2'000'000;
+
 }  // namespace
 
-Ch341aSimule::Ch341aSimule(PortsSimules& ports, std::uint16_t adresseAdaptateur)
-    : ports_(ports),
-      adresse_(adresseAdaptateur),
-      lien_(ports, adresseAdaptateur, ClasseTemps::Standard) {
-    Monter(ClasseTemps::Standard);
+std::span<const FormeHorlogeCh341a> FormesHorlogeCh341a() {
+    return Formes;
 }
 
-void Ch341aSimule::Monter(ClasseTemps classe) {
-    // Powered up again (the supply's writes are the link's stopwatch, which
-    // counts the new class's phases), the bus idle as it was.
-    lien_.Regler(classe, {});
-    lien_.AlimenterProgrammateur();
-    // WP to ground for a 24Cxx; pin 7 left high for the PCF8582.
+const FormeHorlogeCh341a& FormeHorloge(VitesseCh341a vitesse) {
+    return Formes[static_cast<std::size_t>(vitesse)];
+}
+
+Ch341aSimule::Ch341aSimule(PortsSimules& ports, std::uint16_t adresseAdaptateur)
+    : ports_(ports), adresse_(adresseAdaptateur) {
+    Monter();
+}
+
+void Ch341aSimule::Monter() {
+    // The board powers the clip from USB; WP to ground for a 24Cxx, pin 7
+    // left high for the PCF8582. The bus comes up idle.
     const EepromSimulee* puce = ports_.Puce(adresse_);
-    if (puce != nullptr && !puce->Modele().EcritSiBroche7Basse) {
-        lien_.Broche7Haute();
-    } else {
-        lien_.Broche7Masse();
-    }
+    const bool broche7Haute = puce != nullptr && !puce->Modele().EcritSiBroche7Basse;
+    ports_.EcrirePort(adresse_,
+                      static_cast<std::uint8_t>(cablage::Alimentation | cablage::Scl |
+                                                (broche7Haute ? cablage::Broche7Libre : 0)));
+    scl_ = sda_ = true;
+    ports_.Patienter(MiseSousTensionNs);
+    stopNs_ = ports_.TempsNs();
 }
 
 std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(EchecCh341a& echec, std::string& /*pilote*/) {
@@ -60,10 +85,8 @@ std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(EchecCh341a& echec, std::s
     }
     if (horsTension_) {
         // Plugged back: the clip's supply comes from USB, so the chip starts afresh.
-        lien_.CouperProgrammateur();
-        Monter(vitesse_.value_or(VitesseCh341a::K100) >= VitesseCh341a::K400
-                   ? ClasseTemps::Rapide
-                   : ClasseTemps::Standard);
+        ports_.EcrirePort(adresse_, cablage::ValeurCoupe);
+        Monter();
         horsTension_ = false;
         reponses_.clear();
     }
@@ -100,7 +123,7 @@ int Ch341aSimule::Envoyer(std::span<const std::uint8_t> octets) {
         return -ENODEV;
     }
     ++envois_;
-    Attendre(DureeTransfertNs);
+    ports_.Patienter(DureeTransfertNs);
     for (std::size_t debut = 0; debut < octets.size(); debut += ch341a::TaillePaquet) {
         Decoder(octets.subspan(debut, std::min(ch341a::TaillePaquet, octets.size() - debut)));
     }
@@ -113,7 +136,7 @@ int Ch341aSimule::Recevoir(std::span<std::uint8_t> octets) {
         return -ENODEV;
     }
     ++receptions_;
-    Attendre(DureeTransfertNs);
+    ports_.Patienter(DureeTransfertNs);
     if (reponses_.empty()) {
         return -ETIMEDOUT;  // nothing asked for: the device never answers
     }
@@ -138,15 +161,100 @@ int Ch341aSimule::Recevoir(std::span<std::uint8_t> octets) {
     return static_cast<int>(n);
 }
 
-void Ch341aSimule::Attendre(long long ns) {
-    // The chip's clock runs with the port's accesses: idle ones pass the time.
-    for (long long t = 0; t < ns; t += ports_.TempsAccesNs) {
-        (void)ports_.LirePort(adresse_);
+// The bus -----------------------------------------------------------------------
+
+const FormeHorlogeCh341a& Ch341aSimule::Forme() const {
+    // Before it is told one, the device runs at 100 kHz.
+    return FormeHorloge(vitesse_.value_or(VitesseCh341a::K100));
+}
+
+void Ch341aSimule::Lignes(bool scl, bool sda) {
+    std::uint8_t latch = ports_.Donnees(adresse_);
+    latch = static_cast<std::uint8_t>(scl ? latch | cablage::Scl : latch & ~cablage::Scl);
+    latch = static_cast<std::uint8_t>(sda ? latch & ~cablage::SdaTireeBas
+                                          : latch | cablage::SdaTireeBas);
+    scl_ = scl;
+    sda_ = sda;
+    ports_.EcrirePort(adresse_, latch);
+}
+
+bool Ch341aSimule::SdaLue() {
+    const std::uint8_t statut = ports_.LirePort(static_cast<std::uint16_t>(adresse_ + 1));
+    return (statut & cablage::MasqueSdaStatut) != 0;
+}
+
+bool Ch341aSimule::Bit(bool sda) {
+    const FormeHorlogeCh341a& f = Forme();
+    ports_.Patienter(f.MaintienDonnee);
+    Lignes(false, sda);
+    ports_.Patienter(f.Bas - f.MaintienDonnee);
+    Lignes(true, sda);
+    // Sampled as SCL rises: a chip's bit that is not out by then is not seen.
+    const bool lue = SdaLue();
+    ports_.Patienter(f.Haut);
+    Lignes(false, sda);
+    return lue;
+}
+
+void Ch341aSimule::Start() {
+    const FormeHorlogeCh341a& f = Forme();
+    if (!scl_) {
+        // Repeated: SDA released in the low phase, then SCL up.
+        ports_.Patienter(f.MaintienDonnee);
+        Lignes(false, true);
+        ports_.Patienter(f.Bas - f.MaintienDonnee);
+        Lignes(true, true);
+        ports_.Patienter(f.Preparation);
+    } else {
+        ports_.Patienter(stopNs_ + f.BusLibre - ports_.TempsNs());
     }
+    Lignes(true, false);
+    ports_.Patienter(f.MaintienStart);
+    Lignes(false, false);
+}
+
+void Ch341aSimule::Stop() {
+    if (scl_) {
+        return;  // the bus is idle already
+    }
+    const FormeHorlogeCh341a& f = Forme();
+    ports_.Patienter(f.MaintienDonnee);
+    Lignes(false, false);
+    ports_.Patienter(f.Bas - f.MaintienDonnee);
+    Lignes(true, false);
+    ports_.Patienter(f.Preparation);
+    Lignes(true, true);
+    stopNs_ = ports_.TempsNs();
+}
+
+bool Ch341aSimule::EnvoyerOctet(std::uint8_t octet) {
+    for (int i = 7; i >= 0; --i) {
+        (void)Bit(((octet >> i) & 1) != 0);
+    }
+    return !Bit(true);
+}
+
+std::uint8_t Ch341aSimule::LireOctet(bool acquitter) {
+    int octet = 0;
+    for (int i = 0; i < 8; ++i) {
+        octet = (octet << 1) | (Bit(true) ? 1 : 0);
+    }
+    (void)Bit(!acquitter);
+    return static_cast<std::uint8_t>(octet);
 }
 
 void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
     ++paquets_;
+    // The device's line changes take no port time: its phases are its waits.
+    struct SansDuree {
+        PortsSimules& ports;
+        long long pas = ports.TempsAccesNs;
+        explicit SansDuree(PortsSimules& p) : ports(p) { ports.TempsAccesNs = 0; }
+        ~SansDuree() { ports.TempsAccesNs = pas; }
+        SansDuree(const SansDuree&) = delete;
+        SansDuree& operator=(const SansDuree&) = delete;
+    } sansDuree(ports_);
+    const ReponsesCh341a& r = pannes.Reponses;
     if (paquet.empty() || paquet[0] != ch341a::Flux) {
         Violation("a packet that does not start with 0xAA");
         return;
@@ -159,10 +267,10 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
             break;
         }
         if (c == ch341a::Start) {
-            lien_.I2cStart();
+            Start();
             Bits(1);
         } else if (c == ch341a::Stop) {
-            lien_.I2cStop();
+            Stop();
             Bits(1);
         } else if ((c & 0xC0) == ch341a::Envoi) {
             const std::size_t n = c & 0x3F;
@@ -172,34 +280,29 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
                 break;
             }
             for (std::size_t k = 0; k < octets; ++k) {
-                const bool acquitte = lien_.I2cEnvoyerOctet(paquet[i++]);
+                const bool acquitte = EnvoyerOctet(paquet[i++]);
                 Bits(9);
                 if (n == 0) {
-                    reponse.push_back(acquitte ? 0x00 : ch341a::NonAcquitte);
+                    reponse.push_back(static_cast<std::uint8_t>(
+                        (acquitte ? 0x00 : ch341a::NonAcquitte) | r.BitsEtat));
                 }
             }
         } else if ((c & 0xC0) == ch341a::Lecture) {
             const std::size_t n = c & 0x3F;
             if (n == 0) {
-                reponse.push_back(lien_.I2cLireOctet(0));
+                reponse.push_back(LireOctet(r.LectureNueAcquitte));
                 Bits(9);
             }
             for (std::size_t k = 0; k < n; ++k) {
-                reponse.push_back(lien_.I2cLireOctet(1));
+                reponse.push_back(LireOctet(true));
                 Bits(9);
             }
         } else if ((c & 0xF0) == ch341a::Vitesse) {
-            const auto v = static_cast<VitesseCh341a>(c & 0x03);
-            if (vitesse_ != v) {
-                // The chip sees the clock's class: 20 and 100 kHz keep to
-                // standard-mode timing, 400 and 750 kHz to fast mode's.
-                Monter(v >= VitesseCh341a::K400 ? ClasseTemps::Rapide : ClasseTemps::Standard);
-            }
-            vitesse_ = v;
+            vitesse_ = static_cast<VitesseCh341a>(c & 0x03);
         } else if ((c & 0xF0) == ch341a::AttenteUs) {
-            Attendre((c & 0x0F) * 1000LL);
+            ports_.Patienter((c & 0x0F) * 1000LL);
         } else if ((c & 0xF0) == ch341a::AttenteMs) {
-            Attendre((c & 0x0F) * 1'000'000LL);
+            ports_.Patienter((c & 0x0F) * 1'000'000LL);
         } else {
             Violation("unknown sub-command " + Hexa(c));
             break;
@@ -209,6 +312,9 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
         Violation("a packet asks for " + std::to_string(reponse.size()) + " reply bytes");
     }
     if (!reponse.empty()) {
+        const auto moins = static_cast<std::size_t>(std::max(r.OctetsEnMoins, 0));
+        const std::size_t n = reponse.size() > moins ? reponse.size() - moins : 1;
+        reponse.resize(n + static_cast<std::size_t>(std::max(r.OctetsEnPlus, 0)), 0xEE);
         reponses_.push_back(std::move(reponse));
     }
 }

@@ -59,6 +59,9 @@ class PortsSimules : public InterfacePort {
     long long TempsNs() const { return tempsNs_; }
     std::int64_t HorlogeNs() override { return tempsNs_; }
     long long TempsAccesNs = TempsAccesSimuleParDefautNs;
+    // Time passing with no access, for a master with a clock of its own (the
+    // simulated USB programmer): the chip sees it at the next line change.
+    void Patienter(long long ns) { tempsNs_ += ns > 0 ? ns : 0; }
 
     void Enregistrer(EnregistreurBus* enregistreur) { enregistreur_ = enregistreur; }
 

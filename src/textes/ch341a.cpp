@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "commun/hexa.h"
 #include "textes/ports.h"
 #include "textes/traduction.h"
 
@@ -31,6 +32,15 @@ ProblemeNoyau AdresseRefusee(const EchecCh341a& e) {
 
 std::string Raison(int erreur) {
     return erreur != 0 ? std::strerror(erreur) : "unknown error";
+}
+
+// After a reply the program does not know how to read.
+constexpr const char* AutreMicrologiciel =
+    ": its firmware may answer otherwise than the one Valdorne knows; 'lsusb -v -d "
+    "1a86:5512' shows its version, which a report of this should give";
+
+std::string PourQuiAnglais(const EchecCh341a& e) {
+    return e.Type.empty() ? std::string("the selected type") : "a " + e.Type;
 }
 
 }  // namespace
@@ -72,7 +82,18 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
                    " stopped answering (USB time-out); the command was stopped: unplug it, plug "
                    "it in again, then try again";
         case CauseCh341a::ReponseIncomplete:
-            return qui + " answered fewer bytes than asked; the command was stopped";
+            return qui + " answered " + std::to_string(e.Recus) + " of the " +
+                   std::to_string(e.Attendus) + " bytes asked; the command was stopped" +
+                   AutreMicrologiciel;
+        case CauseCh341a::ReponseTropLongue:
+            return qui + " answered more than the " + std::to_string(e.Attendus) +
+                   " bytes asked; the command was stopped rather than misread the reply" +
+                   AutreMicrologiciel;
+        case CauseCh341a::EtatInattendu:
+            return qui + " answered " + Hexa0x(e.Etat, 2) +
+                   " where an acknowledge status was due (0x00 acknowledged, 0x80 not); the "
+                   "command was stopped rather than guess what it means" +
+                   AutreMicrologiciel;
         case CauseCh341a::ErreurUsb:
             return "USB failure on " + qui + ": " + Raison(e.Erreur);
         case CauseCh341a::BibliothequeUsb:
@@ -81,14 +102,37 @@ std::string EchecCh341aAnglais(const EchecCh341a& e) {
             return cli::Expliquer(AdresseRefusee(e));
         case CauseCh341a::HorlogeTropRapide:
             return "--speed " + std::to_string(e.KHz) + " is beyond the " +
-                   std::to_string(e.KHzMaximum) + " kHz " +
-                   (e.Type.empty() ? std::string("the selected type") : "a " + e.Type) +
+                   std::to_string(e.KHzMaximum) + " kHz " + PourQuiAnglais(e) +
                    " is made for: it would misread bits and could take wrong data; leave "
                    "--speed out or give " +
                    std::to_string(e.KHzMaximum) + " or less (--force clocks it anyway)";
     }
     return {};
 }
+
+std::string HorlogeAuDelaDeTousAnglais(int khz, int khzMaximum) {
+    return "--speed " + std::to_string(khz) + " is beyond the " + std::to_string(khzMaximum) +
+           " kHz the fastest of these chips is made for: a chip that does not answer may be the "
+           "clock's doing";
+}
+
+std::string HorlogeForceeAnglais(const EchecCh341a& e) {
+    return "--speed " + std::to_string(e.KHz) + " is beyond the " + std::to_string(e.KHzMaximum) +
+           " kHz " + PourQuiAnglais(e) +
+           " is made for; clocked so anyway (--force): a chip that does not answer, or reads "
+           "back other than written, may be the clock's doing";
+}
+
+namespace {
+
+std::string AutreMicrologicielFrancais() {
+    return Traduire("Ch341a",
+                    "Son micrologiciel répond peut-être autrement que celui que Valdorne "
+                    "connaît ; lsusb -v -d 1a86:5512 en donne la version, qu'un signalement "
+                    "de ce cas devrait donner.");
+}
+
+}  // namespace
 
 std::string EchecCh341aFrancais(const EchecCh341a& e) {
     // The window's side: one template per sentence, translated before its values go in.
@@ -145,9 +189,22 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
                            {Qui});
         case CauseCh341a::ReponseIncomplete:
             return Remplir(Traduire("Ch341a",
-                                    "%1 a répondu moins d'octets que demandé.\nLa "
-                                    "commande a été arrêtée."),
-                           {Qui});
+                                    "%1 a répondu %2 des %3 octets demandés.\nLa "
+                                    "commande a été arrêtée.\n%4"),
+                           {Qui, std::to_string(e.Recus), std::to_string(e.Attendus),
+                            AutreMicrologicielFrancais()});
+        case CauseCh341a::ReponseTropLongue:
+            return Remplir(Traduire("Ch341a",
+                                    "%1 a répondu plus que les %2 octets demandés.\nLa "
+                                    "commande a été arrêtée plutôt que de mal lire sa "
+                                    "réponse.\n%3"),
+                           {Qui, std::to_string(e.Attendus), AutreMicrologicielFrancais()});
+        case CauseCh341a::EtatInattendu:
+            return Remplir(Traduire("Ch341a",
+                                    "%1 a répondu %2 là où un état d'acquittement était attendu "
+                                    "(0x00 acquitté, 0x80 non).\nLa commande a été arrêtée "
+                                    "plutôt que de deviner ce qu'il veut dire.\n%3"),
+                           {Qui, Hexa0x(e.Etat, 2), AutreMicrologicielFrancais()});
         case CauseCh341a::ErreurUsb:
             return Remplir(Traduire("Ch341a", "Échec USB sur %1 : %2."), {qui, Raison(e.Erreur)});
         case CauseCh341a::BibliothequeUsb:
@@ -158,13 +215,19 @@ std::string EchecCh341aFrancais(const EchecCh341a& e) {
         case CauseCh341a::AdressePuce:
             return fenetre::Expliquer(AdresseRefusee(e));
         case CauseCh341a::HorlogeTropRapide:
-            return "--speed " + std::to_string(e.KHz) + " dépasse les " +
-                   std::to_string(e.KHzMaximum) + " kHz pour lesquels " +
-                   (e.Type.empty() ? std::string("le type choisi est fait")
-                                   : "la " + e.Type + " est faite") +
-                   " : la puce lirait mal des bits et pourrait prendre des données "
-                   "fausses.\nRelancez sans --speed, ou avec --speed " +
-                   std::to_string(e.KHzMaximum) + " ou moins.";
+            return Remplir(
+                e.Type.empty()
+                    ? Traduire("Ch341a",
+                               "--speed %1 dépasse les %2 kHz pour lesquels le type choisi est "
+                               "fait : la puce lirait mal des bits et pourrait prendre des "
+                               "données fausses.\nRelancez sans --speed, ou avec --speed %2 ou "
+                               "moins ; --force la cadence quand même.")
+                    : Traduire("Ch341a",
+                               "--speed %1 dépasse les %2 kHz pour lesquels la %3 est faite : "
+                               "elle lirait mal des bits et pourrait prendre des données "
+                               "fausses.\nRelancez sans --speed, ou avec --speed %2 ou moins ; "
+                               "--force la cadence quand même."),
+                {std::to_string(e.KHz), std::to_string(e.KHzMaximum), e.Type});
     }
     return {};
 }

@@ -12,6 +12,11 @@ namespace valdorne::textes {
 std::string EchecCh341aAnglais(const EchecCh341a& echec);
 std::string EchecCh341aFrancais(const EchecCh341a& echec);
 
+// A HorlogeTropRapide forced on (--force): the clock the chip is given anyway.
+std::string HorlogeForceeAnglais(const EchecCh341a& echec);
+// identify at a clock past every type's class.
+std::string HorlogeAuDelaDeTousAnglais(int khz, int khzMaximum);
+
 // A kernel driver was detached from the programmer (it is bound again at the end).
 std::string PiloteDetacheAnglais(const std::string& nom, const std::string& pilote);
 std::string PiloteDetacheFrancais(const std::string& nom, const std::string& pilote);

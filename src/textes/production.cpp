@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commun/hexa.h"
+#include "commun/texte_imprimable.h"
 #include "textes/fichiers.h"
 
 namespace valdorne::textes {
@@ -14,6 +15,39 @@ namespace {
 // Addresses as the command line writes them: 0x and at least four digits.
 std::string Hexa(long long valeur) {
     return Hexa0x(static_cast<unsigned>(valeur), 4);
+}
+
+std::string Octets(int n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+// "4 bytes of be", the room a serial gives its value.
+std::string Place(const Serie& serie) {
+    return Octets(serie.Longueur) + " of " + NomFormatSerie(serie.Format);
+}
+
+std::string Forme(FormatSerie format) {
+    return format == FormatSerie::Mac ? "a MAC address such as 02:00:00:00:00:10"
+                                      : "a number (decimal, or hexadecimal after 0x)";
+}
+
+// Why a value was not read, after the text (quoted) it was read from.
+std::string RaisonValeur(RefusValeur refus, FormatSerie format, std::uint64_t plafond) {
+    switch (refus) {
+        case RefusValeur::Aucun:
+            return {};
+        case RefusValeur::TropGrande:
+            return "is too large (at most " + TexteValeur(format, plafond) + ")";
+        case RefusValeur::SeparateursMeles:
+            return "mixes ':' and '-' between its bytes; write it with one of them";
+        case RefusValeur::Forme:
+            break;
+    }
+    return "is not " + Forme(format);
+}
+
+std::string Cite(std::string_view texte) {
+    return "'" + TexteImprimable(texte) + "'";
 }
 
 }  // namespace
@@ -72,28 +106,72 @@ std::string RefusCompteurAnglais(const EtatCompteur& etat, const std::string& ch
             return {};
         case RefusCompteur::Ouverture:
             return chemin + ": cannot open the counter file: " + systeme;
+        case RefusCompteur::PasFichier:
+            return chemin + ": the counter " + cli::RaisonEntree(etat.Nature, 0);
         case RefusCompteur::Verrou:
             return chemin + ": cannot lock the counter file: " + systeme;
         case RefusCompteur::Lecture:
             return chemin + ": cannot read the counter file: " + systeme;
         case RefusCompteur::Contenu:
-            return chemin + (serie.Format == FormatSerie::Mac
-                                 ? ": the counter file does not hold a MAC address such as "
-                                   "02:00:00:00:00:10"
-                                 : ": the counter file does not hold a number (decimal, or "
-                                   "hexadecimal after 0x)");
+            if (etat.Taille > 0) {
+                return chemin + ": the counter file is " + std::to_string(etat.Taille) +
+                       " bytes long, too long for one value: it holds " + Forme(serie.Format);
+            }
+            if (etat.Texte.empty()) {
+                return chemin + ": the counter file is empty: write the first value into it, " +
+                       Forme(serie.Format);
+            }
+            return chemin + ": the counter file holds " + Cite(etat.Texte) + ", which " +
+                   RaisonValeur(RefusValeur::Forme, serie.Format, 0);
+        case RefusCompteur::TropGrand:
+            // Past 64 bits: the serial's room or the counter's own, whichever is less.
+            return chemin + ": the counter's value " + Cite(etat.Texte) + " is too large " +
+                   (ValeurMaximale(serie) < ~std::uint64_t{0} ? "for " + Place(serie)
+                                                              : std::string("for a counter")) +
+                   " (at most " + TexteValeur(serie.Format, DerniereValeurPossible(serie)) +
+                   "); nothing was written";
+        case RefusCompteur::MacMelee:
+            return chemin + ": the counter's MAC address " + Cite(etat.Texte) + " " +
+                   RaisonValeur(RefusValeur::SeparateursMeles, serie.Format, 0) +
+                   "; nothing was written";
         case RefusCompteur::Epuise:
+            if (valeur > ValeurMaximale(serie)) {
+                return chemin + ": the counter's value " + TexteValeur(serie.Format, valeur) +
+                       " does not fit " + Place(serie) + " (at most " +
+                       TexteValeur(serie.Format, ValeurMaximale(serie)) + "); nothing was written";
+            }
             return chemin + ": the counter's value " + TexteValeur(serie.Format, valeur) +
-                   " does not fit " + std::to_string(serie.Longueur) + " bytes of " +
-                   NomFormatSerie(serie.Format) + " (at most " +
-                   TexteValeur(serie.Format, ValeurMaximale(serie)) +
-                   ", and the next value must fit the counter); nothing was written";
+                   " is the largest the file can hold: its next could not be written; nothing "
+                   "was written";
+        case RefusCompteur::HorsBloc:
+            return chemin + ": the counter's value " + TexteValeur(serie.Format, valeur) +
+                   " is past the block's last, " + TexteValeur(serie.Format, etat.Derniere) +
+                   " (--serial-last): the block is used up; nothing was written";
         case RefusCompteur::Ecriture:
             break;
     }
     return chemin + ": the counter could not be stepped (" + cli::RaisonEcriture(etat.Echec) +
            "): the chip holds " + TexteValeur(serie.Format, valeur) +
            "; set the file to the next value before the next chip";
+}
+
+std::string DerniereRefuseeAnglais(const std::string& texte, const LectureDerniere& lue,
+                                   const Serie& serie) {
+    const std::string debut = "--serial-last " + Cite(texte) + " ";
+    if (lue.Refus == RefusValeur::Aucun) {
+        return lue.HorsSerie ? debut + "does not fit " + Place(serie) + " (at most " +
+                                   TexteValeur(serie.Format, ValeurMaximale(serie)) + ")"
+                             : std::string();
+    }
+    return debut + RaisonValeur(lue.Refus, serie.Format, ~std::uint64_t{0});
+}
+
+std::string LigneNonJournaliseeAnglais(const std::string& ligne) {
+    std::string sans = ligne;
+    while (!sans.empty() && (sans.back() == '\n' || sans.back() == '\r')) {
+        sans.pop_back();
+    }
+    return "the chip's line is not in the log: " + TexteImprimable(sans);
 }
 
 std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chemin) {
@@ -126,6 +204,9 @@ std::string RefusOptionsProductionAnglais(RefusOptionsProduction refus,
             return "--serial needs --serial-counter FILE, the file that holds the next value";
         case RefusOptionsProduction::CompteurSansSerie:
             return "--serial-counter needs --serial ADDR:LEN:FORMAT, where the value goes";
+        case RefusOptionsProduction::DerniereSansSerie:
+            return "--serial-last is the last value of --serial's block: it needs --serial and "
+                   "--serial-counter";
         case RefusOptionsProduction::SerieSansVerification:
             break;
     }
@@ -145,9 +226,25 @@ std::string EtapeSerieAnglais(const Serie& serie, std::uint64_t valeur) {
     return "serial " + TexteValeur(serie.Format, valeur) + " at " + Hexa(serie.Adresse);
 }
 
-std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante) {
-    return "serial: " + TexteValeur(serie.Format, valeur) + " written at " + Hexa(serie.Adresse) +
-           "; next " + TexteValeur(serie.Format, suivante);
+std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante,
+                              std::optional<std::uint64_t> derniere) {
+    const std::string ecrit =
+        "serial: " + TexteValeur(serie.Format, valeur) + " written at " + Hexa(serie.Adresse);
+    if (derniere && *derniere <= valeur) {
+        return ecrit + "; it was the block's last (" + TexteValeur(serie.Format, *derniere) +
+               "): the next write will be refused";
+    }
+    std::string texte = ecrit + "; next " + TexteValeur(serie.Format, suivante);
+    if (derniere && *derniere - valeur <= SeuilFinDeBloc) {
+        const std::uint64_t restants = *derniere - valeur;
+        texte += "; " + std::to_string(restants) + (restants == 1 ? " value" : " values") +
+                 " left in the block (last " + TexteValeur(serie.Format, *derniere) + ")";
+    }
+    return texte;
+}
+
+std::string AttenteCompteurAnglais(const std::string& chemin) {
+    return chemin + ": another program holds the counter; waiting for it (Ctrl+C gives up)";
 }
 
 std::string AttenteCompteurInterrompueAnglais(const std::string& commande) {

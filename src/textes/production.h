@@ -2,6 +2,7 @@
 #pragma once
 // The command line's words for the serial numbers, the counter and the log.
 
+#include <optional>
 #include <string>
 
 #include "files/production.h"
@@ -18,6 +19,14 @@ std::string RefusCompteurAnglais(const EtatCompteur& etat, const std::string& ch
 // Why a line could not be added to the log at chemin.
 std::string RefusJournalAnglais(const EtatJournal& etat, const std::string& chemin);
 
+// --serial-last TEXT refused (empty when it was read and fits the serial).
+std::string DerniereRefuseeAnglais(const std::string& texte, const LectureDerniere& lue,
+                                   const Serie& serie);
+
+// After a log refused a line once the chip was touched: the line itself, so
+// that it can be put in by hand.
+std::string LigneNonJournaliseeAnglais(const std::string& ligne);
+
 // Why the production options do not go with the command `commande`.
 std::string RefusOptionsProductionAnglais(RefusOptionsProduction refus,
                                           const std::string& commande);
@@ -29,7 +38,11 @@ std::string SerieRefuseeAnglais(const std::string& texte, RefusSerie refus, cons
 // The steps and the summary of a write with a serial.
 std::string EtapeCompteurAnglais(const std::string& chemin);
 std::string EtapeSerieAnglais(const Serie& serie, std::uint64_t valeur);
-std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante);
+// With the block's last value given, the line says when the block is nearly
+// used up (SeuilFinDeBloc values or fewer left after this one) or used up.
+std::string BilanSerieAnglais(const Serie& serie, std::uint64_t valeur, std::uint64_t suivante,
+                              std::optional<std::uint64_t> derniere = std::nullopt);
+std::string AttenteCompteurAnglais(const std::string& chemin);
 std::string AttenteCompteurInterrompueAnglais(const std::string& commande);
 
 // The log's one-word result.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -127,7 +128,7 @@ TEST(FluxCh341a, LesNomsDUnProgrammateur) {
 // The emulated programmer with a chip in its clip, and the program's side.
 struct PosteCh341a {
     explicit PosteCh341a(std::string_view type, std::optional<VitesseCh341a> vitesse = {},
-                         int adressePuce = 0x50)
+                         int adressePuce = 0x50, bool forcerVitesse = false)
         : etat(std::make_unique<EtatProgramme>()) {
         MontageSimule m;
         m.Puce = type.empty() ? nullptr : TrouverModeleEeprom(type);
@@ -141,6 +142,7 @@ struct PosteCh341a {
         o.Nom = "1-1";
         o.Vitesse = vitesse;
         o.AdressePuce = adressePuce;
+        o.ForcerVitesse = forcerVitesse;
         Ch341aSimule* appareil = simulation->Ch341a();
         bus = std::make_unique<BusCh341a>(
             o, [appareil](EchecCh341a& e, std::string& p) { return appareil->Ouvrir(e, p); });
@@ -320,6 +322,129 @@ TEST(CommandesSurCh341a, UneHorlogeAuDelaDeLaClasseDuTypeEstRefuseeAvantToutTraf
                 << p.SeulMessage();
         }
     }
+}
+
+// Whether the device's clock at this speed keeps every limit of the class.
+bool Tient(const FormeHorlogeCh341a& f, const MinimumsBus& c) {
+    // SDA is sampled as SCL rises: the chip's bit must be out by then.
+    return f.Bas >= std::max(c.Bas, c.SortieValide) && f.Haut >= c.Haut &&
+           f.Preparation >= std::max(c.PreparationStart, c.PreparationStop) &&
+           f.MaintienStart >= c.MaintienStart && f.BusLibre >= c.BusLibre &&
+           f.Bas - f.MaintienDonnee >= c.PreparationDonnee && f.Bas + f.Haut >= c.Periode;
+}
+
+TEST(Ch341aSimule, LHorlogeDeChaqueVitesseTientLaClasseQuElleSertEtPasAuDela) {
+    const auto formes = FormesHorlogeCh341a();
+    ASSERT_EQ(formes.size(), 4u);
+    for (const FormeHorlogeCh341a& f : formes) {
+        const int khz = KHz(f.Vitesse);
+        SCOPED_TRACE(std::to_string(khz) + " kHz");
+        EXPECT_EQ(&FormeHorloge(f.Vitesse), &f);
+        EXPECT_NEAR(static_cast<double>(f.Bas + f.Haut), 1e6 / khz, 1.0);  // the period told
+        EXPECT_GT(f.MaintienDonnee, 0);
+        EXPECT_LT(f.MaintienDonnee, f.Bas);
+        const bool rapide = khz > 100;
+        EXPECT_EQ(Tient(f, Minimums(ClasseTemps::Standard)), !rapide);
+        EXPECT_EQ(Tient(f, Minimums(ClasseTemps::Rapide)), khz <= 400);
+    }
+}
+
+TEST(CommandesSurCh341a, LaPuceVoitLHorlogeDiteEtUneHorlogeForceeAuDelaDeSaClasseEchoue) {
+    // Forced past the type's class, the clock reaches the chip as it is: its
+    // acknowledge comes too late to be seen, so nothing is written and no read
+    // is delivered. Within the class, not one limit of the chip's is broken.
+    struct Cas {
+        std::string_view type;
+        VitesseCh341a vitesse;
+        bool tient;
+    };
+    for (const Cas c :
+         {Cas{"24C02", VitesseCh341a::K20, true}, Cas{"24C02", VitesseCh341a::K400, true},
+          Cas{"PCF8582", VitesseCh341a::K100, true}, Cas{"24C02", VitesseCh341a::K750, false},
+          Cas{"PCF8582", VitesseCh341a::K400, false}, Cas{"24C256", VitesseCh341a::K750, false}}) {
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(KHz(c.vitesse)) + " kHz");
+        PosteCh341a p(c.type, c.vitesse, 0x50, true);
+        const std::vector<std::uint8_t> avant = p.Puce()->Contenu();
+        std::mt19937 alea(11);
+        for (auto& o : p.etat->Buffer) {
+            o = static_cast<std::uint8_t>(alea());
+        }
+        const auto voulu = p.DebutBuffer();
+        conduite::ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
+        p.ecran.evenements.clear();
+        const bool lue = conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue;
+        EXPECT_EQ(p.Appareil().VitesseDite(), c.vitesse);
+        if (c.tient) {
+            EXPECT_TRUE(lue);
+            EXPECT_EQ(p.Puce()->Contenu(), voulu);
+            EXPECT_EQ(p.DebutBuffer(), voulu);
+            EXPECT_EQ(p.Puce()->NombreViolations(), 0);
+        } else {
+            EXPECT_FALSE(lue);
+            EXPECT_EQ(p.DebutBuffer(), voulu);  // the buffer as it was
+            EXPECT_EQ(p.Puce()->Contenu(), avant);
+            EXPECT_NE(p.SeulMessage().find("Lecture impossible"), std::string::npos)
+                << p.SeulMessage();
+            EXPECT_GT(p.Puce()->Bilan(ExigenceTemps::SortieValide).Nombre, 0);
+            EXPECT_GT(p.Puce()->Bilan(ExigenceTemps::Periode).Nombre, 0);
+        }
+        EXPECT_TRUE(p.Appareil().Violations().empty());
+    }
+}
+
+TEST(CommandesSurCh341a, UneReponseQueLeProgrammeNeConnaitPasArreteLaCommandeEtLeDit) {
+    // A firmware that answers otherwise than known: each is seen at the first
+    // reply, said with what came, and neither a byte is written nor a read
+    // delivered.
+    struct Cas {
+        std::string nom;
+        ReponsesCh341a reponses;
+        CauseCh341a cause;
+        std::string mots;
+    };
+    const Cas cas[] = {
+        {"status with bit 0", {.BitsEtat = 0x01}, CauseCh341a::EtatInattendu, "0x01 là où"},
+        {"status with bits 0-6", {.BitsEtat = 0x7F}, CauseCh341a::EtatInattendu, "0x7F là où"},
+        {"a byte short", {.OctetsEnMoins = 1}, CauseCh341a::ReponseIncomplete, "2 des 3 octets"},
+        {"a byte long", {.OctetsEnPlus = 1}, CauseCh341a::ReponseTropLongue, "plus que les 3"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PosteCh341a p("24C02");
+        p.Appareil().pannes.Reponses = c.reponses;
+        const std::vector<std::uint8_t> avant = p.Puce()->Contenu();
+        std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x5A);
+        EXPECT_FALSE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue);
+        EXPECT_EQ(p.etat->Buffer[0], 0x5A);
+        EXPECT_EQ(p.bus->Echec().Cause, c.cause);
+        EXPECT_NE(p.SeulMessage().find(c.mots), std::string::npos) << p.SeulMessage();
+        EXPECT_NE(p.SeulMessage().find("micrologiciel"), std::string::npos);
+
+        p.ecran.evenements.clear();
+        conduite::ProgrammerMemoire(*p.etat, *p.bus, p.ecran, CibleProgrammation::Memoire);
+        EXPECT_EQ(p.bus->Echec().Cause, c.cause);
+        EXPECT_EQ(p.Puce()->Contenu(), avant);
+    }
+}
+
+TEST(CommandesSurCh341a, UneLectureNueQuiAcquitteNeLaissePasLaPuceTenirLeBus) {
+    // Should a bare 0xC0 acknowledge, the chip would hold SDA for its next bit
+    // past the STOP, and the next command would find a bus it never freed.
+    PosteCh341a p("24C02");
+    p.Appareil().pannes.Reponses.LectureNueAcquitte = true;
+    std::mt19937 alea(5);
+    for (auto& o : p.Puce()->Contenu()) {
+        o = static_cast<std::uint8_t>(alea());
+    }
+    p.Puce()->Contenu()[0] = 0x00;  // read after the last byte: SDA held low
+    for (int fois = 0; fois < 3; ++fois) {
+        SCOPED_TRACE(fois);
+        std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x5A);
+        p.ecran.evenements.clear();
+        EXPECT_TRUE(conduite::LectureMemoire(*p.etat, *p.bus, p.ecran).Lue) << p.SeulMessage();
+        EXPECT_EQ(p.DebutBuffer(), p.Puce()->Contenu());
+    }
+    EXPECT_TRUE(p.Appareil().Violations().empty());
 }
 
 TEST(CommandesSurCh341a, UneAdresseQueLesBlocsNePeuventAvoirEstRefuseeAvantToutTrafic) {

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 #include <algorithm>
 #include <set>
 #include <thread>
@@ -81,10 +88,56 @@ TEST(Serie, OptionsEtCommande) {
         {{false, true, false, true}, true, true, SerieSansCompteur},
         {{false, false, true, true}, true, true, CompteurSansSerie},
         {{false, true, true, false}, true, true, SerieSansVerification},
+        {{false, true, true, true, true}, true, true, Aucun},  // --serial-last with its two
+        {{false, false, false, true, true}, true, true, DerniereSansSerie},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(VerifierOptionsProduction(c.o, c.lectureOuEcriture, c.ecriture), c.refus)
             << &c - cas;
+    }
+}
+
+// A counter's value and --serial-last's, in each format's forms.
+TEST(Serie, LectureDUneValeur) {
+    struct Cas {
+        const char* texte;
+        Serie serie;
+        RefusValeur refus;
+        std::uint64_t valeur;
+        bool horsSerie;
+    };
+    using enum FormatSerie;
+    using enum RefusValeur;
+    const Serie be4{0, 4, GrosBoutiste}, be8{0, 8, GrosBoutiste}, mac{0, 6, Mac};
+    const Cas cas[] = {
+        {"1010", be4, Aucun, 1010, false},
+        {"0x3F2", be4, Aucun, 1010, false},
+        {"0XFFFFFFFF", be4, Aucun, 0xFFFFFFFF, false},
+        {"4294967296", be4, Aucun, 4294967296, true},
+        {"18446744073709551615", be8, Aucun, ~std::uint64_t{0}, false},
+        {"18446744073709551616", be8, TropGrande, 0, false},
+        {"0x1FFFFFFFFFFFFFFFF", be8, TropGrande, 0, false},
+        {"12a", be4, Forme, 0, false},
+        {"0x", be4, Forme, 0, false},
+        {"+5", be4, Forme, 0, false},
+        {"", be4, Forme, 0, false},
+        {"02:4B:45:00:1F:FF", mac, Aucun, 0x024B45001FFF, false},
+        {"02-4b-45-00-1f-ff", mac, Aucun, 0x024B45001FFF, false},
+        {"00:11-22:33:44:55", mac, SeparateursMeles, 0, false},
+        {"00-11-22-33-44:55", mac, SeparateursMeles, 0, false},
+        {"00:11:22:33:44", mac, Forme, 0, false},
+        {"00.11.22.33.44.55", mac, Forme, 0, false},
+        {"00:11-22:33:44:5G", mac, Forme, 0, false},  // not a MAC at all, mixed or not
+        {"1000", mac, Forme, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const LectureDerniere l = LireDerniere(c.texte, c.serie);
+        EXPECT_EQ(l.Refus, c.refus);
+        if (c.refus == Aucun) {
+            EXPECT_EQ(l.Valeur, c.valeur);
+            EXPECT_EQ(l.HorsSerie, c.horsSerie);
+        }
     }
 }
 
@@ -119,6 +172,10 @@ TEST(Serie, OctetsDeChaqueFormatAuxBornes) {
         EXPECT_EQ(TexteValeur(c.serie.Format, c.valeur), c.texte);
     }
     EXPECT_EQ(ValeurMaximale({0, 20, Decimal}), ~std::uint64_t{0});
+    // The counter's own next value must fit its file: one less at 64 bits and for a MAC.
+    EXPECT_EQ(DerniereValeurPossible({0, 20, Decimal}), ~std::uint64_t{0} - 1);
+    EXPECT_EQ(DerniereValeurPossible({0, 6, Mac}), (std::uint64_t{1} << 48) - 2);
+    EXPECT_EQ(DerniereValeurPossible({0, 2, GrosBoutiste}), 65535u);
     EXPECT_EQ(ValeurMaximale({0, 19, Decimal}), 9999999999999999999ULL);
 }
 
@@ -138,8 +195,11 @@ TEST_F(CompteurSerie, PrisPuisAvanceDansSaForme) {
     using enum FormatSerie;
     const Cas cas[] = {
         {"1000\n", {0, 4, GrosBoutiste}, 1000, "1001\n"},
-        {"  7 \r\n", {0, 1, PetitBoutiste}, 7, "8\n"},
+        {"  7 \r\n", {0, 1, PetitBoutiste}, 7, "8\r\n"},  // its line end kept
         {"0xff", {0, 2, GrosBoutiste}, 255, "0x100\n"},
+        {"0042\n", {0, 2, GrosBoutiste}, 42, "0043\n"},  // its width kept
+        {"0x00FF\n", {0, 2, GrosBoutiste}, 255, "0x0100\n"},
+        {"0999\n", {0, 2, GrosBoutiste}, 999, "1000\n"},
         {"02:00:00:00:00:ff\n", {0, 6, Mac}, 0x0200000000FF, "02:00:00:00:01:00\n"},
         {"02-00-00-00-00-01", {0, 6, Mac}, 0x020000000001, "02:00:00:00:00:02\n"},
     };
@@ -153,6 +213,16 @@ TEST_F(CompteurSerie, PrisPuisAvanceDansSaForme) {
         EXPECT_FALSE(compteur.Pris());
         EXPECT_EQ(LireTexte(Chemin()), c.apres);
     }
+    // Through a symbolic link: the file it names steps, the link stays.
+    test::EcrireFichier(Chemin(), "41\n");
+    const std::string lien = dossier / "lien";
+    ASSERT_EQ(::symlink("compteur", lien.c_str()), 0);
+    Compteur compteur;
+    ASSERT_EQ(compteur.Prendre(lien, {0, 1, GrosBoutiste}).Refus, RefusCompteur::Aucun);
+    EXPECT_EQ(compteur.Valeur(), 41u);
+    ASSERT_EQ(compteur.Avancer().Refus, RefusCompteur::Aucun);
+    EXPECT_TRUE(std::filesystem::is_symlink(lien));
+    EXPECT_EQ(LireTexte(Chemin()), "42\n");
 }
 
 TEST_F(CompteurSerie, RefusEtFichierIntact) {
@@ -167,7 +237,9 @@ TEST_F(CompteurSerie, RefusEtFichierIntact) {
         {"12a\n", {0, 4, GrosBoutiste}, RefusCompteur::Contenu},
         {"-3\n", {0, 4, GrosBoutiste}, RefusCompteur::Contenu},
         {"1 2\n", {0, 4, GrosBoutiste}, RefusCompteur::Contenu},
-        {"99999999999999999999\n", {0, 8, GrosBoutiste}, RefusCompteur::Contenu},
+        {"99999999999999999999\n", {0, 8, GrosBoutiste}, RefusCompteur::TropGrand},
+        {"0x10000000000000000\n", {0, 32, Decimal}, RefusCompteur::TropGrand},
+        {"00:11-22:33:44:55\n", {0, 6, Mac}, RefusCompteur::MacMelee},
         {"1000\n", {0, 6, Mac}, RefusCompteur::Contenu},
         {"02:00:00:00:00\n", {0, 6, Mac}, RefusCompteur::Contenu},
         {"65536\n", {0, 2, GrosBoutiste}, RefusCompteur::Epuise},
@@ -178,16 +250,34 @@ TEST_F(CompteurSerie, RefusEtFichierIntact) {
         SCOPED_TRACE(c.contenu);
         test::EcrireFichier(Chemin(), c.contenu);
         Compteur compteur;
-        EXPECT_EQ(compteur.Prendre(Chemin(), c.serie).Refus, c.refus);
+        const EtatCompteur e = compteur.Prendre(Chemin(), c.serie);
+        EXPECT_EQ(e.Refus, c.refus);
         EXPECT_FALSE(compteur.Pris());
         EXPECT_EQ(LireTexte(Chemin()), c.contenu);
+        if (c.refus == RefusCompteur::TropGrand || c.refus == RefusCompteur::MacMelee) {
+            EXPECT_EQ(e.Texte + "\n", c.contenu) << "the text is named as it was";
+        }
     }
+    // Longer than any value: its size is said, not its bytes.
+    test::EcrireFichier(Chemin(), std::string(5000, '9'));
     Compteur compteur;
+    const EtatCompteur long_ = compteur.Prendre(Chemin(), {0, 8, GrosBoutiste});
+    EXPECT_EQ(long_.Refus, RefusCompteur::Contenu);
+    EXPECT_EQ(long_.Taille, 5000);
+
     const EtatCompteur absent = compteur.Prendre(dossier / "absent", {0, 4, GrosBoutiste});
     EXPECT_EQ(absent.Refus, RefusCompteur::Ouverture);
     EXPECT_EQ(absent.Erreur, ENOENT);
-    EXPECT_EQ(compteur.Prendre(dossier.Chemin(), {0, 4, GrosBoutiste}).Refus,
-              RefusCompteur::Ouverture);
+    // What is not a regular file is refused for what it is, without waiting on it.
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0);
+    for (const auto& [chemin, nature] :
+         {std::pair{dossier.Chemin(), ObstacleEntree::Dossier},
+          {dossier / "tube", ObstacleEntree::Fifo},
+          {std::string("/dev/null"), ObstacleEntree::PeripheriqueCaracteres}}) {
+        const EtatCompteur e = compteur.Prendre(chemin, {0, 4, GrosBoutiste});
+        EXPECT_EQ(e.Refus, RefusCompteur::PasFichier) << chemin;
+        EXPECT_EQ(e.Nature, nature) << chemin;
+    }
 
     // Given back without a step: unchanged.
     test::EcrireFichier(Chemin(), "5\n");
@@ -196,6 +286,39 @@ TEST_F(CompteurSerie, RefusEtFichierIntact) {
         ASSERT_EQ(pris.Prendre(Chemin(), {0, 4, GrosBoutiste}).Refus, RefusCompteur::Aucun);
     }
     EXPECT_EQ(LireTexte(Chemin()), "5\n");
+}
+
+// The block's last value is given, then the counter stops there, whatever its form.
+TEST_F(CompteurSerie, LeBlocSArreteASaDerniereValeur) {
+    struct Cas {
+        const char* debut;
+        Serie serie;
+        std::uint64_t derniere;
+        const char* apres;  // the file once the block is used up
+    };
+    using enum FormatSerie;
+    const Cas cas[] = {
+        {"1009\n", {0, 4, GrosBoutiste}, 1010, "1011\n"},
+        {"0xFE\n", {0, 1, GrosBoutiste}, 0xFF, "0x100\n"},
+        {"02:4B:45:00:1F:FE\n", {0, 6, Mac}, 0x024B45001FFF, "02:4B:45:00:20:00\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.debut);
+        test::EcrireFichier(Chemin(), c.debut);
+        for (int i = 0; i < 2; ++i) {  // the one before the last, then the last
+            Compteur compteur;
+            ASSERT_EQ(compteur.Prendre(Chemin(), c.serie, c.derniere).Refus, RefusCompteur::Aucun);
+            EXPECT_EQ(compteur.Valeur(), c.derniere - 1 + static_cast<unsigned>(i));
+            ASSERT_EQ(compteur.Avancer().Refus, RefusCompteur::Aucun);
+        }
+        Compteur compteur;
+        const EtatCompteur passe = compteur.Prendre(Chemin(), c.serie, c.derniere);
+        EXPECT_EQ(passe.Refus, RefusCompteur::HorsBloc);
+        EXPECT_EQ(passe.Derniere, c.derniere);
+        EXPECT_EQ(compteur.Valeur(), c.derniere + 1) << "named in the refusal";
+        EXPECT_FALSE(compteur.Pris());
+        EXPECT_EQ(LireTexte(Chemin()), c.apres);
+    }
 }
 
 // Takers in parallel, each stepping the file through the safe writer (which
@@ -257,6 +380,31 @@ TEST(Journal, EnteteUneFoisLignesAjouteesJamaisReecrites) {
     const EtatJournal refus = AjouterAuJournal(dossier / "absent/j.csv", l);
     EXPECT_EQ(refus.Refus, RefusJournal::Ouverture);
     EXPECT_EQ(refus.Erreur, ENOENT);
+}
+
+// A disk that fills up halfway through the line (here a file size limit): the
+// line is refused and the half already written taken back, so the next line
+// starts on a line of its own.
+TEST(Journal, UneLigneCoupeeEstRetiree) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier / "journal.csv";
+    const std::string avant = EnteteJournal() + std::string(58, 'x') + "\r\n";
+    test::EcrireFichier(chemin, avant);
+    const LigneJournal l{1798761600, "24C16", "lpt1", "1000", "cbf43926", "ok"};
+    rlimit ancienne{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = ancienne;
+    limite.rlim_cur = avant.size() + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const EtatJournal e = AjouterAuJournal(chemin, l);
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
+    EXPECT_EQ(e.Refus, RefusJournal::Ecriture);
+    EXPECT_EQ(e.Erreur, EFBIG);
+    EXPECT_EQ(LireTexte(chemin), avant);
+    ASSERT_EQ(AjouterAuJournal(chemin, l).Refus, RefusJournal::Aucun);
+    EXPECT_EQ(LireTexte(chemin), avant + TexteLigneJournal(l));
 }
 
 TEST(Journal, AjoutsSimultanesEntiers) {

@@ -30,7 +30,12 @@ TEST(TextesCh341a, ChaqueCauseADesMotsQuiNommentSesFaits) {
         {CauseCh341a::Occupe, {"2-1", "another program"}, {"2-1", "autre programme"}},
         {CauseCh341a::Debranche, {"2-1", "went away"}, {"2-1", "disparu"}},
         {CauseCh341a::SansReponse, {"2-1", "time-out"}, {"2-1", "délai"}},
-        {CauseCh341a::ReponseIncomplete, {"2-1"}, {"2-1"}},
+        {CauseCh341a::ReponseIncomplete, {"2-1", "5 of the 6", "lsusb -v"}, {"2-1", "5 des 6"}},
+        {CauseCh341a::ReponseTropLongue, {"2-1", "more than the 6"}, {"2-1", "plus que les 6"}},
+        {CauseCh341a::EtatInattendu, {"2-1", "0x81"}, {"2-1", "0x81"}},
+        {CauseCh341a::HorlogeTropRapide,
+         {"--speed 750", "400 kHz", "--force"},
+         {"--speed 750", "400 kHz", "--force"}},
         {CauseCh341a::ErreurUsb, {"2-1", "Input/output error"}, {"2-1"}},
         {CauseCh341a::BibliothequeUsb, {"libusb"}, {"libusb"}},
         {CauseCh341a::AdressePuce, {"0x52", "0x50"}, {"0x52", "0x50"}},
@@ -46,6 +51,11 @@ TEST(TextesCh341a, ChaqueCauseADesMotsQuiNommentSesFaits) {
         e.Erreur = EIO;
         e.AdressePuce = 0x52;
         e.BitsBloc = 0x0E;
+        e.Attendus = 6;
+        e.Recus = 5;
+        e.Etat = 0x81;
+        e.KHz = 750;
+        e.KHzMaximum = 400;
         const std::string en = textes::EchecCh341aAnglais(e);
         const std::string fr = textes::EchecCh341aFrancais(e);
         SCOPED_TRACE(en);

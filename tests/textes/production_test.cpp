@@ -24,8 +24,10 @@ TEST(TextesProduction, UnMotPourChaqueCause) {
     EXPECT_TRUE(RefusSerieAnglais(RefusSerie::Aucun, serie, 2048).empty());
 
     for (const RefusCompteur r :
-         {RefusCompteur::Ouverture, RefusCompteur::Verrou, RefusCompteur::Lecture,
-          RefusCompteur::Contenu, RefusCompteur::Epuise, RefusCompteur::Ecriture}) {
+         {RefusCompteur::Ouverture, RefusCompteur::PasFichier, RefusCompteur::Verrou,
+          RefusCompteur::Lecture, RefusCompteur::Contenu, RefusCompteur::TropGrand,
+          RefusCompteur::MacMelee, RefusCompteur::Epuise, RefusCompteur::HorsBloc,
+          RefusCompteur::Ecriture}) {
         const std::string t = RefusCompteurAnglais(
             {r, EACCES, {.Cause = CauseEcriture::Systeme, .Erreur = ENOSPC}}, "c", serie, 1000);
         EXPECT_TRUE(t.starts_with("c: ")) << t;
@@ -35,6 +37,24 @@ TEST(TextesProduction, UnMotPourChaqueCause) {
                   "next", {0, 6, FormatSerie::Mac}, 0x020000000010),
               "next: the counter could not be stepped (No space left on device): the chip holds "
               "02:00:00:00:00:10; set the file to the next value before the next chip");
+
+    // A counter past 2^64 is too large for the serial, or for any counter when the
+    // serial's room is larger than that.
+    EtatCompteur tropGrand;
+    tropGrand.Refus = RefusCompteur::TropGrand;
+    tropGrand.Texte = "99999999999999999999";
+    EXPECT_EQ(RefusCompteurAnglais(tropGrand, "c", {0, 4, FormatSerie::GrosBoutiste}, 0),
+              "c: the counter's value '99999999999999999999' is too large for 4 bytes of be (at "
+              "most 4294967295); nothing was written");
+    EXPECT_EQ(RefusCompteurAnglais(tropGrand, "c", {0, 32, FormatSerie::Decimal}, 0),
+              "c: the counter's value '99999999999999999999' is too large for a counter (at most "
+              "18446744073709551614); nothing was written");
+    EtatCompteur horsBloc;
+    horsBloc.Refus = RefusCompteur::HorsBloc;
+    horsBloc.Derniere = 0x024B45001FFF;
+    EXPECT_EQ(RefusCompteurAnglais(horsBloc, "mac", {0, 6, FormatSerie::Mac}, 0x024B45002000),
+              "mac: the counter's value 02:4B:45:00:20:00 is past the block's last, "
+              "02:4B:45:00:1F:FF (--serial-last): the block is used up; nothing was written");
 
     std::set<std::string> mots;
     for (const IssueCommande i : {IssueCommande::Reussie, IssueCommande::Differente,
@@ -48,6 +68,28 @@ TEST(TextesProduction, UnMotPourChaqueCause) {
                                 FormatSerie::Decimal, FormatSerie::Hexadecimal, FormatSerie::Mac}) {
         const std::string nom = NomFormatSerie(f);
         EXPECT_EQ(LireSerie("0:6:" + nom).Valeur.Format, f) << nom;
+    }
+}
+
+// The summary counts down only near the block's end.
+TEST(TextesProduction, LeBilanDitCeQuiResteDuBloc) {
+    const Serie serie{0x10, 4, FormatSerie::GrosBoutiste};
+    const std::string ecrit = "serial: 1000 written at 0x0010; next 1001";
+    struct Cas {
+        std::optional<std::uint64_t> derniere;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {std::nullopt, ecrit},
+        {1011, ecrit},  // 11 left: not yet
+        {1010, ecrit + "; 10 values left in the block (last 1010)"},
+        {1001, ecrit + "; 1 value left in the block (last 1001)"},
+        {1000,
+         "serial: 1000 written at 0x0010; it was the block's last (1000): the next write will be "
+         "refused"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(BilanSerieAnglais(serie, 1000, 1001, c.derniere), c.texte);
     }
 }
 

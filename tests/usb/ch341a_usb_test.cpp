@@ -93,6 +93,9 @@ class Banc {
         for (auto* u : urbs_) {
             g_object_unref(u);
         }
+        if (enSuspens_ != nullptr) {
+            g_object_unref(enSuspens_);
+        }
         g_object_unref(noeud_);
         g_object_unref(banc_);
     }
@@ -229,8 +232,20 @@ class Banc {
                 g_object_unref(urb);
                 return TRUE;
             }
-            case USBDEVFS_DISCARDURB:
-                return terminer(-1, EINVAL);  // every URB is done as soon as it is submitted
+            case USBDEVFS_DISCARDURB: {
+                // Only the read the device left unanswered is still under way:
+                // libusb gives it up at its time-out.
+                const auto ou = *reinterpret_cast<const gulong*>(arg->data);
+                if (enSuspens_ == nullptr || enSuspens_->client_addr != ou) {
+                    return terminer(-1, EINVAL);
+                }
+                auto* urb = reinterpret_cast<usbdevfs_urb*>(enSuspens_->data);
+                urb->status = -ENOENT;
+                urb->actual_length = 0;
+                urbs_.push_back(enSuspens_);
+                enSuspens_ = nullptr;
+                return terminer(0, 0);
+            }
             default:
                 return terminer(-1, ENOTTY);
         }
@@ -256,6 +271,13 @@ class Banc {
             umockdev_ioctl_client_complete(client, -1, ENODEV);
             return TRUE;
         }
+        if (r == -ETIMEDOUT && enSuspens_ == nullptr) {
+            // Nothing to say: the transfer waits, as on the wire.
+            enSuspens_ = G_TYPE_CHECK_INSTANCE_CAST(g_object_ref(d), umockdev_ioctl_data_get_type(),
+                                                    UMockdevIoctlData);
+            umockdev_ioctl_client_complete(client, 0, 0);
+            return TRUE;
+        }
         urb->status = r < 0 ? r : 0;
         urb->actual_length = r < 0 ? 0 : r;
         urbs_.push_back(G_TYPE_CHECK_INSTANCE_CAST(g_object_ref(d), umockdev_ioctl_data_get_type(),
@@ -269,6 +291,7 @@ class Banc {
     UMockdevTestbed* banc_ = nullptr;
     UMockdevIoctlBase* noeud_ = nullptr;
     std::deque<UMockdevIoctlData*> urbs_;
+    UMockdevIoctlData* enSuspens_ = nullptr;  // a bulk IN the device does not answer
     fs::path dossier_;
 };
 
@@ -376,6 +399,50 @@ TEST(Ch341aSurUsb, LaVitesseDemandeeEstCelleQueLAppareilRecoit) {
     r = banc.Lancer({"-p", "ch341a", "-t", "24C256", "read", "lu.bin"});
     ASSERT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(banc.Appareil().VitesseDite(), VitesseCh341a::K400);
+}
+
+TEST(Ch341aSurUsb, UneHorlogeForceeAuDelaDeLaClasseEchoueSansRienEcrireEtLeDit) {
+    Banc banc("24C02");
+    const std::vector<std::uint8_t> avant = banc.Puce()->Contenu();
+    Ecrire(banc.Fichier("image.bin"), AuHasard(256, 9));
+    auto r = banc.Lancer(
+        {"-p", "ch341a", "-t", "24C02", "--speed", "750", "--force", "write", "image.bin"});
+    EXPECT_EQ(r.code, 3) << r.sortie;
+    EXPECT_NE(r.sortie.find("warning: --speed 750 is beyond the 400 kHz a 24C02 is made for"),
+              std::string::npos)
+        << r.sortie;
+    EXPECT_NE(r.sortie.find("nothing was written"), std::string::npos) << r.sortie;
+    EXPECT_EQ(banc.Puce()->Contenu(), avant);
+    EXPECT_EQ(banc.Appareil().VitesseDite(), VitesseCh341a::K750);
+
+    r = banc.Lancer({"-p", "ch341a", "-t", "24C02", "--speed", "750", "--force", "read", "lu.bin"});
+    EXPECT_EQ(r.code, 3) << r.sortie;
+    EXPECT_NE(r.sortie.find("does not answer"), std::string::npos) << r.sortie;
+    EXPECT_FALSE(fs::exists(banc.Fichier("lu.bin")));
+    EXPECT_GT(banc.Puce()->Bilan(ExigenceTemps::SortieValide).Nombre, 0);
+}
+
+TEST(Ch341aSurUsb, UneReponseInconnueEstDiteSansRienLivrer) {
+    struct Cas {
+        ReponsesCh341a reponses;
+        std::string mots;
+    };
+    for (const Cas& c :
+         {Cas{{.BitsEtat = 0x01}, "answered 0x01 where an acknowledge status was due"},
+          Cas{{.OctetsEnMoins = 1}, "answered 2 of the 3 bytes asked"},
+          Cas{{.OctetsEnPlus = 1}, "answered more than the 3 bytes asked"}}) {
+        SCOPED_TRACE(c.mots);
+        Banc banc("24C02");
+        banc.Appareil().pannes.Reponses = c.reponses;
+        const std::vector<std::uint8_t> ancien(10, 0x42);
+        Ecrire(banc.Fichier("lu.bin"), ancien);
+        const auto r = banc.Lancer({"-p", "ch341a", "-t", "24C02", "read", "lu.bin"});
+        EXPECT_EQ(r.code, 3) << r.sortie;
+        EXPECT_NE(r.sortie.find("the CH341A programmer 1-3 " + c.mots), std::string::npos)
+            << r.sortie;
+        EXPECT_NE(r.sortie.find("lsusb -v -d 1a86:5512"), std::string::npos) << r.sortie;
+        EXPECT_EQ(Lire(banc.Fichier("lu.bin")), ancien);
+    }
 }
 
 TEST(Ch341aSurUsb, UnPiloteDuNoyauEstDetacheOuNomme) {

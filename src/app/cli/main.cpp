@@ -58,7 +58,8 @@ constexpr const char* Usage =
     "                        programmer (the first found), ch341a:BUS-PORT (ch341a:1-3) or\n"
     "                        ch341a:BUS:ADDRESS (ch341a:001:004) for one of several\n"
     "      --speed KHZ       the CH341A's clock: 20, 100, 400 or 750 (default: the fastest\n"
-    "                        the type allows, 100 for the PCF8582, 400 for the 24Cxx)\n"
+    "                        the type allows, 100 for the PCF8582, 400 for the 24Cxx;\n"
+    "                        faster only with --force)\n"
     "      --address ADDR    on an I2C bus, the chip's address, 0x50 (default) to 0x57, after\n"
     "                        its A2..A0 pins; not where the type's blocks need those bits\n"
     "                        (--adresse is the same)\n"
@@ -84,7 +85,8 @@ constexpr const char* Usage =
     "      --force           accept a file holding data beyond the memory or the range, write\n"
     "                        to a chip that does not answer as the selected type, and on an\n"
     "                        I2C bus past the kernel's generic EEPROM driver (at24) or on a\n"
-    "                        graphics card's display bus (the monitor's EDID)\n"
+    "                        graphics card's display bus (the monitor's EDID), clock a\n"
+    "                        CH341A past the type's class\n"
     "      --no-verify       write without comparing afterwards\n"
     "      --all             write every page, not only those that differ from the chip\n"
     "      --no-backup       write without reading the chip into the backup folder first\n"
@@ -96,6 +98,9 @@ constexpr const char* Usage =
     "                        (LEN 6)\n"
     "      --serial-counter FILE  the next serial number (or MAC address) for --serial;\n"
     "                        locked while the chip is written, stepped after the verify\n"
+    "      --serial-last VALUE  the last value of the block given to the line (a number, or\n"
+    "                        for mac an address): a counter past it is refused, and the\n"
+    "                        summary says when 10 or fewer are left\n"
     "      --log FILE        read, write, verify: append a CSV line (time, type, port,\n"
     "                        serial, CRC-32 of the whole chip afterwards, result)\n"
     "      --json            print one JSON document on standard output (types, detect,\n"
@@ -197,9 +202,6 @@ int main(int argc, char** argv) {
                     (format ? o.format : o.formatSortie) = f;
                     break;
                 }
-                case ligne::IdOption::Force:
-                    o.force = true;
-                    break;
                 case ligne::IdOption::SansVerification:
                     o.verifier = false;
                     break;
@@ -243,6 +245,9 @@ int main(int argc, char** argv) {
                         erreur = "--serial-counter needs a file, not standard input or output";
                     }
                     break;
+                case ligne::IdOption::DerniereSerie:
+                    o.derniereSerie = v;
+                    break;
                 case ligne::IdOption::Journal:
                     o.journal = v;
                     if (v == "-") {
@@ -271,6 +276,7 @@ int main(int argc, char** argv) {
     o.direct = communes.Direct;
     o.adressePuce = communes.AdressePuce;
     o.vitesseKHz = communes.VitesseKHz;
+    o.force = communes.Force;
     o.simulation = communes.Simulation;
     o.typeSimule = communes.TypeSimulation.value_or(std::string());
     o.image = communes.Image;
@@ -365,9 +371,10 @@ int main(int argc, char** argv) {
     const std::string commande = arguments.front();
     arguments.erase(arguments.begin());
     // A clock beyond the type's timing class, refused before the programmer is
-    // opened. identify assumes no type and takes the clock as given.
+    // opened; forced, said before the chip meets it. identify assumes no type
+    // and takes the clock as given.
     if (const int index = IndexTypeMemoire(o.type);
-        ch341a && o.vitesseKHz != 0 && !o.force && index >= 0 && commande != "identify") {
+        ch341a && o.vitesseKHz != 0 && index >= 0 && commande != "identify") {
         const auto v = VitesseDeKHz(o.vitesseKHz);
         const auto maximum =
             VitessePourClasse(CatalogueMemoires[static_cast<std::size_t>(index)].Temps);
@@ -377,8 +384,15 @@ int main(int argc, char** argv) {
             e.KHz = KHz(*v);
             e.KHzMaximum = KHz(maximum);
             e.Type = CatalogueMemoires[static_cast<std::size_t>(index)].Type;
-            return MauvaisUsage(textes::EchecCh341aAnglais(e));
+            if (!o.force) {
+                return MauvaisUsage(textes::EchecCh341aAnglais(e));
+            }
+            Avertissement(textes::HorlogeForceeAnglais(e));
         }
+    } else if (ch341a && commande == "identify" &&
+               o.vitesseKHz > KHz(VitessePourClasse(ClasseTemps::Rapide))) {
+        Avertissement(textes::HorlogeAuDelaDeTousAnglais(
+            o.vitesseKHz, KHz(VitessePourClasse(ClasseTemps::Rapide))));
     }
     return Finir(Executer(commande, arguments, o));
 }

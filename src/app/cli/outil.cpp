@@ -500,10 +500,13 @@ IssueCommande IssueDe(int sortie) {
     }
 }
 
-// --serial and --serial-counter go together, with write, verified.
-bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie) {
+// --serial and --serial-counter go together, with write, verified; --serial-last
+// with them, in the serial's form.
+bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& serie,
+                               std::optional<std::uint64_t>& derniere) {
     const RefusOptionsProduction refus = valdorne::VerifierOptionsProduction(
-        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier},
+        {!o.journal.empty(), o.serie.has_value(), !o.compteurSerie.empty(), o.verifier,
+         o.derniereSerie.has_value()},
         nom == "read" || nom == "write" || nom == "verify", nom == "write");
     if (refus != RefusOptionsProduction::Aucun) {
         Erreur(textes::RefusOptionsProductionAnglais(refus, nom));
@@ -518,7 +521,40 @@ bool VerifierOptionsProduction(const std::string& nom, const Options& o, Serie& 
         return false;
     }
     serie = lue.Valeur;
+    if (o.derniereSerie) {
+        const LectureDerniere d = LireDerniere(*o.derniereSerie, serie);
+        if (d.Refus != RefusValeur::Aucun || d.HorsSerie) {
+            Erreur(textes::DerniereRefuseeAnglais(*o.derniereSerie, d, serie));
+            return false;
+        }
+        derniere = d.Valeur;
+    }
     return true;
+}
+
+// The command's line in the log, once it is open: a station that could not
+// reach its chip (the adapter unplugged, a stop) is on record as well.
+int AjouterLigne(const Options& o, const EntreeMemoire& type, Journal& journal, int sortie,
+                 const std::string& serie, const std::string& crc32, bool compteurBloque) {
+    LigneJournal ligne;
+    ligne.Temps = std::time(nullptr);
+    ligne.Type = std::string(type.Type);
+    ligne.Port = o.simulation ? "simulation" : o.port;
+    ligne.Serie = serie;
+    ligne.Crc32 = crc32;
+    ligne.Issue =
+        textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
+    EtatJournal e = journal.Ajouter(ligne);
+    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
+        e = fermeture;
+    }
+    if (e.Refus != RefusJournal::Aucun) {
+        // The chip may have been touched by now: its line is said rather than lost.
+        Erreur(textes::RefusJournalAnglais(e, o.journal) + "; " +
+               textes::LigneNonJournaliseeAnglais(TexteLigneJournal(ligne)));
+        return sortie == SortieSucces ? SortieUsage : sortie;
+    }
+    return sortie;
 }
 
 // One line in the log: the whole chip's CRC-32, read again unless the
@@ -531,23 +567,9 @@ int Journaliser(Execution& d, Journal& journal, int sortie, const std::string& s
             d.contenuFinal = std::move(lu);
         }
     }
-    LigneJournal ligne;
-    ligne.Temps = std::time(nullptr);
-    ligne.Type = std::string(d.type.Type);
-    ligne.Port = d.o.simulation ? "simulation" : d.o.port;
-    ligne.Serie = serie;
-    ligne.Crc32 = d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string();
-    ligne.Issue =
-        textes::MotIssue(compteurBloque ? IssueCommande::CompteurBloque : IssueDe(sortie));
-    EtatJournal e = journal.Ajouter(ligne);
-    if (const EtatJournal fermeture = journal.Fermer(); e.Refus == RefusJournal::Aucun) {
-        e = fermeture;
-    }
-    if (e.Refus != RefusJournal::Aucun) {
-        Erreur(textes::RefusJournalAnglais(e, d.o.journal));
-        return sortie == SortieSucces ? SortieUsage : sortie;
-    }
-    return sortie;
+    return AjouterLigne(d.o, d.type, journal, sortie, serie,
+                        d.contenuFinal ? Crc32Hexa(*d.contenuFinal) : std::string(),
+                        compteurBloque);
 }
 
 }  // namespace
@@ -629,7 +651,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
         return SortieUsage;
     }
     Serie serie;
-    if (!VerifierOptionsProduction(nom, o, serie)) {
+    std::optional<std::uint64_t> derniere;
+    if (!VerifierOptionsProduction(nom, o, serie, derniere)) {
         return SortieUsage;
     }
     const bool avecSerie = o.serie.has_value();
@@ -741,7 +764,12 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     std::string texteSerie;
     if (avecSerie) {
         canal.Etape(textes::EtapeCompteurAnglais(o.compteurSerie));
-        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie);
+        // A station that waits for another says so rather than look hung.
+        const EtatCompteur e = compteur.Prendre(o.compteurSerie, serie, derniere, [&] {
+            if (!o.silencieux) {
+                Erreur(textes::AttenteCompteurAnglais(o.compteurSerie));
+            }
+        });
         if (e.Refus != RefusCompteur::Aucun) {
             if (interruption::Demandee()) {
                 Erreur(textes::AttenteCompteurInterrompueAnglais(nom));
@@ -768,11 +796,13 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     // A stop asked before the device is touched: nothing to undo.
     if (interruption::Demandee()) {
         Erreur(nom + ": interrupted; nothing was done");
-        return CodeInterruption();
+        const int code = CodeInterruption();
+        return journal.Ouvert() ? AjouterLigne(o, type, journal, code, "", "", false) : code;
     }
     Peripherique peripherique(o, canal, nom != "detect");
     if (!peripherique.Pret()) {
-        return peripherique.CodeEchec();
+        const int code = peripherique.CodeEchec();
+        return journal.Ouvert() ? AjouterLigne(o, type, journal, code, "", "", false) : code;
     }
     ProgressionConsole progression(o.silencieux);
     Execution d{o, canal, *etat, type, plage, fichier, formatLu, peripherique, progression};
@@ -798,7 +828,7 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
             sortie = SortieUsage;
             compteurBloque = true;
         } else {
-            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur()));
+            canal.Bilan(textes::BilanSerieAnglais(serie, valeurSerie, compteur.Valeur(), derniere));
         }
     }
     compteur.Rendre();

@@ -45,9 +45,10 @@ struct Options {
     std::string trace;
     bool silencieux = false;
     bool bavard = false;
-    std::optional<std::string> serie;  // --serial ADDR:LEN:FORMAT, as given
-    std::string compteurSerie;         // --serial-counter
-    std::string journal;               // --log
+    std::optional<std::string> serie;          // --serial ADDR:LEN:FORMAT, as given
+    std::string compteurSerie;                 // --serial-counter
+    std::optional<std::string> derniereSerie;  // --serial-last, as given
+    std::string journal;                       // --log
 };
 
 // -p ch341a (the first programmer found) or ch341a:WHICH (bus/ch341a.h's

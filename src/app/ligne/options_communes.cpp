@@ -27,6 +27,7 @@ constexpr std::array Regles = {
     RegleOption{.Longue = "address", .Argument = Valeur::Requise, .Id = Adresse},
     RegleOption{.Longue = "adresse", .Argument = Valeur::Requise, .Id = Adresse, .Alias = true},
     RegleOption{.Longue = "speed", .Argument = Valeur::Requise, .Id = Vitesse},
+    RegleOption{.Longue = "force", .Id = Force},
 
     RegleOption{.Longue = "i2c", .Argument = Valeur::Requise, .Programmes = Fenetre, .Id = I2c},
     RegleOption{
@@ -55,7 +56,6 @@ constexpr std::array Regles = {
                 .Programmes = Commande,
                 .Id = Format},
     RegleOption{.Longue = "to", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Vers},
-    RegleOption{.Longue = "force", .Programmes = Commande, .Id = Force},
     RegleOption{.Longue = "no-verify", .Programmes = Commande, .Id = SansVerification},
     RegleOption{
         .Longue = "offset", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Debut},
@@ -76,6 +76,10 @@ constexpr std::array Regles = {
                 .Argument = Valeur::Requise,
                 .Programmes = Commande,
                 .Id = CompteurSerie},
+    RegleOption{.Longue = "serial-last",
+                .Argument = Valeur::Requise,
+                .Programmes = Commande,
+                .Id = DerniereSerie},
     RegleOption{
         .Longue = "log", .Argument = Valeur::Requise, .Programmes = Commande, .Id = Journal},
     RegleOption{.Longue = "quiet", .Courte = 'q', .Programmes = Commande, .Id = Silencieux},
@@ -281,6 +285,9 @@ bool AppliquerCommune(const ElementLigne& element, OptionsCommunes& o, std::stri
             }
             return true;
         }
+        case Force:
+            o.Force = true;
+            return true;
         default:
             return false;
     }

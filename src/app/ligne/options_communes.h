@@ -40,6 +40,7 @@ enum class IdOption {
     Direct,
     Adresse,
     Vitesse,
+    Force,
     // The window.
     I2c,
     Ch341a,
@@ -54,7 +55,6 @@ enum class IdOption {
     Mode,
     Format,
     Vers,
-    Force,
     SansVerification,
     Debut,
     Longueur,
@@ -67,6 +67,7 @@ enum class IdOption {
     Bavard,
     Serie,
     CompteurSerie,
+    DerniereSerie,
     Journal,
 };
 
@@ -114,6 +115,9 @@ struct OptionsCommunes {
     bool Direct = false;
     int AdressePuce = -1;  // -1: not given
     int VitesseKHz = 0;    // --speed, a CH341A's clock; 0: not given
+    // --force: past the command line's refusals; in the window, a --speed past
+    // the selected type's class.
+    bool Force = false;
 };
 
 // Applies a shared option's element to `options`: false when it is not one.

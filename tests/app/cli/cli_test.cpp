@@ -773,7 +773,12 @@ TEST_F(Cli, SurUnCh341aSimuleLesOptionsEtLesCommandes) {
          "--speed 750 is beyond the 400 kHz a 24C02 is made for"},
         {"--simulation=PCF8582 -p ch341a --speed 400 write " + x, 2,
          "give 100 or less (--force clocks it anyway)"},
-        {"-v --simulation=24C02 -p ch341a --speed 750 --force read " + x, 0, "clock 750 kHz"},
+        // Forced, the chip meets that clock and fails as a real one may.
+        {"-v --simulation=24C02 -p ch341a --speed 750 --force read " + x, 3, "clock 750 kHz"},
+        {"--simulation=24C02 -p ch341a --speed 750 --force read " + x, 3,
+         "warning: --speed 750 is beyond the 400 kHz a 24C02 is made for"},
+        {"--simulation=24C02 -p ch341a --speed 750 identify", 3,
+         "beyond the 400 kHz the fastest of these chips is made for"},
         {"-v --simulation=PCF8582 -p ch341a --speed 100 read " + x, 0, "clock 100 kHz"},
     };
     for (const auto& c : cas) {

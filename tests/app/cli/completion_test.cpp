@@ -58,6 +58,8 @@ TEST_F(Completion, CompleteCommandesOptionsTypesPortsEtFichiers) {
         {{"valdorne-cli", "write", "tv.bin", "--serial-counter", "tv.h"}, "tv.hex"},
         {{"valdorne-cli", "--log", "tv.h"}, "tv.hex"},
         {{"valdorne-cli", "--serial", "0x10"}, ""},
+        {{"valdorne-cli", "--serial-l"}, "--serial-last"},
+        {{"valdorne-cli", "--serial-last", "10", "wr"}, "write"},
         {{"valdorne-cli", "--simulation", "=", "24C5"}, "24C512"},
         {{"valdorne-cli", "--simulation", "=", "n"}, "none"},
         {{"valdorne-cli", "--mode", ""}, "page byte"},

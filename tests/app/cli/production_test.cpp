@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -84,6 +85,12 @@ TEST_F(Production, UneEcritureRateeOuInterrompueLaisseLeCompteur) {
                     P("journal.csv"));
     EXPECT_EQ(r.code, 3) << r.texte;
     EXPECT_EQ(LireTexte(dossier / "compteur"), "1000\n");
+    // No programmer where it is looked for: the station's failed attempt is logged too.
+    r = Lancer("--simulation=24C16 -p ch341a:9-9 --no-backup write " + P("image.bin") +
+               " --serial 0x10:4:be --serial-counter " + P("compteur") + " --log " +
+               P("journal.csv"));
+    EXPECT_EQ(r.code, 3) << r.texte;
+    EXPECT_EQ(LireTexte(dossier / "compteur"), "1000\n");
     // Stopped halfway through the chip, at a real adapter's pace.
     const std::string commande = "cd " + P("") + " && timeout -s INT 0.4 " + VALDORNE_CLI +
                                  " --real-time " + EcrireAvecSerie("0x10:4:be") +
@@ -95,10 +102,11 @@ TEST_F(Production, UneEcritureRateeOuInterrompueLaisseLeCompteur) {
     ASSERT_EQ(r.code, 0) << r.texte;
     EXPECT_EQ(LireTexte(dossier / "compteur"), "1001\n");
     const auto lignes = LignesJournal();
-    ASSERT_EQ(lignes.size(), 4u);
+    ASSERT_EQ(lignes.size(), 5u);
     EXPECT_TRUE(lignes[1].ends_with(",24C16,simulation,,,device-error\r")) << lignes[1];
-    EXPECT_TRUE(lignes[2].ends_with(",24C16,simulation,,,interrupted\r")) << lignes[2];
-    EXPECT_TRUE(lignes[3].substr(20).starts_with(",24C16,simulation,1000,")) << lignes[3];
+    EXPECT_TRUE(lignes[2].ends_with(",24C16,simulation,,,device-error\r")) << lignes[2];
+    EXPECT_TRUE(lignes[3].ends_with(",24C16,simulation,,,interrupted\r")) << lignes[3];
+    EXPECT_TRUE(lignes[4].substr(20).starts_with(",24C16,simulation,1000,")) << lignes[4];
 }
 
 TEST_F(Production, FormatsDeNumero) {
@@ -110,6 +118,7 @@ TEST_F(Production, FormatsDeNumero) {
     };
     const Cas cas[] = {
         {"0x20:4:le", "1000\n", {0xE8, 0x03, 0x00, 0x00}, "1001\n"},
+        {"0x20:2:be", "0099\r\n", {0x00, 0x63}, "0100\r\n"},  // as it was written
         {"0x20:6:dec", "42", {'0', '0', '0', '0', '4', '2'}, "43\n"},
         {"0x20:4:hex", "0x3e8\n", {'0', '3', 'E', '8'}, "0x3E9\n"},
         {"0x20:6:mac", "02:00:00:00:00:ff\n", {0x02, 0, 0, 0, 0, 0xFF}, "02:00:00:00:01:00\n"},
@@ -154,11 +163,35 @@ TEST_F(Production, RefusClairs) {
         {image + " --serial 0x7FE:4:be" + compteur, "7",
          "bytes 0x07FE to 0x0801 go past the end of the memory"},
         {image + " --serial 0x10:1:be" + compteur, "256",
-         "the counter's value 256 does not fit 1 bytes of be (at most 255"},
+         "the counter's value 256 does not fit 1 byte of be (at most 255)"},
         {image + " --serial 0x10:3:dec" + compteur, "1000", "does not fit 3 bytes of dec"},
-        {image + " --serial 0x10:4:be" + compteur, "12a", "does not hold a number"},
-        {image + " --serial 0x10:6:mac" + compteur, "1000", "does not hold a MAC address"},
-        {image + " --serial 0x10:6:mac" + compteur, "FF:FF:FF:FF:FF:FF", "does not fit"},
+        {image + " --serial 0x10:4:be" + compteur, "12a",
+         "holds '12a', which is not a number (decimal, or hexadecimal after 0x)"},
+        {image + " --serial 0x10:4:be" + compteur, "\r\n", "the counter file is empty"},
+        {image + " --serial 0x10:6:mac" + compteur, "1000", "which is not a MAC address"},
+        {image + " --serial 0x10:6:mac" + compteur, "FF:FF:FF:FF:FF:FF",
+         "FF:FF:FF:FF:FF:FF is the largest the file can hold"},
+        {image + " --serial 0x10:8:be" + compteur, "18446744073709551616",
+         "the counter's value '18446744073709551616' is too large for a counter (at most "
+         "18446744073709551614)"},
+        {image + " --serial 0x10:6:mac" + compteur, "00:11-22:33:44:55",
+         "the counter's MAC address '00:11-22:33:44:55' mixes ':' and '-'"},
+        {image + " --serial 0x10:4:be --serial-counter " + P(""), "7",
+         "the counter is a directory, not a file"},
+        {image + " --serial 0x10:4:be --serial-counter " + P("tube"), "7",
+         "the counter is a FIFO (named pipe), not a regular file"},
+        // The block's end, and a last value that is none.
+        {image + " --serial 0x10:4:be --serial-last 1010" + compteur, "1011",
+         "compteur: the counter's value 1011 is past the block's last, 1010 (--serial-last)"},
+        {image + " --serial 0x10:6:mac --serial-last 02:00:00:00:00:0F" + compteur,
+         "02:00:00:00:00:10", "is past the block's last, 02:00:00:00:00:0F"},
+        {image + " --serial 0x10:2:be --serial-last 70000" + compteur, "7",
+         "--serial-last '70000' does not fit 2 bytes of be (at most 65535)"},
+        {image + " --serial 0x10:4:be --serial-last 10x" + compteur, "7",
+         "--serial-last '10x' is not a number"},
+        {image + " --serial 0x10:6:mac --serial-last 02:00-00:00:00:0F" + compteur,
+         "02:00:00:00:00:01", "--serial-last '02:00-00:00:00:0F' mixes ':' and '-'"},
+        {image + " --serial-last 1010", "7", "--serial-last is the last value of --serial's block"},
         {image + " --serial 0x10:4:be", "7", "--serial needs --serial-counter FILE"},
         {image + compteur, "7", "--serial-counter needs --serial"},
         {image + " --no-verify --serial 0x10:4:be" + compteur, "7", "not with --no-verify"},
@@ -200,6 +233,83 @@ TEST_F(Production, RefusClairs) {
     }
 }
 
+// Six stations on one counter and one log, with two boards more than the block
+// has left: each value goes to one chip, the last is said, the two boards
+// past the end are refused untouched, and the log holds the four chips.
+TEST_F(Production, SixPostesAuBoutDuBloc) {
+    Ecrire(dossier / "image.bin", Hasard(2048, 10));
+    Ecrire(dossier / "compteur", Octets("1000\n"));
+    std::string ligne = "{ ";  // one list: the folder is every station's
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        ligne += std::string("(") + Limite + VALDORNE_CLI + " --simulation=24C16 --image puce" + n +
+                 ".bin --no-backup write image.bin --serial 0x10:4:be --serial-counter compteur "
+                 "--serial-last 1003 --log journal.csv >sortie" +
+                 n + ".txt 2>&1; echo $? >code" + n + ") & ";
+    }
+    ASSERT_EQ(Shell(ligne + "wait; }"), 0);
+    std::multiset<int> ecrits;
+    int refuses = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string sortie = LireTexte(dossier / ("sortie" + n + ".txt"));
+        const std::string code = LireTexte(dossier / ("code" + n));
+        SCOPED_TRACE(sortie);
+        if (code == "2\n") {
+            ++refuses;
+            EXPECT_NE(sortie.find("compteur: the counter's value 1004 is past the block's last, "
+                                  "1003 (--serial-last)"),
+                      std::string::npos);
+            EXPECT_FALSE(fs::exists(dossier / ("puce" + n + ".bin"))) << "a refused chip touched";
+            continue;
+        }
+        ASSERT_EQ(code, "0\n");
+        const auto puce = Lire(dossier / ("puce" + n + ".bin"));
+        ASSERT_EQ(puce.size(), 2048u);
+        const int valeur = puce[0x12] << 8 | puce[0x13];
+        ecrits.insert(valeur);
+        if (valeur == 1003) {
+            EXPECT_NE(sortie.find("it was the block's last (1003)"), std::string::npos);
+        } else if (valeur == 1002) {
+            EXPECT_NE(sortie.find("next 1003; 1 value left in the block (last 1003)"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(refuses, 2);
+    EXPECT_EQ(ecrits, (std::multiset<int>{1000, 1001, 1002, 1003})) << "each value once";
+    EXPECT_EQ(LireTexte(dossier / "compteur"), "1004\n");
+    const auto lignes = LignesJournal();
+    ASSERT_EQ(lignes.size(), 5u) << LireTexte(dossier / "journal.csv");
+    std::multiset<std::string> journalises;
+    for (std::size_t i = 1; i < lignes.size(); ++i) {
+        EXPECT_TRUE(lignes[i].ends_with(",ok\r")) << lignes[i];
+        journalises.insert(lignes[i].substr(38, 4));
+    }
+    EXPECT_EQ(journalises, (std::multiset<std::string>{"1000", "1001", "1002", "1003"}));
+}
+
+// A log that refuses the line once the chip is written (a full disk): the
+// command fails, and the line it could not add is said so that it is not lost.
+TEST_F(Production, UnJournalPleinDitLaLignePerdue) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    Ecrire(dossier / "image.bin", Hasard(2048, 11));
+    Ecrire(dossier / "compteur", Octets("5\n"));
+    const auto r = Lancer("--simulation=24C16 --image " + P("puce.bin") + " --no-backup write " +
+                          P("image.bin") + " --serial 0x10:4:be --serial-counter " + P("compteur") +
+                          " --log /dev/full");
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("/dev/full: cannot write to the log: No space left on device; the "
+                           "chip's line is not in the log: 20"),
+              std::string::npos)
+        << r.texte;
+    EXPECT_NE(r.texte.find("Z,24C16,simulation,5,"), std::string::npos) << r.texte;
+    // The chip holds 5, verified: the counter has moved on.
+    EXPECT_EQ(Lire(dossier / "puce.bin")[0x13], 5);
+    EXPECT_EQ(LireTexte(dossier / "compteur"), "6\n");
+}
+
 // A counter another program holds: the write waits for it, then takes the
 // value that program left.
 TEST_F(Production, LeCompteurTenuFaitAttendre) {
@@ -221,6 +331,9 @@ TEST_F(Production, LeCompteurTenuFaitAttendre) {
     autre.join();
     ASSERT_EQ(r.code, 0) << r.texte;
     EXPECT_GE(attente, std::chrono::milliseconds(250));
+    EXPECT_NE(r.texte.find("/compteur: another program holds the counter; waiting for it"),
+              std::string::npos)
+        << "said once, not left to look hung: " << r.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin")[0x10], 9);
     EXPECT_EQ(LireTexte(dossier / "compteur"), "10\n");
 }

@@ -28,12 +28,16 @@ TEST(OptionsCh341a, LignesDeCommande) {
         bool valide;
         std::string choisi;
         int vitesse;
+        bool forcee = false;
     };
     const Cas cas[] = {
         {{"--ch341a"}, true, "", 0},
         {{"--ch341a=1-3", "--speed", "100"}, true, "1-3", 100},
         {{"--ch341a=001:004", "--address", "0x51"}, true, "001:004", 0},
         {{"--simulation=24C02", "--ch341a", "--speed=750"}, true, "", 750},
+        {{"--ch341a", "--force", "--speed", "750"}, true, "", 750, true},
+        {{"--ch341a", "--force"}, false, "", 0},  // nothing to force
+        {{"--force"}, false, "", 0},
         {{"--ch341a=usb"}, false, "", 0},
         {{"--speed", "100"}, false, "", 0},  // only on a CH341A
         {{"--ch341a", "--speed", "200"}, false, "", 0},
@@ -52,10 +56,11 @@ TEST(OptionsCh341a, LignesDeCommande) {
             EXPECT_TRUE(l.Options.Ch341a) << ligne;
             EXPECT_EQ(l.Options.Ch341aChoisi, c.choisi) << ligne;
             EXPECT_EQ(l.Options.VitesseKHz, c.vitesse) << ligne;
+            EXPECT_EQ(l.Options.ForcerVitesse, c.forcee) << ligne;
         }
     }
     const std::string aide = TexteAide("valdorne");
-    for (const char* mot : {"--ch341a[=WHICH]", "--speed KHZ", "1a86:5512"}) {
+    for (const char* mot : {"--ch341a[=WHICH]", "--speed KHZ [--force]", "1a86:5512"}) {
         EXPECT_NE(aide.find(mot), std::string::npos) << mot;
     }
 }
@@ -151,6 +156,38 @@ TEST_F(FenetreSurCh341a, UnProgrammateurQuiDisparaitEnPleineLectureLeDit) {
         << repondeur.boites[0].texte;
     EXPECT_EQ(session.Etat().Buffer[0], 0x77);
     EXPECT_EQ(appareil.VitesseDite(), VitesseCh341a::K100);
+}
+
+TEST_F(FenetreSurCh341a, UneHorlogeAuDelaDeLaClasseEstRefuseeOuForceeAvecForce) {
+    // Refused command by command, naming --force, with not a byte sent;
+    // forced, the chip is clocked so and the command fails as the chip does.
+    for (const bool forcee : {false, true}) {
+        SCOPED_TRACE(forcee ? "--force" : "refused");
+        repondeur.boites.clear();
+        OptionsValdorne o = Options("PCF8582");
+        o.VitesseKHz = 400;
+        o.ForcerVitesse = forcee;
+        SessionValdorne session(o);
+        FenetrePrincipale& f = session.Principale();
+        f.ChoixMemoire(IndexTypeMemoire("PCF8582"), false);
+        std::fill(session.Etat().Buffer.begin(), session.Etat().Buffer.end(), 0x77);
+        Ch341aSimule& appareil = *session.Simulee()->Ch341a();
+        test::Action(f, "OptionLire")->trigger();
+        ASSERT_EQ(repondeur.boites.size(), 1u);
+        const std::string& texte = repondeur.boites[0].texte;
+        EXPECT_EQ(session.Etat().Buffer[0], 0x77);
+        if (forcee) {
+            EXPECT_NE(texte.find("Lecture impossible"), std::string::npos) << texte;
+            EXPECT_EQ(appareil.VitesseDite(), VitesseCh341a::K400);
+        } else {
+            EXPECT_NE(
+                texte.find("--speed 400 dépasse les 100 kHz pour lesquels la PCF8582 est faite"),
+                std::string::npos)
+                << texte;
+            EXPECT_NE(texte.find("--force"), std::string::npos) << texte;
+            EXPECT_EQ(appareil.Envois(), 0);
+        }
+    }
 }
 
 }  // namespace
