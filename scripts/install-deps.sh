@@ -93,6 +93,15 @@ etape() {
 
 echo "valdorne: $nombre missing for $pour (apt's log: $journal)"
 etape "[1/2] updating the package lists" "${sudo_cmd[@]}" apt-get "${attente[@]}" update
-etape "[2/2] installing ${manquants[*]} and what they need" \
+# The names go to the log and the whole count to the terminal: a list of thirty names
+# filled four lines of it, and said nothing of the hundreds they bring.
+echo "missing: ${manquants[*]}" >>"$journal"
+en_tout=$(apt-get -s install --no-install-recommends "${manquants[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+if [ "${en_tout:-0}" -gt ${#manquants[@]} ]; then
+    texte="installing them and what they need, $en_tout packages in all"
+else
+    texte="installing them"
+fi
+etape "[2/2] $texte" \
     "${sudo_cmd[@]}" apt-get "${attente[@]}" install -y --no-install-recommends "${manquants[@]}"
 echo "valdorne: done"
