@@ -96,9 +96,11 @@ etape "[1/2] updating the package lists" "${sudo_cmd[@]}" apt-get "${attente[@]}
 # The names go to the log and the whole count to the terminal: a list of thirty names
 # filled four lines of it, and said nothing of the hundreds they bring.
 echo "missing: ${manquants[*]}" >>"$journal"
-en_tout=$(apt-get -s install --no-install-recommends "${manquants[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+# New packages only: an upgrade of one already there shows its old version in brackets.
+en_tout=$(apt-get -s install --no-install-recommends "${manquants[@]}" 2>/dev/null |
+    grep -cE '^Inst [^ ]+ \(' || true)
 if [ "${en_tout:-0}" -gt ${#manquants[@]} ]; then
-    texte="installing them and what they need, $en_tout packages in all"
+    texte="installing them and what they need, $en_tout new packages in all"
 else
     texte="installing them"
 fi
