@@ -40,8 +40,7 @@ void Commande(benchmark::State& state, const char* type, bool ecriture) {
         o.Vitesse = vitesse;
         BusCh341a bus(o, [&](EchecCh341a& e, std::string& p) { return appareil.Ouvrir(e, p); });
         auto etat = std::make_unique<EtatProgramme>();
-        etat->TypeMemoire = IndexTypeMemoire(type);
-        etat->TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(etat->TypeMemoire)].Taille;
+        ChoisirTypeMemoire(*etat, IndexTypeMemoire(type));
         std::mt19937 alea(1);
         for (auto& octet : etat->Buffer) {
             octet = static_cast<std::uint8_t>(alea());

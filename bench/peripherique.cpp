@@ -101,7 +101,7 @@ void Commande(benchmark::State& etat, const std::string& type, Operation op) {
     for (auto& o : e.Buffer) {
         o = static_cast<std::uint8_t>(alea());
     }
-    std::copy(e.Buffer.begin(), e.Buffer.begin() + e.TailleMemoire, puce.Contenu().begin());
+    std::copy(e.Buffer.begin(), e.Buffer.begin() + e.TailleMemoire(), puce.Contenu().begin());
 
     const long long sondes =
         SondesParEcriture(puce.DureeCycleEcritureUs * 1000 / ports.TempsAccesNs);

@@ -1131,6 +1131,10 @@ nothing was compared.</translation>
         <source>Lecture de la mémoire :</source>
         <translation>Reading the memory:</translation>
     </message>
+    <message>
+        <source>Lecture avant écriture...</source>
+        <translation>Reading before writing...</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>

@@ -28,7 +28,7 @@ void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichie
     const bool enregistrements = r.Refus == RefusOuverture::Aucun ||
                                  r.Refus == RefusOuverture::Hexa || r.Refus == RefusOuverture::Srec;
     if (!enregistrements) {
-        Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
+        Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire()), ecran);
         return;
     }
     // The next save writes what was read, whatever the filter it was chosen under.
@@ -42,7 +42,7 @@ void Ouvrir(const ChoixFichier& choix, EtatProgramme& etat, EtatFichiers& fichie
     if (r.Reussie()) {
         etat.Buffer.MarquerReference();
     }
-    Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire), ecran);
+    Montrer(textes::fenetre::BoiteOuverture(r, etat.TailleMemoire()), ecran);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ std::optional<FichiersConfondus> SauverFichier(EtatProgramme& etat, EtatFichiers
         fichiers.FiltreSauver = choix->Filtre;
         fichiers.FiltreOuvrir = choix->Filtre;
         const ResultatEnregistrement r = EnregistrerFichier(
-            choix->Chemin, Filtre(choix->Filtre).Format, etat.Buffer.data(), etat.TailleMemoire);
+            choix->Chemin, Filtre(choix->Filtre).Format, etat.Buffer.data(), etat.TailleMemoire());
         if (r.Reussi) {
             etat.Buffer.MarquerReference();
             AfficherNomFichier(fichiers, ecran);

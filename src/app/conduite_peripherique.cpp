@@ -22,24 +22,37 @@ std::string Mot(std::string_view francais) {
     return textes::Traduire("Peripherique", std::string(francais).c_str());
 }
 
-// The bar from 0, and the status line on black naming the operation.
+// The bar from 0, and the status line on black naming the operation; a
+// command in parts names each, and its bar starts again with each.
 class ProgressionFenetre : public Progression {
   public:
-    ProgressionFenetre(Ecran& ecran, std::string_view statut)
-        : ecran_(ecran), statut_(Mot(statut)) {}
+    // ecriture: the line once a command that reads first starts writing.
+    ProgressionFenetre(Ecran& ecran, std::string_view statut, std::string_view ecriture = {})
+        : ecran_(ecran), statut_(Mot(statut)), ecriture_(ecriture.empty() ? "" : Mot(ecriture)) {}
 
-    void Debut(int maximum) override {
-        maximum_ = maximum;
-        ecran_.ProgressionMaximum(maximum);
-        ecran_.ProgressionPosition(0);
-        ecran_.Statut(statut_, FondStatut::Operation);
-    }
+    void Debut(int maximum) override { Commencer(maximum, statut_); }
     void Position(int position) override { ecran_.ProgressionPosition(position); }
+    void Phase(PhaseCommande phase, int maximum) override {
+        Commencer(maximum,
+                  phase == PhaseCommande::Ecriture && !ecriture_.empty() ? ecriture_ : statut_);
+    }
     int Maximum() const { return maximum_; }
 
   private:
+    void Commencer(int maximum, const std::string& statut) {
+        maximum_ = maximum;
+        ecran_.ProgressionMaximum(maximum);  // the time left is counted from here
+        ecran_.ProgressionPosition(0);
+        if (statut != affiche_) {
+            affiche_ = statut;
+            ecran_.Statut(statut, FondStatut::Operation);
+        }
+    }
+
     Ecran& ecran_;
     std::string statut_;
+    std::string ecriture_;
+    std::string affiche_;
     int maximum_ = 0;
 };
 
@@ -158,14 +171,16 @@ ResultatProgrammation Plages(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
 template <class Bus>
 ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                                  CibleProgrammation cible) {
-    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     if (cible == CibleProgrammation::Memoire) {
         // The chip is read first: one smaller than the type would wrap round.
+        ProgressionFenetre progression(ecran, fenetre::StatutLectureAvantProgrammation,
+                                       fenetre::StatutProgrammation);
         const ResultatProgrammation r = PendantCommande(
             ecran, [&] { return ProgrammerMemoireVerifiee(etat, bus, progression); });
         ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
         return r;
     }
+    ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);
     const ResultatProgrammation r = PendantCommande(
         ecran, [&] { return valdorne::ProgrammerMemoire(etat, bus, progression, cible); });
     ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationOctet);

@@ -25,6 +25,9 @@ namespace valdorne::conduite {
 ResultatLecture LectureMemoire(EtatProgramme& etat, BusI2c& bus, Ecran& ecran);
 ResultatLecture LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& ecran);
 
+// The whole memory reads the chip first: the bar counts the read, under
+// "Lecture avant écriture...", then from 0 again the writes, under
+// "Programmation en cours".
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                                         CibleProgrammation cible);
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,

@@ -32,6 +32,8 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     // While a box has the focus, a value typed there and not committed is
     // dropped (see EditeurOctet).
     bool AbandonnerSaisie() { return EnSaisie() && editeur_.AbandonnerSaisie(); }
+    // ...and committed as Enter would (before any other command).
+    bool ValiderSaisie() { return EnSaisie() && editeur_.ValiderSaisie(); }
 
     // ---- EvenementsSaisie ----
     bool CaracterePresse(QWidget* source, QKeyEvent& evenement) override;

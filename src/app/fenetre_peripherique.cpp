@@ -9,6 +9,7 @@
 
 #include "app/conduite_peripherique.h"
 #include "app/fenetre_principale.h"
+#include "app/navigation_differences.h"
 #include "bus/autodetection.h"
 #include "bus/ui/fenetre_test_port.h"
 #include "eeprom/catalogue.h"
@@ -21,7 +22,7 @@
 namespace valdorne {
 
 void FenetrePrincipale::LectureMemoire() {
-    EffacerDifferences();  // the chip's bytes come again
+    differences_->Effacer();  // the chip's bytes come again
     Cadencer();
     const ResultatLecture r = bus_ != nullptr ? conduite::LectureMemoire(etat_, *bus_, Rapport())
                                               : conduite::LectureMemoire(etat_, port_, Rapport());
@@ -32,7 +33,7 @@ void FenetrePrincipale::LectureMemoire() {
         // line says a folder refused and what the pruning removed.
         const long long limite =
             LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
-        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire,
+        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire(),
                                              MemoireChoisie(etat_).Type, limite);
         // A read that wrapped round a smaller chip matters more than the copy:
         // the data is not what the type promises. The whole sentence is the
@@ -52,7 +53,7 @@ void FenetrePrincipale::LectureMemoire() {
 void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
     // The chip changes: what the last comparison found is gone with it. (No
     // verify follows a programming here; a comparison marks anew.)
-    EffacerDifferences();
+    differences_->Effacer();
     Cadencer();
     const ResultatProgrammation r =
         bus_ != nullptr ? conduite::ProgrammerMemoire(etat_, *bus_, Rapport(), cible)
@@ -64,14 +65,14 @@ void FenetrePrincipale::ProgrammerMemoire(CibleProgrammation cible) {
 }
 
 void FenetrePrincipale::Comparer() {
-    EffacerDifferences();
+    differences_->Effacer();
     Cadencer();
     const ResultatComparaison r = bus_ != nullptr ? conduite::Comparer(etat_, *bus_, Rapport())
                                                   : conduite::Comparer(etat_, port_, Rapport());
     DireBus();
     // Once the box is closed: every differing byte marked, the grid on the first.
     if (r.Reussie()) {
-        MarquerDifferences(r.Differences);
+        differences_->Marquer(r.Differences);
     }
 }
 

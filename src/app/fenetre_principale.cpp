@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -41,10 +40,12 @@
 #include "app/dialogue_adresse.h"
 #include "app/dialogues_fichier.h"
 #include "app/edition_buffer.h"
-#include "app/garde_commande.h"
 #include "app/glyphes.h"
 #include "app/langue_fenetre.h"
+#include "app/menu_recents.h"
+#include "app/navigation_differences.h"
 #include "app/reglages_fenetre.h"
+#include "app/suivi_commande.h"
 #include "app/zone_extensible.h"
 #include "buffer/disposition_grille.h"
 #include "buffer/ui/grille_octets.h"
@@ -53,7 +54,6 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
-#include "textes/arret.h"
 #include "textes/ch341a.h"
 #include "textes/indications.h"
 #include "textes/modifications.h"
@@ -123,7 +123,8 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
     ConstruireMenus();
     OrdreTabulation();
     edition_ = std::make_unique<EditionBuffer>(*this, etat_);
-    garde_ = std::make_unique<GardeCommande>(boutonArreter_, [this] { DemanderArret(); });
+    differences_ = std::make_unique<NavigationDifferences>(
+        *grille_, etat_, [this]() -> Ecran& { return Rapport(); }, [this] { return colonneHexa_; });
     grille_->Modele().Suivre(&etat_.Buffer);  // first: it draws before the window looks
     abonnement_ = etat_.Buffer.Abonner([this](const ChangementBuffer& c) { BufferChange(c); });
     ConnecterCommandes();
@@ -145,7 +146,9 @@ FenetrePrincipale::FenetrePrincipale(EtatProgramme& etat, InterfacePort& port, Q
         }
         resize(place);
     }
-    ActualiserFichiersRecents();
+    recents_ = std::make_unique<MenuRecents>(
+        *menuFichier_, itemQuitter_, [this](const std::string& chemin) { OuvrirChemin(chemin); },
+        [this]() -> Ecran& { return Rapport(); });
     FormCreate();
 }
 
@@ -188,17 +191,7 @@ void FenetrePrincipale::ConstruireControles() {
     progression_ = Placer(new BarreProgression(client), "ProgressBar", 8, 361, 503, 12);
     progression_->setRange(0, 2047);
     progression_->setValue(0);
-    // At the bar's end, which makes room for it while a command runs.
-    boutonArreter_ = Placer(
-        new QPushButton(Q(textes::Traduire("Peripherique", textes::fenetre::BoutonArreter.data())),
-                        client),
-        "BoutonArreter", 433, 357, 78, 19);
-    boutonArreter_->setToolTip(
-        Q(textes::Traduire("Peripherique", textes::fenetre::BulleArreter.data())));
-    boutonArreter_->setFocusPolicy(Qt::NoFocus);  // Escape does it from anywhere
-    boutonArreter_->setFont(PoliceMsSansSerif(12));
-    boutonArreter_->hide();
-    connect(boutonArreter_, &QPushButton::clicked, this, [this] { DemanderArret(); });
+    suivi_ = std::make_unique<SuiviCommande>(*progression_, client);
 
     radioOem_ = Placer(new QRadioButton(client), "BoutonRadioDos", 516, 359, 45, 16);
     radioAnsi_ = Placer(new QRadioButton(client), "BoutonRadioWin", 564, 359, 45, 16);
@@ -330,7 +323,6 @@ void FenetrePrincipale::ConstruireMenus() {
         menus[m.Quel] = menu;
         if (m.Quel == Menu::Fichier) {
             menuFichier_ = menu;
-            menu->setToolTipsVisible(true);  // a recent file's whole path
         }
     }
     std::map<int, QActionGroup*> groupes;
@@ -421,6 +413,11 @@ void FenetrePrincipale::ConnecterCommandes() {
 }
 
 void FenetrePrincipale::Executer(const Commande& c) {
+    // A value being typed is the user's latest word: the command sees it in
+    // the buffer, committed as Enter would. Undo takes the typing back instead.
+    if (c.Action != Gestionnaire::AnnulerModification) {
+        edition_->ValiderSaisie();
+    }
     ExecuterCommande(c);
     // Whatever a command changed in place is one step to undo, and the grid
     // shows it, even where the command forgot to say so.
@@ -501,10 +498,10 @@ void FenetrePrincipale::ExecuterCommande(const Commande& c) {
             RetablirModification();
             break;
         case G::DifferenceSuivante:
-            AllerDifference(+1);
+            differences_->Aller(+1);
             break;
         case G::DifferencePrecedente:
-            AllerDifference(-1);
+            differences_->Aller(-1);
             break;
     }
 }
@@ -616,6 +613,7 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement) {
+    edition_->ValiderSaisie();  // the close button is a command too
     // A stop asked by a signal closes without a question: nobody may be there
     // to answer it.
     if (interruption::Signal() == 0 && !ConfirmerPerteModifications()) {
@@ -681,7 +679,7 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
     if (c.Quoi != ChangementBuffer::Sorte::Reference) {
-        EffacerDifferences();  // they were those of other bytes, or of another type
+        differences_->Effacer();  // they were those of other bytes, or of another type
     }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
@@ -732,7 +730,7 @@ void FenetrePrincipale::AfficherBuffer() {
     Ecran& ecran = Rapport();
     ecran.Statut(tr("Mise à jour du buffer").toStdString(), FondStatut::Operation);
 
-    const int taille = etat_.TailleMemoire;
+    const int taille = etat_.TailleMemoire();
     grille_->ChangerNombreLignes(D::NombreLignes(taille));
 
     ecran.ProgressionMaximum(taille);
@@ -746,12 +744,15 @@ void FenetrePrincipale::AfficherBuffer() {
     ecran.ProgressionPosition(0);
 
     const int index = etat_.IndexSelection;
-    // A five-digit address takes a few pixels from the value beside it.
+    // A five-digit address takes its room from the status line: the panel
+    // widens to the left, the value keeps its place. Design places: in a
+    // grown window they follow the bottom right corner.
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(taille));
-    // Their design places: in a grown window they follow the bottom right corner.
-    client_->Replacer(legendeAdresse_, QRect(210, 380, chiffres > 4 ? 49 : 42, 17));
-    client_->Replacer(legendeValeur_,
-                      QRect(chiffres > 4 ? 259 : 253, 380, chiffres > 4 ? 58 : 64, 17));
+    const bool cinq = chiffres > 4;
+    client_->Replacer(statut_, QRect(8, 376, cinq ? 186 : 198, 25));
+    client_->Replacer(Controle("Bevel6"), QRect(cinq ? 197 : 209, 376, cinq ? 124 : 112, 24));
+    client_->Replacer(legendeAdresse_, QRect(cinq ? 198 : 210, 380, cinq ? 55 : 42, 17));
+    client_->Replacer(legendeValeur_, QRect(253, 380, 64, 17));
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(index, chiffres)));
     MontrerOctetSelectionne();
 
@@ -766,7 +767,7 @@ bool FenetrePrincipale::StringGrid1SelectCell(int colonne, int ligne) {
     colonneHexa_ = D::CoteHexa(colonne);
     etat_.IndexSelection = D::Index(colonne, ligne);
     legendeAdresse_->setText(Latin1(D::LegendeAdresse(
-        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire)))));
+        etat_.IndexSelection, D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire())))));
     ChangerEdit1(TexteCellule(D::ColonneHexaDe(etat_.IndexSelection), ligne));
     ChangerEdit2(TexteCellule(D::ColonneCaracDe(etat_.IndexSelection), ligne));
     if (!boiteHexa_->text().isEmpty()) {
@@ -885,54 +886,11 @@ void FenetrePrincipale::Enregistrer() {
 // ---- differences -------------------------------------------------------------------
 
 const std::vector<int>& FenetrePrincipale::Differences() const {
-    return grille_->Modele().Marques();
+    return differences_->Marques();
 }
 
-void FenetrePrincipale::MarquerDifferences(const std::vector<Difference>& differences) {
-    std::vector<int> adresses;
-    adresses.reserve(differences.size());
-    for (const Difference& d : differences) {
-        adresses.push_back(d.Adresse);
-    }
-    grille_->Modele().Marquer(std::move(adresses));
-    differenceCourante_ = -1;
-    if (!differences.empty()) {
-        AllerDifference(+1);
-    }
-}
-
-void FenetrePrincipale::EffacerDifferences() {
-    if (!Differences().empty()) {
-        grille_->Modele().Marquer({});
-    }
-    differenceCourante_ = -1;
-}
-
-void FenetrePrincipale::AllerDifference(int sens) {
-    const auto& marques = Differences();
-    if (marques.empty()) {
-        Rapport().Bip();
-        return;
-    }
-    const int n = static_cast<int>(marques.size());
-    differenceCourante_ = differenceCourante_ < 0
-                              ? (sens > 0 ? 0 : n - 1)
-                              : (differenceCourante_ + (sens > 0 ? 1 : n - 1)) % n;
-    MontrerDifference();
-}
-
-void FenetrePrincipale::MontrerDifference() {
-    const int adresse = Differences()[static_cast<std::size_t>(differenceCourante_)];
-    // On the side the user works on, the hex cell or the character.
-    const int colonne = colonneHexa_ ? D::ColonneHexaDe(adresse) : D::ColonneCaracDe(adresse);
-    Rapport().FocusGrille();
-    grille_->AllerA(colonne, D::LigneDe(adresse));
-    grille_->scrollTo(grille_->Modele().IndexCellule(colonne, D::LigneDe(adresse)));
-    const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire));
-    Rapport().Statut(
-        textes::fenetre::TexteDifference(differenceCourante_ + 1,
-                                         static_cast<int>(Differences().size()), adresse, chiffres),
-        FondStatut::Repos);
+int FenetrePrincipale::DifferenceCourante() const {
+    return differences_->Courante();
 }
 
 void FenetrePrincipale::AnnulerModification() {
@@ -976,14 +934,14 @@ void FenetrePrincipale::AProposClick() {
 
 void FenetrePrincipale::AllerAAdresse() {
     if (const auto adresse =
-            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire, this)) {
+            DialogueAdresse::Demander(etat_.IndexSelection, etat_.TailleMemoire(), this)) {
         AllerAOctet(*adresse);
     }
     Rapport().FocusGrille();
 }
 
 void FenetrePrincipale::AllerAOctet(int index) {
-    if (index < 0 || index >= etat_.TailleMemoire) {
+    if (index < 0 || index >= etat_.TailleMemoire()) {
         return;
     }
     const int colonne = colonneHexa_ ? D::ColonneHexaDe(index) : D::ColonneCaracDe(index);
@@ -1000,90 +958,23 @@ void FenetrePrincipale::CommandeFichier(F&& commande) {
     commande();
     // Open and save name the file in the caption once it is the buffer's.
     if (titresNommes_ != avant) {
-        RetenirFichier(fichiers_.NomFichier);
+        recents_->Retenir(fichiers_.NomFichier);
     }
 }
 
 void FenetrePrincipale::OuvrirChemin(const std::string& chemin) {
+    edition_->ValiderSaisie();  // a recent file or a drop is a command too
     if (ConfirmerPerteModifications()) {
         CommandeFichier([&] { OuvrirFichierNomme(etat_, fichiers_, Rapport(), chemin); });
     }
 }
 
-void FenetrePrincipale::RetenirFichier(const std::string& chemin) {
-    const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
-    EnregistrerFichiersRecents(AvecFichierRecent(valdorne::FichiersRecents(), absolu));
-    ActualiserFichiersRecents();
-}
-
 QStringList FenetrePrincipale::FichiersRecents() const {
-    return valdorne::FichiersRecents();
+    return recents_->Liste();
 }
 
 std::vector<QAction*> FenetrePrincipale::ItemsRecents() const {
-    std::vector<QAction*> items;
-    for (QAction* a : itemsRecents_) {
-        if (a != nullptr && a->isVisible()) {
-            items.push_back(a);
-        }
-    }
-    return items;
-}
-
-void FenetrePrincipale::ActualiserFichiersRecents() {
-    if (menuFichier_ == nullptr || itemQuitter_ == nullptr) {
-        return;
-    }
-    // Items made once and reused: one of them may be the one running this.
-    if (separateurRecents_ == nullptr) {
-        for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
-            auto* item = new QAction(menuFichier_);
-            item->setObjectName(QStringLiteral("FichierRecent%1").arg(i + 1));
-            connect(item, &QAction::triggered, this,
-                    [this, item] { OuvrirRecent(item->data().toString()); });
-            menuFichier_->insertAction(itemQuitter_, item);
-            itemsRecents_[i] = item;
-        }
-        separateurRecents_ = menuFichier_->insertSeparator(itemQuitter_);
-        separateurRecents_->setObjectName(QStringLiteral("SeparateurRecents"));
-    }
-    const QStringList liste = valdorne::FichiersRecents();
-    // The short name, or the whole path where two share a name.
-    QStringList noms;
-    for (const QString& chemin : liste) {
-        noms.push_back(QFileInfo(chemin).fileName());
-    }
-    for (std::size_t i = 0; i < itemsRecents_.size(); ++i) {
-        QAction* item = itemsRecents_[i];
-        const auto k = static_cast<qsizetype>(i);
-        item->setVisible(k < liste.size());
-        if (k >= liste.size()) {
-            continue;
-        }
-        QString libelle = noms.count(noms[k]) > 1 ? liste[k] : noms[k];
-        libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(libelle));
-        item->setToolTip(liste[k]);
-        item->setData(liste[k]);
-    }
-    separateurRecents_->setVisible(!liste.isEmpty());
-}
-
-void FenetrePrincipale::OuvrirRecent(const QString& chemin) {
-    if (!QFileInfo(chemin).isFile()) {
-        // Gone (moved, deleted, a medium not mounted): said, and off the list.
-        QStringList liste = valdorne::FichiersRecents();
-        liste.removeAll(chemin);
-        EnregistrerFichiersRecents(liste);
-        ActualiserFichiersRecents();
-        Rapport().Message(
-            textes::fenetre::FichierRecentDisparu(chemin.toStdString()),
-            Traduit("Indications", textes::fenetre::TitreFichierRecentDisparu).toStdString(),
-            Icone::Aucune);
-        Rapport().FocusGrille();
-        return;
-    }
-    OuvrirChemin(chemin.toStdString());
+    return recents_->Items();
 }
 
 namespace {
@@ -1196,74 +1087,16 @@ void FenetrePrincipale::LegendeBus(std::string legende) {
     Statut("", FondStatut::Repos);
 }
 
-namespace {
-
-long long Maintenant() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
-
 void FenetrePrincipale::ProgressionMaximum(int maximum) {
-    progression_->setMaximum(maximum);
-    debutCommande_ = Maintenant();
+    suivi_->Maximum(maximum);
 }
 
 void FenetrePrincipale::ProgressionPosition(int position) {
-    progression_->setValue(position);
-    if (!enCours_) {
-        return;
-    }
-    const long long maintenant = Maintenant();
-    const int maximum = progression_->maximum();
-    if (maximum > 0 && position > 0) {
-        const long long ecoule = maintenant - debutCommande_;
-        const int pourcent = static_cast<int>(100LL * std::min(position, maximum) / maximum);
-        // The pace so far says the time left, once it has been seen for a while.
-        int restantes = -1;
-        if (ecoule >= 500 && position < maximum) {
-            const long long reste = ecoule * (maximum - position) / position;
-            restantes = static_cast<int>((reste + 999) / 1000);
-        }
-        progression_->ChangerTexte(Q(textes::fenetre::TexteBarre(pourcent, restantes)));
-    }
-    // The command runs on this thread: the window hears Escape, the stop
-    // button and the window system between two steps. The signal pipe waits
-    // for the command's end, as it always has.
-    if (maintenant - derniereBoucle_ >= 30) {
-        derniereBoucle_ = maintenant;
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-    }
+    suivi_->Position(position);
 }
 
 void FenetrePrincipale::CommandeEnCours(bool enCours) {
-    if (enCours == enCours_) {
-        return;
-    }
-    enCours_ = enCours;
-    interruption::OublierArret();
-    if (enCours) {
-        derniereBoucle_ = 0;               // the first step shows the button at once
-        progression_->ChangerReserve(82);  // the button over the bar's end
-        boutonArreter_->raise();
-        boutonArreter_->setEnabled(true);
-        boutonArreter_->show();
-        garde_->Activer();
-    } else {
-        garde_->Desactiver();
-        boutonArreter_->hide();
-        progression_->ChangerReserve(0);
-        progression_->ChangerTexte({});
-    }
-}
-
-void FenetrePrincipale::DemanderArret() {
-    if (enCours_) {
-        interruption::DemanderArret();
-        boutonArreter_->setEnabled(false);  // heard: the command stops at its next byte
-    }
+    suivi_->EnCours(enCours);
 }
 
 void FenetrePrincipale::Message(std::string_view texte, std::string_view titre, Icone icone) {

@@ -32,8 +32,6 @@ class QDropEvent;
 class QMenu;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 
 namespace valdorne {
@@ -41,8 +39,10 @@ namespace valdorne {
 class BarreProgression;
 class DialoguesFichier;
 class EditionBuffer;
-class GardeCommande;
 class GrilleOctets;
+class MenuRecents;
+class NavigationDifferences;
+class SuiviCommande;
 class ZoneExtensible;
 
 class FenetrePrincipale : public QMainWindow, public Ecran {
@@ -111,12 +111,10 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void Enregistrer();
     void AnnulerModification();
     void RetablirModification();
-    // The grid to the next (+1) or previous (-1) difference the last
-    // comparison marked, round the ends; a beep when none is marked.
-    void AllerDifference(int sens);
-    // The marks of the last comparison, and which one the grid went to (-1: none).
+    // The marks of the last comparison (app/navigation_differences.h), and
+    // which one the grid went to (-1: none).
     const std::vector<int>& Differences() const;
-    int DifferenceCourante() const { return differenceCourante_; }
+    int DifferenceCourante() const;
     void VoirSchema();
     void AideClick();
     void AProposClick();
@@ -130,7 +128,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // as a file named on the command line is, by the open command's own path.
     void OuvrirChemin(const std::string& chemin);
     // The last files opened or saved (the caption named them), newest first,
-    // as the Fichier menu lists them above Quitter.
+    // as the Fichier menu lists them above Quitter (app/menu_recents.h).
     QStringList FichiersRecents() const;
     std::vector<QAction*> ItemsRecents() const;  // those shown, in order
 
@@ -159,8 +157,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ProgressionMaximum(int maximum) override;
     void ProgressionPosition(int position) override;
     // While true: the stop button shows, Escape and it stop the command at
-    // its next byte (commun/interruption.h), every other input is kept out,
-    // and the progress lets the window's events through now and then.
+    // its next byte, every other input is kept out, and the progress lets
+    // the window's events through now and then (app/suivi_commande.h).
     void CommandeEnCours(bool enCours) override;
     void Message(std::string_view texte, std::string_view titre, Icone icone) override;
     void Bip() override;
@@ -194,10 +192,6 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     void ActualiserTitre();
     void ActualiserAnnulation();
     void MarquerPort(int numero);
-    void MarquerDifferences(const std::vector<Difference>& differences);
-    void EffacerDifferences();
-    void MontrerDifference();
-    void DemanderArret();
     // The frame's corner at positionVoulue_, on a screen: before the window
     // is shown (no frame yet), then again once the window manager framed it.
     void PlacerFenetre();
@@ -210,9 +204,6 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     // Runs a file command; a file the caption then names joins the recent ones.
     template <class F>
     void CommandeFichier(F&& commande);
-    void RetenirFichier(const std::string& chemin);
-    void ActualiserFichiersRecents();
-    void OuvrirRecent(const QString& chemin);
     // The main window's bottom row, in screen coordinates.
     QRect RangeeDuBas() const;
 
@@ -237,12 +228,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QLabel* legendeAdresse_ = nullptr;  // StaticText2
     QLabel* statut_ = nullptr;
     BarreProgression* progression_ = nullptr;
-    QPushButton* boutonArreter_ = nullptr;  // BoutonArreter, shown while a command runs
-    std::unique_ptr<GardeCommande> garde_;
-    bool enCours_ = false;
-    long long debutCommande_ = 0;   // ms on the steady clock, at the bar's start
-    long long derniereBoucle_ = 0;  // when the events last went through
-    int differenceCourante_ = -1;
+    std::unique_ptr<SuiviCommande> suivi_;  // the bar and the stop while a command runs
     QComboBox* listeTypes_ = nullptr;
     QRadioButton* radioOem_ = nullptr;   // BoutonRadioDos
     QRadioButton* radioAnsi_ = nullptr;  // BoutonRadioWin
@@ -258,9 +244,6 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QAction* itemOem_ = nullptr;
     QMenu* menuFichier_ = nullptr;
     QAction* itemQuitter_ = nullptr;
-    QAction* separateurRecents_ = nullptr;
-    std::array<QAction*, NombreFichiersRecents>
-        itemsRecents_{};    // made once, shown as the list needs
     int titresNommes_ = 0;  // captions set: a file command that set one named its file
     QAction* itemAnnuler_ = nullptr;
     QAction* itemRetablir_ = nullptr;
@@ -272,6 +255,8 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QPoint positionVoulue_{5, 5};  // where the settings file puts the frame
     bool placeeEncadree_ = false;  // placed again with the frame's real size
     std::unique_ptr<EditionBuffer> edition_;
+    std::unique_ptr<NavigationDifferences> differences_;
+    std::unique_ptr<MenuRecents> recents_;
     std::string legendeBus_;
 };
 

@@ -24,7 +24,7 @@ bool EstChiffreHexa(std::uint8_t code) {
 
 bool EditeurOctet::SelectionDansZone() const {
     return etat_.IndexSelection >= 0 &&
-           etat_.IndexSelection < std::min(etat_.TailleMemoire, TailleBuffer);
+           etat_.IndexSelection < std::min(etat_.TailleMemoire(), TailleBuffer);
 }
 
 void EditeurOctet::MontrerOctet(std::uint8_t valeur) {
@@ -65,7 +65,7 @@ bool EditeurOctet::StringGrid1KeyPress(std::uint8_t code, int colonneCourante, i
 }
 
 void EditeurOctet::StringGrid1DblClick(int colonneCourante, int ligneCourante) {
-    const int lignes = std::min(etat_.TailleMemoire, TailleBuffer) / D::OctetsParLigne;
+    const int lignes = std::min(etat_.TailleMemoire(), TailleBuffer) / D::OctetsParLigne;
     if (ligneCourante >= 1 && ligneCourante <= lignes && colonneCourante != 0 &&
         colonneCourante != D::DerniereHexa + 1) {
         OuvrirEdition();
@@ -135,6 +135,14 @@ void EditeurOctet::Valider(std::uint8_t valeur) {
 
 void EditeurOctet::QuitteParClic() {
     Valider(ValeurSaisie());
+}
+
+bool EditeurOctet::ValiderSaisie() {
+    if (!SaisieEnCours()) {
+        return false;
+    }
+    EditKeyPress(Entree);
+    return true;
 }
 
 bool EditeurOctet::SaisieEnCours() const {

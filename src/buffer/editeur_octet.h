@@ -9,7 +9,8 @@
 // only in the window's two boxes and value caption, and the side only in the
 // window's ColonneHexa, so the grid's selection handler and the full refresh,
 // which rewrite them from the buffer, drop the typed value by themselves; a
-// click away from the box commits it first (QuitteParClic).
+// click away from the box and any command commit it first (QuitteParClic,
+// ValiderSaisie).
 
 #include <cstdint>
 #include <string>
@@ -77,6 +78,11 @@ class EditeurOctet {
     // The user clicked away from the box being edited: what it shows is
     // committed as Enter would, and the focus goes where the click sent it.
     void QuitteParClic();
+
+    // Before a command: a value typed and not committed is committed as
+    // Enter commits it, focus to the grid included; true when there was one.
+    // Nothing typed: nothing happens, the focus stays.
+    bool ValiderSaisie();
 
     // Undo while a value is being typed takes the typing back, as a text
     // box's own undo would, and leaves the buffer alone: true when the boxes

@@ -18,7 +18,7 @@ std::uint8_t InverserBits(std::uint8_t octet) {
 
 void AppliquerCommandeBuffer(CommandeBuffer commande, EtatProgramme& etat,
                              GenerateurAleatoire& generateur) {
-    const auto taille = static_cast<std::size_t>(std::clamp(etat.TailleMemoire, 0, TailleBuffer));
+    const auto taille = static_cast<std::size_t>(std::clamp(etat.TailleMemoire(), 0, TailleBuffer));
     const std::span<std::uint8_t> zone = std::span(etat.Buffer.Octets()).first(taille);
 
     switch (commande) {

@@ -27,9 +27,10 @@ struct ReglageBus {
 
 struct EtatProgramme {
     BufferMemoire Buffer{TailleMemoireParDefaut};  // index = memory address
-    // Both set by ChoisirTypeMemoire only; TailleMemoire is Buffer.Taille().
+    // Set by ChoisirTypeMemoire only, with the buffer's working size.
     int TypeMemoire = TypeMemoireParDefaut;  // index in the catalogue
-    int TailleMemoire = TailleMemoireParDefaut;
+    // The selected memory's size: the buffer's working size, kept in one place.
+    int TailleMemoire() const { return Buffer.Taille(); }
     std::uint16_t AdressePort = AdresseLPT1;
     bool ModePage = true;
     int IndexSelection = 0;  // always below TailleMemoire

@@ -6,6 +6,9 @@
 
 namespace valdorne {
 
+// The parts of a command that reads the chip before it writes.
+enum class PhaseCommande { Lecture, Ecriture };
+
 class Progression {
   public:
     virtual ~Progression() = default;
@@ -14,6 +17,9 @@ class Progression {
     // shows while it runs appears now.
     virtual void Debut(int maximum) = 0;
     virtual void Position(int position) = 0;
+    // A command in parts begins one, of `maximum` steps, none done yet: the
+    // front end may name it and count from 0 again. Others never call it.
+    virtual void Phase(PhaseCommande /*phase*/, int /*maximum*/) {}
 };
 
 // For a run nobody watches.

@@ -10,8 +10,7 @@ void ChoisirTypeMemoire(EtatProgramme& etat, int index) {
         return;
     }
     etat.TypeMemoire = index;
-    etat.TailleMemoire = CatalogueMemoires[static_cast<std::size_t>(index)].Taille;
-    etat.Buffer.ChangerTaille(etat.TailleMemoire);
+    etat.Buffer.ChangerTaille(CatalogueMemoires[static_cast<std::size_t>(index)].Taille);
 }
 
 int IndexTypeMemoire(std::string_view type) {

@@ -88,7 +88,7 @@ constexpr int TailleBlocControle(const EntreeMemoire& entree) {
 }
 
 // Selects the memory of catalogue index `index` (ignored when out of range):
-// TypeMemoire, and TailleMemoire and the buffer's working size from its entry.
+// TypeMemoire, and the buffer's working size (TailleMemoire) from its entry.
 // The only place where they change after start-up.
 void ChoisirTypeMemoire(EtatProgramme& etat, int index);
 

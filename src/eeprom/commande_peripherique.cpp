@@ -31,7 +31,8 @@ IssuePeripherique ExecuterCommande(BusI2c& bus, const EtatProgramme& etat, Progr
         issue.Cause = CauseEchec::MemoireInsuffisante;
         return issue;
     }
-    progression.Debut(cadre.MaximumProgression > 0 ? cadre.MaximumProgression : etat.TailleMemoire);
+    progression.Debut(cadre.MaximumProgression > 0 ? cadre.MaximumProgression
+                                                   : etat.TailleMemoire());
     issue.Lancee = true;
 
     // The command's whole bus traffic lies between these two supply changes.

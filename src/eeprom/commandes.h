@@ -60,11 +60,11 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,
                                         Progression& progression, CibleProgrammation cible);
 
-// The whole memory, after reading it whole in the same power-up (no progress
-// shown for the read): a chip whose content repeats below the type's size,
-// where the Buffer does not, is smaller than the type, and writing would wrap
-// round onto its start (EcritureQuiBoucle): nothing is written (PuceTropPetite).
-// A chip that does not answer the read is ControleRefuse, as the first write's.
+// The whole memory, after reading it whole in the same power-up (each part
+// begins with progression.Phase, and counts from 0 to TailleMemoire): a chip whose content repeats
+// below the type's size, where the Buffer does not, is smaller than the type, and writing would
+// wrap round onto its start (EcritureQuiBoucle): nothing is written (PuceTropPetite). A chip that
+// does not answer the read is ControleRefuse, as the first write's.
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
                                                 Progression& progression);
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,

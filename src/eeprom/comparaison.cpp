@@ -13,7 +13,7 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                     Progression& progression, Plage plage) {
     ResultatComparaison r;
     r.Zone = plage;
-    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
+    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire()) {
         r.Cause = CauseEchec::HorsMemoire;
         return r;
     }
@@ -55,7 +55,7 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
 
 ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                     Progression& progression) {
-    return ComparerMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+    return ComparerMemoire(etat, bus, progression, {0, etat.TailleMemoire()});
 }
 
 ResultatComparaison ComparerMemoire(const EtatProgramme& etat, InterfacePort& port,

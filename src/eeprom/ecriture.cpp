@@ -49,7 +49,7 @@ ResultatEcriture CodeDuRefus(const ResultatTransaction& r) {
 ResultatEcriture Ecrire(BusI2c& bus, const EtatProgramme& etat, std::int32_t adresse,
                         const std::uint8_t* donnees, std::int32_t nombre, SuiteEcriture& suite) {
     suite = {};
-    if (adresse < 0 || adresse >= etat.TailleMemoire) {
+    if (adresse < 0 || adresse >= etat.TailleMemoire()) {
         return ResultatEcriture::HorsMemoire;
     }
     const EntreeMemoire& memoire = MemoireChoisie(etat);

@@ -11,7 +11,7 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
                             Plage plage) {
     ResultatLecture r;
     r.Zone = plage;
-    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire) {
+    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire()) {
         r.Cause = CauseEchec::HorsMemoire;
         return r;
     }
@@ -38,7 +38,7 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
 }
 
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression) {
-    ResultatLecture r = LireMemoire(etat, bus, progression, {0, etat.TailleMemoire});
+    ResultatLecture r = LireMemoire(etat, bus, progression, {0, etat.TailleMemoire()});
     if (r.Lue && r.Cause != CauseEchec::Interrompue) {
         etat.Buffer.MarquerReference();  // the buffer is what the chip holds
     }

@@ -61,31 +61,34 @@ ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, Interfa
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
                                                 Progression& progression) {
     const EntreeMemoire& type = MemoireChoisie(etat);
-    const Plage tout{0, etat.TailleMemoire};
+    const Plage tout{0, etat.TailleMemoire()};
     ResultatProgrammation r;
     r.Bilan.Resultat = ResultatEcriture::ControleRefuse;
     std::vector<std::uint8_t> lu;
     const CadreCommande cadre{.Ecriture = true, .Preparer = [&] {
-                                  lu.resize(static_cast<std::size_t>(etat.TailleMemoire));
+                                  lu.resize(static_cast<std::size_t>(etat.TailleMemoire()));
                                   return true;
                               }};
-    static_cast<IssuePeripherique&>(r) =
-        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
-            r.Bilan.OctetsAProgrammer = etat.TailleMemoire;
-            if (!LireDepuis(b, type, 0, lu, 0, progression)) {
-                if (interruption::Demandee()) {
-                    r.Bilan.Resultat = ResultatEcriture::Interrompue;
-                }
-                return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
+    static_cast<IssuePeripherique&>(
+        r) = ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+        r.Bilan.OctetsAProgrammer = etat.TailleMemoire();
+        // The read takes as long as a read: the bar shows it move.
+        progression.Phase(PhaseCommande::Lecture, etat.TailleMemoire());
+        if (!LireDepuis(b, type, 0, lu, PasProgression(etat.TailleMemoire(), 32), progression)) {
+            if (interruption::Demandee()) {
+                r.Bilan.Resultat = ResultatEcriture::Interrompue;
             }
-            if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
-                r.Vue = *vue;
-                r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
-                return CauseEchec::PuceTropPetite;
-            }
-            r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
-            return CauseDuBilan(r.Bilan);
-        });
+            return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
+        }
+        if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
+            r.Vue = *vue;
+            r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+            return CauseEchec::PuceTropPetite;
+        }
+        progression.Phase(PhaseCommande::Ecriture, etat.TailleMemoire());
+        r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
+        return CauseDuBilan(r.Bilan);
+    });
     return r;
 }
 
@@ -98,7 +101,7 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, Inter
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                         Progression& progression, CibleProgrammation cible) {
     if (cible == CibleProgrammation::Memoire) {
-        const Plage tout{0, etat.TailleMemoire};
+        const Plage tout{0, etat.TailleMemoire()};
         return ProgrammerPlagesMemoire(etat, bus, progression, {&tout, 1});
     }
     return Programmer(etat, bus, progression, 0, [&](BusI2c& b) {
@@ -106,7 +109,7 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
         const int i = etat.IndexSelection;
         BilanPlages bilan;
         bilan.OctetsAProgrammer = 1;
-        if (i < 0 || i >= etat.TailleMemoire) {
+        if (i < 0 || i >= etat.TailleMemoire()) {
             bilan.Resultat = ResultatEcriture::HorsMemoire;
             return bilan;
         }

@@ -28,6 +28,9 @@ inline constexpr std::string_view TitreProgrammationOctet =
     QT_TRANSLATE_NOOP("Peripherique", "Programmation d'un octet :");
 inline constexpr std::string_view StatutProgrammation =
     QT_TRANSLATE_NOOP("Peripherique", "Programmation en cours");
+// The whole-memory programming's read of the chip, before its first write.
+inline constexpr std::string_view StatutLectureAvantProgrammation =
+    QT_TRANSLATE_NOOP("Peripherique", "Lecture avant écriture...");
 inline constexpr std::string_view StatutProgrammationFinie =
     QT_TRANSLATE_NOOP("Peripherique", "Programmation terminée");
 inline constexpr std::string_view TitreComparaison =

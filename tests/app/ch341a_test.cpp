@@ -152,7 +152,7 @@ struct PosteCh341a {
     EepromSimulee* Puce() { return simulation->Puce(); }
     Ch341aSimule& Appareil() { return *simulation->Ch341a(); }
     std::vector<std::uint8_t> DebutBuffer() const {
-        return {etat->Buffer.begin(), etat->Buffer.begin() + etat->TailleMemoire};
+        return {etat->Buffer.begin(), etat->Buffer.begin() + etat->TailleMemoire()};
     }
     std::string SeulMessage() const {
         const auto m = ecran.Messages();
@@ -183,12 +183,12 @@ TEST(CommandesSurCh341a, LesTypesSeProgrammentSeComparentEtSeRelisent) {
         EXPECT_EQ(p.SeulMessage(), "Aucune différence entre le buffer et l'EEPROM...");
 
         // One byte changed in the chip: the comparison counts it.
-        p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
+        p.Puce()->Contenu()[p.etat->TailleMemoire() - 3] ^= 0x5A;
         p.ecran.evenements.clear();
         conduite::Comparer(*p.etat, *p.bus, p.ecran);
         EXPECT_EQ(p.SeulMessage(), "1 octet(s) différent(s) sur un total de " +
-                                       std::to_string(p.etat->TailleMemoire) + " !");
-        p.Puce()->Contenu()[p.etat->TailleMemoire - 3] ^= 0x5A;
+                                       std::to_string(p.etat->TailleMemoire()) + " !");
+        p.Puce()->Contenu()[p.etat->TailleMemoire() - 3] ^= 0x5A;
 
         const auto attendu = p.DebutBuffer();
         std::fill(p.etat->Buffer.begin(), p.etat->Buffer.end(), 0x00);

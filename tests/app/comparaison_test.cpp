@@ -32,7 +32,7 @@ TEST_P(Compte, TrouveChaqueOctetDifferentDeLaMemoireSansRienChanger) {
     Poste poste(c.type);
     poste.banc.trace.GarderAcces = false;
     poste.RemplirAuHasard(9);
-    const int taille = poste.etat.TailleMemoire;
+    const int taille = poste.etat.TailleMemoire();
     std::copy(poste.etat.Buffer.begin(), poste.etat.Buffer.begin() + taille,
               poste.banc.Puce().Contenu().begin());
     for (int i : c.differentes) {

@@ -251,7 +251,7 @@ class InjectionPannes : public ::testing::TestWithParam<Scenario> {
         sain.Executer();
         acquittements = Acquittements(sain.poste);
         tempsLus = TempsOctetsLus(sain.poste);
-        taille = sain.poste.etat.TailleMemoire;
+        taille = sain.poste.etat.TailleMemoire();
         const auto& memoire = MemoireChoisie(sain.poste.etat);
         const auto c = GetParam().commande;
         unite = c == Commande::ProgrammationPages ? memoire.TaillePage : 1;

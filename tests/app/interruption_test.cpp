@@ -84,7 +84,7 @@ bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = null
         case Commande::Pages:
         case Commande::Octets: {
             p.etat.ModePage = c == Commande::Pages;
-            const Plage tout{0, p.etat.TailleMemoire};
+            const Plage tout{0, p.etat.TailleMemoire()};
             const BilanPlages b =
                 conduite::ProgrammerPlagesMemoire(p.etat, port, p.ecran, {&tout, 1}).Bilan;
             if (bilan != nullptr) {
@@ -100,7 +100,7 @@ bool Lancer(Commande c, Poste& p, InterfacePort& port, BilanPlages* bilan = null
 // byte is either old, new or neither.
 void Preparer(Poste& p) {
     p.RemplirAuHasard(21);
-    for (int i = 0; i < p.etat.TailleMemoire; ++i) {
+    for (int i = 0; i < p.etat.TailleMemoire(); ++i) {
         p.banc.Puce().Contenu()[static_cast<std::size_t>(i)] =
             static_cast<std::uint8_t>(~p.etat.Buffer[static_cast<std::size_t>(i)]);
     }
@@ -174,7 +174,7 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
         EXPECT_EQ(ecrite.Debut, 0);
         EXPECT_EQ(ecrite.Longueur(), bilan.OctetsProgrammes);
         const auto& contenu = p.banc.Puce().Contenu();
-        for (int a = 0; a < p.etat.TailleMemoire; ++a) {
+        for (int a = 0; a < p.etat.TailleMemoire(); ++a) {
             const auto i = static_cast<std::size_t>(a);
             ASSERT_EQ(contenu[i], a < ecrite.Fin ? p.etat.Buffer[i] : ancien[i]) << "address " << a;
         }
@@ -182,8 +182,8 @@ TEST_P(Arret, FinitAuProchainOctetAdaptateurCoupePortRenduSansRienMontrer) {
         if (c.commande == Commande::Lecture) {
             // Only the bytes read before the stop reached the Buffer.
             int lus = 0;
-            while (lus < p.etat.TailleMemoire && p.etat.Buffer[static_cast<std::size_t>(lus)] ==
-                                                     ancien[static_cast<std::size_t>(lus)]) {
+            while (lus < p.etat.TailleMemoire() && p.etat.Buffer[static_cast<std::size_t>(lus)] ==
+                                                       ancien[static_cast<std::size_t>(lus)]) {
                 ++lus;
             }
             EXPECT_GT(lus, 0);

@@ -46,7 +46,7 @@ TEST_P(LectureRefusee, EchoueBufferIntactEtAdaptateurCoupe) {
         "Attention, erreur de lecture !");
     EXPECT_EQ(poste.AuMessage().statut, "Lecture de la mémoire...");
     EXPECT_EQ(poste.etat.Buffer, avant);
-    const int taille = poste.etat.TailleMemoire;
+    const int taille = poste.etat.TailleMemoire();
     EXPECT_EQ(poste.Deroulement(),
               (std::vector<std::string>{
                   "max " + std::to_string(taille), "statut[Lecture de la mémoire...]noir",

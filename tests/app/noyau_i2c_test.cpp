@@ -43,7 +43,7 @@ struct PosteNoyau {
         }
     }
     std::vector<std::uint8_t> DebutBuffer() const {
-        return {etat->Buffer.begin(), etat->Buffer.begin() + etat->TailleMemoire};
+        return {etat->Buffer.begin(), etat->Buffer.begin() + etat->TailleMemoire()};
     }
     std::string SeulMessage() const {
         const auto m = ecran.Messages();
@@ -208,7 +208,7 @@ TEST(CommandesSurBusNoyau, UnBusQuiDisparaitArreteLaCommandeEtLeDit) {
         EXPECT_EQ(p.etat->Buffer[0], 0x33) << "the Buffer keeps its bytes";
         EXPECT_EQ(p.ecran.Compte(test::Evenement::Sorte::BufferModifie), 0);
         const auto positions = p.ecran.Positions();
-        EXPECT_EQ(std::count(positions.begin(), positions.end(), p.etat->TailleMemoire), 0)
+        EXPECT_EQ(std::count(positions.begin(), positions.end(), p.etat->TailleMemoire()), 0)
             << "the bar never full";
         EXPECT_EQ(p.banc.simulation->NoyauI2c()->Ouverts(), 0u);
     }

@@ -181,7 +181,7 @@ TEST(PanneEcriture, UnTransfertEchoueSurLeBusNoyauEtLeBilanDitLaPuce) {
         banc.noyau.panneDesLe = c.panneDesLe;
         banc.noyau.erreurPanne = c.erreur;
         SansProgression silence;
-        const Plage tout{0, etat->TailleMemoire};
+        const Plage tout{0, etat->TailleMemoire()};
         const ResultatProgrammation r =
             ProgrammerPlagesMemoire(*etat, banc.Bus(), silence, {&tout, 1});
 

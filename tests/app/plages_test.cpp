@@ -66,7 +66,7 @@ TEST_P(ProgrammationPlages, CoupeAuxPagesEtNEcritQueLesPlages) {
     EXPECT_EQ(EcrituresVues(poste), c.ecritures);
     EXPECT_EQ(bilan.Ecritures, static_cast<int>(c.ecritures.size()));
     int total = 0;
-    std::vector<bool> dedans(static_cast<std::size_t>(poste.etat.TailleMemoire), false);
+    std::vector<bool> dedans(static_cast<std::size_t>(poste.etat.TailleMemoire()), false);
     for (const Plage& p : c.plages) {
         total += p.Longueur();
         for (int a = p.Debut; a < p.Fin; ++a) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include <string>
@@ -73,7 +74,7 @@ TEST_P(PanneProgrammation, SArreteALaPanneEtLaSignaleAdaptateurCoupe) {
     EXPECT_EQ(r.Cause, CauseEchec::EcritureEchouee);
     EXPECT_EQ(r.Bilan.Resultat, c.resultat);
     EXPECT_EQ(r.Bilan.OctetsProgrammes, faits);
-    EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire);
+    EXPECT_EQ(r.Bilan.OctetsAProgrammer, poste.etat.TailleMemoire());
     EXPECT_EQ(r.Bilan.Ecritures, c.unitesEcrites);
     EXPECT_EQ(r.Bilan.AdresseEchec, faits);
     // Only a write whose chip took data bytes may have changed its page.
@@ -147,7 +148,7 @@ TEST_P(OctetSelectionne, UneEcritureDOctetASonAdresseQuelQueSoitLeMode) {
                          r.Bilan.Resultat == ResultatEcriture::CycleSansFin;
     EXPECT_EQ(r.Bilan.EnCours, (entamee ? Plage{c.index, c.index + 1} : Plage{}));
     poste.VerifierMessageUnique(*c.texte, "Programmation d'un octet :");
-    const int taille = poste.etat.TailleMemoire;
+    const int taille = poste.etat.TailleMemoire();
     EXPECT_EQ(poste.ecran.Positions(),
               c.texte == &Reussite ? (std::vector<int>{0, taille, 0}) : (std::vector<int>{0, 0}));
     const auto ecritures = Ecritures(poste.banc.trace);
@@ -300,6 +301,53 @@ TEST(PuceTropPetite, LaFenetreLitDAbordEtRefuseSansRienEcrire) {
     EXPECT_TRUE(r.Reussie());
     EXPECT_TRUE(std::equal(poste.banc.Puce().Contenu().begin(), poste.banc.Puce().Contenu().end(),
                            poste.etat.Buffer.begin()));
+}
+
+// The whole-memory programming's read is a part of its own on the screen:
+// named, counted on the bar, then the writes from 0 again with their own
+// name and clock (the time left must not count the read's pace).
+TEST(ProgrammationMemoire, LaLectureDAbordPuisLesEcrituresChacuneSurLaBarre) {
+    Poste poste("24C16");
+    poste.Rapide();
+    poste.RemplirAuHasard(21);
+    const ResultatProgrammation r = conduite::ProgrammerMemoire(
+        poste.etat, poste.banc.ports, poste.ecran, CibleProgrammation::Memoire);
+    ASSERT_TRUE(r.Reussie());
+
+    // Each start of the bar opens a part; its steps go under the status shown.
+    using S = test::Evenement::Sorte;
+    struct Partie {
+        int maximum;
+        std::string statut;
+        std::vector<int> positions;
+    };
+    std::vector<Partie> parties;
+    std::string statut;
+    for (const test::Evenement& e : poste.ecran.evenements) {
+        if (e.sorte == S::Statut) {
+            statut = e.texte;
+            if (statut == "Programmation terminée") {
+                break;
+            }
+        } else if (e.sorte == S::ProgressionMaximum) {
+            parties.push_back({e.valeur, "", {}});
+        } else if (e.sorte == S::ProgressionPosition && e.valeur > 0 && !parties.empty()) {
+            parties.back().statut = statut;
+            parties.back().positions.push_back(e.valeur);
+        }
+    }
+    std::erase_if(parties, [](const Partie& p) { return p.positions.empty(); });
+    ASSERT_EQ(parties.size(), 2u) << "the read, then the writes";
+    for (const Partie& p : parties) {
+        SCOPED_TRACE(p.statut);
+        EXPECT_EQ(p.maximum, 2048);
+        ASSERT_GE(p.positions.size(), 16u) << "the bar moves all along";
+        EXPECT_TRUE(std::is_sorted(p.positions.begin(), p.positions.end()));
+        EXPECT_GT(p.positions.back(), 2048 * 9 / 10) << "to its end";
+    }
+    EXPECT_EQ(parties[0].statut, "Lecture avant écriture...");
+    EXPECT_EQ(parties[1].statut, "Programmation en cours");
+    EXPECT_EQ(poste.banc.Puce().Contenu(), poste.DebutBuffer());
 }
 
 TEST(PuceTropPetite, Un24C32PrisPourUn24C64BoucleEtSeuleLaComparaisonLeDit) {

@@ -11,7 +11,7 @@ namespace valdorne::test {
 
 template <class Bus>
 ResultatProgrammation ProgrammerToute(const EtatProgramme& etat, Bus& bus, Ecran& ecran) {
-    const Plage tout{0, etat.TailleMemoire};
+    const Plage tout{0, etat.TailleMemoire()};
     return conduite::ProgrammerPlagesMemoire(etat, bus, ecran, {&tout, 1});
 }
 

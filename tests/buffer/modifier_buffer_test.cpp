@@ -46,7 +46,7 @@ class ModifierBufferTest : public ::testing::Test {
     }
 
     void AttendreHorsZoneIntacte() {
-        for (int i = etat.TailleMemoire; i < TailleBuffer; ++i) {
+        for (int i = etat.TailleMemoire(); i < TailleBuffer; ++i) {
             ASSERT_EQ(etat.Buffer[static_cast<std::size_t>(i)], Motif(i)) << "byte " << i;
         }
     }

@@ -10,13 +10,13 @@ namespace {
 
 TEST(ChoisirTypeMemoire, LaTailleEtLeBufferSuiventLEntree) {
     EtatProgramme etat;
-    EXPECT_EQ(etat.Buffer.Taille(), etat.TailleMemoire);
+    EXPECT_EQ(etat.Buffer.Taille(), etat.TailleMemoire());
     etat.Buffer.Ecrire(TailleBuffer - 1, 0x12);
     for (int i = 0; i < NombreTypesMemoire; ++i) {
         ChoisirTypeMemoire(etat, i);
         const EntreeMemoire& e = CatalogueMemoires[static_cast<std::size_t>(i)];
         EXPECT_EQ(etat.TypeMemoire, i) << e.Type;
-        EXPECT_EQ(etat.TailleMemoire, e.Taille) << e.Type;
+        EXPECT_EQ(etat.TailleMemoire(), e.Taille) << e.Type;
         EXPECT_EQ(etat.Buffer.Taille(), e.Taille) << e.Type;
     }
     EXPECT_EQ(etat.Buffer[TailleBuffer - 1], 0x12) << "bytes beyond any size are kept";

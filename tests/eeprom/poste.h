@@ -133,7 +133,7 @@ struct Poste {
     }
 
     std::vector<std::uint8_t> DebutBuffer() const {
-        return {etat.Buffer.begin(), etat.Buffer.begin() + etat.TailleMemoire};
+        return {etat.Buffer.begin(), etat.Buffer.begin() + etat.TailleMemoire()};
     }
 
     // The non-progress screen calls, in order, as short strings.

@@ -164,7 +164,7 @@ TEST_F(FichierConfiguration, GrandeMemoireAvecModeOctet) {
     etat.IndexSelection = 1000;
     AppliquerConfiguration(Lire(Fichier("1L01", 5, 5)), etat);
     EXPECT_EQ(etat.TypeMemoire, 11);
-    EXPECT_EQ(etat.TailleMemoire, 65536);
+    EXPECT_EQ(etat.TailleMemoire(), 65536);
     EXPECT_FALSE(etat.ModePage);
     EXPECT_TRUE(MemoireChoisie(etat).PageForcee);
     EXPECT_EQ(etat.IndexSelection, 0);
@@ -177,7 +177,7 @@ TEST_F(FichierConfiguration, AllerRetourParLeFichier) {
     EtatProgramme etat;
     AppliquerConfiguration(Lire(Fichier("3B10", -200, 1200)), etat);
     EXPECT_EQ(etat.AdressePort, AdresseLPT3);
-    EXPECT_EQ(etat.TailleMemoire, 16);
+    EXPECT_EQ(etat.TailleMemoire(), 16);
     EXPECT_EQ(etat.JeuCaracteres, JeuCarac::Oem);
     ASSERT_TRUE(EcrireConfiguration(chemin, ConfigurationDe(etat, -200, 1200)));
     EXPECT_EQ(test::LireOctets(chemin), Fichier("3B10", -200, 1200));

@@ -563,8 +563,8 @@ inline std::string VerifierConfiguration(const DossierTravail& dossier, Octets c
         }
         EtatProgramme etat;
         AppliquerConfiguration(d, etat);
-        if (etat.TailleMemoire != MemoireChoisie(etat).Taille || etat.IndexSelection < 0 ||
-            etat.IndexSelection >= etat.TailleMemoire) {
+        if (etat.TailleMemoire() != MemoireChoisie(etat).Taille || etat.IndexSelection < 0 ||
+            etat.IndexSelection >= etat.TailleMemoire()) {
             erreurs += "applied settings leave the shared state inconsistent\n";
         }
     }

@@ -382,8 +382,9 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
             Regler(etat, type.Temps);
             lectureCommencee = true;
             sauvegardeLue = peripherique::LireDepuis(
-                bus, type, 0, {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire)},
-                peripherique::PasProgression(etat.TailleMemoire, 32), progression);
+                bus, type, 0,
+                {ancien->Buffer.data(), static_cast<std::size_t>(etat.TailleMemoire())},
+                peripherique::PasProgression(etat.TailleMemoire(), 32), progression);
         }
     });
     // A stop leaves the check or the read unfinished: neither is judged.
@@ -435,7 +436,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
                           "; writing anyway (--force)");
         }
         Sauvegarde copie =
-            GarderCopie(ancien->Buffer.data(), etat.TailleMemoire, type.Type,
+            GarderCopie(ancien->Buffer.data(), etat.TailleMemoire(), type.Type,
                         options_.limiteSauvegardes.value_or(LimiteSauvegardesParDefaut));
         if (copie.Chemin.empty()) {
             const std::string refus = textes::cli::TexteRefusDossierSauvegardes(copie);
@@ -459,7 +460,7 @@ int Peripherique::Programmer(EtatProgramme& etat, ProgressionConsole& progressio
     std::vector<Plage> plages;
     if (voulu && !options_.tout) {
         for (Plage p :
-             PlagesModifiees(ancien->Buffer.data(), voulu->data(), etat.TailleMemoire, unite)) {
+             PlagesModifiees(ancien->Buffer.data(), voulu->data(), etat.TailleMemoire(), unite)) {
             plages.push_back({std::max(p.Debut, plage.Debut), std::min(p.Fin, plage.Fin)});
         }
     } else {

@@ -20,10 +20,12 @@ struct Arret : ::testing::Test, PosteFenetre {
     QPushButton* Bouton() {
         return fenetre.findChild<QPushButton*>(QStringLiteral("BoutonArreter"));
     }
-    // Once the command has shown `position` on its bar: `action`, once.
-    void Pendant(int position, std::function<void()> action) {
-        espion.apres = [this, position, action, fait = false](const Evenement& e) mutable {
-            if (!fait && e.sorte == Evenement::Sorte::ProgressionPosition && e.valeur >= position) {
+    // Once the command has shown `position` on its bar (with `statut` on the
+    // status line, when given): `action`, once.
+    void Pendant(int position, std::function<void()> action, std::string statut = {}) {
+        espion.apres = [this, position, action, statut, fait = false](const Evenement& e) mutable {
+            if (!fait && e.sorte == Evenement::Sorte::ProgressionPosition && e.valeur >= position &&
+                (statut.empty() || espion.StatutAffiche().texte == statut)) {
                 fait = true;
                 vuPendant = {Bouton()->isVisible(), Bouton()->isEnabled(),
                              Barre()->text().toStdString()};
@@ -46,11 +48,15 @@ TEST_F(Arret, EchapOuLeBoutonArreteChaqueCommandeAuOctetSuivant) {
         const char* nom;
         Qt::Key touche;
         const char* debutBoite;
+        const char* statut;  // the part stopped, when the command has several
     };
     const Cas commandes[] = {
-        {"lecture", Qt::Key_L, "Lecture arrêtée avant la fin"},
-        {"programmation", Qt::Key_M, "Programmation arrêtée après "},
-        {"comparaison", Qt::Key_C, "Comparaison arrêtée avant la fin"},
+        {"lecture", Qt::Key_L, "Lecture arrêtée avant la fin", ""},
+        {"programmation, its read", Qt::Key_M,
+         "Programmation arrêtée avant la première écriture :\nla mémoire est inchangée.",
+         "Lecture avant écriture..."},
+        {"programmation", Qt::Key_M, "Programmation arrêtée après ", "Programmation en cours"},
+        {"comparaison", Qt::Key_C, "Comparaison arrêtée avant la fin", ""},
     };
     for (const bool parBouton : {false, true}) {
         for (const Cas& c : commandes) {
@@ -58,13 +64,16 @@ TEST_F(Arret, EchapOuLeBoutonArreteChaqueCommandeAuOctetSuivant) {
             RemplirBuffer([](int) { return 0x22; });
             const auto puceAvant = banc.Puce().Contenu();
             Oublier();
-            Pendant(256, [&] {
-                if (parBouton) {
-                    QTest::mouseClick(Bouton(), Qt::LeftButton);
-                } else {
-                    QTest::keyClick(&Grille(), Qt::Key_Escape);
-                }
-            });
+            Pendant(
+                256,
+                [&] {
+                    if (parBouton) {
+                        QTest::mouseClick(Bouton(), Qt::LeftButton);
+                    } else {
+                        QTest::keyClick(&Grille(), Qt::Key_Escape);
+                    }
+                },
+                c.statut);
 
             Touche(c.touche);
             espion.apres = nullptr;
@@ -111,7 +120,8 @@ TEST_F(Arret, EchapOuLeBoutonArreteChaqueCommandeAuOctetSuivant) {
 TEST_F(Arret, LaProgrammationArreteeDitJusquOuElleEstAllee) {
     RemplirBuffer([](int i) { return i & 0xFF; });
     Oublier();
-    Pendant(512, [&] { QTest::keyClick(&Grille(), Qt::Key_Escape); });
+    Pendant(
+        512, [&] { QTest::keyClick(&Grille(), Qt::Key_Escape); }, "Programmation en cours");
     Touche(Qt::Key_M);
     espion.apres = nullptr;
     ASSERT_EQ(repondeur.boites.size(), 1u);

@@ -465,7 +465,7 @@ TEST_F(CommandesFichier, SauvegardeBinaireDeLaTailleDeLaMemoire) {
         Repondre(chemin, type == 1 ? 1 : 2);
         SauverFichier(etat, fichiers, ecran);
         const auto fichier = LireOctets(chemin);
-        ASSERT_EQ(fichier.size(), static_cast<std::size_t>(etat.TailleMemoire));
+        ASSERT_EQ(fichier.size(), static_cast<std::size_t>(etat.TailleMemoire()));
         EXPECT_TRUE(std::equal(fichier.begin(), fichier.end(), etat.Buffer.begin()));
         const auto milieu = Milieu("Enregistrer le buffer");
         ASSERT_EQ(milieu.size(), 2U);

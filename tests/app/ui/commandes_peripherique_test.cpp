@@ -182,7 +182,10 @@ TEST_F(CommandesPeripherique, CtrlMProgrammeLaMemoireEnModePageEtOctetParOctet) 
         EXPECT_TRUE(ouvertures[0].auRepos);
         EXPECT_EQ(ouvertures[0].statut, (StatutVu{"Programmation terminée", true}));
         EXPECT_EQ(ouvertures[0].barre, 2048);  // full while the box is open
-        EXPECT_EQ(espion.vus.front(), (StatutVu{"Programmation en cours", true}));
+        // The chip read first, then written, each named on black.
+        ASSERT_GE(espion.vus.size(), 2u);
+        EXPECT_EQ(espion.vus[0], (StatutVu{"Lecture avant écriture...", true}));
+        EXPECT_EQ(espion.vus[1], (StatutVu{"Programmation en cours", true}));
         VerifierFin();
     }
 }
@@ -269,8 +272,8 @@ TEST_F(CommandesPeripherique, ChaqueCommandeParSonMenuSonRaccourciEtSonBouton) {
     const Cas cas[] = {
         {"OptionLire", item("OptionLire"), "Lecture de la mémoire...", nullptr},
         {"BoutonLire", bouton("BoutonLire"), "Lecture de la mémoire...", nullptr},
-        {"OptionProgramMem", item("OptionProgramMem"), "Programmation en cours", TitreMemoire},
-        {"BoutonProgMem", bouton("BoutonProgMem"), "Programmation en cours", TitreMemoire},
+        {"OptionProgramMem", item("OptionProgramMem"), "Lecture avant écriture...", TitreMemoire},
+        {"BoutonProgMem", bouton("BoutonProgMem"), "Lecture avant écriture...", TitreMemoire},
         {"OptionProgramOctet", item("OptionProgramOctet"), "Programmation en cours", TitreOctet},
         {"BoutonProgOctet", bouton("BoutonProgOctet"), "Programmation en cours", TitreOctet},
         {"Ctrl+P", touche(Qt::Key_P), "Programmation en cours", TitreOctet},

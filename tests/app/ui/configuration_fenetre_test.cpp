@@ -42,7 +42,7 @@ struct ConfigurationFenetre : ::testing::Test, ProgrammeSimule {
         EXPECT_TRUE(Coche("OptionLPT1"));
         EXPECT_EQ(Etat().AdressePort, AdresseLPT1);
         EXPECT_EQ(Etat().TypeMemoire, 6);
-        EXPECT_EQ(Etat().TailleMemoire, 2048);
+        EXPECT_EQ(Etat().TailleMemoire(), 2048);
         EXPECT_EQ(Combo()->currentIndex(), 6);
         EXPECT_TRUE(Coche("Option24C16"));
         EXPECT_TRUE(Etat().ModePage);
@@ -93,7 +93,7 @@ TEST_F(ConfigurationFenetre, LesReglagesSontRetrouvesAuDemarrageSuivant) {
     EXPECT_FALSE(Coche("OptionLPT1"));
     EXPECT_EQ(Etat().AdressePort, AdresseLPT2);
     EXPECT_EQ(Etat().TypeMemoire, 11);
-    EXPECT_EQ(Etat().TailleMemoire, 65536);
+    EXPECT_EQ(Etat().TailleMemoire(), 65536);
     EXPECT_EQ(Combo()->currentIndex(), 11);
     EXPECT_EQ(Combo()->currentText(), "24C512 (64 ko)");
     EXPECT_TRUE(Coche("Option24C512"));
@@ -128,7 +128,7 @@ TEST_F(ConfigurationFenetre, LesGrandsTypesSontRetrouvesAuDemarrageSuivant) {
     EcrireFichier(Chemin(), Fichier("1N11", 100, 50));
     Demarrer();
     EXPECT_EQ(Etat().TypeMemoire, 13);
-    EXPECT_EQ(Etat().TailleMemoire, 262144);
+    EXPECT_EQ(Etat().TailleMemoire(), 262144);
     EXPECT_EQ(Combo()->currentText(), "24CM02 (256 ko)");
     EXPECT_TRUE(Coche("Option24CM02"));
     EXPECT_EQ(Grille().Modele().NombreLignes(), 262144 / 16 + 1);

@@ -116,7 +116,7 @@ struct Edition : ::testing::Test, FenetreSimulee {
     }
     void ChoisirTaille(int taille) {
         Action(fenetre, TypeDeTaille(taille))->trigger();
-        ASSERT_EQ(etat.TailleMemoire, taille);
+        ASSERT_EQ(etat.TailleMemoire(), taille);
     }
     void RemplirDuMotif() {
         for (int i = 0; i < TailleBuffer; ++i) {
@@ -167,8 +167,9 @@ TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
                 RemplirDuMotif();
                 const int selection = taille - 11;
                 ASSERT_TRUE(Grille().AllerA(D::ColonneHexaDe(selection), D::LigneDe(selection)));
-                // Chosen while the editor holds a typed value.
-                Taper(u"\r4");
+                // Chosen while the editor holds a typed value: the fill
+                // works on it, committed first.
+                Taper(u"\r04");
                 ASSERT_EQ(Focus(), fenetre.BoiteHexa());
                 espion.evenements.clear();
 
@@ -179,11 +180,11 @@ TEST_F(Edition, ChaqueRemplissageParRaccourciEtParBouton) {
                 }
 
                 for (int i = 0; i < TailleBuffer; ++i) {
-                    const std::uint8_t attendu =
-                        i < taille ? c.attendu(i, Motif(i), Motif(selection)) : Motif(i);
+                    const std::uint8_t avant = i == selection ? 0x04 : Motif(i);
+                    const std::uint8_t attendu = i < taille ? c.attendu(i, avant, 0x04) : avant;
                     ASSERT_EQ(Octet(i), attendu) << "byte " << i;
                 }
-                EXPECT_EQ(espion.Compte(S::BufferModifie), 1);
+                EXPECT_EQ(espion.Compte(S::BufferModifie), 2) << "the typed byte, then the fill";
                 EXPECT_EQ(Focus(), &Grille());
                 const std::string hexa = D::TexteHexa(Octet(selection));
                 EXPECT_EQ(fenetre.TexteEdit1(), hexa);
@@ -564,40 +565,52 @@ TEST_F(Edition, LeFocusDansUneBoiteChoisitLeCote) {
     EXPECT_EQ(Courante(), std::make_pair(22, 19));  // the current cell did not move
 }
 
-TEST_F(Edition, UnRemplissageOuUnChangementDeTypeEffaceLaValeurTapee) {
+// A command given while a value is typed and not committed (its shortcut, a
+// toolbar button, a menu item) works on that value, committed as Enter would.
+TEST_F(Edition, UneCommandeValideDAbordLaValeurTapee) {
     Cliquer(5, 19);
     Taper(u"\r12");
     ASSERT_EQ(fenetre.TexteEdit1(), "12");
-    Raccourci(Qt::Key_F5);  // from Edit1
-    EXPECT_EQ(Octet(Index), 0x23);
-    EXPECT_EQ(fenetre.TexteEdit1(), "23");
-    EXPECT_EQ(fenetre.TexteEdit2(), "\x23");
-    EXPECT_EQ(Texte("StaticText1"), "$23 = 35");
+    Raccourci(Qt::Key_F8);  // from Edit1: the complement of the typed byte
+    EXPECT_EQ(Octet(Index), 0xED);
+    EXPECT_EQ(fenetre.TexteEdit1(), "ED");
+    EXPECT_EQ(fenetre.TexteEdit2(), "\xED");
+    EXPECT_EQ(Texte("StaticText1"), "$ED = 237");
     EXPECT_EQ(Focus(), &Grille());
 
-    // The selected-byte fill takes the buffer's byte, not the typed one.
-    Taper(u"\r99");
+    // The selected-byte fill takes the typed byte; a lone digit is the byte
+    // Enter would make of it.
+    Taper(u"\r9");
     QTest::mouseClick(Controle<QWidget>("BoutonBuffer7"), Qt::LeftButton);
-    EXPECT_EQ(Octet(0), 0x23);
-    EXPECT_EQ(fenetre.TexteEdit1(), "23");
+    EXPECT_EQ(Octet(0), 0xD9);
+    EXPECT_EQ(Octet(Index), 0xD9);
+    EXPECT_EQ(fenetre.TexteEdit1(), "D9");
     EXPECT_EQ(Focus(), &Grille());
 
+    // Leaving the box by the keyboard is no command: the value typed goes.
     Taper(u"\r77");
     Controle<QComboBox>("ComboBox")->setFocus();
     QTest::keyClick(Controle<QComboBox>("ComboBox"), Qt::Key_Down);  // 24C32
-    ASSERT_EQ(etat.TailleMemoire, 4096);
-    EXPECT_EQ(Octet(Index), 0x23);
-    EXPECT_EQ(fenetre.TexteEdit1(), "23");
-    EXPECT_EQ(Texte("StaticText1"), "$23 = 35");
+    ASSERT_EQ(etat.TailleMemoire(), 4096);
+    EXPECT_EQ(Octet(Index), 0xD9);
+    EXPECT_EQ(fenetre.TexteEdit1(), "D9");
+    EXPECT_EQ(Texte("StaticText1"), "$D9 = 217");
 
-    Cliquer(5, 19);
-    Taper(u"\r\x1b");
+    // A menu item, on the character side: kept, then the type shrinks.
     Cliquer(22, 19);
     Taper(u"\rq");
     Action(fenetre, "Option24C02")->trigger();
-    EXPECT_EQ(etat.IndexSelection, 0xF3);  // the row went away
-    EXPECT_EQ(fenetre.TexteEdit2(), "#");  // 0x23, as the buffer holds it
+    EXPECT_EQ(Octet(Index), 'q');
+    EXPECT_EQ(etat.IndexSelection, 0xF3);     // the row went away
+    EXPECT_EQ(fenetre.TexteEdit2(), "\xD9");  // as the buffer holds it there
     EXPECT_EQ(Focus(), &Grille());
+
+    // Undo is the one command that takes the typing back instead.
+    Taper(u"\r");
+    Taper(u"k");
+    Raccourci(Qt::Key_Z);
+    EXPECT_EQ(Octet(0xF3), 0xD9);
+    EXPECT_EQ(fenetre.TexteEdit2(), "\xD9");
 }
 
 TEST_F(Edition, UnClicAilleursValideLaValeurTapee) {

@@ -50,7 +50,7 @@ TEST_F(Principale, EtatAuDemarrage) {
     EXPECT_EQ(fenetre.windowTitle(), " Valdorne");
     EXPECT_EQ(fenetre.pos(), QPoint(5, 5));
     EXPECT_EQ(etat.TypeMemoire, 6);
-    EXPECT_EQ(etat.TailleMemoire, 2048);
+    EXPECT_EQ(etat.TailleMemoire(), 2048);
     EXPECT_EQ(etat.AdressePort, AdresseLPT1);
     EXPECT_TRUE(etat.ModePage);
     EXPECT_EQ(etat.JeuCaracteres, JeuCarac::Ansi);
@@ -403,7 +403,7 @@ TEST_F(Principale, ChoixDuTypeParLeMenu) {
     Combo()->setFocus();
     Choisir("Option24C04");
     EXPECT_EQ(etat.TypeMemoire, 4);
-    EXPECT_EQ(etat.TailleMemoire, 512);
+    EXPECT_EQ(etat.TailleMemoire(), 512);
     EXPECT_EQ(Combo()->currentText(), "24C04 (512 o)");
     EXPECT_EQ(Grille().Modele().NombreLignes(), 33);
     EXPECT_TRUE(A("Option24C04")->isChecked());
@@ -415,7 +415,7 @@ TEST_F(Principale, ChoixDuTypeParLaListe) {
     Combo()->setFocus();
     QTest::keyClick(Combo(), Qt::Key_End);  // the user picks the last item: 24CM02
     EXPECT_EQ(etat.TypeMemoire, 13);
-    EXPECT_EQ(etat.TailleMemoire, 262144);
+    EXPECT_EQ(etat.TailleMemoire(), 262144);
     EXPECT_TRUE(A("Option24CM02")->isChecked());
     EXPECT_FALSE(A("OptionModePageNon")->isEnabled());
     EXPECT_TRUE(A("OptionModePageOui")->isChecked());
@@ -487,7 +487,7 @@ TEST_F(Principale, RetrecirDeplaceLaSelection) {
         EXPECT_EQ(Courante(), std::make_pair(c.colonneApres, c.ligneApres)) << c.type;
         EXPECT_EQ(etat.IndexSelection, c.index) << c.type;
         EXPECT_EQ(Texte("StaticText2"), D::LegendeAdresse(c.index)) << c.type;
-        EXPECT_LT(etat.IndexSelection, etat.TailleMemoire);
+        EXPECT_LT(etat.IndexSelection, etat.TailleMemoire());
     }
 }
 

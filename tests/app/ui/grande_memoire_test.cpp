@@ -4,6 +4,7 @@
 // and compared.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <cstdio>
@@ -35,7 +36,7 @@ TEST_F(GrandeMemoire, LitMontreProgrammeEtCompareUne24CM02) {
         o = static_cast<std::uint8_t>(hasard());
     }
     Action(fenetre, "Option24CM02")->trigger();
-    ASSERT_EQ(etat.TailleMemoire, 262144);
+    ASSERT_EQ(etat.TailleMemoire(), 262144);
     EXPECT_EQ(Grille().Modele().NombreLignes(), 16385);
     EXPECT_EQ(Legende(), "$00000");
 
@@ -76,6 +77,46 @@ TEST_F(GrandeMemoire, LitMontreProgrammeEtCompareUne24CM02) {
     Action(fenetre, "Option24C512")->trigger();
     EXPECT_EQ(fenetre.TexteCellule(0, 4096), "FFF0");
     EXPECT_EQ(Grille().verticalHeader()->width(), D::LargeurColonne(0) + D::LargeurTrait);
+}
+
+// The address and the value under the grid, each centred in its label, keep
+// the four-digit design's gap between them and stay inside their sunken panel, with four
+// digits and with five, at the design size and maximised.
+TEST_F(GrandeMemoire, LAdresseEtLaValeurSousLaGrilleNeSeTouchentPas) {
+    const auto Texte = [this](const char* nom) {
+        const auto* l = fenetre.findChild<QLabel*>(QString::fromLatin1(nom));
+        const int largeur = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        const QRect g = l->geometry();
+        return std::pair{g.left() + (g.width() - largeur) / 2,
+                         g.left() + (g.width() + largeur) / 2};
+    };
+    for (const bool agrandie : {false, true}) {
+        for (const char* type : {"Option24C512", "Option24CM02"}) {
+            SCOPED_TRACE(std::string(type) + (agrandie ? ", maximised" : ""));
+            if (agrandie) {
+                fenetre.showMaximized();
+            } else {
+                fenetre.showNormal();
+            }
+            QApplication::processEvents();
+            Action(fenetre, type)->trigger();
+            ASSERT_TRUE(Grille().AllerA(D::ColonneHexaDe(etat.TailleMemoire() - 1),
+                                        D::LigneDe(etat.TailleMemoire() - 1)));
+            etat.Buffer[static_cast<std::size_t>(etat.TailleMemoire() - 1)] = 0x88;  // "$88 = 136"
+            fenetre.MontrerOctetSelectionne();
+            const auto [adresseGauche, adresseDroite] = Texte("StaticText2");
+            const auto [valeurGauche, valeurDroite] = Texte("StaticText1");
+            const QRect cadre = fenetre.findChild<QWidget*>(QStringLiteral("Bevel6"))->geometry();
+            EXPECT_GE(valeurGauche - adresseDroite, 6) << Legende() << " ends at " << adresseDroite
+                                                       << ", the value starts at " << valeurGauche;
+            EXPECT_GT(adresseGauche, cadre.left() + 1);
+            EXPECT_LT(valeurDroite, cadre.right() - 1);
+            const QRect statut =
+                fenetre.findChild<QWidget*>(QStringLiteral("StaticTextInfo"))->geometry();
+            EXPECT_LT(statut.right(), cadre.left()) << "the status line beside the panel";
+        }
+    }
+    fenetre.showNormal();
 }
 
 }  // namespace

@@ -104,13 +104,81 @@ TEST_F(Modifications, CtrlZDansLEditeurReprendDAbordLaSaisie) {
     EXPECT_EQ(etat.Buffer[0], 0xFF);
     EXPECT_EQ(Titre(), " Valdorne");
 
-    // Redo from the grid while the boxes hold a value typed on another byte.
+    // Redo while a value is typed: the typing is newer than the step undone,
+    // so it is kept, as Enter would, and there is nothing left to redo.
     Taper({u'\r', u'5'});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(etat.Buffer[0], 0x12);
-    EXPECT_EQ(etat.Buffer[1], 0xFF);
-    EXPECT_EQ(fenetre.TexteEdit1(), "FF") << "the boxes show address 1, not what was typed";
-    EXPECT_EQ(Legende(), "$FF = 255");
+    EXPECT_EQ(etat.Buffer[0], 0xFF);
+    EXPECT_EQ(etat.Buffer[1], 0xF5);
+    EXPECT_EQ(fenetre.TexteEdit1(), "F5");
+    EXPECT_EQ(Legende(), "$F5 = 245");
+    EXPECT_FALSE(Actif("OptionRetablir"));
+    EXPECT_EQ(QApplication::focusWidget(), &Grille());
+}
+
+// A value typed and not committed when a toolbar button, a menu item or a
+// shortcut starts a device or file command is what the command works on.
+TEST_F(Modifications, UneCommandeTravailleSurLaValeurTapee) {
+    constexpr int adresse = 0x123;
+    const std::string fichier = travail.Chemin("sauve.bin");
+    const auto Puce = [this] { return banc.Puce().Contenu()[adresse]; };
+    const auto Fichier = [&fichier] {
+        std::ifstream f(fichier, std::ios::binary);
+        f.seekg(adresse);
+        return static_cast<std::uint8_t>(f.get());
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        std::function<std::uint8_t()> ecrit;  // where the typed byte must land
+    };
+    const Cas cas[] = {
+        {"BoutonProgMem", [this] { Cliquer("BoutonProgMem"); }, Puce},
+        {"BoutonProgOctet", [this] { Cliquer("BoutonProgOctet"); }, Puce},
+        {"OptionProgramMem",
+         [this] {
+             Action(fenetre, "OptionProgramMem")->trigger();
+             Reactiver();
+         },
+         Puce},
+        {"Ctrl+P in the box",
+         [this] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+             Reactiver();
+         },
+         Puce},
+        {"BoutonSauver",
+         [this, &fichier] {
+             dialogues.reponses.push_back(ChoixFichier{fichier, 1});
+             Cliquer("BoutonSauver");
+         },
+         Fichier},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        banc.Puce().Contenu().assign(2048, 0x55);
+        etat.Buffer.Remplir(0, 2048, 0x55);
+        etat.Buffer.MarquerReference();
+        Reactiver();
+        Grille().AllerA(D::ColonneHexaDe(adresse), D::LigneDe(adresse));
+        Taper({u'\r', u'A', u'B'});  // no Enter
+        ASSERT_EQ(fenetre.TexteEdit1(), "AB");
+        ASSERT_EQ(etat.Buffer[adresse], 0x55);
+        repondeur.boites.clear();
+
+        c.commande();
+
+        EXPECT_EQ(etat.Buffer[adresse], 0xAB);
+        EXPECT_EQ(c.ecrit(), 0xAB);
+        EXPECT_EQ(QApplication::focusWidget(), &Grille());
+        EXPECT_TRUE(dialogues.reponses.empty());
+    }
+
+    // Compare sees it too: the one difference is the byte typed.
+    banc.Puce().Contenu().assign(2048, 0x55);
+    Taper({u'\r', u'0', u'1'});
+    Cliquer("BoutonComparer");
+    EXPECT_EQ(fenetre.Differences(), std::vector<int>{adresse});
 }
 
 TEST_F(Modifications, UnRemplissageAnnuleNEstPasProgramme) {
@@ -214,6 +282,16 @@ TEST_F(Modifications, QuitterDemandeAussi) {
     repondeur.boites.clear();
     fenetre.close();
     EXPECT_TRUE(repondeur.boites.empty());
+    // A value still being typed is a change: the close button asks for it.
+    fenetre.show();
+    Reactiver();
+    Grille().AllerA(D::PremiereHexa, 1);
+    Taper({u'\r', u'0', u'7'});
+    repondeur.reponseQuestion = QMessageBox::Cancel;
+    fenetre.close();
+    EXPECT_EQ(repondeur.boites.size(), 1u);
+    EXPECT_EQ(etat.Buffer[0], 0x07);
+    EXPECT_TRUE(fenetre.isVisible());
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(Dossier, LeTypeSimuleEstChoisiEtUneLectureRepeteeLeDit) {
     {
         SessionValdorne session(o);
         EXPECT_EQ(session.Etat().TypeMemoire, IndexTypeMemoire("24C64"));
-        EXPECT_EQ(session.Etat().TailleMemoire, 8192);
+        EXPECT_EQ(session.Etat().TailleMemoire(), 8192);
         EXPECT_EQ(session.Principale().findChild<QComboBox*>("ComboBox")->currentText(),
                   "24C64 (8 ko)");
         EXPECT_TRUE(test::Action(session.Principale(), "Option24C64")->isChecked());

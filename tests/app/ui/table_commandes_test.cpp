@@ -158,7 +158,7 @@ std::vector<std::string> Deroulement(const EcranEnregistreur& e, const EtatProgr
     }
     r.push_back("jeu " + std::to_string(static_cast<int>(etat.JeuCaracteres)));
     if (contenu) {
-        r.push_back(std::string(etat.Buffer.begin(), etat.Buffer.begin() + etat.TailleMemoire));
+        r.push_back(std::string(etat.Buffer.begin(), etat.Buffer.begin() + etat.TailleMemoire()));
     }
     return r;
 }
