@@ -24,3 +24,10 @@ if(APT_CACHE)
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/paquets_connus.sh)
     set_tests_properties(Paquet.DependancesConnuesDApt PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+# The README's build for a distribution, in a folder of its own (a minute or two);
+# once per suite: the sanitizer build's run would build the same thing again.
+if(NOT VALDORNE_SANITIZE)
+    add_test(NAME Paquet.ConstructionDistributionSansAvertissement
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/construction_distribution.sh)
+    set_tests_properties(Paquet.ConstructionDistributionSansAvertissement PROPERTIES TIMEOUT 900)
+endif()

@@ -354,7 +354,8 @@ std::string Caractere(char c) {
 }
 
 std::string MotsSrec(const LectureSrec& l) {
-    const std::string nom = "S" + std::to_string(l.Type);
+    std::string nom = "S";
+    nom += std::to_string(l.Type);
     switch (*l.Refus) {
         case RefusSrec::ApresFin:
             return "text after the end record of line " + std::to_string(l.LigneFin);
