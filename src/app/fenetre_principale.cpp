@@ -26,9 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -267,7 +270,38 @@ void FenetrePrincipale::ConstruireControles() {
     for (const QString& item : items) {
         listeTypes_->addItem(item);
     }
+    AjusterPoliceListeTypes();
     AncrerControles();
+}
+
+void FenetrePrincipale::AjusterPoliceListeTypes() {
+    // The list keeps its design width in every language: where a translation
+    // is wider than its field ("24CM02 (256 KB)"), a smaller face rather than
+    // a cut end, as the status line does.
+    QStyleOptionComboBox option;
+    option.initFrom(listeTypes_);
+    option.frame = listeTypes_->hasFrame();
+    const int place = listeTypes_->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, listeTypes_)
+                          .width() -
+                      2;  // the label is drawn a pixel in from each side
+    const auto plusLarge = [this](const QFont& police) {
+        const QFontMetrics mesure(police);
+        int largeur = 0;
+        for (int i = 0; i < listeTypes_->count(); ++i) {
+            largeur = std::max(largeur, mesure.horizontalAdvance(listeTypes_->itemText(i)));
+        }
+        return largeur;
+    };
+    int taille = listeTypes_->font().pixelSize();
+    if (taille <= 0 || plusLarge(listeTypes_->font()) <= place) {
+        return;
+    }
+    while (taille > 10 && plusLarge(PoliceMsSansSerif(taille)) > place) {
+        --taille;
+    }
+    listeTypes_->setFont(PoliceMsSansSerif(taille));
 }
 
 void FenetrePrincipale::AncrerControles() {
