@@ -635,6 +635,25 @@ TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
               "that can be reached go from $0000 to $07FF...");
 }
 
+// The help's sections in English come in the French order, each where the
+// French has it: every section's title, numbered alike, at the same rank.
+TEST(TraductionAnglaise, LAideGardeSesSectionsDansLOrdre) {
+    static const QRegularExpression titre(QStringLiteral(R"(^\s{0,2}(IV|III|II|I|[1-6]°?)\) \S)"));
+    const auto titres = [] {
+        std::vector<std::string> numeros;
+        for (const QString& ligne : TexteAide().split(QLatin1Char('\n'))) {
+            if (const auto m = titre.match(ligne); m.hasMatch()) {
+                numeros.push_back(m.captured(1).remove(QStringLiteral("°")).toStdString());
+            }
+        }
+        return numeros;
+    };
+    const std::vector<std::string> francais = titres();
+    ASSERT_GE(francais.size(), 13u);  // I and its 3, II and its 6, III, IV
+    TraductionFenetre langue("en");
+    EXPECT_EQ(titres(), francais);
+}
+
 // The type list keeps its design width in every language: each type's text
 // must fit its field whole, or its end is cut off ("24CM02 (256 KB").
 TEST(TraductionAnglaise, ChaqueTypeTientDansLaListe) {
