@@ -2399,171 +2399,6 @@ Editing the buffer in the grid:
 </translation>
     </message>
     <message>
-        <source>1°) le menu Fichier
-
- Ouvrir un fichier ....................... Ctrl+O
-  Charge le buffer depuis un fichier. Le type choisi
-  dans la liste de la boîte de dialogue décide du
-  format (l&apos;extension du nom ne compte pas) :
-  - binaire : image octet par octet de la mémoire à
-    partir de l&apos;adresse $0000 ; jusqu&apos;à 65536
-    octets sont lus, quelle que soit la mémoire
-    choisie, et un message indique les adresses
-    remplies et celles de la mémoire ;
-  - Intel HEXA : fichier texte ; chaque ligne est
-    vérifiée et la première erreur est signalée.
-    Les lignes lues avant l&apos;erreur restent dans le
-    buffer. Les fichiers des outils courants, qui
-    commencent souvent par un enregistrement
-    d&apos;adresse étendue, sont acceptés.
-  Le nom du fichier s&apos;affiche dans la barre de
-  titre de la fenêtre.
-
- Sauvegarder ............................. Ctrl+S
-  Enregistre la zone du buffer qui correspond à la
-  mémoire choisie, en binaire ou en Intel HEXA
-  (lignes de 16 octets). Le format proposé est le
-  dernier utilisé. Un fichier existant n&apos;est
-  remplacé qu&apos;après confirmation, et seulement une
-  fois le nouveau contenu entièrement écrit.
-
- Quitter ................................. Ctrl+Q
-  Coupe l&apos;alimentation du programmateur, enregistre
-  la configuration et ferme le programme. Le bouton
-  &quot;Quitter&quot; fait la même chose.
-
-  Au-dessus de &quot;Quitter&quot;, le menu garde les huit
-  derniers fichiers ouverts ou enregistrés : un
-  clic rouvre le fichier. Un fichier déposé sur la
-  fenêtre s&apos;ouvre de la même façon.
-</source>
-        <translation>1) the File menu
-
- Open a file ............................. Ctrl+O
-  Loads the buffer from a file. The type chosen in
-  the dialog&apos;s list decides the format (the name&apos;s
-  extension does not count):
-  - binary: a byte-by-byte image of the memory from
-    address $0000; up to 65536 bytes are read,
-    whatever the chosen memory, and a message gives
-    the addresses filled and those of the memory;
-  - Intel HEX: a text file; every line is checked and
-    the first error is reported. The lines read
-    before the error stay in the buffer. The files of
-    common tools, which often start with an extended
-    address record, are accepted.
-  The file&apos;s name shows in the window&apos;s title bar.
-
- Save .................................... Ctrl+S
-  Writes the part of the buffer that matches the
-  chosen memory, in binary or in Intel HEX (lines of
-  16 bytes). The format offered is the last one used.
-  An existing file is replaced only after
-  confirmation, and only once the new content is
-  entirely written.
-
- Quit .................................... Ctrl+Q
-  Powers the programmer down, saves the configuration
-  and closes the program. The &quot;Quit&quot; button does the
-  same.
-
-  Above &quot;Quit&quot;, the menu keeps the last eight files
-  opened or saved: a click opens the file again. A
-  file dropped on the window opens the same way.
-</translation>
-    </message>
-    <message>
-        <source>3°) le menu Buffer
-
- Tout à $00 .............................. Ctrl+F1
- Tout à $FF .............................. Ctrl+F2
- Espaces ($20) ........................... Ctrl+F3
- Aléatoire ............................... Ctrl+F4
- Incrémenté (00, 01, 02...) .............. Ctrl+F5
- Décrémenté (FF, FE, FD...) .............. Ctrl+F6
- Octet Sélectionné ....................... Ctrl+F7
- Complémenté (inverse chaque bit) ........ Ctrl+F8
- [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
-
-  Ces commandes remplissent ou transforment le
-  buffer, mais seulement la zone affichée, c&apos;est à
-  dire la taille de la mémoire choisie : le reste du
-  buffer ne change pas. &quot;Octet Sélectionné&quot; recopie
-  partout la valeur de l&apos;octet sélectionné dans la
-  grille ; [B7..B0]&lt;-&gt;[B0..B7] inverse l&apos;ordre des
-  bits de chaque octet (utile pour les montages qui
-  câblent les données à l&apos;envers).
-
-  Les huit boutons &quot;Remplissage du buffer&quot; de la
-  barre d&apos;icônes font la même chose ; attention, le
-  premier bouton remplit avec $FF et le second avec
-  $00, à l&apos;inverse du menu.
-
- Jeu de caractères ANSI (Windows) ........ Ctrl+W
- Jeu de caractères OEM (Dos) ............. Ctrl+D
-
-  Choisit comment les octets s&apos;affichent dans la
-  colonne ASCII : avec les caractères ANSI
-  (Windows-1252, en gras) ou avec ceux du DOS (page
-  de code OEM 850, en maigre). Les boutons &quot;Dos&quot; et
-  &quot;Win&quot; sous la grille font la même chose. Les
-  octets du buffer ne sont jamais convertis : seul
-  l&apos;affichage change. En mode OEM, un caractère tapé
-  dans la colonne ASCII est converti en code OEM
-  avant d&apos;être écrit dans le buffer.
-
- Aller à l&apos;adresse... .................... Ctrl+G
-  Demande une adresse en hexadécimal ($1F00 ou
-  1F00) et y sélectionne l&apos;octet, du côté HEXA ou
-  ASCII où se trouve la sélection. Une adresse
-  hors de la mémoire choisie est refusée.
-</source>
-        <translation>3) the Buffer menu
-
- All to $00 .............................. Ctrl+F1
- All to $FF .............................. Ctrl+F2
- Spaces ($20) ............................ Ctrl+F3
- Random .................................. Ctrl+F4
- Incrementing (00, 01, 02...) ............ Ctrl+F5
- Decrementing (FF, FE, FD...) ............ Ctrl+F6
- Selected byte ........................... Ctrl+F7
- Complemented (every bit inverted) ....... Ctrl+F8
- [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
-
-  These commands fill or transform the buffer, but
-  only the area shown, that is the size of the chosen
-  memory: the rest of the buffer does not change.
-  &quot;Selected byte&quot; copies the value of the byte
-  selected in the grid everywhere;
-  [B7..B0]&lt;-&gt;[B0..B7] reverses the order of the bits
-  of every byte (useful for boards that wire the data
-  backwards).
-
-  The eight &quot;Buffer fill&quot; buttons of the toolbar do
-  the same; beware, the first button fills with $FF
-  and the second with $00, the other way round from
-  the menu.
-
- ANSI character set (Windows) ............ Ctrl+W
- OEM character set (DOS) ................. Ctrl+D
-
-  Chooses how the bytes show in the ASCII column:
-  with the ANSI characters (Windows-1252, in bold) or
-  with those of DOS (OEM code page 850, in regular).
-  The &quot;Dos&quot; and &quot;Win&quot; buttons under the grid do the
-  same. The buffer&apos;s bytes are never converted: only
-  the display changes. In OEM mode, a character typed
-  in the ASCII column is converted to its OEM code
-  before it is written into the buffer.
-
- Go to address... ........................ Ctrl+G
-  Asks for an address in hexadecimal ($1F00 or 1F00)
-  and selects the byte there, on the HEX or ASCII
-  side where the selection is. An address outside the
-  chosen memory is refused.
-</translation>
-    </message>
-    <message>
         <source>2°) le menu Action
 
  Lecture ................................. Ctrl+L
@@ -2637,6 +2472,179 @@ Editing the buffer in the grid:
   it is powered down as soon as each one ends, before
   any message. A memory can therefore be removed or
   inserted between two operations.
+</translation>
+    </message>
+    <message>
+        <source>1°) le menu Fichier
+
+ Ouvrir un fichier ....................... Ctrl+O
+  Charge le buffer depuis un fichier, dont le
+  contenu décide du format (ni son nom ni le type
+  choisi dans la boîte de dialogue ne comptent) :
+  - Intel HEXA ou S-record : chaque ligne est
+    vérifiée et la première erreur est signalée ;
+    les lignes lues avant elle restent dans le
+    buffer ;
+  - un autre texte est refusé ;
+  - tout autre fichier est binaire : jusqu&apos;à 262144
+    octets sont lus à partir de l&apos;adresse $0000, et
+    un message indique les adresses remplies et
+    celles de la mémoire.
+  Le nom du fichier s&apos;affiche dans la barre de
+  titre de la fenêtre.
+
+ Sauvegarder ............................. Ctrl+S
+  Enregistre la zone du buffer de la mémoire
+  choisie en binaire, Intel HEXA ou S-record, selon
+  le type choisi dans la boîte de dialogue (un nom
+  sans extension reçoit la sienne). Un fichier
+  existant n&apos;est remplacé qu&apos;après confirmation, et
+  seulement une fois le nouveau contenu écrit.
+
+ Quitter ................................. Ctrl+Q
+  Coupe l&apos;alimentation du programmateur, enregistre
+  la configuration et ferme le programme. Le bouton
+  &quot;Quitter&quot; fait la même chose.
+
+  Au-dessus de &quot;Quitter&quot;, le menu garde les huit
+  derniers fichiers ouverts ou enregistrés : un
+  clic rouvre le fichier. Un fichier déposé sur la
+  fenêtre s&apos;ouvre de la même façon.
+</source>
+        <translation>1) the File menu
+
+ Open a file ............................. Ctrl+O
+  Loads the buffer from a file, whose content decides
+  the format (neither its name nor the type chosen in
+  the dialog count):
+  - Intel HEX or S-record: every line is checked and
+    the first error is reported; the lines read
+    before it stay in the buffer;
+  - any other text is refused;
+  - any other file is binary: up to 262144 bytes are
+    read from address $0000, and a message gives the
+    addresses filled and those of the memory.
+  The file&apos;s name shows in the window&apos;s title bar.
+
+ Save .................................... Ctrl+S
+  Writes the part of the buffer of the chosen memory
+  in binary, Intel HEX or S-record, as the type
+  chosen in the dialog says (a name without an
+  extension gets that type&apos;s). An existing file is
+  replaced only after confirmation, and only once
+  the new content is written.
+
+ Quit .................................... Ctrl+Q
+  Powers the programmer down, saves the configuration
+  and closes the program. The &quot;Quit&quot; button does the
+  same.
+
+  Above &quot;Quit&quot;, the menu keeps the last eight files
+  opened or saved: a click opens the file again. A
+  file dropped on the window opens the same way.
+</translation>
+    </message>
+    <message>
+        <source>3°) le menu Buffer
+
+ Tout à $00 .............................. Ctrl+F1
+ Tout à $FF .............................. Ctrl+F2
+ Espaces ($20) ........................... Ctrl+F3
+ Aléatoire ............................... Ctrl+F4
+ Incrémenté (00, 01, 02...) .............. Ctrl+F5
+ Décrémenté (FF, FE, FD...) .............. Ctrl+F6
+ Octet Sélectionné ....................... Ctrl+F7
+ Complémenté (inverse chaque bit) ........ Ctrl+F8
+ [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
+
+  Ces commandes remplissent ou transforment le
+  buffer, mais seulement la zone affichée, c&apos;est à
+  dire la taille de la mémoire choisie : le reste du
+  buffer ne change pas. &quot;Octet Sélectionné&quot; recopie
+  partout la valeur de l&apos;octet sélectionné dans la
+  grille ; [B7..B0]&lt;-&gt;[B0..B7] inverse l&apos;ordre des
+  bits de chaque octet (utile pour les montages qui
+  câblent les données à l&apos;envers).
+
+  Les huit boutons &quot;Remplissage du buffer&quot; de la
+  barre d&apos;icônes font la même chose ; attention, le
+  premier bouton remplit avec $FF et le second avec
+  $00, à l&apos;inverse du menu.
+
+ Jeu de caractères ANSI (Windows) ........ Ctrl+W
+ Jeu de caractères OEM (Dos) ............. Ctrl+D
+
+  Choisit comment les octets s&apos;affichent dans la
+  colonne ASCII : avec les caractères ANSI
+  (Windows-1252, en gras) ou avec ceux du DOS (page
+  de code OEM 850, en maigre). Les boutons &quot;Dos&quot; et
+  &quot;Win&quot; sous la grille font la même chose. Les
+  octets du buffer ne sont jamais convertis : seul
+  l&apos;affichage change. En mode OEM, un caractère tapé
+  dans la colonne ASCII est converti en code OEM
+  avant d&apos;être écrit dans le buffer.
+
+ Aller à l&apos;adresse... .................... Ctrl+G
+  Demande une adresse en hexadécimal ($1F00 ou
+  1F00) et y sélectionne l&apos;octet, du côté HEXA ou
+  ASCII où se trouve la sélection. Une adresse
+  hors de la mémoire choisie est refusée.
+
+ Annuler ................................. Ctrl+Z
+ Rétablir ................................ Ctrl+Y
+  Annulent ou rétablissent chaque changement du
+  buffer. Une étoile dans le titre signale des
+  changements ni enregistrés ni programmés.
+</source>
+        <translation>3) the Buffer menu
+
+ All to $00 .............................. Ctrl+F1
+ All to $FF .............................. Ctrl+F2
+ Spaces ($20) ............................ Ctrl+F3
+ Random .................................. Ctrl+F4
+ Incrementing (00, 01, 02...) ............ Ctrl+F5
+ Decrementing (FF, FE, FD...) ............ Ctrl+F6
+ Selected byte ........................... Ctrl+F7
+ Complemented (every bit inverted) ....... Ctrl+F8
+ [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
+
+  These commands fill or transform the buffer, but
+  only the area shown, that is the size of the chosen
+  memory: the rest of the buffer does not change.
+  &quot;Selected byte&quot; copies the value of the byte
+  selected in the grid everywhere;
+  [B7..B0]&lt;-&gt;[B0..B7] reverses the order of the bits
+  of every byte (useful for boards that wire the data
+  backwards).
+
+  The eight &quot;Buffer fill&quot; buttons of the toolbar do
+  the same; beware, the first button fills with $FF
+  and the second with $00, the other way round from
+  the menu.
+
+ ANSI character set (Windows) ............ Ctrl+W
+ OEM character set (DOS) ................. Ctrl+D
+
+  Chooses how the bytes show in the ASCII column:
+  with the ANSI characters (Windows-1252, in bold) or
+  with those of DOS (OEM code page 850, in regular).
+  The &quot;Dos&quot; and &quot;Win&quot; buttons under the grid do the
+  same. The buffer&apos;s bytes are never converted: only
+  the display changes. In OEM mode, a character typed
+  in the ASCII column is converted to its OEM code
+  before it is written into the buffer.
+
+ Go to address... ........................ Ctrl+G
+  Asks for an address in hexadecimal ($1F00 or 1F00)
+  and selects the byte there, on the HEX or ASCII
+  side where the selection is. An address outside the
+  chosen memory is refused.
+
+ Undo .................................... Ctrl+Z
+ Redo .................................... Ctrl+Y
+  Undo or redo each change of the buffer. A star in
+  the title tells of changes neither saved nor
+  programmed.
 </translation>
     </message>
 </context>
