@@ -723,7 +723,12 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
     if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        const QString dite = Q(differences_->Dit());
         differences_->Effacer();  // they were those of other bytes, or of another type
+        // The status line said where one of them was: it is gone with them.
+        if (!dite.isEmpty() && statut_->text() == dite) {
+            Statut("", FondStatut::Repos);
+        }
     }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
