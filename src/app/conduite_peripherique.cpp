@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/conduite_peripherique.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
+#include "files/sauvegardes.h"
 #include "textes/arret.h"
+#include "textes/copie_avant_ecriture.h"
 #include "textes/peripherique.h"
 #include "textes/ports.h"
+#include "textes/surete.h"
 #include "textes/traduction.h"
 
 namespace valdorne::conduite {
@@ -78,7 +82,18 @@ struct Fin {
     std::string TexteArret{};  // the box after a stop the user asked
     std::string TitreArret{};  // its caption; empty: the command's
     std::string ApresPanne{};  // after a failed port or bus: what the chip holds
+    Icone IconeTexte = Icone::Aucune;
+    std::string Sauvegarde{};  // the copy kept before the writes: every box but success names it
 };
+
+// A box's text, then the line naming the backup when there is one.
+std::string AvecSauvegarde(std::string texte, const std::string& chemin) {
+    const std::string ligne = fenetre::LigneSauvegarde(chemin);
+    if (ligne.empty()) {
+        return texte;
+    }
+    return texte.empty() ? ligne : texte + "\n\n" + ligne;
+}
 
 void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFenetre& progression,
               std::string_view titreFrancais, const Fin& fin) {
@@ -97,15 +112,20 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
     if (issue.Cause == CauseEchec::Interrompue) {
         ecran.ProgressionPosition(0);
         if (interruption::Signal() != 0) {
-            // The program is going: no box that would wait for a user.
+            // The program is going: no box that would wait for a user, but
+            // whoever sent the signal learns where the old content is.
+            if (const std::string ligne = fenetre::LigneSauvegarde(fin.Sauvegarde);
+                !ligne.empty()) {
+                std::fprintf(stderr, "valdorne: %s\n", ligne.c_str());
+            }
             ecran.Statut("", FondStatut::Repos);
             return;
         }
         // The user's stop: the adapter is off and the window stays; what the
         // command left is said as for any other end.
         ecran.Statut(Mot(fenetre::StatutArrete), FondStatut::Operation);
-        ecran.Message(fin.TexteArret, fin.TitreArret.empty() ? titre : fin.TitreArret,
-                      Icone::Avertissement);
+        ecran.Message(AvecSauvegarde(fin.TexteArret, fin.Sauvegarde),
+                      fin.TitreArret.empty() ? titre : fin.TitreArret, Icone::Avertissement);
         ecran.Statut("", FondStatut::Repos);
         ecran.FocusGrille();
         return;
@@ -115,15 +135,17 @@ void Conclure(Ecran& ecran, const IssuePeripherique& issue, const ProgressionFen
         ecran.ProgressionPosition(progression.Maximum());
     }
     if (panne) {
-        ecran.Message(fenetre::Expliquer(issue.Panne) +
-                          (fin.ApresPanne.empty() ? "" : "\n\n" + fin.ApresPanne),
+        ecran.Message(AvecSauvegarde(fenetre::Expliquer(issue.Panne) +
+                                         (fin.ApresPanne.empty() ? "" : "\n\n" + fin.ApresPanne),
+                                     fin.Sauvegarde),
                       titre, Icone::Avertissement);
     } else {
         if (!fin.StatutFin.empty()) {
             ecran.Statut(fin.StatutFin, FondStatut::Operation);
         }
         if (!fin.Texte.empty()) {
-            ecran.Message(fin.Texte, titre, Icone::Aucune);
+            ecran.Message(issue.Reussie() ? fin.Texte : AvecSauvegarde(fin.Texte, fin.Sauvegarde),
+                          titre, fin.IconeTexte);
         }
     }
     ecran.ProgressionPosition(0);
@@ -150,19 +172,30 @@ ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     return r;
 }
 
+// copie: the backup kept before the writes, when the command keeps one.
 void ConclureProgrammation(const EtatProgramme& etat, Ecran& ecran, const ResultatProgrammation& r,
-                           const ProgressionFenetre& progression, std::string_view titre) {
+                           const ProgressionFenetre& progression, std::string_view titre,
+                           const Sauvegarde* copie = nullptr) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
     const bool parPages = etat.ModePage || memoire.PageForcee;
     const bool tropPetite = r.Cause == CauseEchec::PuceTropPetite;
-    Conclure(ecran, r, progression, titre,
-             {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite,
-              .StatutFin = Mot(fenetre::StatutProgrammationFinie),
-              .Texte = tropPetite ? fenetre::TexteMemoirePlusPetite(r.Vue, memoire)
-                                  : fenetre::TexteProgrammation(r.Bilan.Resultat),
-              .TexteArret = fenetre::TexteArretProgrammation(r.Bilan, parPages,
-                                                             parPages ? memoire.TaillePage : 1),
-              .ApresPanne = fenetre::EtatPuceApresPanne(r.Bilan)});
+    const bool sansCopie = r.Cause == CauseEchec::CopieNonGardee && copie != nullptr;
+    std::string texte = fenetre::TexteProgrammation(r.Bilan.Resultat);
+    if (tropPetite) {
+        texte = fenetre::TexteMemoirePlusPetite(r.Vue, memoire);
+    } else if (sansCopie) {
+        texte = fenetre::TexteCopieNonGardee(*copie);
+    }
+    Conclure(
+        ecran, r, progression, titre,
+        {.BarrePleine = r.Bilan.Resultat == ResultatEcriture::Reussie && !tropPetite && !sansCopie,
+         .StatutFin = sansCopie ? std::string() : Mot(fenetre::StatutProgrammationFinie),
+         .Texte = std::move(texte),
+         .TexteArret =
+             fenetre::TexteArretProgrammation(r.Bilan, parPages, parPages ? memoire.TaillePage : 1),
+         .ApresPanne = fenetre::EtatPuceApresPanne(r.Bilan),
+         .IconeTexte = sansCopie ? Icone::Avertissement : Icone::Aucune,
+         .Sauvegarde = copie != nullptr ? copie->Chemin : std::string()});
 }
 
 template <class Bus>
@@ -179,12 +212,28 @@ template <class Bus>
 ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecran,
                                  CibleProgrammation cible) {
     if (cible == CibleProgrammation::Memoire) {
-        // The chip is read first: one smaller than the type would wrap round.
+        // The chip is read first: one smaller than the type would wrap round,
+        // and what it held is kept on disk before the first write, as the
+        // command line keeps it; its lock holds until the command is over.
         ProgressionFenetre progression(ecran, fenetre::StatutLectureAvantProgrammation,
                                        fenetre::StatutProgrammation);
+        Sauvegarde copie;
+        const long long limite =
+            LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
+        const GardeLecture garder = [&](std::span<const std::uint8_t> lu) {
+            copie = GarderCopie(lu.data(), static_cast<int>(lu.size()), MemoireChoisie(etat).Type,
+                                limite);
+            return !copie.Chemin.empty();
+        };
         const ResultatProgrammation r = PendantCommande(
-            ecran, [&] { return ProgrammerMemoireVerifiee(etat, bus, progression); });
-        ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire);
+            ecran, [&] { return ProgrammerMemoireVerifiee(etat, bus, progression, garder); });
+        ConclureProgrammation(etat, ecran, r, progression, fenetre::TitreProgrammationMemoire,
+                              &copie);
+        // The pruning is never unsaid: the status line counts what it removed.
+        if (const std::string note = fenetre::TexteStatutCopie(copie);
+            r.Reussie() && !note.empty()) {
+            ecran.Statut(note, FondStatut::Repos);
+        }
         return r;
     }
     ProgressionFenetre progression(ecran, fenetre::StatutProgrammation);

@@ -27,7 +27,10 @@ ResultatLecture LectureMemoire(EtatProgramme& etat, InterfacePort& port, Ecran& 
 
 // The whole memory reads the chip first: the bar counts the read, under
 // "Lecture avant écriture...", then from 0 again the writes, under
-// "Programmation en cours".
+// "Programmation en cours". What the read found is kept as a backup
+// (files/sauvegardes.h, the command line's folder and limit) before the
+// first write; when it cannot be, nothing is written and a box says why. A
+// stop's or a failure's box ends with the backup's path.
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus, Ecran& ecran,
                                         CibleProgrammation cible);
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort& port,

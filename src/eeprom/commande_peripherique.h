@@ -29,6 +29,8 @@ enum class CauseEchec {
     HorsMemoire,          // a range asked outside the memory: nothing done, no port touched
     PuceTropPetite,       // the chip read whole repeats below the type's size: a write
                           // would wrap round onto its start, so none was made
+    CopieNonGardee,       // the caller could not keep the chip's content read before the
+                          // writes (GardeLecture): none was made
 };
 
 // How every device command ended; each command's result adds what it did.

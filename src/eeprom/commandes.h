@@ -7,6 +7,7 @@
 // the adapter on etat.AdressePort.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -65,10 +66,17 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, InterfacePort
 // below the type's size, where the Buffer does not, is smaller than the type, and writing would
 // wrap round onto its start (EcritureQuiBoucle): nothing is written (PuceTropPetite). A chip that
 // does not answer the read is ControleRefuse, as the first write's.
+// `garder`, when given, receives the chip's whole content once read and
+// checked, before the first write: the caller keeps it where it will (a
+// backup). It returns false when it could not: nothing is written
+// (CopieNonGardee).
+using GardeLecture = std::function<bool(std::span<const std::uint8_t>)>;
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
-                                                Progression& progression);
+                                                Progression& progression,
+                                                const GardeLecture& garder = {});
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,
-                                                Progression& progression);
+                                                Progression& progression,
+                                                const GardeLecture& garder = {});
 
 // The ranges of the Buffer into the memory (eeprom/plages.h), in the frame of
 // the whole-memory programming; the progress counts the bytes to program.

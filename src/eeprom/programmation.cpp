@@ -59,7 +59,8 @@ ResultatProgrammation ProgrammerPlagesMemoire(const EtatProgramme& etat, Interfa
 }
 
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2c& bus,
-                                                Progression& progression) {
+                                                Progression& progression,
+                                                const GardeLecture& garder) {
     const EntreeMemoire& type = MemoireChoisie(etat);
     const Plage tout{0, etat.TailleMemoire()};
     ResultatProgrammation r;
@@ -85,6 +86,10 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
             r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
             return CauseEchec::PuceTropPetite;
         }
+        if (garder && !garder(lu)) {
+            r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+            return CauseEchec::CopieNonGardee;
+        }
         progression.Phase(PhaseCommande::Ecriture, etat.TailleMemoire());
         r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
         return CauseDuBilan(r.Bilan);
@@ -93,9 +98,10 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
 }
 
 ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, InterfacePort& port,
-                                                Progression& progression) {
+                                                Progression& progression,
+                                                const GardeLecture& garder) {
     LienParallele lien = LienDuPort(port, etat);
-    return ProgrammerMemoireVerifiee(etat, lien, progression);
+    return ProgrammerMemoireVerifiee(etat, lien, progression, garder);
 }
 
 ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
