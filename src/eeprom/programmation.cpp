@@ -86,7 +86,9 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
             r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
             return CauseEchec::PuceTropPetite;
         }
-        if (garder && !garder(lu)) {
+        // A port that failed during the read gave no content worth keeping;
+        // it takes no write either, and the frame says why.
+        if (garder && !b.Arrete() && !garder(lu)) {
             r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
             return CauseEchec::CopieNonGardee;
         }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -134,7 +136,17 @@ TEST(PanneEcriture, UnEioDuParportCoupeLAdaptateurRendLePortEtLeBilanDitLaPuce) 
         const auto boites = p.poste.ecran.Messages();
         ASSERT_EQ(boites.size(), 1U);
         const std::string etatPuce = "\n\n" + textes::fenetre::EtatPuceApresPanne(b);
-        EXPECT_TRUE(boites[0].texte.ends_with(etatPuce)) << boites[0].texte;
+        // Once past the read, the last line names its backup, which holds the old content.
+        std::string texte = boites[0].texte;
+        const std::string ligne = "\n\nSauvegarde de la mémoire : ";
+        if (const auto copie = texte.rfind(ligne); copie != std::string::npos) {
+            std::ifstream f(texte.substr(copie + ligne.size()), std::ios::binary);
+            EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {}), ancien);
+            texte.resize(copie);
+        } else {
+            EXPECT_EQ(p.poste.banc.Puce().Stats().CyclesEcriture, 0) << "written without a backup";
+        }
+        EXPECT_TRUE(texte.ends_with(etatPuce)) << boites[0].texte;
         // What was written before the failure is all said: a prefix, then at
         // most the page that may be garbled.
         const int faits = b.Programmees.empty() ? 0 : b.Programmees.back().Fin;
