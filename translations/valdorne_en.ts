@@ -505,6 +505,37 @@ Start again without --speed, or with --speed %2 or less; --force clocks it anywa
     </message>
 </context>
 <context>
+    <name>Copie</name>
+    <message>
+        <source>Aucun dossier pour les sauvegardes (ni XDG_DATA_HOME ni HOME n&apos;est défini).</source>
+        <translation>No folder for the backups (neither XDG_DATA_HOME nor HOME is set).</translation>
+    </message>
+    <message>
+        <source>%1 : trop de sauvegardes dans la même seconde.</source>
+        <translation>%1: too many backups in the same second.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : écriture impossible.</source>
+        <translation>%1: could not be written.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde de la mémoire n&apos;a pu être enregistrée : rien n&apos;a été écrit.
+
+%1</source>
+        <translation>The memory&apos;s backup could not be saved: nothing was written.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde de la mémoire : %1</source>
+        <translation>Memory backup: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialoguesFichier</name>
     <message>
         <source>%1
