@@ -70,8 +70,6 @@ class BusNoyau : public BusControleur {
     const OptionsBusNoyau& Options() const { return options_; }
     int Numero() const { return numero_; }                     // N of the open bus; -1
     const std::string& NomAdaptateur() const { return nom_; }  // as sysfs names it
-    // A graphics card's display connector (DDC): the monitor's EDID at 0x50.
-    bool BusAffichage() const { return busAffichage_; }
 
     ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
 
@@ -109,8 +107,8 @@ class BusNoyau : public BusControleur {
     int numero_ = -1;
     std::string nom_;
     bool hoteSmbus_ = false;
-    bool busAffichage_ = false;
-    bool sondeVide_ = true;  // probes as messages of no byte
+    bool busAffichage_ = false;  // a graphics card's display connector: the EDID at 0x50
+    bool sondeVide_ = true;      // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
 };
 

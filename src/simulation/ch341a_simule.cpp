@@ -90,7 +90,6 @@ std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(EchecCh341a& echec, std::s
         horsTension_ = false;
         reponses_.clear();
     }
-    ++ouvertures_;
     return std::make_unique<TransportSimule>(*this);
 }
 

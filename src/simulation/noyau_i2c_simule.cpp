@@ -53,7 +53,6 @@ int NoyauI2cSimule::Ioctl(int descripteur, unsigned long requete, void* argument
 }
 
 int NoyauI2cSimule::Transferer(const i2c_rdwr_ioctl_data& donnees) {
-    ++transferts_;
     if (donnees.nmsgs == 0 || donnees.nmsgs > I2C_RDWR_IOCTL_MAX_MSGS) {
         return -EINVAL;
     }

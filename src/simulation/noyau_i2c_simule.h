@@ -53,7 +53,6 @@ class NoyauI2cSimule : public AppelsSysteme {
 
     // What happened, for tests.
     std::size_t Ouverts() const { return ouverts_.size(); }
-    long long Transferts() const { return transferts_; }
 
   private:
     int Transferer(const i2c_rdwr_ioctl_data& donnees);
@@ -62,7 +61,6 @@ class NoyauI2cSimule : public AppelsSysteme {
     PilotageAdaptateur lien_;
     std::set<int> ouverts_;
     int suivant_ = 3;
-    long long transferts_ = 0;
 };
 
 }  // namespace valdorne
