@@ -37,15 +37,6 @@ std::string CheminBusI2c(std::string_view nom) {
     return {};
 }
 
-// Bit 1 of the control byte is A0.
-int BrochesDesBlocs(std::uint8_t bitsBloc) {
-    return (bitsBloc >> 1) & 0x07;
-}
-
-bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
-    return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
-}
-
 BusNoyau::BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme)
     : options_(std::move(options)), systeme_(systeme) {}
 
@@ -144,7 +135,8 @@ ProblemeBus BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
         if ((bloc & ~broches) != 0) {
             continue;
         }
-        auto refus = RefusEcriture(Adresse7(static_cast<std::uint8_t>(0xA0 | (bloc << 1))));
+        auto refus =
+            RefusEcriture(Adresse7(static_cast<std::uint8_t>(ControleEcriture | (bloc << 1))));
         if (refus.Existe()) {
             return {.Noyau = std::move(refus)};
         }

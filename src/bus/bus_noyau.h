@@ -34,7 +34,6 @@ struct i2c_msg;
 
 namespace valdorne {
 
-inline constexpr int AdressePuceParDefaut = 0x50;     // A2 = A1 = A0 = 0
 inline constexpr int LongueurMessageMaximale = 8192;  // i2c-dev's cap on one message
 
 struct OptionsBusNoyau {
@@ -51,14 +50,6 @@ std::string CheminBusI2c(std::string_view nom);
 
 // N of a path ".../i2c-N", or -1.
 int NumeroDuBusI2c(std::string_view chemin);
-
-// False when a chip with these block bits (the control byte's bits that carry
-// address bits) cannot sit at adressePuce: its blocks need the address pins
-// that adressePuce wires high.
-bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
-// The chip select pins (bit 0 = A0) the blocks of a chip with these block
-// bits need: the addresses wiring any of them high cannot hold it.
-int BrochesDesBlocs(std::uint8_t bitsBloc);
 
 class BusNoyau : public BusControleur {
   public:

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <chrono>
 
-#include "bus/bus_noyau.h"
 #include "commun/interruption.h"
 
 namespace valdorne {

@@ -128,9 +128,9 @@ using OuvertureCh341a =
     std::function<std::unique_ptr<TransportCh341a>(EchecCh341a& echec, std::string& pilote)>;
 
 struct OptionsBusCh341a {
-    std::string Nom;                       // "1-3", for the failures
-    int AdressePuce = 0x50;                // 0x50..0x57, after the chip's A2..A0
-    std::optional<VitesseCh341a> Vitesse;  // none: the fastest the chip's class allows
+    std::string Nom;                         // "1-3", for the failures
+    int AdressePuce = AdressePuceParDefaut;  // 0x50..0x57, after the chip's A2..A0
+    std::optional<VitesseCh341a> Vitesse;    // none: the fastest the chip's class allows
     // A Vitesse beyond the chip's class is refused (HorlogeTropRapide) unless forced.
     bool ForcerVitesse = false;
     unsigned DelaiMs = 1000;  // the longest one USB transfer may take
