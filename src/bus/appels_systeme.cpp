@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+
+#include "bus/horloge_hote.h"
 
 namespace valdorne {
 
@@ -61,9 +62,7 @@ int AppelsSysteme::NumeroBusI2c(int descripteur) {
 }
 
 long long AppelsSysteme::HorlogeNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return HorlogeHoteNs();
 }
 
 AppelsSysteme& AppelsSystemeReels() {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 
+#include "bus/horloge_hote.h"
 #include "commun/interruption.h"
 
 namespace valdorne {
@@ -469,9 +469,7 @@ std::int64_t BusCh341a::HorlogeNs() {
 }
 
 long long TransportCh341a::HorlogeNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return HorlogeHoteNs();
 }
 
 // Naming one programmer -----------------------------------------------------------
