@@ -18,8 +18,6 @@ namespace valdorne {
 
 namespace {
 
-constexpr std::array<std::uint16_t, 3> BasesLegacy{AdresseLPT1, AdresseLPT2, AdresseLPT3};
-
 // N of a name "parportN", or -1.
 int NumeroDeNom(const std::string& nom) {
     const std::string prefixe = "parport";
@@ -108,7 +106,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
     }
     const bool legacy = std::any_of(libres.begin(), libres.end(), [](const PortNoyau& p) {
-        return std::find(BasesLegacy.begin(), BasesLegacy.end(), p.Base) != BasesLegacy.end();
+        return std::find(AdressesLPT.begin(), AdressesLPT.end(), p.Base) != AdressesLPT.end();
     });
 
     std::size_t suivant = 0;
@@ -118,7 +116,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
         if (legacy) {
             for (const auto& p : libres) {
-                if (p.Base == BasesLegacy[i]) {
+                if (p.Base == AdressesLPT[i]) {
                     chemins[i] = cheminDe(p);
                     break;
                 }
@@ -160,7 +158,7 @@ void PortsPpdev::Ouvrir(int indice) {
     ProblemePort& probleme = lpt.probleme;
     probleme = {};
     probleme.Lpt = indice + 1;
-    probleme.Base = BasesLegacy[static_cast<std::size_t>(indice)];
+    probleme.Base = AdressesLPT[static_cast<std::size_t>(indice)];
     probleme.Peripherique = lpt.chemin;
 
     if (lpt.chemin.empty()) {
@@ -255,17 +253,21 @@ void PortsPpdev::Ouvrir(int indice) {
 }
 
 PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresse >= BasesLegacy[i] && adresse <= BasesLegacy[i] + 2) {
-            Lpt& lpt = lpt_[i];
-            if (!lpt.essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            registre = adresse - BasesLegacy[i];
-            return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
-        }
+    const int indice = LptDuRegistre(adresse) - 1;
+    if (indice < 0) {
+        return nullptr;
     }
-    return nullptr;
+    Lpt& lpt = lpt_[static_cast<std::size_t>(indice)];
+    if (!lpt.essaye) {
+        Ouvrir(indice);
+    }
+    registre = adresse - AdressesLPT[static_cast<std::size_t>(indice)];
+    return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
+}
+
+PortsPpdev::Lpt* PortsPpdev::DeBase(std::uint16_t adresseBase) {
+    const int numero = NumeroDuLPT(adresseBase);
+    return numero > 0 ? &lpt_[static_cast<std::size_t>(numero - 1)] : nullptr;
 }
 
 void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
@@ -301,66 +303,51 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
 }
 
 void PortsPpdev::EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        Lpt& lpt = lpt_[i];
-        if (port == BasesLegacy[i] && lpt.descripteur >= 0) {
-            // The claim is still ours: a device that failed once may take
-            // this one write. Its outcome changes nothing of what is known.
-            unsigned char octet = valeur;
-            const int r = systeme_.Ioctl(lpt.descripteur, PPWDATA, &octet);
-            NoterPanne(lpt, r);
-            return;
-        }
+    if (Lpt* lpt = DeBase(port); lpt != nullptr && lpt->descripteur >= 0) {
+        // The claim is still ours: a device that failed once may take
+        // this one write. Its outcome changes nothing of what is known.
+        unsigned char octet = valeur;
+        NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
+        return;
     }
     EcrirePort(port, valeur);
 }
 
 ProblemePort PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            Lpt& lpt = lpt_[i];
-            ++lpt.prises;  // until the matching Liberer
-            if (lpt.panne) {
-                // The device may be back (a USB adapter plugged in again).
-                Fermer(lpt);
-                lpt.panne = {};
-            }
-            Ouvrir(static_cast<int>(i));
-            return lpt.probleme;
-        }
+    Lpt* lpt = DeBase(adresseBase);
+    if (lpt == nullptr) {
+        ProblemePort probleme;
+        probleme.Cause = CauseProbleme::AdresseNonPrevue;
+        probleme.Base = adresseBase;
+        return probleme;
     }
-    ProblemePort probleme;
-    probleme.Cause = CauseProbleme::AdresseNonPrevue;
-    probleme.Base = adresseBase;
-    return probleme;
+    ++lpt->prises;  // until the matching Liberer
+    if (lpt->panne) {
+        // The device may be back (a USB adapter plugged in again).
+        Fermer(*lpt);
+        lpt->panne = {};
+    }
+    Ouvrir(NumeroDuLPT(adresseBase) - 1);
+    return lpt->probleme;
 }
 
 PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            return lpt_[i].panne;
-        }
-    }
-    return {};
+    const Lpt* lpt = DeBase(adresseBase);
+    return lpt != nullptr ? lpt->panne : PanneAcces{};
 }
 
 void PortsPpdev::Liberer(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        Lpt& lpt = lpt_[i];
-        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
-            Fermer(lpt);
-            lpt.essaye = false;  // a later access opens it again, as a first one does
-        }
+    Lpt* lpt = DeBase(adresseBase);
+    if (lpt != nullptr && (lpt->prises == 0 || --lpt->prises == 0)) {
+        Fermer(*lpt);
+        lpt->essaye = false;  // a later access opens it again, as a first one does
     }
 }
 
 bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            return !CorrespondancePpdev(options_)[i].empty();
-        }
-    }
-    return false;
+    const int numero = NumeroDuLPT(adresseBase);
+    return numero > 0 &&
+           !CorrespondancePpdev(options_)[static_cast<std::size_t>(numero - 1)].empty();
 }
 
 }  // namespace valdorne

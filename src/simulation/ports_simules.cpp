@@ -9,9 +9,9 @@
 namespace valdorne {
 
 PortsSimules::PortsSimules() {
-    emplacements_[0].base = AdresseLPT1;
-    emplacements_[1].base = AdresseLPT2;
-    emplacements_[2].base = AdresseLPT3;
+    for (std::size_t i = 0; i < emplacements_.size(); ++i) {
+        emplacements_[i].base = AdressesLPT[i];
+    }
 }
 
 PortsSimules::Emplacement* PortsSimules::Trouver(std::uint16_t adresse) {
