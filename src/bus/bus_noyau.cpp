@@ -16,15 +16,6 @@
 
 namespace valdorne {
 
-int NumeroDuBusI2c(std::string_view chemin) {
-    const std::string nom = std::filesystem::path(chemin).filename().string();
-    if (nom.size() <= 4 || nom.size() > 8 || nom.compare(0, 4, "i2c-") != 0 ||
-        !std::all_of(nom.begin() + 4, nom.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return -1;
-    }
-    return std::stoi(nom.substr(4));
-}
-
 std::string CheminBusI2c(std::string_view nom) {
     const std::string n(nom);
     if (n.rfind("i2c-", 0) == 0 && NumeroDuBusI2c(n) >= 0) {

@@ -48,9 +48,6 @@ struct OptionsBusNoyau {
 // starts with i2c, a link of the user's); empty when the name is none of those.
 std::string CheminBusI2c(std::string_view nom);
 
-// N of a path ".../i2c-N", or -1.
-int NumeroDuBusI2c(std::string_view chemin);
-
 class BusNoyau : public BusControleur {
   public:
     explicit BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme = AppelsSystemeReels());
