@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 
 #include "bus/horloge_hote.h"
 #include "commun/interruption.h"
@@ -518,6 +519,18 @@ bool LireChoixCh341a(std::string_view texte, ChoixCh341a& choix) {
     }
     choix.Chemin = std::string(texte);
     return true;
+}
+
+std::string NomDuChoix(const ChoixCh341a& choix) {
+    if (!choix.Chemin.empty()) {
+        return choix.Chemin;
+    }
+    if (choix.Bus > 0) {
+        char texte[16];
+        std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
+        return texte;
+    }
+    return {};
 }
 
 }  // namespace valdorne

@@ -218,5 +218,7 @@ struct ChoixCh341a {
     bool Premier() const { return Chemin.empty() && Bus < 0; }
 };
 bool LireChoixCh341a(std::string_view texte, ChoixCh341a& choix);
+// What the user calls the programmer chosen: its name, or "001:004".
+std::string NomDuChoix(const ChoixCh341a& choix);
 
 }  // namespace valdorne

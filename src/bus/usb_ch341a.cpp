@@ -163,18 +163,6 @@ std::vector<ProgrammateurCh341a> ListerCh341a(EchecCh341a* echec) {
     return r;
 }
 
-std::string NomDuChoix(const ChoixCh341a& choix) {
-    if (!choix.Chemin.empty()) {
-        return choix.Chemin;
-    }
-    if (choix.Bus > 0) {
-        char texte[16];
-        std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
-        return texte;
-    }
-    return {};
-}
-
 OptionsBusCh341a OptionsDuChoix(const ChoixCh341a& choix, int adressePuce, int vitesseKHz) {
     OptionsBusCh341a o;
     o.Nom = NomDuChoix(choix);
