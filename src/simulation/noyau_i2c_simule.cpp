@@ -57,7 +57,7 @@ int NoyauI2cSimule::Transferer(const i2c_rdwr_ioctl_data& donnees) {
         return -EINVAL;
     }
     for (__u32 i = 0; i < donnees.nmsgs; ++i) {
-        if (donnees.msgs[i].len > 8192) {
+        if (donnees.msgs[i].len > LongueurMessageMaximale) {
             return -EINVAL;
         }
     }

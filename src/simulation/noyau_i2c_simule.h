@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bus/appels_systeme.h"
+#include "bus/bus_noyau.h"
 #include "bus/pilotage_adaptateur.h"
 #include "simulation/ports_simules.h"
 
@@ -30,9 +31,10 @@ namespace valdorne {
 struct AdaptateurI2cSimule {
     int Numero = 1;                                                // N of /dev/i2c-N
     unsigned long Fonctions = I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL;  // its I2C_FUNCS answer
-    std::size_t LongueurMaximale = 8192;  // the longest message it takes: past it, EOPNOTSUPP
-    bool MessagesSansOctet = true;        // false: a message of no byte gets EOPNOTSUPP
-    int ErreurRefus = ENXIO;              // its driver's answer to a byte not acknowledged
+    // The longest message it takes: past it, EOPNOTSUPP.
+    std::size_t LongueurMaximale = LongueurMessageMaximale;
+    bool MessagesSansOctet = true;  // false: a message of no byte gets EOPNOTSUPP
+    int ErreurRefus = ENXIO;        // its driver's answer to a byte not acknowledged
 };
 
 class NoyauI2cSimule : public AppelsSysteme {
