@@ -15,7 +15,6 @@
 // write is still preceded by its latch read.
 
 #include <cstdint>
-#include <string>
 
 #include "bus/port.h"
 #include "bus/temps_bus.h"

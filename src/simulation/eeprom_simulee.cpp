@@ -8,8 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <iterator>
 
 #include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
