@@ -26,7 +26,7 @@ bool LireDepuis(BusI2c& bus, int adresse, std::uint8_t* destination, int n) {
 std::uint8_t SonderControles(BusI2c& bus) {
     std::uint8_t controles = 0;
     for (int b = 0; b < 8; ++b) {
-        if (bus.Sonder(static_cast<std::uint8_t>(0xA0 | (b << 1)))) {
+        if (bus.Sonder(static_cast<std::uint8_t>(ControleEcriture | (b << 1)))) {
             controles = static_cast<std::uint8_t>(controles | (1 << b));
         }
     }

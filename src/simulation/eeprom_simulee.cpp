@@ -37,6 +37,9 @@ constexpr std::array<ModeleEeprom, 14> Modeles{{
 }};
 // clang-format on
 
+// The control byte's high nibble, 1010, that every serial EEPROM answers to.
+constexpr std::uint8_t CodeEeprom = 0xA0;
+
 // Address bits past the address bytes, carried in the control byte where A0,
 // A1, A2 would be: bits 8-10 of a 24C16, bits 16-17 of a 24CM02.
 int BitsBloc(const ModeleEeprom& m) {
@@ -426,7 +429,7 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
     switch (phase_) {
         case Phase::Controle: {
             const int selection = 0x0E & ~(((1 << bitsBloc_) - 1) << 1);  // A2..A0 pins
-            if ((octet & 0xF0) != 0xA0 ||
+            if ((octet & 0xF0) != CodeEeprom ||
                 (octet & selection) != ((BrochesAdresse << 1) & selection)) {
                 return false;
             }
