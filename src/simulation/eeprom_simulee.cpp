@@ -224,7 +224,7 @@ void EepromSimulee::PrevoirSortie(bool tire) {
 }
 
 void EepromSimulee::LibererSda() {
-    tSortieNs_ = Jamais_plus;
+    tSortieNs_ = AucuneSortie;
     tValideNs_ = Jamais;
     tireSda_ = false;
 }

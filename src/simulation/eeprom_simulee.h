@@ -119,7 +119,7 @@ class EepromSimulee {
             return -1;
         }
         const long long quand = tSortieNs_;
-        tSortieNs_ = Jamais_plus;
+        tSortieNs_ = AucuneSortie;
         tireSda_ = sortieFuture_;
         const bool sda = sdaAdaptateur_ && !tireSda_;
         if (scl_ && alimentee_ && sda != sda_) {
@@ -214,10 +214,10 @@ class EepromSimulee {
     long long tStop_ = Jamais;
     long long monteePermise_ = Jamais;    // the soonest SCL may rise, every low limit kept
     long long descentePermise_ = Jamais;  // and fall, every high limit kept
-    static constexpr long long Jamais_plus = 1LL << 60;
+    static constexpr long long AucuneSortie = 1LL << 60;  // no bit on its way: never due
     bool sortieFuture_ = false;
-    long long tSortieNs_ = Jamais_plus;  // when the bit on its way goes out
-    long long tValideNs_ = Jamais;       // from when the chip's output is what it decided
+    long long tSortieNs_ = AucuneSortie;  // when the bit on its way goes out
+    long long tValideNs_ = Jamais;        // from when the chip's output is what it decided
     std::vector<ViolationTemps> violations_;
     long long nombreViolations_ = 0;
     std::array<BilanExigence, NombreExigencesTemps> bilan_{};
