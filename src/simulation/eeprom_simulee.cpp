@@ -147,9 +147,8 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
         }
         sdaAvantDonnee_ = sda_;
         tDonnee_ = tempsNs;
-        monteePermise_ = std::max(
-            monteePermise_,
-            tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::PreparationDonnee)]);
+        monteePermise_ =
+            std::max(monteePermise_, tempsNs + LimiteNs(ExigenceTemps::PreparationDonnee));
         sda_ = sda;
     }
     if (scl != scl_) {
@@ -192,9 +191,8 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
         const bool libre = Verifier(ExigenceTemps::BusLibre, tempsNs - tStop_);
         if (prepare && libre) {
             tStart_ = tempsNs;
-            descentePermise_ = std::max(
-                descentePermise_,
-                tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::MaintienStart)]);
+            descentePermise_ =
+                std::max(descentePermise_, tempsNs + LimiteNs(ExigenceTemps::MaintienStart));
             Start();
         }
     } else if (Verifier(ExigenceTemps::PreparationStop, tempsNs - tMonteeScl_)) {
@@ -205,7 +203,7 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
 }
 
 bool EepromSimulee::Enfreindre(ExigenceTemps e, long long mesureNs) {
-    const long long limite = limites_[static_cast<std::size_t>(e)];
+    const long long limite = LimiteNs(e);
     BilanExigence& b = bilan_[static_cast<std::size_t>(e)];
     b.PlusCourtNs = b.Nombre == 0 || mesureNs < b.PlusCourtNs ? mesureNs : b.PlusCourtNs;
     ++b.Nombre;
@@ -313,9 +311,8 @@ void EepromSimulee::FrontMontantScl() {
     tMonteeScl_ = tempsNs_;
     // High for tHIGH, and a whole period since SCL last fell: the clock's
     // maximum frequency.
-    descentePermise_ =
-        std::max(tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)],
-                 tDescenteScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
+    descentePermise_ = std::max(tempsNs_ + LimiteNs(ExigenceTemps::Haut),
+                                tDescenteScl_ + LimiteNs(ExigenceTemps::Periode));
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -339,9 +336,8 @@ void EepromSimulee::FrontDescendantScl() {
     tDescenteScl_ = tempsNs_;
     // The low phase must last tLOW, and longer than our bit takes to come out.
     monteePermise_ =
-        std::max(tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
-                                     classe_.SortieValide),
-                 tMonteeScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
+        std::max(tempsNs_ + std::max(LimiteNs(ExigenceTemps::Bas), classe_.SortieValide),
+                 tMonteeScl_ + LimiteNs(ExigenceTemps::Periode));
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }

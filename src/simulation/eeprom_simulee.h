@@ -173,9 +173,10 @@ class EepromSimulee {
     void PrevoirSortie(bool tire);  // SDA as the chip will drive it tAA from now
     void LibererSda();              // at once
     void SortieEnRetard(bool sda, long long tempsNs);
+    long long LimiteNs(ExigenceTemps e) const { return limites_[static_cast<std::size_t>(e)]; }
     // True when the limit is kept; records it when broken.
     bool Verifier(ExigenceTemps e, long long mesureNs) {
-        return mesureNs >= limites_[static_cast<std::size_t>(e)] || Enfreindre(e, mesureNs);
+        return mesureNs >= LimiteNs(e) || Enfreindre(e, mesureNs);
     }
     bool Enfreindre(ExigenceTemps e, long long mesureNs);  // false
     bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
