@@ -295,6 +295,12 @@ void BusCh341a::Arreter() {
 
 ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
                                         std::span<const std::uint8_t> adresse, bool lecture) {
+    if (!Pret()) {
+        return {EtapeI2c::Controle, 0};
+    }
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};  // no transaction starts
+    }
     // The addressing bytes go in one exchange, each with its status: the
     // device cannot stop on a refusal itself, and what follows a refused byte
     // reaches nobody (STOP is sent after the first refusal).
@@ -338,12 +344,6 @@ ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
 
 ResultatTransaction BusCh341a::Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                       std::span<const std::uint8_t> donnees) {
-    if (!Pret()) {
-        return {EtapeI2c::Controle, 0};
-    }
-    if (interruption::Demandee()) {
-        return {EtapeI2c::Interrompue, 0};
-    }
     if (auto r = Adresser(controle, adresse, false); !r.Acquittee() || !Pret()) {
         return r;
     }
@@ -393,12 +393,6 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
                                               std::span<const std::uint8_t> adresse,
                                               std::span<std::uint8_t> destination,
                                               const SuiviLecture& suivi) {
-    if (!Pret()) {
-        return {EtapeI2c::Controle, 0};
-    }
-    if (interruption::Demandee()) {
-        return {EtapeI2c::Interrompue, 0};
-    }
     if (auto r = Adresser(controle, adresse, true); !r.Acquittee() || !Pret()) {
         return r;
     }

@@ -189,7 +189,8 @@ class BusCh341a : public BusControleur {
     void NoterEtatInattendu(std::uint8_t etat);
     // START, the control byte, the address bytes (and for a read the
     // repeated START and the read control byte), each with its status; STOP
-    // after a refusal. The stage refused, if any.
+    // after a refusal. The stage refused, if any; nothing goes out on a
+    // device not ready (Controle) nor once a stop is asked (Interrompue).
     ResultatTransaction Adresser(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                  bool lecture);
     void Arreter();  // a STOP alone
