@@ -488,16 +488,23 @@ void EepromSimulee::FinirCycleEcoule() {
     }
 }
 
-void EepromSimulee::ValiderCycle() {
+template <class Cellule>
+void EepromSimulee::ViderPage(Cellule&& cellule) {
     const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
     for (int i = 0; i < modele_.PageDatasheet; ++i) {
         auto& v = page_[static_cast<std::size_t>(i)];
         if (v >= 0) {
-            contenu_[static_cast<std::size_t>(base + i)] = static_cast<std::uint8_t>(v);
-            ++stats_.OctetsEcrits;
+            cellule(contenu_[static_cast<std::size_t>(base + i)], static_cast<std::uint8_t>(v), i);
             v = -1;
         }
     }
+}
+
+void EepromSimulee::ValiderCycle() {
+    ViderPage([this](std::uint8_t& octet, std::uint8_t nouveau, int) {
+        octet = nouveau;
+        ++stats_.OctetsEcrits;
+    });
     cycleEnCours_ = false;
 }
 
@@ -507,19 +514,13 @@ void EepromSimulee::InterrompreCycle() {
     }
     // The cells being programmed are left half-charged: neither the old value
     // nor the new one, and not the same from one cell to the next.
-    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
-    for (int i = 0; i < modele_.PageDatasheet; ++i) {
-        auto& v = page_[static_cast<std::size_t>(i)];
-        if (v >= 0) {
-            auto& octet = contenu_[static_cast<std::size_t>(base + i)];
-            auto brouille = static_cast<std::uint8_t>((octet ^ v ^ 0xA5) + 37 * i);
-            while (brouille == octet || brouille == v) {
-                ++brouille;
-            }
-            octet = brouille;
-            v = -1;
+    ViderPage([](std::uint8_t& octet, std::uint8_t nouveau, int i) {
+        auto brouille = static_cast<std::uint8_t>((octet ^ nouveau ^ 0xA5) + 37 * i);
+        while (brouille == octet || brouille == nouveau) {
+            ++brouille;
         }
-    }
+        octet = brouille;
+    });
     ++stats_.CyclesInterrompus;
     cycleEnCours_ = false;
 }

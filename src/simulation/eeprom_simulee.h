@@ -188,6 +188,10 @@ class EepromSimulee {
     void FinirCycleEcoule();
     void ValiderCycle();
     void InterrompreCycle();
+    // Each byte latched for the page under its write cycle, handed to
+    // cellule(its cell, the new byte, its place in the page), then unlatched.
+    template <class Cellule>
+    void ViderPage(Cellule&& cellule);
 
     ModeleEeprom modele_;
     std::vector<std::uint8_t> contenu_;
