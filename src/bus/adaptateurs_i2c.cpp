@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "bus/fichiers_noyau.h"
 #include "commun/texte_imprimable.h"
 
 namespace valdorne {
@@ -19,18 +19,6 @@ namespace {
 
 fs::path Dispositifs(const std::string& racineSys) {
     return fs::path(racineSys) / "bus" / "i2c" / "devices";
-}
-
-std::string PremiereLigne(const fs::path& fichier) {
-    std::ifstream entree(fichier);
-    std::string ligne;
-    if (!entree || !std::getline(entree, ligne)) {
-        return {};
-    }
-    while (!ligne.empty() && std::isspace(static_cast<unsigned char>(ligne.back()))) {
-        ligne.pop_back();
-    }
-    return ligne;
 }
 
 // The words of a name, lower case: "SMBus I801 adapter" gives smbus, i801, adapter.
@@ -77,12 +65,7 @@ std::string Minuscules(std::string_view texte) {
 }  // namespace
 
 int NumeroDuBusI2c(std::string_view chemin) {
-    const std::string nom = fs::path(chemin).filename().string();
-    if (nom.size() <= 4 || nom.size() > 8 || nom.compare(0, 4, "i2c-") != 0 ||
-        !std::all_of(nom.begin() + 4, nom.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return -1;
-    }
-    return std::stoi(nom.substr(4));
+    return NumeroDuNom(fs::path(chemin).filename().string(), "i2c-");
 }
 
 std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {

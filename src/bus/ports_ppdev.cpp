@@ -9,46 +9,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "bus/fichiers_noyau.h"
 
 namespace valdorne {
 
 namespace {
-
-// N of a name "parportN", or -1.
-int NumeroDeNom(const std::string& nom) {
-    const std::string prefixe = "parport";
-    if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) {
-        return -1;
-    }
-    const std::string chiffres = nom.substr(prefixe.size());
-    if (!std::all_of(chiffres.begin(), chiffres.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }) ||
-        chiffres.size() > 4) {
-        return -1;
-    }
-    return std::atoi(chiffres.c_str());
-}
 
 std::string CheminNomme(const std::string& nom, const std::string& racineDev) {
     if (nom.find('/') != std::string::npos) {
         return nom;
     }
     return racineDev + "/" + nom;
-}
-
-std::string PremiereLigne(const std::filesystem::path& fichier) {
-    std::ifstream entree(fichier);
-    std::string ligne;
-    if (!entree || !std::getline(entree, ligne)) {
-        return {};
-    }
-    while (!ligne.empty() &&
-           (ligne.back() == ' ' || ligne.back() == '\t' || ligne.back() == '\r')) {
-        ligne.pop_back();
-    }
-    return ligne;
 }
 
 std::string NomLpt(int indice, const std::string& chemin) {
@@ -68,7 +41,7 @@ std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc) {
     }
     for (; !erreur && it != std::filesystem::directory_iterator(); it.increment(erreur)) {
         const auto& entree = *it;
-        const int numero = NumeroDeNom(entree.path().filename().string());
+        const int numero = NumeroDuNom(entree.path().filename().string(), "parport");
         if (numero < 0) {
             continue;  // "default" and the like
         }
@@ -165,7 +138,8 @@ void PortsPpdev::Ouvrir(int indice) {
         return;
     }
 
-    const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
+    const int numeroNom =
+        NumeroDuNom(std::filesystem::path(lpt.chemin).filename().string(), "parport");
 
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
