@@ -24,6 +24,49 @@ std::string CheminNomme(const std::string& nom, const std::string& racineDev) {
     return racineDev + "/" + nom;
 }
 
+std::string CheminParport(const std::string& racineDev, int numero) {
+    return racineDev + "/parport" + std::to_string(numero);
+}
+
+// Why open() refused an LPT's device (erreur: its errno); nomme: the user
+// named that device.
+void CauseOuverture(int erreur, const std::string& chemin, bool nomme, const OptionsPpdev& options,
+                    ProblemePort& probleme) {
+    switch (erreur) {
+        case EACCES:
+        case EPERM:
+            probleme.Cause = CauseProbleme::AccesRefuse;
+            return;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO: {
+            // A device named by the user that the kernel does not list is
+            // most likely a wrong name, not a missing driver.
+            const int numero =
+                NumeroDuNom(std::filesystem::path(chemin).filename().string(), "parport");
+            const auto noyau = PortsDuNoyau(options.RacineProc);
+            const bool connu = std::any_of(noyau.begin(), noyau.end(),
+                                           [&](const PortNoyau& p) { return p.Numero == numero; });
+            if (nomme && !noyau.empty() && !connu) {
+                for (const auto& p : noyau) {
+                    probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
+                                      CheminParport(options.RacineDev, p.Numero);
+                }
+                probleme.Cause = CauseProbleme::PeripheriqueInconnu;
+            } else {
+                probleme.Cause = CauseProbleme::PpdevAbsent;
+            }
+            return;
+        }
+        case EBUSY:
+            probleme.Cause = CauseProbleme::PortOccupe;
+            return;
+        default:
+            probleme.Cause = CauseProbleme::OuvertureImpossible;
+            probleme.Erreur = erreur;
+    }
+}
+
 std::string NomLpt(int indice, const std::string& chemin) {
     return "LPT" + std::to_string(indice + 1) + " (" + chemin + ")";
 }
@@ -66,9 +109,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
             chemins[i] = CheminNomme(options.Peripheriques[i], options.RacineDev);
         }
     }
-    auto cheminDe = [&](const PortNoyau& p) {
-        return options.RacineDev + "/parport" + std::to_string(p.Numero);
-    };
+    auto cheminDe = [&](const PortNoyau& p) { return CheminParport(options.RacineDev, p.Numero); };
 
     std::vector<PortNoyau> libres;
     for (const auto& p : PortsDuNoyau(options.RacineProc)) {
@@ -138,46 +179,10 @@ void PortsPpdev::Ouvrir(int indice) {
         return;
     }
 
-    const int numeroNom =
-        NumeroDuNom(std::filesystem::path(lpt.chemin).filename().string(), "parport");
-
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
-        switch (-fd) {
-            case EACCES:
-            case EPERM:
-                probleme.Cause = CauseProbleme::AccesRefuse;
-                break;
-            case ENOENT:
-            case ENODEV:
-            case ENXIO: {
-                // A device named by the user that the kernel does not list is
-                // most likely a wrong name, not a missing driver.
-                const auto noyau = PortsDuNoyau(options_.RacineProc);
-                const bool nomme =
-                    !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
-                const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
-                    return p.Numero == numeroNom;
-                });
-                if (nomme && !noyau.empty() && !connu) {
-                    for (const auto& p : noyau) {
-                        probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
-                                          options_.RacineDev + "/parport" +
-                                          std::to_string(p.Numero);
-                    }
-                    probleme.Cause = CauseProbleme::PeripheriqueInconnu;
-                } else {
-                    probleme.Cause = CauseProbleme::PpdevAbsent;
-                }
-                break;
-            }
-            case EBUSY:
-                probleme.Cause = CauseProbleme::PortOccupe;
-                break;
-            default:
-                probleme.Cause = CauseProbleme::OuvertureImpossible;
-                probleme.Erreur = -fd;
-        }
+        const bool nomme = !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
+        CauseOuverture(-fd, lpt.chemin, nomme, options_, probleme);
         return;
     }
 
