@@ -22,8 +22,9 @@
 
 namespace valdorne {
 
-// Built for one command on the port address it is given (the program's own
-// copy is EtatProgramme::AdressePort), and dropped with the command.
+// Built on the port address it is given (the program's own copy is
+// EtatProgramme::AdressePort) for one command, or for a session of them, each
+// timed anew with Regler.
 class PilotageAdaptateur {
   public:
     PilotageAdaptateur(InterfacePort& port, std::uint16_t adressePort,
