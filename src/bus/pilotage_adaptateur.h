@@ -97,7 +97,7 @@ class PilotageAdaptateur {
     bool EnvoyerRapide(std::uint8_t octet);
     std::uint8_t LireRapide(int acquitter);
     bool AcquittementRapide();
-    std::uint8_t LireEtire(std::uint16_t adresse);
+    std::uint8_t LireLatchCompte();  // a read of the latch, counted in acces_
     void AvantLectureEtiree();
     long long Attente(std::uint8_t avant, std::uint8_t apres) const;
     void Noter(std::uint8_t avant, std::uint8_t apres);
