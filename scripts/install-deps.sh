@@ -4,15 +4,17 @@
 #   install-deps.sh window   to build and start the window (make run)
 #   install-deps.sh test     the window's, and what the tests and benchmarks run (make test)
 #   install-deps.sh fuzz     the window's, and clang for the fuzz targets (make fuzz)
+#   install-deps.sh --list USE   prints that use's packages, one a line, and installs nothing
 # Does nothing when everything is there. One line per step on the terminal; apt's own
 # output goes to the log file ($VALDORNE_APT_LOG, build/apt.log by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The window: a compiler, CMake, Qt and its translation tools, and the fonts and
-# translations it shows.
+# translations it shows. g++ and make rather than build-essential, whose dpkg-dev
+# only the package build needs (the tests' list has it).
 fenetre=(
-    build-essential cmake ninja-build pkg-config libusb-1.0-0-dev
+    g++ make cmake ninja-build pkg-config libusb-1.0-0-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-l10n-tools
     fonts-liberation qt6-translations-l10n
 )
@@ -28,6 +30,11 @@ tests=(
 )
 fuzz=(clang-14 libclang-rt-14-dev)
 
+liste=0
+if [ "${1:-}" = --list ]; then
+    liste=1
+    shift
+fi
 usage=${1:-window}
 case "$usage" in
     window) paquets=("${fenetre[@]}") pour="the window" ;;
@@ -39,6 +46,11 @@ case "$usage" in
         ;;
 esac
 
+if [ $liste -eq 1 ]; then
+    printf '%s\n' "${paquets[@]}"
+    exit 0
+fi
+
 manquants=()
 for p in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -48,14 +60,24 @@ done
 
 [ ${#manquants[@]} -eq 0 ] && exit 0
 
+[ ${#manquants[@]} -eq 1 ] && nombre="1 package" || nombre="${#manquants[@]} packages"
 journal=${VALDORNE_APT_LOG:-build/apt.log}
-mkdir -p "$(dirname "$journal")"
-: >"$journal"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+    # Without sudo, apt would only fail in the log: say what to do instead.
+    if ! command -v sudo >/dev/null; then
+        echo "valdorne: $nombre missing for $pour, and installing them needs root:" \
+            "run this again as root, or install sudo and give yourself its rights" >&2
+        exit 1
+    fi
     sudo_cmd=(sudo)
 fi
+mkdir -p "$(dirname "$journal")"
+: >"$journal"
 export DEBIAN_FRONTEND=noninteractive
+# A fresh system's first boot often has its daily upgrade holding apt's lock: wait
+# for it rather than fail.
+attente=(-o DPkg::Lock::Timeout=600)
 
 # Runs one step with its output in the log; on failure shows the log's end.
 etape() {
@@ -69,9 +91,19 @@ etape() {
     fi
 }
 
-[ ${#manquants[@]} -eq 1 ] && nombre="1 package" || nombre="${#manquants[@]} packages"
 echo "valdorne: $nombre missing for $pour (apt's log: $journal)"
-etape "[1/2] updating the package lists" "${sudo_cmd[@]}" apt-get update
-etape "[2/2] installing ${manquants[*]} and what they need" \
-    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${manquants[@]}"
+etape "[1/2] updating the package lists" "${sudo_cmd[@]}" apt-get "${attente[@]}" update
+# The names go to the log and the whole count to the terminal: a list of thirty names
+# filled four lines of it, and said nothing of the hundreds they bring.
+echo "missing: ${manquants[*]}" >>"$journal"
+# New packages only: an upgrade of one already there shows its old version in brackets.
+en_tout=$(apt-get -s install --no-install-recommends "${manquants[@]}" 2>/dev/null |
+    grep -cE '^Inst [^ ]+ \(' || true)
+if [ "${en_tout:-0}" -gt ${#manquants[@]} ]; then
+    texte="installing them and what they need, $en_tout new packages in all"
+else
+    texte="installing them"
+fi
+etape "[2/2] $texte" \
+    "${sudo_cmd[@]}" apt-get "${attente[@]}" install -y --no-install-recommends "${manquants[@]}"
 echo "valdorne: done"

@@ -18,3 +18,16 @@ if(LINTIAN)
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/verifier-paquet.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(Paquet.LintianSansErreurNiAvertissement PROPERTIES TIMEOUT 300)
 endif()
+find_program(APT_CACHE apt-cache)
+if(APT_CACHE)
+    add_test(NAME Paquet.DependancesConnuesDApt
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/paquets_connus.sh)
+    set_tests_properties(Paquet.DependancesConnuesDApt PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+# The README's build for a distribution, in a folder of its own (a minute or two);
+# once per suite: the sanitizer build's run would build the same thing again.
+if(NOT VALDORNE_SANITIZE)
+    add_test(NAME Paquet.ConstructionDistributionSansAvertissement
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/construction_distribution.sh)
+    set_tests_properties(Paquet.ConstructionDistributionSansAvertissement PROPERTIES TIMEOUT 900)
+endif()

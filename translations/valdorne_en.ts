@@ -709,6 +709,10 @@ that can be reached go from $0000 to $%4...</numerusform>
         <source>Erreur d&apos;enregistrement...</source>
         <translation>Saving error...</translation>
     </message>
+    <message>
+        <source>Erreur : du texte suit la somme de contrôle !</source>
+        <translation>Error: text follows the checksum!</translation>
+    </message>
 </context>
 <context>
     <name>Glyphes</name>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 
 #include "bus/horloge_hote.h"
 #include "bus/panne_acces.h"
@@ -136,7 +137,10 @@ class BusI2c {
 };
 
 // Measures the acknowledge polling of a write cycle against the class's
-// time limit on a clock in ns: the first probe starts it.
+// time limit on a clock in ns: the first probe starts it. One probe more goes
+// out once the limit has passed: a host that stalled past it (a loaded
+// machine, a slow USB round trip) would otherwise give up on a chip that
+// finished its cycle meanwhile.
 class DelaiCycle {
   public:
     template <class Horloge>
@@ -144,13 +148,18 @@ class DelaiCycle {
         const long long t = maintenant();
         if (sonde == 0) {
             debut_ = t;
+            tardive_ = false;
             return true;
         }
-        return t - debut_ < DelaiCycleEcritureNs(classe);
+        if (t - debut_ < DelaiCycleEcritureNs(classe)) {
+            return true;
+        }
+        return !std::exchange(tardive_, true);
     }
 
   private:
     long long debut_ = 0;
+    bool tardive_ = false;
 };
 
 // One command's (or one probe's) hold on a bus: taken when made, given back

@@ -41,7 +41,10 @@ std::string NomSysfs(libusb_device* d) {
     const int n = libusb_get_port_numbers(d, ports, sizeof ports);
     std::string nom = std::to_string(libusb_get_bus_number(d)) + "-";
     for (int i = 0; i < n; ++i) {
-        nom += (i > 0 ? "." : "") + std::to_string(ports[i]);
+        if (i > 0) {
+            nom += '.';
+        }
+        nom += std::to_string(ports[i]);
     }
     return n > 0 ? nom : nom + "0";  // a root hub's own name
 }

@@ -457,6 +457,43 @@ int SuivreLiens(const std::string& chemin, std::string& cible) {
     return ELOOP;
 }
 
+int EmpechementEcriture(const std::string& chemin) {
+    if (chemin.empty()) {
+        return ENOENT;
+    }
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISDIR(etat.st_mode)) {
+        return 0;  // written as it is
+    }
+    std::string cible;
+    if (const int e = SuivreLiens(chemin, cible)) {
+        return e;
+    }
+    if (::stat(cible.c_str(), &etat) == 0) {
+        if (S_ISDIR(etat.st_mode)) {
+            return EISDIR;
+        }
+        return S_ISREG(etat.st_mode) && ::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0
+                   ? errno
+                   : 0;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    // A new file: its folder must be there and take it.
+    const auto barre = cible.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "."
+                                : barre == 0               ? "/"
+                                                           : cible.substr(0, barre);
+    if (::stat(dossier.c_str(), &etat) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(etat.st_mode)) {
+        return ENOTDIR;
+    }
+    return ::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : 0;
+}
+
 int CreerFichierAnonyme() {
     const char* dossier = std::getenv("TMPDIR");
     std::string modele =

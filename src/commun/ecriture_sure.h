@@ -19,6 +19,12 @@ inline constexpr std::size_t SeuilContenuEnMemoire = std::size_t{1} << 20;
 // exist: a dangling link names the file a save through it makes. 0 or errno.
 int SuivreLiens(const std::string& chemin, std::string& cible);
 
+// Whether a save at chemin could start, checked before a long command that
+// saves at its end: 0, or the errno it would fail with at once (a folder, a
+// missing folder, a file or a folder that may not be written). A device or a
+// FIFO passes; what the disk does later is not foreseen.
+int EmpechementEcriture(const std::string& chemin);
+
 // A temporary file in $TMPDIR (else /tmp), unlinked at once so that it goes
 // with the process however that ends, open for reading and writing: its
 // descriptor, or -1 with errno set.

@@ -58,17 +58,15 @@ std::size_t Sequence(std::string_view texte, std::size_t i, char32_t& c) {
     return longueur;
 }
 
-}  // namespace
-
-std::string TexteImprimable(std::string_view texte) {
+std::string Imprimable(std::string_view texte, bool barres, bool lignes) {
     std::string sortie;
     sortie.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size();) {
         const auto octet = static_cast<std::uint8_t>(texte[i]);
         if (octet < 0x80) {
-            if (octet < 0x20 || octet == 0x7F) {
+            if ((octet < 0x20 && !(lignes && octet == '\n')) || octet == 0x7F) {
                 Echapper(sortie, "\\x%02x", octet);
-            } else if (octet == '\\') {
+            } else if (octet == '\\' && barres) {
                 sortie += "\\\\";
             } else {
                 sortie += static_cast<char>(octet);
@@ -90,6 +88,16 @@ std::string TexteImprimable(std::string_view texte) {
         }
     }
     return sortie;
+}
+
+}  // namespace
+
+std::string TexteImprimable(std::string_view texte) {
+    return Imprimable(texte, true, false);
+}
+
+std::string MessageImprimable(std::string_view texte, bool lignes) {
+    return Imprimable(texte, false, lignes);
 }
 
 }  // namespace valdorne

@@ -16,4 +16,10 @@ namespace valdorne {
 // the basic plane); a backslash as \\, so that an escape is never ambiguous.
 std::string TexteImprimable(std::string_view texte);
 
+// The same escapes over a whole message, whose quoted parts went through
+// TexteImprimable already: its backslashes stay, and so do its line ends
+// when lignes is true. A file name put in the message as it is can then no
+// more drive the terminal than a file's content can.
+std::string MessageImprimable(std::string_view texte, bool lignes = false);
+
 }  // namespace valdorne

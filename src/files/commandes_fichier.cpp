@@ -20,6 +20,18 @@ int FiltrePourNom(std::string_view chemin) {
     return FiltrePourFormat(chemin, FormatSelonNom(chemin));
 }
 
+namespace {
+
+// A filter's patterns between spaces, so that " *.hex " finds a whole one.
+std::string Entoure(std::string_view motifs) {
+    std::string t = " ";
+    t += motifs;
+    t += ' ';
+    return t;
+}
+
+}  // namespace
+
 int FiltrePourFormat(std::string_view chemin, FormatImage format) {
     std::string extension = std::filesystem::path(chemin).extension().string();
     for (char& c : extension) {
@@ -34,8 +46,7 @@ int FiltrePourFormat(std::string_view chemin, FormatImage format) {
         if (f.Motif == "*.*") {
             parDefaut = static_cast<int>(i) + 1;
         } else if (!extension.empty() &&
-                   (" " + std::string(f.Motif) + " ").find(" *" + extension + " ") !=
-                       std::string::npos) {
+                   Entoure(f.Motif).find(" *" + extension + " ") != std::string::npos) {
             return static_cast<int>(i) + 1;
         }
     }

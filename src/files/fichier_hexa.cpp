@@ -120,10 +120,10 @@ std::optional<std::uint8_t> LireOctetHexa(char fort, char faible) {
 
 namespace {
 
-// A line after the end record that changes nothing: blanks, line ends and
-// DOS end-of-file bytes only.
-bool LigneNeutre(const Ligne& ligne) {
-    for (int i = 0; i < ligne.longueur; ++i) {
+// A line (from debut on) that changes nothing: blanks, line ends and DOS
+// end-of-file bytes only.
+bool LigneNeutre(const Ligne& ligne, int debut = 0) {
+    for (int i = debut; i < ligne.longueur; ++i) {
         const char c = ligne.texte[i];
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1A') {
             return false;
@@ -132,7 +132,7 @@ bool LigneNeutre(const Ligne& ligne) {
     return true;
 }
 
-// The eight checks on every line of the source, up to the end record or the
+// The nine checks on every line of the source, up to the end record or the
 // end of the source, then the lines after the end record.
 template <class Source>
 LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
@@ -204,10 +204,18 @@ LectureHexa LireHexa(Source& source, std::uint8_t* destination, int capacite) {
         if (donneesExigees && illisibles) {
             return echec(RefusHexa::Donnees);
         }
-        // A type this reader does not know fails as an unreadable one does:
-        // ending the file there would drop every record after it unseen.
-        if (!type || illisibles || (total & 0xFFU) != 0 || *type > DemarrageLineaire) {
+        if (!type || illisibles || (total & 0xFFU) != 0) {
             return echec(RefusHexa::Somme);
+        }
+        // Ending the file at a type this reader does not know would drop every
+        // record after it unseen.
+        if (*type > DemarrageLineaire) {
+            lecture.Type = *type;
+            return echec(RefusHexa::TypeInconnu);
+        }
+        // A second record joined to the line would otherwise be dropped unseen.
+        if (!LigneNeutre(ligne, 11 + 2 * n)) {
+            return echec(RefusHexa::ApresSomme);
         }
 
         if (estDonnees) {

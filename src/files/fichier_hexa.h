@@ -33,7 +33,9 @@ enum class RefusHexa : std::uint8_t {
     Capacite,       // the data goes past the destination
     SommeAbsente,   // the line ends before its checksum
     Donnees,        // a data byte is not two hexadecimal digits
-    Somme,          // wrong checksum, or a record type this reader does not know
+    Somme,          // wrong checksum, or a record type that is not two hexadecimal digits
+    TypeInconnu,    // a record type past 05, its checksum right
+    ApresSomme,     // text other than blanks after the checksum (a record joined to another)
     ApresFin,       // a record, or any text but blanks, after the end record
     Contradiction,  // a second, different value for an address already given one
 };
@@ -47,8 +49,9 @@ struct LectureHexa {
     // Well-formed data bytes of the data records examined, those of a record
     // then refused included: only tells whether the destination may have changed.
     int OctetsLus = 0;
-    int FinDonnees = 0;  // one past the highest address stored
-    int LigneFin = 0;    // ApresFin: the line of the end record
+    int FinDonnees = 0;     // one past the highest address stored
+    int LigneFin = 0;       // ApresFin: the line of the end record
+    std::uint8_t Type = 0;  // TypeInconnu: the record's type
     // Contradiction: the address, the value stored before and the line's value.
     int Adresse = 0;
     std::uint8_t Avant = 0;
@@ -58,7 +61,7 @@ struct LectureHexa {
 };
 
 // Reads the text into destination[0 .. capacite - 1]. Each line goes through
-// eight checks in a fixed order; the first that fails stops the reading. Lines
+// nine checks in a fixed order; the first that fails stops the reading. Lines
 // are read as text: CR LF and LF both end a line, and a line of more than 78
 // characters before its end is cut, its remainder read as the next line (a cut
 // long line keeps the number of the line it was cut from). After the end

@@ -43,7 +43,7 @@ constexpr std::array<MotsObstacle, 8> MotsObstacles{{
     {ObstacleEntree::Illisible, QT_TRANSLATE_NOOP("Fichiers", "ne peut pas être lu (%1)"), "cannot be read: "},
 }};
 
-// The eight checks of a line, then the two across lines: the window's box
+// The nine checks of a line, then the two across lines: the window's box
 // texts, and the command line's words (which follow "line N: ").
 struct MotsRefus {
     valdorne::RefusHexa Refus;
@@ -69,13 +69,20 @@ constexpr std::array<MotsRefus, NombreRefusHexa> MotsRefusHexa{{
      "the data goes past address 0x3FFFF, the end of the largest memory"},
     {valdorne::RefusHexa::SommeAbsente,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : absence de la somme de controle !"),
-     "no checksum at the end of the record"},
+     "no checksum at the end of the record: the line is shorter than its byte count says"},
     {valdorne::RefusHexa::Donnees,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : certaines données sont invalides (non HEXA) !"),
      "a data byte is not two hexadecimal digits"},
     {valdorne::RefusHexa::Somme,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
      "wrong checksum"},
+    // The window says what it says of an unreadable type; the command line names it.
+    {valdorne::RefusHexa::TypeInconnu,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : mauvaise valeur de la somme de contrôle !"),
+     "record type %02X is none of Intel HEX's (00 to 05)"},
+    {valdorne::RefusHexa::ApresSomme,
+     QT_TRANSLATE_NOOP("Fichiers", "Erreur : du texte suit la somme de contrôle !"),
+     "text after the record's checksum (two records on one line?)"},
     // These two name their facts: the window's with %1..., the command line's printf.
     {valdorne::RefusHexa::ApresFin,
      QT_TRANSLATE_NOOP("Fichiers", "Erreur : la ligne %1 suit l'enregistrement de fin de la ligne %2 !"),
@@ -316,6 +323,9 @@ std::string RefusHexa(const LectureHexa& lecture) {
         case valdorne::RefusHexa::Contradiction:
             texte = Format(modele, lecture.Adresse, lecture.Avant, lecture.Apres);
             break;
+        case valdorne::RefusHexa::TypeInconnu:
+            texte = Format(modele, lecture.Type);
+            break;
         default:
             texte = modele;
             break;
@@ -344,7 +354,8 @@ std::string Caractere(char c) {
 }
 
 std::string MotsSrec(const LectureSrec& l) {
-    const std::string nom = "S" + std::to_string(l.Type);
+    std::string nom = "S";
+    nom += std::to_string(l.Type);
     switch (*l.Refus) {
         case RefusSrec::ApresFin:
             return "text after the end record of line " + std::to_string(l.LigneFin);

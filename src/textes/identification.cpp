@@ -173,7 +173,7 @@ std::string AvertissementRepetition(const std::uint8_t* octets, const EntreeMemo
     if (!r) {
         return "";
     }
-    return DescriptionRepetition(*r, type) + "; 'valdorne-cli identify' tells";
+    return DescriptionRepetition(*r, type) + "; 'valdorne-cli identify' tells the type";
 }
 
 std::string DescriptionRepetition(const RepetitionLecture& r, const EntreeMemoire& type) {

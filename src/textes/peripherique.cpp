@@ -71,8 +71,11 @@ std::string EtatPuceApresPanne(const BilanPlages& bilan) {
                             : Remplir(Traduire("Peripherique", "Contenu nouveau : %1."), {plages});
     if (bilan.EnCours.Longueur() > 0) {
         const Plage& p = bilan.EnCours;
-        const std::string etendue =
-            adresse(p.Debut) + (p.Longueur() > 1 ? "-" + adresse(p.Fin - 1) : std::string());
+        std::string etendue = adresse(p.Debut);
+        if (p.Longueur() > 1) {
+            etendue += '-';
+            etendue += adresse(p.Fin - 1);
+        }
         texte +=
             Remplir(Traduire("Peripherique", "\nEn cours d'écriture, de contenu incertain : %1."),
                     {etendue});
@@ -136,8 +139,12 @@ std::string PuceMuetteAdaptateur() {
 namespace {
 
 std::string Etendue(Plage p) {
-    return Hexa0x(static_cast<unsigned>(p.Debut), 4) +
-           (p.Longueur() > 1 ? "-" + Hexa0x(static_cast<unsigned>(p.Fin - 1), 4) : std::string());
+    std::string t = Hexa0x(static_cast<unsigned>(p.Debut), 4);
+    if (p.Longueur() > 1) {
+        t += '-';
+        t += Hexa0x(static_cast<unsigned>(p.Fin - 1), 4);
+    }
+    return t;
 }
 
 std::string Unites(int n, bool parPages) {
@@ -235,8 +242,9 @@ std::string RapportComparaison(const ResultatComparaison& r, int montrees) {
         texte += "... and " + std::to_string(r.Differences.size() - n) +
                  " more (--json lists them all)\n";
     }
-    return texte + std::to_string(r.Differences.size()) + " byte(s) differ out of " +
-           std::to_string(r.Zone.Longueur()) + "\n";
+    const std::size_t toutes = r.Differences.size();
+    return texte + std::to_string(toutes) + (toutes == 1 ? " byte differs" : " bytes differ") +
+           " out of " + std::to_string(r.Zone.Longueur()) + "\n";
 }
 
 std::string ComparaisonIdentique(const ResultatComparaison& r) {

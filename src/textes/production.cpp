@@ -47,7 +47,10 @@ std::string RaisonValeur(RefusValeur refus, FormatSerie format, std::uint64_t pl
 }
 
 std::string Cite(std::string_view texte) {
-    return "'" + TexteImprimable(texte) + "'";
+    std::string cite = "'";
+    cite += TexteImprimable(texte);
+    cite += '\'';
+    return cite;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textes/simulation.h"
 
+#include <cstring>
+
 #include "textes/fichiers.h"
 
 namespace valdorne::textes::cli {
@@ -20,6 +22,11 @@ std::string ProblemeImage(const valdorne::ProblemeImage& p) {
             return p.Chemin + ": " + RaisonEcriture(p.Ecriture);
     }
     return {};
+}
+
+std::string TraceImpossible(const std::string& trace, int erreur) {
+    return trace + ": the trace could not be written: " + std::strerror(erreur) +
+           "; nothing was done";
 }
 
 std::string AvisLectureSeule(const std::string& image) {

@@ -13,6 +13,11 @@ namespace valdorne::textes::cli {
 // "<image>: <why>": "chip.bin: is a directory, not a file".
 std::string ProblemeImage(const valdorne::ProblemeImage& probleme);
 
+// A trace that could not be saved where it is named, said before the command
+// runs: "bus.vcd: the trace could not be written: Permission denied; nothing
+// was done".
+std::string TraceImpossible(const std::string& trace, int erreur);
+
 // The notice given once, at start, for an image used read-only.
 std::string AvisLectureSeule(const std::string& image);
 

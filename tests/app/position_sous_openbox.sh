@@ -12,17 +12,20 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$travail"' EXIT
 # The window keeps its size and recent files there: not in the tester's.
 export XDG_CONFIG_HOME="$travail/config"
 
+echoue() { echo "FAILED: $*"; exit 1; }
+
 # A display of our own, chosen by the server.
 exec 3<> "$travail/affichage"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>"$travail/xvfb" &
 for _ in $(seq 50); do [ -s "$travail/affichage" ] && break; sleep 0.1; done
+# Without this, a server that failed (a /tmp/.X11-unix not 1777) shows as display ":".
+[ -s "$travail/affichage" ] || echoue "Xvfb did not start: $(tail -n 3 "$travail/xvfb")"
 export DISPLAY=":$(head -n1 "$travail/affichage")"
 openbox --sm-disable >/dev/null 2>&1 &
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 sleep 1  # openbox names itself before it is done taking over the screen
 
 cd "$travail"
-echoue() { echo "FAILED: $*"; exit 1; }
 
 # Writes D2A-DAR.CFG with the defaults and the given left, top.
 configuration() {

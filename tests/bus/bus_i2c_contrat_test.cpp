@@ -244,5 +244,45 @@ TEST_P(ContratBus, UnArretDemandeFinitLaTransactionAuProchainOctetPuisPlusRien) 
 INSTANTIATE_TEST_SUITE_P(Implementations, ContratBus, ::testing::ValuesIn(Implementations),
                          [](const auto& i) { return i.param.nom; });
 
+// The polling of a write cycle on a bus timed by a clock: probes go out until
+// the class's limit, then one more, so that a host that stalled across the
+// limit still asks a chip that has had all its time.
+TEST(DelaiCycle, UneSondeDePlusApresLaLimite) {
+    const long long limite = DelaiCycleEcritureNs(ClasseTemps::Rapide);
+    struct Sonde {
+        int numero;  // 0 starts a cycle
+        long long instant;
+        bool admise;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Sonde> sondes;
+    };
+    for (const Cas& c : {
+             Cas{"steady",
+                 {{0, 0, true},
+                  {1, limite / 2, true},
+                  {2, limite - 1, true},
+                  {3, limite, true},
+                  {4, limite + 1, false}}},
+             Cas{"a stall across the limit",
+                 {{0, 0, true}, {1, 3 * limite, true}, {2, 3 * limite + 1, false}}},
+             Cas{"the next write's cycle starts afresh",
+                 {{0, 0, true},
+                  {1, 2 * limite, true},
+                  {0, 5 * limite, true},
+                  {1, 6 * limite, true},
+                  {2, 6 * limite, false}}},
+         }) {
+        SCOPED_TRACE(c.nom);
+        DelaiCycle delai;
+        for (const Sonde& s : c.sondes) {
+            EXPECT_EQ(delai.Admise(s.numero, ClasseTemps::Rapide, [&] { return s.instant; }),
+                      s.admise)
+                << "probe " << s.numero << " at " << s.instant << " ns";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace valdorne

@@ -348,7 +348,20 @@ TEST(EcritureSure, EchecsEtLeursRaisons) {
         EXPECT_EQ(echec.Erreur, c.erreur) << c.chemin;
         EXPECT_EQ(echec.Cible, c.cible) << c.chemin;
         EXPECT_EQ(echec.Ancien, SortAncien::SansObjet) << c.chemin;
+        // Foreseen before a long command, but for what only the write shows (a full disk).
+        const bool previsible = c.cause == CauseEcriture::Systeme && c.erreur != ENOSPC;
+        EXPECT_EQ(EmpechementEcriture(c.chemin), previsible         ? c.erreur
+                                                 : c.chemin.empty() ? ENOENT
+                                                                    : 0)
+            << c.chemin;
     }
+    std::filesystem::create_symlink("d/x.bin", dossier / "lien-vers-d");
+    for (const std::string& libre :
+         {dossier / "neuf.bin", dossier / "lien-vers-d", std::string("/dev/null")}) {
+        EXPECT_EQ(EmpechementEcriture(libre), 0) << libre;
+    }
+    std::filesystem::remove(dossier / "lien-vers-d");
+    EXPECT_EQ(EmpechementEcriture(dossier / "lecture-seule/x"), ENOTDIR);
     EXPECT_EQ(test::LireTexte(dossier / "lecture-seule"), "ancien");
     EXPECT_EQ(dossier.Noms(),
               (std::vector<std::string>{"boucle", "d", "lecture-seule", "lien-perdu"}));

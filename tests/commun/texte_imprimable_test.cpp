@@ -51,5 +51,16 @@ TEST(TexteImprimable, LesControlesEtLesCaracteresDeFormatSontEchappes) {
     }
 }
 
+// A whole message: a name put in it as given is escaped, a part already
+// escaped stays as it is, and line ends only pass when asked for.
+TEST(TexteImprimable, UnMessageEntierGardeSesBarresEtSesLignesSiDemande) {
+    const std::string nom = "a\nb\x1b[31m.bin";
+    const std::string message = nom + ": its first line: \"" + TexteImprimable("\x1b\\") + "\"";
+    const std::string attendu = "a\\x0ab\\x1b[31m.bin: its first line: \"\\x1b\\\\\"";
+    EXPECT_EQ(MessageImprimable(message), attendu);
+    EXPECT_EQ(MessageImprimable("one\ntwo\xe2\x80\xae", true), "one\ntwo\\u202e");
+    EXPECT_EQ(MessageImprimable("one\ntwo"), "one\\x0atwo");
+}
+
 }  // namespace
 }  // namespace valdorne

@@ -150,7 +150,8 @@ TEST(DecoderImage, EtendueEtNumerosDeLigne) {
     EXPECT_EQ(d.Hexa.Ligne, 4);
     EXPECT_EQ(d.Hexa.LigneFin, 2);
     // A line cut at 79 characters keeps its number.
-    d = DecoderImage(Octets(":00000000" + std::string(80, '0') + "\n"), FormatImage::Hexa, image);
+    d = DecoderImage(Octets(":0000000000" + std::string(68, ' ') + "0000\n"), FormatImage::Hexa,
+                     image);
     EXPECT_EQ(d.Hexa.Refus, RefusHexa::Format);
     EXPECT_EQ(d.Hexa.Ligne, 1);
     d = DecoderImage(Octets("\xEF\xBB\xBF\nS1FFF\n"), FormatImage::Srec, image);

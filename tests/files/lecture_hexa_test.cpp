@@ -27,6 +27,8 @@ constexpr Refus Capacite = RefusHexa::Capacite;
 constexpr Refus SommeAbsente = RefusHexa::SommeAbsente;
 constexpr Refus Donnees = RefusHexa::Donnees;
 constexpr Refus Somme = RefusHexa::Somme;
+constexpr Refus TypeInconnu = RefusHexa::TypeInconnu;
+constexpr Refus ApresSomme = RefusHexa::ApresSomme;
 constexpr Refus ApresFin = RefusHexa::ApresFin;
 constexpr Refus Contradiction = RefusHexa::Contradiction;
 
@@ -121,8 +123,20 @@ const std::vector<CasLecture> Cas{
      Somme,
      {{0, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}},
      12},
-    // A line of 79 characters is cut: its remainder is an empty line.
-    {"LigneLongueCoupee", Ligne32 + "XXXX\n:00000001FF\n", Format, {{0, Suite(0x20, 32)}}, 32},
+    // After the checksum, blanks only: a record joined to the line is not dropped unseen.
+    {"DeuxEnregistrementsSurUneLigne",
+     ":0400000001020304F2\n:0400040005060708DE:04000800090A0B0CCA\n:00000001FF\n",
+     ApresSomme,
+     {{0, {1, 2, 3, 4}}},
+     8},
+    {"ChiffreEnTropApresLaSomme", ":02000000ABCD860\n", ApresSomme, {}, 2},
+    {"BlancsEtFinDOSApresLaSomme",
+     ":02000000ABCD86 \t\r\n:00000001FF\x1A",
+     Reussie,
+     {{0, {0xAB, 0xCD}}},
+     2},
+    // A line of 79 characters is cut: its remainder is read as the next line.
+    {"LigneLongueCoupee", Ligne32 + "    X\n:00000001FF\n", Format, {{0, Suite(0x20, 32)}}, 32},
     {"LigneLongueDontLaSuiteEstUnEnregistrement",
      Ligne32 + "    :00000001FF\n",
      Reussie,
@@ -174,10 +188,11 @@ const std::vector<CasLecture> Cas{
      2},
     // A type no reader knows is refused, not taken for the end: what follows
     // would be dropped unseen.
-    {"TypeInconnuRefuse", ":00000006FA\n:02000000ABCD86\n", Somme, {}, 0},
+    {"TypeInconnuRefuse", ":00000006FA\n:02000000ABCD86\n", TypeInconnu, {}, 0},
+    {"TypeInconnuMauvaiseSomme", ":00000006FB\n", Somme, {}, 0},
     {"TypeInconnuApresDesDonnees",
      ":02000000ABCD86\n:000000FF01\n:020002001122C9\n",
-     Somme,
+     TypeInconnu,
      {{0, {0xAB, 0xCD}}},
      2},
     {"FinAvecDonneesNonHexa", ":01000001GGA9\n", Somme, {}, 0},

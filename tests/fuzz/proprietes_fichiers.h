@@ -208,9 +208,17 @@ inline ModeleHexa ModelerLectureHexa(Octets contenu, long long capacite) {
         if ((donnees || adressage) && illisible) {
             return echec(RefusHexa::Donnees);
         }
-        // A type past 05 is refused as an unreadable one is.
-        if (!type || illisible || total % 256 != 0 || *type > 5) {
+        if (!type || illisible || total % 256 != 0) {
             return echec(RefusHexa::Somme);
+        }
+        if (*type > 5) {
+            return echec(RefusHexa::TypeInconnu);
+        }
+        // Blanks only after the checksum, up to the line's end.
+        if (ligne.size() > 11 + 2 * static_cast<std::size_t>(*n) &&
+            ligne.find_first_not_of(" \t\r\n\x1A", 11 + 2 * static_cast<std::size_t>(*n)) !=
+                std::string::npos) {
+            return echec(RefusHexa::ApresSomme);
         }
         if (donnees) {
             for (std::size_t i = 0; i < champ.size(); ++i) {

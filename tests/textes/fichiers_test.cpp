@@ -71,6 +71,8 @@ TEST(MotsFichiers, FenetreEnFrancais) {
         {RefusHexa(Hexa(RefusHexa::Donnees)),
          "Erreur : certaines données sont invalides (non HEXA) !"},
         {RefusHexa(Hexa(RefusHexa::Somme)), "Erreur : mauvaise valeur de la somme de contrôle !"},
+        {RefusHexa(Hexa(RefusHexa::TypeInconnu)),
+         "Erreur : mauvaise valeur de la somme de contrôle !"},
         {RefusHexa(apresFin), "Erreur : la ligne 3 suit l'enregistrement de fin de la ligne 2 !"},
         {RefusHexa(contradiction), "Erreur : ligne 7, l'adresse $0012 reçoit $AA après $03 !"},
         {RaisonEntree(ObstacleEntree::Introuvable, ENOENT), "est introuvable"},
@@ -220,6 +222,8 @@ TEST(MotsFichiers, LigneDeCommandeEnAnglais) {
     Sauvegarde trop;
     trop.Echec = valdorne::EchecSauvegarde::TropDeCopies;
     trop.Cible = "/s/a.bin";
+    LectureHexa typeInconnu = Hexa(RefusHexa::TypeInconnu, 3);
+    typeInconnu.Type = 6;
     const EchecEcriture plein{.Cause = CauseEcriture::Systeme, .Erreur = ENOSPC};
     const EchecEcriture lien{
         .Cause = CauseEcriture::Systeme, .Erreur = ENOENT, .Cible = "/d/x.bin"};
@@ -234,6 +238,10 @@ TEST(MotsFichiers, LigneDeCommandeEnAnglais) {
     const std::vector<Cas> cas = {
         {RefusHexa(Hexa(RefusHexa::Format, 4)), "line 4: not an Intel HEX record"},
         {RefusHexa(Hexa(RefusHexa::Somme, 2)), "line 2: wrong checksum"},
+        {RefusHexa(Hexa(RefusHexa::SommeAbsente)),
+         "line 1: no checksum at the end of the record: the line is shorter than its byte count "
+         "says"},
+        {RefusHexa(typeInconnu), "line 3: record type 06 is none of Intel HEX's (00 to 05)"},
         {RefusHexa(Hexa(RefusHexa::Capacite)),
          "line 1: the data goes past address 0x3FFFF, the end of the largest memory"},
         {RefusHexa(apresFin), "line 5: text after the end record of line 2"},

@@ -373,7 +373,7 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
                  Comparaison(CauseEchec::Aucune, {{0x10, 0xAB, 0xFF}, {0x7FF, 0x00, 0x01}}, 2048),
                  16);
          },
-         "0x0010: expected 0xAB, read 0xFF\n0x07FF: expected 0x00, read 0x01\n2 byte(s) differ out "
+         "0x0010: expected 0xAB, read 0xFF\n0x07FF: expected 0x00, read 0x01\n2 bytes differ out "
          "of 2048\n"},
         {"verify, more than shown",
          [&] {
@@ -381,7 +381,7 @@ TEST(TextesLigneDeCommande, LesMotsDeLAnglaisDeLaLigneDeCommande) {
                  RapportComparaison(Comparaison(CauseEchec::Aucune, dix_sept, 2048), 16);
              return texte.substr(texte.find("0x00F0:"));
          },
-         "0x00F0: expected 0xFF, read 0x0F\n... and 1 more (--json lists them all)\n17 byte(s) "
+         "0x00F0: expected 0xFF, read 0x0F\n... and 1 more (--json lists them all)\n17 bytes "
          "differ out of 2048\n"},
     });
 }

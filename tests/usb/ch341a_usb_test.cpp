@@ -58,6 +58,10 @@ class Banc {
         if (Puce() != nullptr) {
             Puce()->DureeCycleEcritureUs = 300;
         }
+        // A USB frame a transfer, as on the real device: the chip's clock then
+        // keeps up with the program's, however slowly a loaded machine relays
+        // the transfers.
+        Appareil().DureeTransfertNs = 1'000'000;
         banc_ = umockdev_testbed_new();
         // The root hub, the programmer on its port 3 with its one
         // configuration (interface 0, vendor class: bulk 0x82 in and 0x02 out,

@@ -2,6 +2,7 @@
 // valdorne-cli: the window's engine for scripts, batches and headless machines.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -106,9 +107,9 @@ constexpr const char* Usage =
     "      --json            print one JSON document on standard output (types, detect,\n"
     "                        identify, verify: verify lists every differing address)\n"
     "      --simulation[=TYPE]  the simulated adapter on LPT1 with a chip of TYPE (default:\n"
-    "                        the --type; none: an empty socket); without -t, TYPE is the type;\n"
-    "                        with -p i2c-N, a simulated I2C bus; with -p ch341a, a simulated\n"
-    "                        CH341A programmer\n"
+    "                        the --type; none: an empty socket); without -t, TYPE is the\n"
+    "                        type; with -p i2c-N, a simulated I2C bus; with -p ch341a, a\n"
+    "                        simulated CH341A programmer\n"
     "      --image FILE      the simulated chip's content, loaded and saved back\n"
     "                        (a read-only FILE is only read); without it, the window's\n"
     "                        chip of that type in the user's data folder\n"
@@ -126,8 +127,8 @@ constexpr const char* Usage =
     "Exit status: 0 done (or identical), 1 the memory differs from the file, 2 bad usage,\n"
     "a file error (standard output's too, once the command is done) or a chip that answers\n"
     "as another type than the selected one (nothing was written), 3 the adapter, the port,\n"
-    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C), SIGTERM or "
-    "SIGHUP.\n";
+    "the USB programmer or the chip failed; 130, 143 or 129 stopped by SIGINT (Ctrl+C),\n"
+    "SIGTERM or SIGHUP.\n";
 
 // What was printed on standard output must have reached it: a cut document
 // with status 0 (or 1) would mislead a script. A worse status stays.
@@ -137,7 +138,7 @@ int Finir(int code) {
 }
 
 int MauvaisUsage(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+    Erreur(message);
     std::fprintf(stderr, "Try 'valdorne-cli --help'.\n");
     return SortieUsage;
 }
@@ -177,6 +178,12 @@ int main(int argc, char** argv) {
                     break;
                 case ligne::IdOption::Port:
                     o.port = v;
+                    // The program's own words say LPT1, and the types are read in any
+                    // case: a port's name too, but for a path.
+                    if (!o.port.starts_with('/')) {
+                        std::transform(o.port.begin(), o.port.end(), o.port.begin(),
+                                       [](unsigned char c) { return std::tolower(c); });
+                    }
                     break;
                 case ligne::IdOption::Mode:
                     if (v == "page" || v == "byte") {
@@ -308,6 +315,14 @@ int main(int argc, char** argv) {
     if (ch341a && o.direct) {
         return MauvaisUsage("--direct drives the parallel ports; it does not go with -p ch341a");
     }
+    if (busI2c && o.direct) {
+        return MauvaisUsage("--direct drives the parallel ports; it does not go with an I2C bus");
+    }
+    if (portNomme && o.direct) {
+        return MauvaisUsage(
+            "--direct drives LPT1 to LPT3 at their own addresses; " + o.port +
+            " goes through ppdev: give -p lpt1, lpt2 or lpt3, or leave --direct out");
+    }
     if (o.simulation && o.direct) {
         return MauvaisUsage("--direct drives real ports; it does not go with --simulation");
     }
@@ -328,7 +343,8 @@ int main(int argc, char** argv) {
     }
     if (o.tempsReel && busI2c) {
         return MauvaisUsage(
-            "--real-time paces the simulated parallel adapter; it does not go with an I2C bus");
+            std::string("--real-time paces the simulated parallel adapter; it does not go with ") +
+            (ch341a ? "-p ch341a" : "an I2C bus"));
     }
     if (o.silencieux && o.bavard) {
         return MauvaisUsage("-q and -v ask for opposite things: give one of them");
@@ -351,6 +367,11 @@ int main(int argc, char** argv) {
     if (o.lenteur > 1 && busI2c) {
         return MauvaisUsage(
             "--slow paces the parallel adapter's bus; on an I2C bus the kernel sets the clock");
+    }
+    if (o.busRapide && ch341a) {
+        return MauvaisUsage(
+            "--fast-bus paces the parallel adapter's bus; on a CH341A programmer --speed sets the "
+            "clock");
     }
     if (o.busRapide && busI2c) {
         return MauvaisUsage(

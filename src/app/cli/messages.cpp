@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "commun/texte_imprimable.h"
+
 namespace valdorne::cli {
 
 namespace {
@@ -13,12 +15,14 @@ bool erreurSortieDite = false;
 
 }  // namespace
 
+// A file name goes into a message as it was given: its control characters
+// are escaped here, where every message goes out.
 void Erreur(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: %s\n", message.c_str());
+    std::fprintf(stderr, "valdorne-cli: %s\n", MessageImprimable(message).c_str());
 }
 
 void Avertissement(const std::string& message) {
-    std::fprintf(stderr, "valdorne-cli: warning: %s\n", message.c_str());
+    std::fprintf(stderr, "valdorne-cli: warning: %s\n", MessageImprimable(message).c_str());
 }
 
 bool SortieStandardIntacte(bool ecrit) {
@@ -45,13 +49,13 @@ void Canal::Rapport(const std::string& texte) const {
 
 void Canal::Bilan(const std::string& ligne) const {
     if (!silencieux) {
-        Rapport(ligne + "\n");
+        Rapport(MessageImprimable(ligne) + "\n");
     }
 }
 
 void Canal::Etape(const std::string& ligne) const {
     if (bavard) {
-        std::fprintf(stderr, "%s\n", ligne.c_str());
+        std::fprintf(stderr, "%s\n", MessageImprimable(ligne, true).c_str());
     }
 }
 

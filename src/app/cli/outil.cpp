@@ -19,6 +19,7 @@
 #include "bus/autodetection.h"
 #include "bus/bus_noyau.h"
 #include "bus/usb_ch341a.h"
+#include "commun/ecriture_sure.h"
 #include "commun/etat_programme.h"
 #include "commun/fichiers_confondus.h"
 #include "commun/hexa.h"
@@ -148,9 +149,14 @@ bool AccorderFichier(const std::string& fichier, const Image& image, const Optio
         }
         return false;
     }
+    const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
     if (image.etendue < longueur && !o.silencieux) {
-        const std::string donnees = binaire ? Octets(image.etendue) : DonneesJusquA(image, plage);
         Erreur(nom + ": " + donnees + ", padded with 0xFF to " + zone);
+    }
+    // --force drops what lies beyond: said, as the padding is.
+    if (image.etendue > longueur && !o.silencieux) {
+        Avertissement(nom + ": " + donnees + ", cut to " + zone +
+                      " (--force): the rest of the file is left out");
     }
     return true;
 }
@@ -319,8 +325,6 @@ int Convertir(const std::string& entree, const std::string& sortie, const Option
             return SortieUsage;
         }
         nombre = type.Taille;
-    } else if (format == FormatImage::Hexa) {
-        nombre = (nombre + 15) / 16 * 16;  // whole records, padded with 0xFF
     }
     return Sauver(sortie, format, image.octets.data(), nombre) ? SortieSucces : SortieUsage;
 }
@@ -368,7 +372,7 @@ int Detecter(Execution& d) {
         } else if (!resultat.Panne && resultat.Probleme.Cause == CauseProbleme::AucunPortMachine) {
             Erreur(textes::cli::RefusPort({.Port = resultat.Probleme}, false));
         } else {
-            Erreur("no adapter found: cannot use the port: " + raison);
+            Erreur("no adapter found: " + raison);
         }
     }
     return sortie;
@@ -461,6 +465,9 @@ std::optional<FichiersConfondus> FichiersConfondusDeLaCommande(
         ajouter(RoleFichier::Sortie, arguments[0]);
     } else if ((nom == "write" || nom == "verify") && !arguments.empty()) {
         ajouter(RoleFichier::Entree, arguments[0]);
+        // Their summary goes there: appended to the input's own file (verify
+        // fw.bin >>fw.bin), or read back as the input (/dev/stdout).
+        fichiers.push_back({RoleFichier::Sortie, "/dev/stdout"});
     } else if (nom == "convert" && arguments.size() == 2) {
         ajouter(RoleFichier::Entree, arguments[0]);
         ajouter(RoleFichier::Sortie, arguments[1]);
@@ -630,7 +637,8 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     }
     if (arguments.size() != commande->Arguments) {
         const auto n = commande->Arguments;
-        Erreur("'" + nom + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+        Erreur("'" + nom + "' takes " + (n == 0 ? "no" : std::to_string(n)) + " argument" +
+               (n == 1 ? "" : "s"));
         return SortieUsage;
     }
     if (o.json && !commande->Json) {
@@ -749,11 +757,19 @@ int Executer(const std::string& nom, const std::vector<std::string>& arguments, 
     if (nom == "read" && !SortiePossible(fichier, formatLu)) {
         return SortieUsage;
     }
+    // Before a read that may take minutes, not after it.
+    if (const int e = nom == "read" && !EstFlux(fichier) ? EmpechementEcriture(fichier) : 0) {
+        Erreur(textes::cli::NonEcrit(fichier, formatLu,
+                                     {.Cause = CauseEcriture::Systeme, .Erreur = e}));
+        return SortieUsage;
+    }
 
     if (nom == "write" && o.sauvegarde && !o.limiteSauvegardes) {
         o.limiteSauvegardes = LimiteSauvegardesEnvironnement();
         if (!o.limiteSauvegardes) {
-            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M");
+            const char* valeur = std::getenv(std::string(VariableLimiteSauvegardes).c_str());
+            Erreur(std::string(VariableLimiteSauvegardes) + " takes a size such as 64M, not '" +
+                   (valeur != nullptr ? valeur : "") + "'");
             return SortieUsage;
         }
     }

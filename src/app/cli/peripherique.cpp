@@ -11,6 +11,7 @@
 #include "bus/bus_noyau.h"
 #include "bus/lien_parallele.h"
 #include "bus/usb_ch341a.h"
+#include "commun/ecriture_sure.h"
 #include "commun/hexa.h"
 #include "commun/interruption.h"
 #include "eeprom/catalogue.h"
@@ -83,6 +84,11 @@ bool Peripherique::MonterSimulationCli(const std::function<bool(MontageSimule&)>
         if (!dossier.empty()) {
             std::filesystem::create_directories(dossier, absente);
         }
+    }
+    // Saved at the end: a trace that cannot be would fail a command already done.
+    if (const int e = options_.trace.empty() ? 0 : EmpechementEcriture(options_.trace)) {
+        Erreur(textes::cli::TraceImpossible(options_.trace, e));
+        return false;
     }
     montage.Trace = options_.trace.empty() ? TraceBus::Aucune : TraceBus::Vcd;
     if (options_.tempsAccesNs != 0) {

@@ -239,6 +239,10 @@ bool AppliquerCommune(const ElementLigne& element, OptionsCommunes& o, std::stri
             o.Simulation = true;
             if (element.Valeur) {
                 o.TypeSimulation = *element.Valeur;
+                if (element.Valeur->empty()) {
+                    // As --type= is: an empty name is no type, not the default one.
+                    erreur = "--simulation= names no memory type: give one, or none, or no '='";
+                }
             }
             return true;
         case Image:

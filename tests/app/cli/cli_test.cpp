@@ -73,7 +73,7 @@ TEST_F(Cli, VerifyNommeLAdresseChangee) {
     const auto r = Lancer("--simulation --image " + P("puce.bin") + " verify " + P("autre.bin"));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.texte.find("0x0123"), std::string::npos) << r.texte;
-    EXPECT_NE(r.texte.find("1 byte(s) differ out of 2048"), std::string::npos) << r.texte;
+    EXPECT_NE(r.texte.find("\n1 byte differs out of 2048\n"), std::string::npos) << r.texte;
 }
 
 TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
@@ -81,20 +81,26 @@ TEST_F(Cli, ConvertAllerRetourGardeToutesLesDonnees) {
     Ecrire(dossier / "a.bin", donnees);
     ASSERT_EQ(Lancer("-q convert " + P("a.bin") + " " + P("a.hex")).code, 0);
     ASSERT_EQ(Lancer("-q convert " + P("a.hex") + " " + P("b.bin")).code, 0);
-    auto relu = Lire(dossier / "b.bin");
-    // The HEX holds whole records: 300 bytes become 304, padded with 0xFF.
-    ASSERT_EQ(relu.size(), 304u);
-    EXPECT_TRUE(std::equal(donnees.begin(), donnees.end(), relu.begin()));
-    EXPECT_EQ(relu[303], 0xFF);
+    // The HEX holds the 300 bytes and no more (its last record is shorter): a
+    // range written from it touches no byte the binary did not hold.
+    EXPECT_EQ(Lire(dossier / "b.bin"), donnees);
+    EXPECT_EQ(LireTexte(dossier / "a.hex").find(":0C012000"), 18u * 45u)
+        << LireTexte(dossier / "a.hex");
     // With a type, the image is exactly that type's size: data beyond it is
     // refused, as write refuses it, unless --force cuts it off.
     const auto r = Lancer("-q -t 24C02 convert " + P("a.hex") + " " + P("c.bin"));
     EXPECT_EQ(r.code, 2) << r.texte;
-    EXPECT_NE(r.texte.find("holds data up to 0x012F, beyond the 256 bytes of a 24C02 (--force"),
+    EXPECT_NE(r.texte.find("holds data up to 0x012B, beyond the 256 bytes of a 24C02 (--force"),
               std::string::npos)
         << r.texte;
     EXPECT_FALSE(fs::exists(dossier / "c.bin"));
-    ASSERT_EQ(Lancer("-q -t 24C02 --force convert " + P("a.hex") + " " + P("c.bin")).code, 0);
+    const auto coupe = Lancer("-t 24C02 --force convert " + P("a.hex") + " " + P("c.bin"));
+    ASSERT_EQ(coupe.code, 0) << coupe.texte;
+    EXPECT_NE(coupe.texte.find("warning: " + (dossier / "a.hex").string() +
+                               ": data up to 0x012B, cut to the 256 bytes of a 24C02 (--force): "
+                               "the rest of the file is left out\n"),
+              std::string::npos)
+        << coupe.texte;
     EXPECT_EQ(Lire(dossier / "c.bin"),
               std::vector<unsigned char>(donnees.begin(), donnees.begin() + 256));
     ASSERT_EQ(Lancer("-q -t 24C16 convert " + P("a.hex") + " " + P("d.bin")).code, 0);
@@ -281,6 +287,34 @@ TEST_F(Cli, WriteSauvegardeLAncienContenuPuisNeProgrammeQueLaPageChangee) {
     ASSERT_EQ(octet.code, 0) << octet.texte;
     EXPECT_NE(octet.texte.find("programmed 1 of 2048 bytes"), std::string::npos) << octet.texte;
     EXPECT_EQ(Lire(dossier / "puce.bin"), nouveau);
+}
+
+// The trace is saved at the end: one that cannot be stops the write before
+// the chip is touched, instead of failing a write already done.
+TEST_F(Cli, UneTraceImpossibleArreteLEcritureAvantLaPuce) {
+    const auto ancien = Motif(2048, 4);
+    Ecrire(dossier / "puce.bin", ancien);
+    Ecrire(dossier / "nouveau.bin", Motif(2048, 5));
+    for (const std::string trace : {"absent/t.vcd", "", "nouveau.bin/t.vcd"}) {
+        const auto r = Lancer("--simulation --image " + P("puce.bin") + " --trace " + P(trace) +
+                              " write " + P("nouveau.bin"));
+        EXPECT_EQ(r.code, 2) << trace << "\n" << r.texte;
+        EXPECT_NE(r.texte.find(": the trace could not be written: "), std::string::npos) << r.texte;
+        EXPECT_NE(r.texte.find("; nothing was done\n"), std::string::npos) << r.texte;
+        EXPECT_EQ(Lire(dossier / "puce.bin"), ancien) << trace;
+        EXPECT_FALSE(fs::exists(Sauvegardes())) << trace;
+    }
+}
+
+// So is an output that read could not write: said before the chip is read.
+TEST_F(Cli, UneSortieImpossibleEstDiteAvantLaLecture) {
+    for (const std::string sortie : {"absent/x.bin", ""}) {
+        const auto r =
+            Lancer("-v --simulation=24C02 --image " + P("puce.bin") + " read " + P(sortie));
+        EXPECT_EQ(r.code, 2) << r.texte;
+        EXPECT_NE(r.texte.find(": cannot be written: "), std::string::npos) << r.texte;
+        EXPECT_EQ(r.texte.find("reading "), std::string::npos) << r.texte;
+    }
 }
 
 TEST_F(Cli, LeBusRapideEcritEtRelitSansEnfreindreLeTempsDeLaPuce) {
@@ -478,6 +512,8 @@ TEST_F(Cli, UnFichierJointOuContradictoireNAtteintJamaisLaPuce) {
          "line 4: text after the end record of line 3"},
         {"conflit.hex", ":0400000001020304F2\n:0100020055A8\n:00000001FF\n",
          "line 2: address 0x0002" + deja + "0x55"},
+        {"une-ligne.hex", ":0400000001020304F2\n:0400040005060708DE:04000800090A0B0CCA\n",
+         "line 2: text after the record's checksum (two records on one line?)"},
         {"joints.s19", "S107001001020304DE\nS9030000FC\n\nS107001001020304DE\nS9030000FC\n",
          "line 4: text after the end record of line 2"},
         {"conflit.s19", "S107001001020304DE\nS1040012AA3F\n",
@@ -504,6 +540,23 @@ TEST_F(Cli, UnFichierJointOuContradictoireNAtteintJamaisLaPuce) {
     std::vector<unsigned char> attendu(256, 0xFF);
     std::copy_n(std::vector<unsigned char>{1, 2, 3, 4}.begin(), 4, attendu.begin());
     EXPECT_EQ(Lire(dossier / "x.bin"), attendu);
+}
+
+// A file's name goes into the messages as given, its control characters escaped.
+TEST_F(Cli, UnNomDeFichierNePilotePasLeTerminal) {
+    const std::string nom = "a\nb\x1b[2J.bin";
+    auto r = Lancer("convert " + P("absent\x1b]0;titre\x07") + " " + P("x.bin"));
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("absent\\x1b]0;titre\\x07: no such file\n"), std::string::npos)
+        << r.texte;
+    r = Lancer("--simulation=24C02 --image " + P("puce.bin") + " read " + P(nom));
+    EXPECT_EQ(r.code, 0) << r.texte;
+    EXPECT_NE(r.texte.find("/a\\x0ab\\x1b[2J.bin\n"), std::string::npos) << r.texte;
+    EXPECT_EQ(Lire(dossier / nom).size(), 256u);
+    r = Lancer("--bogus\x1b[2J");
+    EXPECT_EQ(r.code, 2) << r.texte;
+    EXPECT_NE(r.texte.find("unknown option '--bogus\\x1b[2J'"), std::string::npos) << r.texte;
+    EXPECT_EQ(r.texte.find('\x1b'), std::string::npos);
 }
 
 // The chip in the socket against the selected type, before the first data byte.
@@ -651,7 +704,8 @@ TEST_F(Cli, LectureAvertitQuandLesDonneesSeRepetent) {
         Lancer("-q --simulation=24C02 -t 24C16 --image " + P("puce.bin") + " read " + P("lu.bin"));
     EXPECT_EQ(r.code, 0) << r.texte;
     EXPECT_NE(r.texte.find("warning: the data read repeats every 256 bytes, less than the 2048 of "
-                           "a 24C16: the chip is probably smaller (a 24C02 or PCF8582?)"),
+                           "a 24C16: the chip is probably smaller (a 24C02 or PCF8582?); "
+                           "'valdorne-cli identify' tells the type\n"),
               std::string::npos)
         << r.texte;
     Ecrire(dossier / "puce.bin", Hasard(2048, 9));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -148,10 +149,18 @@ TEST(Documentation, AideEtManuelListentLesOptionsDuParseur) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.programme);
-        const Document aide =
-            Aide(SortieDe(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
-                          c.programme + " --help"));
+        const std::string texte =
+            SortieDe(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
+                     c.programme + " --help");
+        const Document aide = Aide(texte);
         ASSERT_FALSE(aide.Entrees.empty());
+        // Wrapped for a terminal as wide as the man page's text (the command
+        // line's; the window's usage line is longer).
+        for (std::size_t debut = 0, fin; c.quel == ligne::Commande && debut < texte.size();
+             debut = fin + 1) {
+            fin = std::min(texte.find('\n', debut), texte.size());
+            EXPECT_LE(fin - debut, 88u) << texte.substr(debut, fin - debut);
+        }
         const Document manuel = Manuel(c.manuel);
         const Attendu attendu = DuParseur(c.quel);
         for (const auto& [nom, document] : {std::pair{"--help", &aide}, {"man page", &manuel}}) {

@@ -80,6 +80,7 @@ TEST(LigneOptions, LesOptionsPartageesDisentLaMemeChoseAuxDeuxProgrammes) {
         {{"--address", "0x58"},
          "--address takes 0x50 to 0x57 (the chip's A2..A0 pins), not '0x58'"},
         {{"--image="}, "--image needs a file name"},
+        {{"--simulation="}, "--simulation= names no memory type: give one, or none, or no '='"},
         {{"--slow", "3", "--address", "0x57", "--real-time", "--direct"}, ""},
     };
     for (const Programme p : {Fenetre, Commande}) {

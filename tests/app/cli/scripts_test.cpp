@@ -79,7 +79,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--mode fast types", 2, "--mode takes page or byte", ""},
         {"-f elf types", 2, "--format takes bin, hex or srec", ""},
         {"frobnicate", 2, "unknown command 'frobnicate'", ""},
-        {"types extra", 2, "'types' takes 0 arguments", ""},
+        {"types extra", 2, "'types' takes no arguments", ""},
         {"read", 2, "'read' takes 1 argument", ""},
         {"-q -v types", 2, "-q and -v", ""},
         {"--json read x.bin", 2, "--json goes with types, detect, identify and verify", ""},
@@ -145,6 +145,11 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation -p lpt3 read x.bin", 2, "-p lpt3 does not go with it", ""},
         {"--simulation -p /dev/parport0 read x.bin", 2, "does not go with it", ""},
         {"--simulation --direct read x.bin", 2, "--direct drives real ports", ""},
+        {"--direct -p i2c-1 read x.bin", 2,
+         "--direct drives the parallel ports; it does not go "
+         "with an I2C bus",
+         ""},
+        {"--direct -p /dev/parport0 read x.bin", 2, "/dev/parport0 goes through ppdev", ""},
         {"--image puce.bin read x.bin", 2, "--image is the simulated chip's content", ""},
         {"--trace t.vcd read x.bin", 2, "--trace records the simulated bus", ""},
         {"--simulation --image tube read x.bin", 2, "tube: is a FIFO (named pipe)", ""},
@@ -167,6 +172,9 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation --slow two read x.bin", 2, "--slow takes a whole number", ""},
         {"--slow 2 -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
         {"--fast-bus -p i2c-1 read x.bin", 2, "on an I2C bus the kernel sets the clock", ""},
+        {"--fast-bus -p ch341a read x.bin", 2, "on a CH341A programmer --speed sets the clock", ""},
+        {"--simulation --real-time -p ch341a read x.bin", 2,
+         "--real-time paces the simulated parallel adapter; it does not go with -p ch341a", ""},
         {sim + "write enorme.bin", 2, "larger than any memory image file (16 MiB)", ""},
         {"-t 24C02 convert grand.bin x.bin", 2, "beyond the 256 bytes of a 24C02 (--force", ""},
         // 2: a chip that answers as another type than the selected one
@@ -197,6 +205,8 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"detect", 3, "valdorne-cli: this machine has no parallel port: try the program with",
          "sans-port"},
         {"-p lpt2 identify", 3, "LPT2 (0x278) does not exist on this machine; choose", "lpt1-seul"},
+        // A port named as the messages name it.
+        {"-p LPT2 identify", 3, "LPT2 (0x278) does not exist on this machine; choose", "lpt1-seul"},
         {"-p /dev/parport7 read x.bin", 3, "the parallel ports of this machine are", "lpt1-seul"},
         {"read x.bin", 3, "add your account to group lp", "acces-refuse"},
         {"read x.bin", 3, "the ppdev module is probably not loaded", "sans-ppdev"},
@@ -211,9 +221,13 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
          "panne"},
         {"identify", 3, "stopped answering: Input/output error; the command was stopped", "panne"},
         {"detect", 3,
-         "no adapter found: cannot use the port: LPT1 (/nulle-part/dev/parport0) "
-         "stopped answering: Input/output error",
+         "valdorne-cli: no adapter found: LPT1 (/nulle-part/dev/parport0) stopped answering: "
+         "Input/output error",
          "panne"},
+        {"detect", 3,
+         "valdorne-cli: no adapter found: access to LPT1 (/nulle-part/dev/parport0) is denied; add "
+         "your account to group lp",
+         "acces-refuse"},
         {"read x.bin", 3, "the memory does not answer", "adaptateur"},
         {"read x.bin", 3, "cannot be claimed: Input/output error", "reclamation-eio"},
         {"--direct read x.bin", 3, "it needs root or the CAP_SYS_RAWIO", "direct-eperm"},
@@ -237,8 +251,9 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {"--simulation=none -p i2c-1 read x.bin", 3, "the memory does not answer", ""},
         {"--simulation=none -p i2c-1 identify", 3, "no chip answers at 0x50 to 0x57", ""},
         {"--simulation -p i2c-3 buses", 0, "/dev/i2c-3   allowed", ""},
+        {"--simulation -p I2C-3 buses", 0, "/dev/i2c-3   allowed", ""},
         // 1: the memory differs
-        {"--simulation=24C02 -t 24C16 verify d.bin", 1, "byte(s) differ out of 2048", ""},
+        {"--simulation=24C02 -t 24C16 verify d.bin", 1, "bytes differ out of 2048", ""},
         {sim + "verify d.bin", 1, "differ out of 2048", ""},
         // 0: done, and said in English with -v
         {"types", 0, "24C512", ""},
@@ -249,7 +264,7 @@ TEST_F(Cli, ChaqueCasASonCodeDeSortieEtSesMotsEnAnglais) {
         {sim + "-f hex read /dev/stdout", 0, "read: the 2048 bytes of a 24C16 into standard output",
          ""},
         {"-v " + sim + "--offset 0x7F0 --length 16 --force verify d.bin", 1,
-         "byte(s) differ out of 16", ""},
+         "bytes differ out of 16", ""},
         {"-v " + sim + "verify d.bin", 0, "verify: identical (2048 bytes)", ""},
         {"-v " + sim + "identify", 0, "type: 24C16", ""},
         {"-v --simulation=24C16 -t 24C02 --force write d.bin", 0, "writing anyway (--force)", ""},
@@ -490,7 +505,7 @@ TEST_F(Cli, LesDocumentsJsonSeLisentEtDisentLeVrai) {
               "False 41 2048 24C16\n" + attendu + "\n");
     const auto mots = Executer("--simulation --image puce.bin verify fichier.bin");
     EXPECT_EQ(mots.code, 1);
-    EXPECT_NE(mots.sortie.find("... and 25 more (--json lists them all)\n41 byte(s) differ"),
+    EXPECT_NE(mots.sortie.find("... and 25 more (--json lists them all)\n41 bytes differ"),
               std::string::npos)
         << mots.sortie;
 }

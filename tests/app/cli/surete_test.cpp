@@ -83,7 +83,8 @@ TEST_F(Cli, DesNomsQuiSontUnSeulFichierSontRefusesEtRienNEstTouche) {
     struct Cas {
         std::string arguments;
         std::string extrait;
-        std::string vers = "";  // standard output; empty: a file of the test's
+        std::string vers =
+            "";  // standard output (">x": appended to x); empty: a file of the test's
         std::string entree = "/dev/null";
     };
     const std::vector<Cas> cas = {
@@ -100,17 +101,24 @@ TEST_F(Cli, DesNomsQuiSontUnSeulFichierSontRefusesEtRienNEstTouche) {
         {"--simulation --image /dev/stdin write -",
          "standard input and /dev/stdin are one file, the input and the simulated chip's image", "",
          "fw.bin"},
+        // The summary would be appended to the input, or the input read from it.
+        {sim + "verify fw.bin", "fw.bin and standard output are one file, the input and the output",
+         ">fw.bin"},
+        {sim + "write /dev/stdout", "/dev/stdout and standard output are one file", ">fw.bin"},
         {sim + "--offset -0 read x.bin", "--offset takes a number of 0 to 262144"},
         {sim + "--offset -1 read x.bin", "--offset takes a number of 0 to 262144"},
         {sim + "--offset 0x-0 read x.bin", "--offset takes a number of 0 to 262144"},
         {sim + "--length -0 read x.bin", "--length takes a number of 0 to 262144"},
     };
     for (const auto& c : cas) {
-        const auto r =
-            Executer(c.arguments, c.entree, VALDORNE_CLI, "", c.vers.empty() ? "" : P(c.vers));
+        const bool ajout = !c.vers.empty() && c.vers[0] == '>';
+        const std::string vers = c.vers.empty() ? ""
+                                 : ajout        ? ">" + P(c.vers.substr(1))
+                                                : P(c.vers);
+        const auto r = Executer(c.arguments, c.entree, VALDORNE_CLI, "", vers);
         EXPECT_EQ(r.code, 2) << c.arguments << "\n" << r.erreur;
         EXPECT_NE(r.erreur.find(c.extrait), std::string::npos) << c.arguments << "\n" << r.erreur;
-        if (c.vers.empty()) {  // else the shell emptied it before the program started
+        if (c.vers.empty() || ajout) {  // else the shell emptied it before the program started
             EXPECT_EQ(Lire(dossier / "fw.bin"), fw) << c.arguments;
         }
         Ecrire(dossier / "fw.bin", fw);
@@ -278,6 +286,15 @@ TEST_F(Cli, LeDossierDesSauvegardesEstSurEtSonElagageDit) {
     ASSERT_EQ(apres.size(), 1u);
     EXPECT_NE(apres[0], premiere[0]);
     EXPECT_EQ(Lire(apres[0]), Lire(dossier / "a.bin")) << "the chip as the second write found it";
+
+    // A limit that is no size stops the write, and says which value it was.
+    r = Executer("-q --simulation --image puce.bin write a.bin", "/dev/null", VALDORNE_CLI,
+                 "VALDORNE_BACKUP_LIMIT=64Mo");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.erreur.find("VALDORNE_BACKUP_LIMIT takes a size such as 64M, not '64Mo'"),
+              std::string::npos)
+        << r.erreur;
+    EXPECT_EQ(Lire(dossier / "puce.bin"), Lire(dossier / "b.bin"));
 }
 
 // `buses` on a machine with a graphics card: its display connectors are
