@@ -233,27 +233,25 @@ void EepromSimulee::SortieEnRetard(bool sda, long long tempsNs) {
     SdaChangeSclHaut(sda, tempsNs);
 }
 
-void EepromSimulee::Reinitialiser() {
-    phase_ = Phase::Repos;
+void EepromSimulee::Repartir(Phase phase) {
+    phase_ = phase;
     bit_ = 0;
     octet_ = 0;
     enAcquittement_ = false;
     refuse_ = false;
     LibererSda();
     octetsLatches_ = 0;
+}
+
+void EepromSimulee::Reinitialiser() {
+    Repartir(Phase::Repos);
     cycleEnCours_ = false;  // an unpowered chip finishes no write
 }
 
 void EepromSimulee::Start() {
     // A repeated START aborts a write that was being latched: only STOP starts it.
-    phase_ = Phase::Controle;
-    bit_ = 0;
-    octet_ = 0;
-    enAcquittement_ = false;
-    refuse_ = false;
-    LibererSda();
+    Repartir(Phase::Controle);
     octetsTransaction_ = 0;
-    octetsLatches_ = 0;
     ++stats_.Transactions;
 }
 

@@ -181,6 +181,8 @@ class EepromSimulee {
     bool Enfreindre(ExigenceTemps e, long long mesureNs);  // false
     bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
     void ChargerOctetSortant();
+    // The bus logic at the start of a byte in `phase`: SDA released, nothing latched.
+    void Repartir(Phase phase);
     void Reinitialiser();
     bool Occupee();
     bool Muette() const;
