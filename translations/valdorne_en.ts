@@ -1839,39 +1839,45 @@ Intel HEX files.
   24C128, la 24C256 et la 24C512, seul le mode page
   est proposé.
 </source>
-        <translation>1) the File menu
+        <translation>4) the Memory menu
 
- Open a file ............................. Ctrl+O
-  Loads the buffer from a file. The type chosen in
-  the dialog&apos;s list decides the format (the name&apos;s
-  extension does not count):
-  - binary: a byte-by-byte image of the memory from
-    address $0000; up to 65536 bytes are read,
-    whatever the chosen memory, and a message gives
-    the addresses filled and those of the memory;
-  - Intel HEX: a text file; every line is checked and
-    the first error is reported. The lines read
-    before the error stay in the buffer. The files of
-    common tools, which often start with an extended
-    address record, are accepted.
-  The file&apos;s name shows in the window&apos;s title bar.
+  PCF8582 ............... 256 bytes, pages of 4
+  24C00 ................. 16 bytes, pages of 1
+  24C01 ................. 128 bytes, pages of 4
+  24C02 ................. 256 bytes, pages of 4
+  24C04 ................. 512 bytes, pages of 16
+  24C08 ................. 1024 bytes, pages of 16
+  24C16 ................. 2048 bytes, pages of 16
+  24C32 ................. 4096 bytes, pages of 32
+  24C64 ................. 8192 bytes, pages of 32
+  24C128 ................ 16384 bytes, pages of 64
+  24C256 ................ 32768 bytes, pages of 64
+  24C512 ................ 65536 bytes, pages of 128
 
- Save .................................... Ctrl+S
-  Writes the part of the buffer that matches the
-  chosen memory, in binary or in Intel HEX (lines of
-  16 bytes). The format offered is the last one used.
-  An existing file is replaced only after
-  confirmation, and only once the new content is
-  entirely written.
+  The memory type is chosen in this menu or in the
+  drop-down list under the grid; these items have no
+  keyboard shortcut. The grid then shows as many rows
+  as the memory holds times 16 bytes. Up to the 24C16
+  the address fits in one byte (the high bits go into
+  the control byte); from the 24C32 on it takes two
+  bytes.
 
- Quit .................................... Ctrl+Q
-  Powers the programmer down, saves the configuration
-  and closes the program. The &quot;Quit&quot; button does the
-  same.
+  Pin 7: on the 24Cxx it is the write-protect input
+  (WP); the program ties it to ground during every
+  write. On the PCF8582 it is not grounded: it stays
+  on its 56k / 2n2 network. During reads, pin 7 is
+  never pulled to ground.
 
-  Above &quot;Quit&quot;, the menu keeps the last eight files
-  opened or saved: a click opens the file again. A
-  file dropped on the window opens the same way.
+ Write byte by byte (slow!)
+ Write in page mode (fast!)
+
+  In page mode the memory is written in blocks of the
+  page size given above: a single write cycle (a few
+  milliseconds) for the whole page. Byte by byte,
+  every byte has its own write cycle: much slower,
+  but it suits memories whose page is smaller than
+  expected. For the 24C128, the 24C256 and the 24C512
+  only page mode is offered.
 </translation>
     </message>
     <message>
@@ -1909,42 +1915,38 @@ Intel HEX files.
   la fenêtre de test se choisit dans cette fenêtre
   sans changer celui du programme.
 </source>
-        <translation>2) the Action menu
+        <translation>5) the Configuration menu
 
- Read .................................... Ctrl+L
-  Reads the whole memory and copies it into the
-  buffer. If the memory does not answer (missing,
-  badly inserted, wrong port), a message says so and
-  the buffer is left unchanged. A copy of every
-  successful read is kept in the backup folder (see
-  below).
+ LPT1 (378h - 379h) ...................... Shift+F1
+ LPT2 (278h - 279h) ...................... Shift+F2
+ LPT3 (3BCh - 3BDh) ...................... Shift+F3
 
- Program the byte ........................ Ctrl+P
-  Writes only the byte selected in the grid into the
-  memory, at its address.
+  Chooses the parallel port the programmer is plugged
+  into. Under Linux, LPT1, LPT2 and LPT3 are the
+  ports the kernel sees at those addresses; on a PC
+  with a PCI Express card (a port at another
+  address), they are the kernel&apos;s ports in order (see
+  III).
 
- Program the Memory ...................... Ctrl+M
-  Writes the whole buffer area into the memory, in
-  page mode or byte by byte (see the Memory menu).
-  The final message says whether all went well; on
-  failure, the progress bar stays where the error
-  happened while the message is shown, and nothing is
-  written after the failed byte or page.
+ Autodetect .............................. Ctrl+A
+  Tries the three ports one after the other: on each,
+  the programmer is powered, the SDA line is released
+  then pulled to ground by the transistor, and the
+  Ack input must follow. The port that answers is
+  chosen (the last one, if several answer). The
+  memory need not be in place. Beware: the test
+  writes to all three ports, even those with a
+  printer.
 
- Compare ................................. Ctrl+C
-  Reads the memory again and counts the bytes that
-  differ from the buffer, without changing the
-  buffer. Beware: here Ctrl+C compares, it does not
-  copy!
-  Then the grid marks the differing bytes in orange;
-  F3 and F2 go to the next and the previous one.
-  Escape, or the &quot;Stop&quot; button, stops the read,
-  the programming or the compare.
-
-  During these operations the programmer is powered;
-  it is powered down as soon as each one ends, before
-  any message. A memory can therefore be removed or
-  inserted between two operations.
+ Parallel port test ...................... Ctrl+T
+  Opens a window that shows the port&apos;s eight outputs
+  D0 to D7 (a ticked box = output at 1) and its five
+  inputs. Ticking the boxes drives the programmer by
+  hand: D4 to D7 power the memory, D0 drives SCL, D1
+  pulls SDA to ground and D2 pin 7; &quot;Read the inputs&quot;
+  reads the inputs again (Acknowledge = SDA). The
+  test window&apos;s port is chosen in that window without
+  changing the program&apos;s.
 </translation>
     </message>
     <message>
@@ -1984,49 +1986,39 @@ Intel HEX files.
   câblage avant de brancher la prise : le port
   parallèle ne supporte pas les courts-circuits.
 </source>
-        <translation>3) the Buffer menu
+        <translation>6) the Information menu
 
- All to $00 .............................. Ctrl+F1
- All to $FF .............................. Ctrl+F2
- Spaces ($20) ............................ Ctrl+F3
- Random .................................. Ctrl+F4
- Incrementing (00, 01, 02...) ............ Ctrl+F5
- Decrementing (FF, FE, FD...) ............ Ctrl+F6
- Selected byte ........................... Ctrl+F7
- Complemented (every bit inverted) ....... Ctrl+F8
- [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
+ Wiring diagram .......................... Ctrl+E
+  Shows the programmer&apos;s wiring diagram in place of
+  the main window. The &quot;Copy (clipboard)&quot; button
+  copies the diagram to the clipboard as a black and
+  white picture: it can then be pasted into a drawing
+  program or a word processor, to print or save it.
+  &quot;Back to the program&quot; (or Escape) brings the main
+  window back.
 
-  These commands fill or transform the buffer, but
-  only the area shown, that is the size of the chosen
-  memory: the rest of the buffer does not change.
-  &quot;Selected byte&quot; copies the value of the byte
-  selected in the grid everywhere;
-  [B7..B0]&lt;-&gt;[B0..B7] reverses the order of the bits
-  of every byte (useful for boards that wire the data
-  backwards).
+ Help and information .................... Ctrl+I
+  Shows this help text.
 
-  The eight &quot;Buffer fill&quot; buttons of the toolbar do
-  the same; beware, the first button fills with $FF
-  and the second with $00, the other way round from
-  the menu.
+ About (Version) ......................... Ctrl+V
+  Shows the program&apos;s version and its terms of use.
 
- ANSI character set (Windows) ............ Ctrl+W
- OEM character set (DOS) ................. Ctrl+D
+  Parts list of the programmer:
 
-  Chooses how the bytes show in the ASCII column:
-  with the ANSI characters (Windows-1252, in bold) or
-  with those of DOS (OEM code page 850, in regular).
-  The &quot;Dos&quot; and &quot;Win&quot; buttons under the grid do the
-  same. The buffer&apos;s bytes are never converted: only
-  the display changes. In OEM mode, a character typed
-  in the ASCII column is converted to its OEM code
-  before it is written into the buffer.
+    2 resistors of 4.7 kOhm (4k7)
+    1 resistor of 22 kOhm (22k)
+    1 resistor of 56 kOhm (56k)
+    1 capacitor of 2.2 nF (2n2)
+    1 NPN transistor BC107B (or 2N2222)
+    5 Schottky diodes BAT85 (or BAT83, BAT86)
+    1 male DB25 plug and its hood
+    1 8-pin turned-contact socket
+    solder, a perforated board and wire
 
- Go to address... ........................ Ctrl+G
-  Asks for an address in hexadecimal ($1F00 or 1F00)
-  and selects the byte there, on the HEX or ASCII
-  side where the selection is. An address outside the
-  chosen memory is refused.
+  The supply&apos;s Schottky diodes leave the memory
+  enough voltage. Check the wiring before plugging
+  the adapter in: the parallel port does not
+  withstand short circuits.
 </translation>
     </message>
     <message>
@@ -2135,204 +2127,6 @@ fabricant publie sur son site.
 Remarques, questions et suggestions sont les
 bienvenues sur le suivi du projet Valdorne.
 </source>
-        <translation>4) the Memory menu
-
-  PCF8582 ............... 256 bytes, pages of 4
-  24C00 ................. 16 bytes, pages of 1
-  24C01 ................. 128 bytes, pages of 4
-  24C02 ................. 256 bytes, pages of 4
-  24C04 ................. 512 bytes, pages of 16
-  24C08 ................. 1024 bytes, pages of 16
-  24C16 ................. 2048 bytes, pages of 16
-  24C32 ................. 4096 bytes, pages of 32
-  24C64 ................. 8192 bytes, pages of 32
-  24C128 ................ 16384 bytes, pages of 64
-  24C256 ................ 32768 bytes, pages of 64
-  24C512 ................ 65536 bytes, pages of 128
-
-  The memory type is chosen in this menu or in the
-  drop-down list under the grid; these items have no
-  keyboard shortcut. The grid then shows as many rows
-  as the memory holds times 16 bytes. Up to the 24C16
-  the address fits in one byte (the high bits go into
-  the control byte); from the 24C32 on it takes two
-  bytes.
-
-  Pin 7: on the 24Cxx it is the write-protect input
-  (WP); the program ties it to ground during every
-  write. On the PCF8582 it is not grounded: it stays
-  on its 56k / 2n2 network. During reads, pin 7 is
-  never pulled to ground.
-
- Write byte by byte (slow!)
- Write in page mode (fast!)
-
-  In page mode the memory is written in blocks of the
-  page size given above: a single write cycle (a few
-  milliseconds) for the whole page. Byte by byte,
-  every byte has its own write cycle: much slower,
-  but it suits memories whose page is smaller than
-  expected. For the 24C128, the 24C256 and the 24C512
-  only page mode is offered.
-</translation>
-    </message>
-    <message>
-        <source>-----------------------------------------------------
-IV) Dernières améliorations.
------------------------------------------------------
-
-Version @VERSION@ :
-  - le programme fonctionne sous Linux : ports
-    parallèles par ppdev, sans droits particuliers ;
-  - un programmateur et une mémoire simulés
-    permettent de l&apos;essayer sans montage ;
-  - le programme valdorne-cli fait les mêmes
-    opérations en ligne de commande ;
-  - ouverture et sauvegarde des fichiers au format
-    Intel HEX ;
-  - le nom du fichier, sans son chemin, s&apos;affiche
-    dans la barre de titre.
-
-Version précédente :
-  - ajout des 24C00, 24C128, 24C256 et 24C512 ;
-  - la barre d&apos;icônes ;
-  - le test du port parallèle ;
-  - la copie du schéma dans le presse-papier ;
-  - le choix du jeu de caractères DOS / Windows.
-
-Versions antérieures :
-  - ajout des 24C32 et 24C64 ;
-  - l&apos;écriture en mode page ;
-  - l&apos;édition des octets en ASCII ;
-  - la barre d&apos;espace pour passer d&apos;une colonne à
-    l&apos;autre ;
-  - les modes de remplissage du buffer ;
-  - au départ, le programme lisait et programmait
-    les 24C01 à 24C16.
-</source>
-        <translation>5) the Configuration menu
-
- LPT1 (378h - 379h) ...................... Shift+F1
- LPT2 (278h - 279h) ...................... Shift+F2
- LPT3 (3BCh - 3BDh) ...................... Shift+F3
-
-  Chooses the parallel port the programmer is plugged
-  into. Under Linux, LPT1, LPT2 and LPT3 are the
-  ports the kernel sees at those addresses; on a PC
-  with a PCI Express card (a port at another
-  address), they are the kernel&apos;s ports in order (see
-  III).
-
- Autodetect .............................. Ctrl+A
-  Tries the three ports one after the other: on each,
-  the programmer is powered, the SDA line is released
-  then pulled to ground by the transistor, and the
-  Ack input must follow. The port that answers is
-  chosen (the last one, if several answer). The
-  memory need not be in place. Beware: the test
-  writes to all three ports, even those with a
-  printer.
-
- Parallel port test ...................... Ctrl+T
-  Opens a window that shows the port&apos;s eight outputs
-  D0 to D7 (a ticked box = output at 1) and its five
-  inputs. Ticking the boxes drives the programmer by
-  hand: D4 to D7 power the memory, D0 drives SCL, D1
-  pulls SDA to ground and D2 pin 7; &quot;Read the inputs&quot;
-  reads the inputs again (Acknowledge = SDA). The
-  test window&apos;s port is chosen in that window without
-  changing the program&apos;s.
-</translation>
-    </message>
-    <message>
-        <source>*****************************************************
-
-  Ce programme est gratuit. Il est fourni tel quel,
-  sans garantie : vérifiez votre montage avant de
-  le brancher.
-
-  Bonne programmation !
-
-  Remarques et suggestions : sur le suivi du projet
-  Valdorne.
-
-*****************************************************</source>
-        <translation>6) the Information menu
-
- Wiring diagram .......................... Ctrl+E
-  Shows the programmer&apos;s wiring diagram in place of
-  the main window. The &quot;Copy (clipboard)&quot; button
-  copies the diagram to the clipboard as a black and
-  white picture: it can then be pasted into a drawing
-  program or a word processor, to print or save it.
-  &quot;Back to the program&quot; (or Escape) brings the main
-  window back.
-
- Help and information .................... Ctrl+I
-  Shows this help text.
-
- About (Version) ......................... Ctrl+V
-  Shows the program&apos;s version and its terms of use.
-
-  Parts list of the programmer:
-
-    2 resistors of 4.7 kOhm (4k7)
-    1 resistor of 22 kOhm (22k)
-    1 resistor of 56 kOhm (56k)
-    1 capacitor of 2.2 nF (2n2)
-    1 NPN transistor BC107B (or 2N2222)
-    5 Schottky diodes BAT85 (or BAT83, BAT86)
-    1 male DB25 plug and its hood
-    1 8-pin turned-contact socket
-    solder, a perforated board and wire
-
-  The supply&apos;s Schottky diodes leave the memory
-  enough voltage. Check the wiring before plugging
-  the adapter in: the parallel port does not
-  withstand short circuits.
-</translation>
-    </message>
-    <message>
-        <source>-----------------------------------------------------
-II) Les menus.
------------------------------------------------------
-
-Toutes les commandes travaillent sur le buffer :
-une zone de 65536 octets affichée dans la grille de
-la fenêtre principale, seize octets par ligne, avec
-l&apos;adresse, les valeurs en hexadécimal et les
-caractères correspondants. Seule la zone qui
-correspond à la taille de la mémoire choisie est
-affichée et utilisée ; le reste du buffer garde son
-contenu et réapparaît si l&apos;on choisit ensuite une
-mémoire plus grande.
-
-La plupart des commandes ont aussi un bouton dans
-la barre d&apos;icônes ; une bulle d&apos;aide décrit chaque
-bouton quand la souris s&apos;arrête dessus. Pendant une
-opération longue, la ligne d&apos;état, en bas à gauche,
-passe en noir et nomme l&apos;opération en cours, et la
-barre de progression avance.
-
-Édition du buffer dans la grille :
-
-  - sélectionner une case avec la souris ou avec
-    les flèches (Début et Fin vont au premier et au
-    dernier octet de la ligne, Ctrl+Début et
-    Ctrl+Fin à ceux du buffer) : l&apos;adresse et la
-    valeur de l&apos;octet s&apos;affichent sous la grille ;
-  - Entrée ou un double-clic ouvre la saisie sur
-    l&apos;octet sélectionné ;
-  - taper la nouvelle valeur : deux chiffres
-    hexadécimaux dans la colonne HEXA, un caractère
-    dans la colonne ASCII ;
-  - Entrée valide la saisie (dans la colonne HEXA,
-    la barre d&apos;espace valide aussi) ; Echap
-    l&apos;annule et rend la valeur du buffer ;
-  - la barre d&apos;espace, dans la grille, passe de la
-    colonne HEXA à la colonne ASCII du même octet,
-    et inversement.
-</source>
         <translation>-----------------------------------------------------
 III) Miscellaneous: environment, contact...
 -----------------------------------------------------
@@ -2435,43 +2229,38 @@ Valdorne project&apos;s tracker.
 </translation>
     </message>
     <message>
-        <source>1°) le menu Fichier
+        <source>-----------------------------------------------------
+IV) Dernières améliorations.
+-----------------------------------------------------
 
- Ouvrir un fichier ....................... Ctrl+O
-  Charge le buffer depuis un fichier. Le type choisi
-  dans la liste de la boîte de dialogue décide du
-  format (l&apos;extension du nom ne compte pas) :
-  - binaire : image octet par octet de la mémoire à
-    partir de l&apos;adresse $0000 ; jusqu&apos;à 65536
-    octets sont lus, quelle que soit la mémoire
-    choisie, et un message indique les adresses
-    remplies et celles de la mémoire ;
-  - Intel HEXA : fichier texte ; chaque ligne est
-    vérifiée et la première erreur est signalée.
-    Les lignes lues avant l&apos;erreur restent dans le
-    buffer. Les fichiers des outils courants, qui
-    commencent souvent par un enregistrement
-    d&apos;adresse étendue, sont acceptés.
-  Le nom du fichier s&apos;affiche dans la barre de
-  titre de la fenêtre.
+Version @VERSION@ :
+  - le programme fonctionne sous Linux : ports
+    parallèles par ppdev, sans droits particuliers ;
+  - un programmateur et une mémoire simulés
+    permettent de l&apos;essayer sans montage ;
+  - le programme valdorne-cli fait les mêmes
+    opérations en ligne de commande ;
+  - ouverture et sauvegarde des fichiers au format
+    Intel HEX ;
+  - le nom du fichier, sans son chemin, s&apos;affiche
+    dans la barre de titre.
 
- Sauvegarder ............................. Ctrl+S
-  Enregistre la zone du buffer qui correspond à la
-  mémoire choisie, en binaire ou en Intel HEXA
-  (lignes de 16 octets). Le format proposé est le
-  dernier utilisé. Un fichier existant n&apos;est
-  remplacé qu&apos;après confirmation, et seulement une
-  fois le nouveau contenu entièrement écrit.
+Version précédente :
+  - ajout des 24C00, 24C128, 24C256 et 24C512 ;
+  - la barre d&apos;icônes ;
+  - le test du port parallèle ;
+  - la copie du schéma dans le presse-papier ;
+  - le choix du jeu de caractères DOS / Windows.
 
- Quitter ................................. Ctrl+Q
-  Coupe l&apos;alimentation du programmateur, enregistre
-  la configuration et ferme le programme. Le bouton
-  &quot;Quitter&quot; fait la même chose.
-
-  Au-dessus de &quot;Quitter&quot;, le menu garde les huit
-  derniers fichiers ouverts ou enregistrés : un
-  clic rouvre le fichier. Un fichier déposé sur la
-  fenêtre s&apos;ouvre de la même façon.
+Versions antérieures :
+  - ajout des 24C32 et 24C64 ;
+  - l&apos;écriture en mode page ;
+  - l&apos;édition des octets en ASCII ;
+  - la barre d&apos;espace pour passer d&apos;une colonne à
+    l&apos;autre ;
+  - les modes de remplissage du buffer ;
+  - au départ, le programme lisait et programmait
+    les 24C01 à 24C16.
 </source>
         <translation>-----------------------------------------------------
 IV) Latest improvements.
@@ -2504,6 +2293,255 @@ Earlier versions:
   - the buffer fill modes;
   - at first, the program read and programmed the
     24C01 to 24C16.
+</translation>
+    </message>
+    <message>
+        <source>*****************************************************
+
+  Ce programme est gratuit. Il est fourni tel quel,
+  sans garantie : vérifiez votre montage avant de
+  le brancher.
+
+  Bonne programmation !
+
+  Remarques et suggestions : sur le suivi du projet
+  Valdorne.
+
+*****************************************************</source>
+        <translation>*****************************************************
+
+  This program is free. It comes as it is, without
+  warranty: check your adapter before plugging it
+  in.
+
+  Happy programming!
+
+  Remarks and suggestions: on the Valdorne
+  project&apos;s tracker.
+
+*****************************************************</translation>
+    </message>
+    <message>
+        <source>-----------------------------------------------------
+II) Les menus.
+-----------------------------------------------------
+
+Toutes les commandes travaillent sur le buffer :
+une zone de 65536 octets affichée dans la grille de
+la fenêtre principale, seize octets par ligne, avec
+l&apos;adresse, les valeurs en hexadécimal et les
+caractères correspondants. Seule la zone qui
+correspond à la taille de la mémoire choisie est
+affichée et utilisée ; le reste du buffer garde son
+contenu et réapparaît si l&apos;on choisit ensuite une
+mémoire plus grande.
+
+La plupart des commandes ont aussi un bouton dans
+la barre d&apos;icônes ; une bulle d&apos;aide décrit chaque
+bouton quand la souris s&apos;arrête dessus. Pendant une
+opération longue, la ligne d&apos;état, en bas à gauche,
+passe en noir et nomme l&apos;opération en cours, et la
+barre de progression avance.
+
+Édition du buffer dans la grille :
+
+  - sélectionner une case avec la souris ou avec
+    les flèches (Début et Fin vont au premier et au
+    dernier octet de la ligne, Ctrl+Début et
+    Ctrl+Fin à ceux du buffer) : l&apos;adresse et la
+    valeur de l&apos;octet s&apos;affichent sous la grille ;
+  - Entrée ou un double-clic ouvre la saisie sur
+    l&apos;octet sélectionné ;
+  - taper la nouvelle valeur : deux chiffres
+    hexadécimaux dans la colonne HEXA, un caractère
+    dans la colonne ASCII ;
+  - Entrée valide la saisie (dans la colonne HEXA,
+    la barre d&apos;espace valide aussi) ; Echap
+    l&apos;annule et rend la valeur du buffer ;
+  - la barre d&apos;espace, dans la grille, passe de la
+    colonne HEXA à la colonne ASCII du même octet,
+    et inversement.
+</source>
+        <translation>-----------------------------------------------------
+II) The menus.
+-----------------------------------------------------
+
+Every command works on the buffer: a 65536-byte area
+shown in the main window&apos;s grid, sixteen bytes per
+row, with the address, the values in hexadecimal and
+the matching characters. Only the part that matches
+the size of the chosen memory is shown and used; the
+rest of the buffer keeps its content and comes back
+if a larger memory is chosen later.
+
+Most commands also have a button in the toolbar; a
+tooltip describes each button when the mouse rests on
+it. During a long operation the status line, at the
+bottom left, turns black and names the operation
+under way, and the progress bar moves.
+
+Editing the buffer in the grid:
+
+  - select a cell with the mouse or the arrow keys
+    (Home and End go to the row&apos;s first and last
+    byte, Ctrl+Home and Ctrl+End to the buffer&apos;s):
+    the byte&apos;s address and value show under the grid;
+  - Enter or a double-click opens the entry on the
+    selected byte;
+  - type the new value: two hexadecimal digits in the
+    HEX column, one character in the ASCII column;
+  - Enter confirms the entry (in the HEX column the
+    space bar confirms too); Escape cancels it and
+    gives back the buffer&apos;s value;
+  - the space bar, in the grid, moves from the HEX
+    column to the ASCII column of the same byte, and
+    back.
+</translation>
+    </message>
+    <message>
+        <source>2°) le menu Action
+
+ Lecture ................................. Ctrl+L
+  Lit toute la mémoire et la recopie dans le buffer.
+  Si la mémoire ne répond pas (absente, mal
+  insérée, mauvais port), un message le signale et
+  le buffer n&apos;est pas modifié. Une copie de chaque
+  lecture réussie est gardée dans le dossier des
+  sauvegardes (voir plus bas).
+
+ Programmer l&apos;octet ...................... Ctrl+P
+  Écrit dans la mémoire le seul octet sélectionné
+  dans la grille, à son adresse.
+
+ Programmer la Mémoire ................... Ctrl+M
+  Écrit dans la mémoire toute la zone du buffer, en
+  mode page ou octet par octet (voir le menu
+  Mémoire). Le message final indique si tout s&apos;est
+  bien passé ; en cas d&apos;échec, la barre de
+  progression reste à l&apos;endroit de l&apos;erreur tant
+  que le message est affiché, et rien n&apos;est écrit
+  après l&apos;octet ou la page en défaut.
+
+ Comparer ................................ Ctrl+C
+  Relit la mémoire et compte les octets qui
+  diffèrent du buffer, sans modifier le buffer.
+  Attention : ici Ctrl+C compare, il ne copie pas !
+  Ensuite, la grille marque en orange les octets
+  qui diffèrent ; F3 et F2 vont au suivant et au
+  précédent. Échap, ou le bouton &quot;Arrêter&quot;, arrête
+  la lecture, la programmation ou la comparaison.
+
+  Pendant ces opérations, le programmateur est
+  alimenté ; il est coupé dès la fin de chacune,
+  avant tout message. On peut donc retirer ou
+  insérer une mémoire entre deux opérations.
+</source>
+        <translation>2) the Action menu
+
+ Read .................................... Ctrl+L
+  Reads the whole memory and copies it into the
+  buffer. If the memory does not answer (missing,
+  badly inserted, wrong port), a message says so and
+  the buffer is left unchanged. A copy of every
+  successful read is kept in the backup folder (see
+  below).
+
+ Program the byte ........................ Ctrl+P
+  Writes only the byte selected in the grid into the
+  memory, at its address.
+
+ Program the Memory ...................... Ctrl+M
+  Writes the whole buffer area into the memory, in
+  page mode or byte by byte (see the Memory menu).
+  The final message says whether all went well; on
+  failure, the progress bar stays where the error
+  happened while the message is shown, and nothing is
+  written after the failed byte or page.
+
+ Compare ................................. Ctrl+C
+  Reads the memory again and counts the bytes that
+  differ from the buffer, without changing the
+  buffer. Beware: here Ctrl+C compares, it does not
+  copy!
+  Then the grid marks the differing bytes in orange;
+  F3 and F2 go to the next and the previous one.
+  Escape, or the &quot;Stop&quot; button, stops the read,
+  the programming or the compare.
+
+  During these operations the programmer is powered;
+  it is powered down as soon as each one ends, before
+  any message. A memory can therefore be removed or
+  inserted between two operations.
+</translation>
+    </message>
+    <message>
+        <source>1°) le menu Fichier
+
+ Ouvrir un fichier ....................... Ctrl+O
+  Charge le buffer depuis un fichier, dont le
+  contenu décide du format (ni son nom ni le type
+  choisi dans la boîte de dialogue ne comptent) :
+  - Intel HEXA ou S-record : chaque ligne est
+    vérifiée et la première erreur est signalée ;
+    les lignes lues avant elle restent dans le
+    buffer ;
+  - un autre texte est refusé ;
+  - tout autre fichier est binaire : jusqu&apos;à 262144
+    octets sont lus à partir de l&apos;adresse $0000, et
+    un message indique les adresses remplies et
+    celles de la mémoire.
+  Le nom du fichier s&apos;affiche dans la barre de
+  titre de la fenêtre.
+
+ Sauvegarder ............................. Ctrl+S
+  Enregistre la zone du buffer de la mémoire
+  choisie en binaire, Intel HEXA ou S-record, selon
+  le type choisi dans la boîte de dialogue (un nom
+  sans extension reçoit la sienne). Un fichier
+  existant n&apos;est remplacé qu&apos;après confirmation, et
+  seulement une fois le nouveau contenu écrit.
+
+ Quitter ................................. Ctrl+Q
+  Coupe l&apos;alimentation du programmateur, enregistre
+  la configuration et ferme le programme. Le bouton
+  &quot;Quitter&quot; fait la même chose.
+
+  Au-dessus de &quot;Quitter&quot;, le menu garde les huit
+  derniers fichiers ouverts ou enregistrés : un
+  clic rouvre le fichier. Un fichier déposé sur la
+  fenêtre s&apos;ouvre de la même façon.
+</source>
+        <translation>1) the File menu
+
+ Open a file ............................. Ctrl+O
+  Loads the buffer from a file, whose content decides
+  the format (neither its name nor the type chosen in
+  the dialog count):
+  - Intel HEX or S-record: every line is checked and
+    the first error is reported; the lines read
+    before it stay in the buffer;
+  - any other text is refused;
+  - any other file is binary: up to 262144 bytes are
+    read from address $0000, and a message gives the
+    addresses filled and those of the memory.
+  The file&apos;s name shows in the window&apos;s title bar.
+
+ Save .................................... Ctrl+S
+  Writes the part of the buffer of the chosen memory
+  in binary, Intel HEX or S-record, as the type
+  chosen in the dialog says (a name without an
+  extension gets that type&apos;s). An existing file is
+  replaced only after confirmation, and only once
+  the new content is written.
+
+ Quit .................................... Ctrl+Q
+  Powers the programmer down, saves the configuration
+  and closes the program. The &quot;Quit&quot; button does the
+  same.
+
+  Above &quot;Quit&quot;, the menu keeps the last eight files
+  opened or saved: a click opens the file again. A
+  file dropped on the window opens the same way.
 </translation>
     </message>
     <message>
@@ -2551,92 +2589,62 @@ Earlier versions:
   1F00) et y sélectionne l&apos;octet, du côté HEXA ou
   ASCII où se trouve la sélection. Une adresse
   hors de la mémoire choisie est refusée.
+
+ Annuler ................................. Ctrl+Z
+ Rétablir ................................ Ctrl+Y
+  Annulent ou rétablissent chaque changement du
+  buffer. Une étoile dans le titre signale des
+  changements ni enregistrés ni programmés.
 </source>
-        <translation>*****************************************************
+        <translation>3) the Buffer menu
 
-  This program is free. It comes as it is, without
-  warranty: check your adapter before plugging it
-  in.
+ All to $00 .............................. Ctrl+F1
+ All to $FF .............................. Ctrl+F2
+ Spaces ($20) ............................ Ctrl+F3
+ Random .................................. Ctrl+F4
+ Incrementing (00, 01, 02...) ............ Ctrl+F5
+ Decrementing (FF, FE, FD...) ............ Ctrl+F6
+ Selected byte ........................... Ctrl+F7
+ Complemented (every bit inverted) ....... Ctrl+F8
+ [B7..B0]&lt;-&gt;[B0..B7] ..................... Ctrl+F9
 
-  Happy programming!
+  These commands fill or transform the buffer, but
+  only the area shown, that is the size of the chosen
+  memory: the rest of the buffer does not change.
+  &quot;Selected byte&quot; copies the value of the byte
+  selected in the grid everywhere;
+  [B7..B0]&lt;-&gt;[B0..B7] reverses the order of the bits
+  of every byte (useful for boards that wire the data
+  backwards).
 
-  Remarks and suggestions: on the Valdorne
-  project&apos;s tracker.
+  The eight &quot;Buffer fill&quot; buttons of the toolbar do
+  the same; beware, the first button fills with $FF
+  and the second with $00, the other way round from
+  the menu.
 
-*****************************************************</translation>
-    </message>
-    <message>
-        <source>2°) le menu Action
+ ANSI character set (Windows) ............ Ctrl+W
+ OEM character set (DOS) ................. Ctrl+D
 
- Lecture ................................. Ctrl+L
-  Lit toute la mémoire et la recopie dans le buffer.
-  Si la mémoire ne répond pas (absente, mal
-  insérée, mauvais port), un message le signale et
-  le buffer n&apos;est pas modifié. Une copie de chaque
-  lecture réussie est gardée dans le dossier des
-  sauvegardes (voir plus bas).
+  Chooses how the bytes show in the ASCII column:
+  with the ANSI characters (Windows-1252, in bold) or
+  with those of DOS (OEM code page 850, in regular).
+  The &quot;Dos&quot; and &quot;Win&quot; buttons under the grid do the
+  same. The buffer&apos;s bytes are never converted: only
+  the display changes. In OEM mode, a character typed
+  in the ASCII column is converted to its OEM code
+  before it is written into the buffer.
 
- Programmer l&apos;octet ...................... Ctrl+P
-  Écrit dans la mémoire le seul octet sélectionné
-  dans la grille, à son adresse.
+ Go to address... ........................ Ctrl+G
+  Asks for an address in hexadecimal ($1F00 or 1F00)
+  and selects the byte there, on the HEX or ASCII
+  side where the selection is. An address outside the
+  chosen memory is refused.
 
- Programmer la Mémoire ................... Ctrl+M
-  Écrit dans la mémoire toute la zone du buffer, en
-  mode page ou octet par octet (voir le menu
-  Mémoire). Le message final indique si tout s&apos;est
-  bien passé ; en cas d&apos;échec, la barre de
-  progression reste à l&apos;endroit de l&apos;erreur tant
-  que le message est affiché, et rien n&apos;est écrit
-  après l&apos;octet ou la page en défaut.
-
- Comparer ................................ Ctrl+C
-  Relit la mémoire et compte les octets qui
-  diffèrent du buffer, sans modifier le buffer.
-  Attention : ici Ctrl+C compare, il ne copie pas !
-  Ensuite, la grille marque en orange les octets
-  qui diffèrent ; F3 et F2 vont au suivant et au
-  précédent. Échap, ou le bouton &quot;Arrêter&quot;, arrête
-  la lecture, la programmation ou la comparaison.
-
-  Pendant ces opérations, le programmateur est
-  alimenté ; il est coupé dès la fin de chacune,
-  avant tout message. On peut donc retirer ou
-  insérer une mémoire entre deux opérations.
-</source>
-        <translation>-----------------------------------------------------
-II) The menus.
------------------------------------------------------
-
-Every command works on the buffer: a 65536-byte area
-shown in the main window&apos;s grid, sixteen bytes per
-row, with the address, the values in hexadecimal and
-the matching characters. Only the part that matches
-the size of the chosen memory is shown and used; the
-rest of the buffer keeps its content and comes back
-if a larger memory is chosen later.
-
-Most commands also have a button in the toolbar; a
-tooltip describes each button when the mouse rests on
-it. During a long operation the status line, at the
-bottom left, turns black and names the operation
-under way, and the progress bar moves.
-
-Editing the buffer in the grid:
-
-  - select a cell with the mouse or the arrow keys
-    (Home and End go to the row&apos;s first and last
-    byte, Ctrl+Home and Ctrl+End to the buffer&apos;s):
-    the byte&apos;s address and value show under the grid;
-  - Enter or a double-click opens the entry on the
-    selected byte;
-  - type the new value: two hexadecimal digits in the
-    HEX column, one character in the ASCII column;
-  - Enter confirms the entry (in the HEX column the
-    space bar confirms too); Escape cancels it and
-    gives back the buffer&apos;s value;
-  - the space bar, in the grid, moves from the HEX
-    column to the ASCII column of the same byte, and
-    back.
+ Undo .................................... Ctrl+Z
+ Redo .................................... Ctrl+Y
+  Undo or redo each change of the buffer. A star in
+  the title tells of changes neither saved nor
+  programmed.
 </translation>
     </message>
 </context>

@@ -136,6 +136,13 @@ ResultatLecture Lire(EtatProgramme& etat, Bus& bus, Ecran& ecran) {
     ProgressionFenetre progression(ecran, fenetre::StatutLecture);
     const ResultatLecture r =
         PendantCommande(ecran, [&] { return LireMemoire(etat, bus, progression); });
+    // A read the user stopped leaves its bytes unpublished, and the grid
+    // draws the bytes themselves: the selected byte's boxes and the caption's
+    // mark must agree with it while the box says what the read left. (On a
+    // signal the program goes, and shows nothing more.)
+    if (r.Lancee && r.Cause == CauseEchec::Interrompue && interruption::Signal() == 0) {
+        etat.Buffer.Publier();
+    }
     Conclure(ecran, r, progression, fenetre::TitreLecture,
              {.Texte = fenetre::TexteLecture(r),
               .TexteArret = fenetre::TexteArretLecture(),

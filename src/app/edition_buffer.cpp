@@ -69,6 +69,17 @@ void EditionBuffer::QuitteParClic(QWidget* source) {
     }
 }
 
+void EditionBuffer::QuitteParTabulation(QWidget* source) {
+    // Nothing is committed, so the boxes and the value caption show the byte
+    // as the buffer holds it again: a value left on show would be taken for
+    // the byte, which the commands do not use.
+    if (source == fenetre_.BoiteHexa() || source == fenetre_.BoiteCaractere()) {
+        focusLaisse_ = true;
+        editeur_.AbandonnerSaisie();
+        focusLaisse_ = false;
+    }
+}
+
 void EditionBuffer::DoubleClicGrille() {
     editeur_.StringGrid1DblClick(fenetre_.Grille()->Colonne(), fenetre_.Grille()->Ligne());
 }
@@ -122,6 +133,9 @@ bool EditionBuffer::EnSaisie() const {
 }
 
 void EditionBuffer::Focus(CibleFocus cible) {
+    if (focusLaisse_) {
+        return;
+    }
     switch (cible) {
         case CibleFocus::Grille:
             fenetre_.Rapport().FocusGrille();

@@ -40,6 +40,7 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     void ToucheRelachee(QWidget* source, QKeyEvent& evenement) override;
     void FocusRecu(QWidget* source) override;
     void QuitteParClic(QWidget* source) override;
+    void QuitteParTabulation(QWidget* source) override;
     void DoubleClicGrille() override;
 
   private:
@@ -62,6 +63,7 @@ class EditionBuffer : public EvenementsSaisie, private VueEditeur {
     EtatProgramme& etat_;
     GenerateurAleatoire alea_;
     EditeurOctet editeur_;
+    bool focusLaisse_ = false;  // the focus is already on its way elsewhere
 };
 
 }  // namespace valdorne

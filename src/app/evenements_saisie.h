@@ -22,6 +22,8 @@ class EvenementsSaisie {
     virtual void FocusRecu(QWidget* /*source*/) {}
     // Edit1 or Edit2 lost it to a click elsewhere.
     virtual void QuitteParClic(QWidget* /*source*/) {}
+    // ...or to Tab or Shift+Tab.
+    virtual void QuitteParTabulation(QWidget* /*source*/) {}
     // Double click in the grid (after its first click moved the selection).
     virtual void DoubleClicGrille() {}
 };

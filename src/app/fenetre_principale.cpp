@@ -26,9 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -267,7 +270,38 @@ void FenetrePrincipale::ConstruireControles() {
     for (const QString& item : items) {
         listeTypes_->addItem(item);
     }
+    AjusterPoliceListeTypes();
     AncrerControles();
+}
+
+void FenetrePrincipale::AjusterPoliceListeTypes() {
+    // The list keeps its design width in every language: where a translation
+    // is wider than its field ("24CM02 (256 KB)"), a smaller face rather than
+    // a cut end, as the status line does.
+    QStyleOptionComboBox option;
+    option.initFrom(listeTypes_);
+    option.frame = listeTypes_->hasFrame();
+    const int place = listeTypes_->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, listeTypes_)
+                          .width() -
+                      2;  // the label is drawn a pixel in from each side
+    const auto plusLarge = [this](const QFont& police) {
+        const QFontMetrics mesure(police);
+        int largeur = 0;
+        for (int i = 0; i < listeTypes_->count(); ++i) {
+            largeur = std::max(largeur, mesure.horizontalAdvance(listeTypes_->itemText(i)));
+        }
+        return largeur;
+    };
+    int taille = listeTypes_->font().pixelSize();
+    if (taille <= 0 || plusLarge(listeTypes_->font()) <= place) {
+        return;
+    }
+    while (taille > 10 && plusLarge(PoliceMsSansSerif(taille)) > place) {
+        --taille;
+    }
+    listeTypes_->setFont(PoliceMsSansSerif(taille));
 }
 
 void FenetrePrincipale::AncrerControles() {
@@ -577,10 +611,20 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
             }
             break;
         case QEvent::FocusOut:
-            // A click elsewhere keeps what was typed, as Enter does.
-            if (saisie_ != nullptr && objet != grille_ &&
-                static_cast<QFocusEvent*>(evenement)->reason() == Qt::MouseFocusReason) {
-                saisie_->QuitteParClic(source);
+            // A click elsewhere keeps what was typed, as Enter does, and so
+            // does a button's own key (Alt+D), which takes the focus just
+            // before its click; Tab leaves it.
+            if (saisie_ != nullptr && objet != grille_) {
+                const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+                const bool versBouton =
+                    qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+                if (raison == Qt::MouseFocusReason ||
+                    (versBouton &&
+                     (raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason))) {
+                    saisie_->QuitteParClic(source);
+                } else if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) {
+                    saisie_->QuitteParTabulation(source);
+                }
             }
             break;
         default:
@@ -679,7 +723,12 @@ void FenetrePrincipale::MontrerOctetSelectionne() {
 
 void FenetrePrincipale::BufferChange(const ChangementBuffer& c) {
     if (c.Quoi != ChangementBuffer::Sorte::Reference) {
+        const QString dite = Q(differences_->Dit());
         differences_->Effacer();  // they were those of other bytes, or of another type
+        // The status line said where one of them was: it is gone with them.
+        if (!dite.isEmpty() && statut_->text() == dite) {
+            Statut("", FondStatut::Repos);
+        }
     }
     switch (c.Quoi) {
         case ChangementBuffer::Sorte::Octets:
@@ -1041,8 +1090,9 @@ void FenetrePrincipale::Statut(std::string_view texte, FondStatut fond) {
     pal.setColor(QPalette::Window,
                  operation ? QColor(Qt::black) : palette().color(QPalette::Button));
     // Yellow is for the black of an operation; a note left at rest (a read
-    // that wrapped, the backups pruned) reads in the window's text colour.
-    const bool note = !operation && !texte.empty();
+    // that wrapped, the backups pruned, the bus in use) reads in the window's
+    // text colour: yellow on the button face cannot be read.
+    const bool note = !operation && (!texte.empty() || !legendeBus_.empty());
     pal.setColor(QPalette::WindowText,
                  note ? palette().color(QPalette::WindowText) : QColor(Qt::yellow));
     statut_->setPalette(pal);

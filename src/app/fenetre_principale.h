@@ -201,6 +201,7 @@ class FenetrePrincipale : public QMainWindow, public Ecran {
     QWidget* Controle(std::string_view nom) const;
     bool EstRaccourciMenu(const QKeyEvent& touche) const;
     void AncrerControles();
+    void AjusterPoliceListeTypes();
     // Runs a file command; a file the caption then names joins the recent ones.
     template <class F>
     void CommandeFichier(F&& commande);

@@ -38,6 +38,7 @@ void NavigationDifferences::Effacer() {
         grille_.Modele().Marquer({});
     }
     courante_ = -1;
+    dit_.clear();
 }
 
 void NavigationDifferences::Aller(int sens) {
@@ -60,9 +61,9 @@ void NavigationDifferences::Montrer() {
     grille_.AllerA(colonne, D::LigneDe(adresse));
     grille_.scrollTo(grille_.Modele().IndexCellule(colonne, D::LigneDe(adresse)));
     const int chiffres = D::ChiffresAdresse(D::NombreLignes(etat_.TailleMemoire()));
-    rapport.Statut(textes::fenetre::TexteDifference(
-                       courante_ + 1, static_cast<int>(Marques().size()), adresse, chiffres),
-                   FondStatut::Repos);
+    dit_ = textes::fenetre::TexteDifference(courante_ + 1, static_cast<int>(Marques().size()),
+                                            adresse, chiffres);
+    rapport.Statut(dit_, FondStatut::Repos);
 }
 
 }  // namespace valdorne

@@ -6,6 +6,7 @@
 // line saying which of how many and at which address.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "commun/ecran.h"
@@ -32,6 +33,8 @@ class NavigationDifferences {
 
     const std::vector<int>& Marques() const;    // the addresses, in order
     int Courante() const { return courante_; }  // which one the grid went to; -1: none
+    // What the status line was last given about the current one; empty: none.
+    const std::string& Dit() const { return dit_; }
 
   private:
     void Montrer();
@@ -41,6 +44,7 @@ class NavigationDifferences {
     std::function<Ecran&()> rapport_;
     std::function<bool()> coteHexa_;
     int courante_ = -1;
+    std::string dit_;
 };
 
 }  // namespace valdorne

@@ -181,30 +181,28 @@ barre de progression avance.
     QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(1°) le menu Fichier
 
  Ouvrir un fichier ....................... Ctrl+O
-  Charge le buffer depuis un fichier. Le type choisi
-  dans la liste de la boîte de dialogue décide du
-  format (l'extension du nom ne compte pas) :
-  - binaire : image octet par octet de la mémoire à
-    partir de l'adresse $0000 ; jusqu'à 65536
-    octets sont lus, quelle que soit la mémoire
-    choisie, et un message indique les adresses
-    remplies et celles de la mémoire ;
-  - Intel HEXA : fichier texte ; chaque ligne est
-    vérifiée et la première erreur est signalée.
-    Les lignes lues avant l'erreur restent dans le
-    buffer. Les fichiers des outils courants, qui
-    commencent souvent par un enregistrement
-    d'adresse étendue, sont acceptés.
+  Charge le buffer depuis un fichier, dont le
+  contenu décide du format (ni son nom ni le type
+  choisi dans la boîte de dialogue ne comptent) :
+  - Intel HEXA ou S-record : chaque ligne est
+    vérifiée et la première erreur est signalée ;
+    les lignes lues avant elle restent dans le
+    buffer ;
+  - un autre texte est refusé ;
+  - tout autre fichier est binaire : jusqu'à 262144
+    octets sont lus à partir de l'adresse $0000, et
+    un message indique les adresses remplies et
+    celles de la mémoire.
   Le nom du fichier s'affiche dans la barre de
   titre de la fenêtre.
 
  Sauvegarder ............................. Ctrl+S
-  Enregistre la zone du buffer qui correspond à la
-  mémoire choisie, en binaire ou en Intel HEXA
-  (lignes de 16 octets). Le format proposé est le
-  dernier utilisé. Un fichier existant n'est
-  remplacé qu'après confirmation, et seulement une
-  fois le nouveau contenu entièrement écrit.
+  Enregistre la zone du buffer de la mémoire
+  choisie en binaire, Intel HEXA ou S-record, selon
+  le type choisi dans la boîte de dialogue (un nom
+  sans extension reçoit la sienne). Un fichier
+  existant n'est remplacé qu'après confirmation, et
+  seulement une fois le nouveau contenu écrit.
 
  Quitter ................................. Ctrl+Q
   Coupe l'alimentation du programmateur, enregistre
@@ -297,6 +295,12 @@ barre de progression avance.
   1F00) et y sélectionne l'octet, du côté HEXA ou
   ASCII où se trouve la sélection. Une adresse
   hors de la mémoire choisie est refusée.
+
+ Annuler ................................. Ctrl+Z
+ Rétablir ................................ Ctrl+Y
+  Annulent ou rétablissent chaque changement du
+  buffer. Une étoile dans le titre signale des
+  changements ni enregistrés ni programmés.
 )AIDE"),
     QT_TRANSLATE_NOOP("valdorne::FenetreAide", R"AIDE(4°) le menu Mémoire
 

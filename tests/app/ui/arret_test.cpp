@@ -148,10 +148,25 @@ TEST_F(Arret, LaLectureArreteeGardeLesOctetsLusQueCtrlZRetire) {
     const auto avant = etat.Buffer;
     Oublier();
     Pendant(512, [&] { QTest::keyClick(&Grille(), Qt::Key_Escape); });
+    // While the box is open, the selected byte's boxes and the caption say
+    // what the grid shows.
+    std::string edit1Pendant;
+    QString titrePendant;
+    repondeur.pendant = [&](const BoiteVue&) {
+        edit1Pendant = fenetre.TexteEdit1();
+        titrePendant = fenetre.windowTitle();
+    };
     Touche(Qt::Key_L);
     espion.apres = nullptr;
     ASSERT_EQ(repondeur.boites.size(), 1u);
     EXPECT_EQ(repondeur.boites[0].titre, "Lecture de la mémoire :");
+    ASSERT_LT(etat.IndexSelection, 512);
+    EXPECT_EQ(edit1Pendant,
+              QStringLiteral("%1")
+                  .arg(puce[static_cast<std::size_t>(etat.IndexSelection)], 2, 16, QChar('0'))
+                  .toUpper()
+                  .toStdString());
+    EXPECT_TRUE(titrePendant.endsWith(QStringLiteral(" *"))) << titrePendant.toStdString();
     // The start from the chip, the rest as it was.
     EXPECT_EQ(etat.Buffer[0x100], puce[0x100]);
     EXPECT_EQ(etat.Buffer[2047], 0xEE);

@@ -99,6 +99,10 @@ TEST_F(FenetreSurCh341a, ProgrammerComparerEtLireUne24C02EtUne24C256) {
         const auto* statut = f.findChild<QLabel*>(QStringLiteral("StaticTextInfo"));
         ASSERT_NE(statut, nullptr);
         EXPECT_EQ(statut->text(), QStringLiteral("CH341A 1-1"));
+        // At rest, on the button face: in the window's text colour, not in
+        // the yellow meant for an operation's black.
+        EXPECT_EQ(statut->palette().color(QPalette::WindowText),
+                  f.palette().color(QPalette::WindowText));
         // The programmer and the chip's address at the right of the menu bar,
         // as a kernel bus has its path there.
         const auto* bus = f.findChild<QLabel*>(QStringLiteral("BusI2cUtilise"));
@@ -122,6 +126,8 @@ TEST_F(FenetreSurCh341a, ProgrammerComparerEtLireUne24C02EtUne24C256) {
         EXPECT_EQ(repondeur.boites[0].texte, "La programmation s'est correctement déroulée...");
         EXPECT_EQ(puce.Contenu(), attendu);
         EXPECT_EQ(statut->text(), QStringLiteral("CH341A 1-1")) << "back at rest";
+        EXPECT_EQ(statut->palette().color(QPalette::WindowText),
+                  f.palette().color(QPalette::WindowText));
 
         puce.Contenu()[5] ^= 0x01;
         test::Action(f, "Comparer1")->trigger();

@@ -14,6 +14,9 @@ namespace {
 using D = DispositionGrille;
 
 struct Differences : ::testing::Test, PosteFenetre {
+    QString Statut() {
+        return fenetre.findChild<QLabel*>(QStringLiteral("StaticTextInfo"))->text();
+    }
     static constexpr int Differents[] = {0x010, 0x1A0, 0x7FF};
 
     // The chip and the buffer alike but for Differents, compared.
@@ -114,9 +117,12 @@ TEST_F(Differences, LesMarquesPartentQuandLeBufferOuLaPuceChange) {
         Comparer();
         ASSERT_EQ(fenetre.Differences().size(), 3u);
         ASSERT_TRUE(Marquee(D::ColonneHexaDe(0x1A0), D::LigneDe(0x1A0)));
+        ASSERT_TRUE(Statut().startsWith(QStringLiteral("Différence 1 / 3")));
         c.changer(*this);
         EXPECT_TRUE(fenetre.Differences().empty());
         EXPECT_FALSE(Marquee(D::ColonneHexaDe(0x1A0), D::LigneDe(0x1A0)));
+        // Nor does the status line still say where one of them was.
+        EXPECT_FALSE(Statut().contains(QStringLiteral("Différence"))) << Statut().toStdString();
         Oublier();
         Touche(Qt::Key_F3, Qt::NoModifier);  // nothing to walk
         EXPECT_EQ(espion.Compte(Evenement::Sorte::Bip), 1);

@@ -632,11 +632,35 @@ TEST_F(Edition, UnClicAilleursValideLaValeurTapee) {
     Taper(u"A");
     QTest::mouseClick(fenetre.BoiteHexa(), Qt::LeftButton);
     EXPECT_EQ(Octet(Index + 1), 'A');
-    // A move by the keyboard is no click: Tab still drops the typed value.
+    // A move by the keyboard is no click: Tab still drops the typed value,
+    // and the boxes say so rather than show a byte the buffer does not hold.
     Taper(u"7");
     QTest::keyClick(Focus(), Qt::Key_Tab);
     EXPECT_EQ(Octet(Index + 1), 'A');
     EXPECT_TRUE(etat.Buffer.Modifie());
+    EXPECT_EQ(Focus(), fenetre.BoiteCaractere());
+    EXPECT_EQ(fenetre.TexteEdit1(), "41");
+    EXPECT_EQ(fenetre.TexteEdit2(), "A");
+    EXPECT_EQ(Texte("StaticText1"), "$41 = 65");
+    // Out of the editor, where no command takes the typing first.
+    Taper(u"B");
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Controle<QComboBox>("ComboBox"));
+    EXPECT_EQ(fenetre.TexteEdit2(), "A");
+    EXPECT_EQ(Texte("StaticText1"), "$41 = 65");
+    QTest::keyClick(Focus(), Qt::Key_Backtab);
+    Taper(u"C");
+    QTest::keyClick(Focus(), Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), fenetre.BoiteHexa());
+    EXPECT_EQ(fenetre.TexteEdit1(), "41");
+    EXPECT_EQ(Octet(Index + 1), 'A');
+    // A control's own key is its click: Alt+D keeps the value, then shows the
+    // OEM set.
+    Taper(u"34");
+    QTest::keyClick(Focus(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etat.JeuCaracteres == JeuCarac::Oem; }));
+    EXPECT_EQ(Octet(Index + 1), 0x34);
+    EXPECT_EQ(fenetre.TexteEdit1(), "34");
 }
 
 TEST_F(Edition, LesRaccourcisMarchentDepuisLesBoites) {

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -631,6 +633,49 @@ TEST(TraductionAnglaise, SingulierEtPlurielSelonLeNombre) {
               "300 bytes read.\nThe buffer is updated from address $0000 to $012B.\n"
               "With this 2048-byte memory, the addresses\n"
               "that can be reached go from $0000 to $07FF...");
+}
+
+// The help's sections in English come in the French order, each where the
+// French has it: every section's title, numbered alike, at the same rank.
+TEST(TraductionAnglaise, LAideGardeSesSectionsDansLOrdre) {
+    static const QRegularExpression titre(QStringLiteral(R"(^\s{0,2}(IV|III|II|I|[1-6]°?)\) \S)"));
+    const auto titres = [] {
+        std::vector<std::string> numeros;
+        for (const QString& ligne : TexteAide().split(QLatin1Char('\n'))) {
+            if (const auto m = titre.match(ligne); m.hasMatch()) {
+                numeros.push_back(m.captured(1).remove(QStringLiteral("°")).toStdString());
+            }
+        }
+        return numeros;
+    };
+    const std::vector<std::string> francais = titres();
+    ASSERT_GE(francais.size(), 13u);  // I and its 3, II and its 6, III, IV
+    TraductionFenetre langue("en");
+    EXPECT_EQ(titres(), francais);
+}
+
+// The type list keeps its design width in every language: each type's text
+// must fit its field whole, or its end is cut off ("24CM02 (256 KB").
+TEST(TraductionAnglaise, ChaqueTypeTientDansLaListe) {
+    for (const char* code : {"fr", "en"}) {
+        SCOPED_TRACE(code);
+        TraductionFenetre langue(code);
+        FenetreSimulee f;
+        auto* liste = f.Controle<QComboBox>("ComboBox");
+        ASSERT_NE(liste, nullptr);
+        QStyleOptionComboBox option;
+        option.initFrom(liste);
+        option.editable = false;
+        option.frame = liste->hasFrame();
+        const QRect champ = liste->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, liste);
+        ASSERT_GT(champ.width(), 0);
+        for (int i = 0; i < liste->count(); ++i) {
+            // The label is drawn one pixel in from each side of the field.
+            EXPECT_LE(liste->fontMetrics().horizontalAdvance(liste->itemText(i)), champ.width() - 2)
+                << liste->itemText(i).toStdString();
+        }
+    }
 }
 
 TEST(TraductionAnglaise, LOptionLanguageChoisitParmiLesTraductionsEmbarquees) {
