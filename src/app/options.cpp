@@ -7,6 +7,7 @@
 #include "app/ligne/options_communes.h"
 #include "bus/bus_noyau.h"
 #include "bus/ch341a.h"
+#include "commun/texte_imprimable.h"
 #include "eeprom/catalogue.h"
 #include "simulation/eeprom_simulee.h"
 
@@ -119,8 +120,10 @@ LectureOptions LireOptions(const std::vector<std::string>& arguments) {
                 case ligne::IdOption::I2c:
                     o.BusI2c = CheminBusI2c(v);
                     if (o.BusI2c.empty()) {
-                        erreur =
-                            "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1, not '" + v + "'";
+                        erreur = "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1";
+                        if (!v.empty()) {
+                            erreur += ", not '" + TexteImprimable(v) + "'";
+                        }
                     }
                     break;
                 case ligne::IdOption::Ch341a:
@@ -288,8 +291,8 @@ std::string TexteAide(std::string_view programme) {
                     " [--lpt1 DEVICE] [--lpt2 DEVICE] [--lpt3 DEVICE] [OPTIONS] [FILE]\n" +
                     "       " + p + " --direct [OPTIONS] [FILE]\n" + "       " + p +
                     " --i2c BUS [--address ADDR] [--data-folder] [FILE]\n" + "       " + p +
-                    " --ch341a[=WHICH] [--speed KHZ [--force]] [--address ADDR] [--data-folder]\n" +
-                    marge + " [FILE]\n" + "       " + p +
+                    " --ch341a[=WHICH] [--speed KHZ [--force]] [--address ADDR]\n" + marge +
+                    " [--data-folder] [FILE]\n" + "       " + p +
                     " --simulation[=TYPE] [--image IMAGE] [--access-time NS] [--real-time]\n" +
                     marge + " [--i2c BUS | --ch341a] [--address ADDR] [OPTIONS] [FILE]\n" +
                     "OPTIONS: --data-folder, --slow N, --fast-bus, --language LANG\n";

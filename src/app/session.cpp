@@ -26,6 +26,7 @@
 #include "bus/ui/fenetre_test_port.h"
 #include "bus/usb_ch341a.h"
 #include "commun/interruption.h"
+#include "commun/texte_imprimable.h"
 #include "eeprom/catalogue.h"
 #include "simulation/simulation.h"
 #include "textes/ch341a.h"
@@ -264,8 +265,10 @@ int ExecuterSession(const OptionsValdorne& options) {
     }
     if (Simulation* simulation = session->Simulee()) {
         if (simulation->ImageEnLectureSeule()) {
-            std::fprintf(stderr, "valdorne: %s\n",
-                         textes::cli::AvisLectureSeule(simulation->Montage().Image).c_str());
+            std::fprintf(
+                stderr, "valdorne: %s\n",
+                MessageImprimable(textes::cli::AvisLectureSeule(simulation->Montage().Image))
+                    .c_str());
         }
     }
     session->Principale().setWindowIconText(Traduit("Application", TitreApplication));

@@ -65,6 +65,21 @@ char32_t CaractereOem(std::uint8_t b) {
     return b < 0x80 ? char32_t{b} : Oem80[b - 0x80u];
 }
 
+// The byte that stands for caractere in a set, by its table.
+std::optional<std::uint8_t> OctetDe(char32_t caractere, char32_t (*caractereDe)(std::uint8_t)) {
+    // 0 also marks the unassigned codes in the tables: NUL must not match them.
+    if (caractere == 0) {
+        return std::uint8_t{0};
+    }
+    for (int b = 1; b < 256; ++b) {
+        const auto octet = static_cast<std::uint8_t>(b);
+        if (caractereDe(octet) == caractere) {
+            return octet;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 char32_t GlypheAnsi(std::uint8_t octet) {
@@ -89,30 +104,11 @@ char32_t GlypheOem(std::uint8_t octet) {
 }
 
 std::optional<std::uint8_t> UnicodeVersAnsi(char32_t caractere) {
-    // 0 also marks the unassigned codes in the table: NUL must not match them.
-    if (caractere == 0) {
-        return std::uint8_t{0};
-    }
-    for (int b = 1; b < 256; ++b) {
-        const auto octet = static_cast<std::uint8_t>(b);
-        if (CaractereAnsi(octet) == caractere) {
-            return octet;
-        }
-    }
-    return std::nullopt;
+    return OctetDe(caractere, CaractereAnsi);
 }
 
 std::optional<std::uint8_t> UnicodeVersOem(char32_t caractere) {
-    if (caractere == 0) {
-        return std::uint8_t{0};
-    }
-    for (int b = 1; b < 256; ++b) {
-        const auto octet = static_cast<std::uint8_t>(b);
-        if (CaractereOem(octet) == caractere) {
-            return octet;
-        }
-    }
-    return std::nullopt;
+    return OctetDe(caractere, CaractereOem);
 }
 
 std::uint8_t AnsiVersOem(std::uint8_t octet) {

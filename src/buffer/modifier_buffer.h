@@ -27,7 +27,7 @@ enum class CommandeBuffer {
 
 inline constexpr int NombreCommandesBuffer = static_cast<int>(CommandeBuffer::InversionBits) + 1;
 
-// b with its bit order reversed: bit 0 goes to bit 7, bit 1 to bit 6, ...
+// The byte with its bit order reversed: bit 0 goes to bit 7, bit 1 to bit 6, ...
 std::uint8_t InverserBits(std::uint8_t octet);
 
 // The fills that replace what the working range held; the two transforms,

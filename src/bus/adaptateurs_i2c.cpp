@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "bus/fichiers_noyau.h"
 #include "commun/texte_imprimable.h"
 
 namespace valdorne {
@@ -19,35 +19,6 @@ namespace {
 
 fs::path Dispositifs(const std::string& racineSys) {
     return fs::path(racineSys) / "bus" / "i2c" / "devices";
-}
-
-// N of "i2c-N", or -1.
-int NumeroDeNom(const std::string& nom) {
-    const std::string prefixe = "i2c-";
-    if (nom.size() <= prefixe.size() || nom.size() > prefixe.size() + 4 ||
-        nom.compare(0, prefixe.size(), prefixe) != 0) {
-        return -1;
-    }
-    int n = 0;
-    for (std::size_t i = prefixe.size(); i < nom.size(); ++i) {
-        if (nom[i] < '0' || nom[i] > '9') {
-            return -1;
-        }
-        n = n * 10 + (nom[i] - '0');
-    }
-    return n;
-}
-
-std::string PremiereLigne(const fs::path& fichier) {
-    std::ifstream entree(fichier);
-    std::string ligne;
-    if (!entree || !std::getline(entree, ligne)) {
-        return {};
-    }
-    while (!ligne.empty() && std::isspace(static_cast<unsigned char>(ligne.back()))) {
-        ligne.pop_back();
-    }
-    return ligne;
 }
 
 // The words of a name, lower case: "SMBus I801 adapter" gives smbus, i801, adapter.
@@ -93,12 +64,16 @@ std::string Minuscules(std::string_view texte) {
 
 }  // namespace
 
+int NumeroDuBusI2c(std::string_view chemin) {
+    return NumeroDuNom(fs::path(chemin).filename().string(), "i2c-");
+}
+
 std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys) {
     std::vector<AdaptateurI2c> adaptateurs;
     std::error_code erreur;
     fs::directory_iterator it(Dispositifs(racineSys), erreur);
     for (; !erreur && it != fs::directory_iterator(); it.increment(erreur)) {
-        const int numero = NumeroDeNom(it->path().filename().string());
+        const int numero = NumeroDuBusI2c(it->path().string());
         if (numero < 0) {
             continue;  // the chips, "0-0050" and the like
         }

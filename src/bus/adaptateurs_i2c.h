@@ -17,6 +17,9 @@ struct AdaptateurI2c {
     bool Peripherique = false;  // i2c-dev made it a device (/dev/i2c-N)
 };
 
+// N of a path ".../i2c-N" (a device, or an adapter's sysfs folder), or -1.
+int NumeroDuBusI2c(std::string_view chemin);
+
 // By number; none when the tree is missing.
 std::vector<AdaptateurI2c> AdaptateursI2c(const std::string& racineSys);
 

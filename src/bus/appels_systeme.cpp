@@ -9,13 +9,24 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+
+#include "bus/horloge_hote.h"
 
 namespace valdorne {
 
 namespace {
 
 constexpr unsigned MajeurI2cDev = 89;  // the character devices of i2c-dev
+
+// The minor of the open character device when its major is `majeur`, -1 otherwise.
+int Mineur(int descripteur, unsigned majeur) {
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
+        major(etat.st_rdev) != majeur) {
+        return -1;
+    }
+    return static_cast<int>(minor(etat.st_rdev));
+}
 
 }  // namespace
 
@@ -43,27 +54,15 @@ void AppelsSysteme::Fermer(int descripteur) {
 }
 
 int AppelsSysteme::NumeroParport(int descripteur) {
-    struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
-        major(etat.st_rdev) != PP_MAJOR) {
-        return -1;
-    }
-    return static_cast<int>(minor(etat.st_rdev));
+    return Mineur(descripteur, PP_MAJOR);
 }
 
 int AppelsSysteme::NumeroBusI2c(int descripteur) {
-    struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISCHR(etat.st_mode) ||
-        major(etat.st_rdev) != MajeurI2cDev) {
-        return -1;
-    }
-    return static_cast<int>(minor(etat.st_rdev));
+    return Mineur(descripteur, MajeurI2cDev);
 }
 
 long long AppelsSysteme::HorlogeNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return HorlogeHoteNs();
 }
 
 AppelsSysteme& AppelsSystemeReels() {

@@ -8,23 +8,6 @@
 
 namespace valdorne {
 
-namespace {
-constexpr std::array<std::uint16_t, 3> AdressesLPT{AdresseLPT1, AdresseLPT2, AdresseLPT3};
-}  // namespace
-
-std::uint16_t AdresseDuLPT(int numero) {
-    return numero >= 1 && numero <= 3 ? AdressesLPT[static_cast<std::size_t>(numero - 1)] : 0;
-}
-
-int NumeroDuLPT(std::uint16_t adresse) {
-    for (std::size_t i = 0; i < AdressesLPT.size(); ++i) {
-        if (AdressesLPT[i] == adresse) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
-}
-
 void LPTactif(int numero, EtatProgramme& etat) {
     if (const std::uint16_t adresse = AdresseDuLPT(numero)) {
         etat.AdressePort = adresse;

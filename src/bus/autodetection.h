@@ -10,13 +10,9 @@
 #include "bus/problemes_port.h"
 #include "bus/temps_bus.h"
 #include "commun/etat_programme.h"
+#include "commun/ports_paralleles.h"
 
 namespace valdorne {
-
-// 1..3 -> 0x378, 0x278, 0x3BC; 0 for anything else.
-std::uint16_t AdresseDuLPT(int numero);
-// 0x378, 0x278, 0x3BC -> 1..3; 0 for anything else.
-int NumeroDuLPT(std::uint16_t adresse);
 
 // A menu item chosen (numero 1..3): AdressePort follows it. No port is
 // touched. The window marks the item itself and gives the grid the focus.

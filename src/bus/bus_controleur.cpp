@@ -3,6 +3,15 @@
 
 namespace valdorne {
 
+// Bit 1 of the control byte is A0.
+int BrochesDesBlocs(std::uint8_t bitsBloc) {
+    return (bitsBloc >> 1) & 0x07;
+}
+
+bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
+    return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
+}
+
 ProblemeBus BusControleur::ProblemeAcces() {
     ++prises_;
     if (Pret()) {

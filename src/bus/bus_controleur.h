@@ -15,6 +15,16 @@
 
 namespace valdorne {
 
+inline constexpr int AdressePuceParDefaut = 0x50;  // A2 = A1 = A0 = 0
+
+// False when a chip with these block bits (the control byte's bits that carry
+// address bits) cannot sit at adressePuce: its blocks need the address pins
+// that adressePuce wires high.
+bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
+// The chip select pins (bit 0 = A0) the blocks of a chip with these block
+// bits need: the addresses wiring any of them high cannot hold it.
+int BrochesDesBlocs(std::uint8_t bitsBloc);
+
 class BusControleur : public BusI2c {
   public:
     ProblemeBus ProblemeAcces() final;

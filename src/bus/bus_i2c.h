@@ -5,13 +5,13 @@
 // on a parallel port clocks them bit by bit (LienParallele); another bus may
 // hand them to a controller. The commands never see which.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <utility>
 
+#include "bus/horloge_hote.h"
 #include "bus/panne_acces.h"
 #include "bus/temps_bus.h"
 
@@ -133,11 +133,7 @@ class BusI2c {
 
     // A monotonic clock in ns, to bound that wait: the host's, or the
     // simulated time of a simulated port.
-    virtual std::int64_t HorlogeNs() {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
+    virtual std::int64_t HorlogeNs() { return HorlogeHoteNs(); }
 };
 
 // Measures the acknowledge polling of a write cycle against the class's

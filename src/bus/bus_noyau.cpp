@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -15,15 +14,6 @@
 #include "commun/interruption.h"
 
 namespace valdorne {
-
-int NumeroDuBusI2c(std::string_view chemin) {
-    const std::string nom = std::filesystem::path(chemin).filename().string();
-    if (nom.size() <= 4 || nom.size() > 8 || nom.compare(0, 4, "i2c-") != 0 ||
-        !std::all_of(nom.begin() + 4, nom.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return -1;
-    }
-    return std::stoi(nom.substr(4));
-}
 
 std::string CheminBusI2c(std::string_view nom) {
     const std::string n(nom);
@@ -35,15 +25,6 @@ std::string CheminBusI2c(std::string_view nom) {
         return n;
     }
     return {};
-}
-
-// Bit 1 of the control byte is A0.
-int BrochesDesBlocs(std::uint8_t bitsBloc) {
-    return (bitsBloc >> 1) & 0x07;
-}
-
-bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc) {
-    return (adressePuce & BrochesDesBlocs(bitsBloc)) == 0;
 }
 
 BusNoyau::BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme)
@@ -144,7 +125,8 @@ ProblemeBus BusNoyau::RefusCommande(std::uint8_t bitsBloc, bool ecriture) {
         if ((bloc & ~broches) != 0) {
             continue;
         }
-        auto refus = RefusEcriture(Adresse7(static_cast<std::uint8_t>(0xA0 | (bloc << 1))));
+        auto refus =
+            RefusEcriture(Adresse7(static_cast<std::uint8_t>(ControleEcriture | (bloc << 1))));
         if (refus.Existe()) {
             return {.Noyau = std::move(refus)};
         }

@@ -34,7 +34,6 @@ struct i2c_msg;
 
 namespace valdorne {
 
-inline constexpr int AdressePuceParDefaut = 0x50;     // A2 = A1 = A0 = 0
 inline constexpr int LongueurMessageMaximale = 8192;  // i2c-dev's cap on one message
 
 struct OptionsBusNoyau {
@@ -49,17 +48,6 @@ struct OptionsBusNoyau {
 // starts with i2c, a link of the user's); empty when the name is none of those.
 std::string CheminBusI2c(std::string_view nom);
 
-// N of a path ".../i2c-N", or -1.
-int NumeroDuBusI2c(std::string_view chemin);
-
-// False when a chip with these block bits (the control byte's bits that carry
-// address bits) cannot sit at adressePuce: its blocks need the address pins
-// that adressePuce wires high.
-bool AdressePuceCompatible(int adressePuce, std::uint8_t bitsBloc);
-// The chip select pins (bit 0 = A0) the blocks of a chip with these block
-// bits need: the addresses wiring any of them high cannot hold it.
-int BrochesDesBlocs(std::uint8_t bitsBloc);
-
 class BusNoyau : public BusControleur {
   public:
     explicit BusNoyau(OptionsBusNoyau options, AppelsSysteme& systeme = AppelsSystemeReels());
@@ -70,8 +58,6 @@ class BusNoyau : public BusControleur {
     const OptionsBusNoyau& Options() const { return options_; }
     int Numero() const { return numero_; }                     // N of the open bus; -1
     const std::string& NomAdaptateur() const { return nom_; }  // as sysfs names it
-    // A graphics card's display connector (DDC): the monitor's EDID at 0x50.
-    bool BusAffichage() const { return busAffichage_; }
 
     ProblemeBus RefusCommande(std::uint8_t bitsBloc, bool ecriture) override;
 
@@ -109,8 +95,8 @@ class BusNoyau : public BusControleur {
     int numero_ = -1;
     std::string nom_;
     bool hoteSmbus_ = false;
-    bool busAffichage_ = false;
-    bool sondeVide_ = true;  // probes as messages of no byte
+    bool busAffichage_ = false;  // a graphics card's display connector: the EDID at 0x50
+    bool sondeVide_ = true;      // probes as messages of no byte
     std::size_t limiteLecture_ = LongueurMessageMaximale;
 };
 

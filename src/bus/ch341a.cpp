@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <cstdio>
 
-#include "bus/bus_noyau.h"
+#include "bus/horloge_hote.h"
 #include "commun/interruption.h"
 
 namespace valdorne {
@@ -295,6 +295,12 @@ void BusCh341a::Arreter() {
 
 ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
                                         std::span<const std::uint8_t> adresse, bool lecture) {
+    if (!Pret()) {
+        return {EtapeI2c::Controle, 0};
+    }
+    if (interruption::Demandee()) {
+        return {EtapeI2c::Interrompue, 0};  // no transaction starts
+    }
     // The addressing bytes go in one exchange, each with its status: the
     // device cannot stop on a refusal itself, and what follows a refused byte
     // reaches nobody (STOP is sent after the first refusal).
@@ -338,12 +344,6 @@ ResultatTransaction BusCh341a::Adresser(std::uint8_t controle,
 
 ResultatTransaction BusCh341a::Ecrire(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                       std::span<const std::uint8_t> donnees) {
-    if (!Pret()) {
-        return {EtapeI2c::Controle, 0};
-    }
-    if (interruption::Demandee()) {
-        return {EtapeI2c::Interrompue, 0};
-    }
     if (auto r = Adresser(controle, adresse, false); !r.Acquittee() || !Pret()) {
         return r;
     }
@@ -393,12 +393,6 @@ ResultatTransaction BusCh341a::LireSequentiel(std::uint8_t controle,
                                               std::span<const std::uint8_t> adresse,
                                               std::span<std::uint8_t> destination,
                                               const SuiviLecture& suivi) {
-    if (!Pret()) {
-        return {EtapeI2c::Controle, 0};
-    }
-    if (interruption::Demandee()) {
-        return {EtapeI2c::Interrompue, 0};
-    }
     if (auto r = Adresser(controle, adresse, true); !r.Acquittee() || !Pret()) {
         return r;
     }
@@ -470,9 +464,7 @@ std::int64_t BusCh341a::HorlogeNs() {
 }
 
 long long TransportCh341a::HorlogeNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return HorlogeHoteNs();
 }
 
 // Naming one programmer -----------------------------------------------------------
@@ -521,6 +513,18 @@ bool LireChoixCh341a(std::string_view texte, ChoixCh341a& choix) {
     }
     choix.Chemin = std::string(texte);
     return true;
+}
+
+std::string NomDuChoix(const ChoixCh341a& choix) {
+    if (!choix.Chemin.empty()) {
+        return choix.Chemin;
+    }
+    if (choix.Bus > 0) {
+        char texte[16];
+        std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
+        return texte;
+    }
+    return {};
 }
 
 }  // namespace valdorne

@@ -128,9 +128,9 @@ using OuvertureCh341a =
     std::function<std::unique_ptr<TransportCh341a>(EchecCh341a& echec, std::string& pilote)>;
 
 struct OptionsBusCh341a {
-    std::string Nom;                       // "1-3", for the failures
-    int AdressePuce = 0x50;                // 0x50..0x57, after the chip's A2..A0
-    std::optional<VitesseCh341a> Vitesse;  // none: the fastest the chip's class allows
+    std::string Nom;                         // "1-3", for the failures
+    int AdressePuce = AdressePuceParDefaut;  // 0x50..0x57, after the chip's A2..A0
+    std::optional<VitesseCh341a> Vitesse;    // none: the fastest the chip's class allows
     // A Vitesse beyond the chip's class is refused (HorlogeTropRapide) unless forced.
     bool ForcerVitesse = false;
     unsigned DelaiMs = 1000;  // the longest one USB transfer may take
@@ -189,7 +189,8 @@ class BusCh341a : public BusControleur {
     void NoterEtatInattendu(std::uint8_t etat);
     // START, the control byte, the address bytes (and for a read the
     // repeated START and the read control byte), each with its status; STOP
-    // after a refusal. The stage refused, if any.
+    // after a refusal. The stage refused, if any; nothing goes out on a
+    // device not ready (Controle) nor once a stop is asked (Interrompue).
     ResultatTransaction Adresser(std::uint8_t controle, std::span<const std::uint8_t> adresse,
                                  bool lecture);
     void Arreter();  // a STOP alone
@@ -218,5 +219,7 @@ struct ChoixCh341a {
     bool Premier() const { return Chemin.empty() && Bus < 0; }
 };
 bool LireChoixCh341a(std::string_view texte, ChoixCh341a& choix);
+// What the user calls the programmer chosen: its name, or "001:004".
+std::string NomDuChoix(const ChoixCh341a& choix);
 
 }  // namespace valdorne

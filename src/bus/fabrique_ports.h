@@ -5,7 +5,6 @@
 // The simulated set-up has its own builder (simulation/simulation.h).
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 

@@ -94,9 +94,8 @@ ResultatTransaction LienParallele::LireSequentiel(std::uint8_t controle,
             // A stop asked: this byte, without acknowledge, ends the read, so
             // that the chip lets go of SDA and STOP can follow.
             const bool fin = i == dernier || interruption::Demandee();
-            if (!fin && suivi.Pas > 0 &&
-                static_cast<int>(i % static_cast<std::size_t>(suivi.Pas)) == suivi.Pas - 1) {
-                suivi.Avancer(static_cast<int>(i));
+            if (!fin) {
+                suivi.Parcourir(i, i + 1, destination.size());
             }
             const std::uint8_t octet = lien_.I2cLireOctet(fin ? 0 : 1);
             if (lien_.Arrete()) {

@@ -99,9 +99,9 @@ void PilotageAdaptateur::EffacerBit(std::uint8_t masque) {
 // a phase too early waits behind more reads of the latch, which change no
 // line. Only the time between the edges grows.
 
-std::uint8_t PilotageAdaptateur::LireEtire(std::uint16_t adresse) {
+std::uint8_t PilotageAdaptateur::LireLatchCompte() {
     ++acces_;
-    return port_.LirePort(adresse);
+    return port_.LirePort(adressePort_);
 }
 
 std::uint8_t PilotageAdaptateur::LireLatch() {
@@ -110,7 +110,7 @@ std::uint8_t PilotageAdaptateur::LireLatch() {
     }
     std::uint8_t v = 0;
     for (int i = 0; i < 2 * reglage_.Lenteur - 1; ++i) {
-        v = LireEtire(adressePort_);
+        v = LireLatchCompte();
     }
     return v;
 }
@@ -121,7 +121,7 @@ void PilotageAdaptateur::EcrireLatch(std::uint8_t avant, std::uint8_t apres) {
         return;
     }
     for (long long attente = Attente(avant, apres); attente > 0; --attente) {
-        LireEtire(adressePort_);
+        LireLatchCompte();
     }
     port_.EcrirePort(adressePort_, apres);
     Noter(avant, apres);
@@ -201,7 +201,7 @@ int PilotageAdaptateur::LireSda() {
 
 void PilotageAdaptateur::AvantLectureEtiree() {
     for (int i = 1; i < reglage_.Lenteur; ++i) {
-        LireEtire(adressePort_);
+        LireLatchCompte();
     }
     ++acces_;  // the status read itself
 }

@@ -15,7 +15,6 @@
 // write is still preceded by its latch read.
 
 #include <cstdint>
-#include <string>
 
 #include "bus/port.h"
 #include "bus/temps_bus.h"
@@ -23,8 +22,9 @@
 
 namespace valdorne {
 
-// Built for one command on the port address it is given (the program's own
-// copy is EtatProgramme::AdressePort), and dropped with the command.
+// Built on the port address it is given (the program's own copy is
+// EtatProgramme::AdressePort) for one command, or for a session of them, each
+// timed anew with Regler.
 class PilotageAdaptateur {
   public:
     PilotageAdaptateur(InterfacePort& port, std::uint16_t adressePort,
@@ -97,7 +97,7 @@ class PilotageAdaptateur {
     bool EnvoyerRapide(std::uint8_t octet);
     std::uint8_t LireRapide(int acquitter);
     bool AcquittementRapide();
-    std::uint8_t LireEtire(std::uint16_t adresse);
+    std::uint8_t LireLatchCompte();  // a read of the latch, counted in acces_
     void AvantLectureEtiree();
     long long Attente(std::uint8_t avant, std::uint8_t apres) const;
     void Noter(std::uint8_t avant, std::uint8_t apres);

@@ -3,9 +3,9 @@
 // The only door to the hardware: byte reads and writes of I/O addresses.
 // Backends: the simulated ports (tests, demo), Linux ppdev, raw x86 port I/O.
 
-#include <chrono>
 #include <cstdint>
 
+#include "bus/horloge_hote.h"
 #include "bus/panne_acces.h"
 #include "commun/ports_paralleles.h"
 
@@ -48,11 +48,7 @@ class InterfacePort {
     // A monotonic clock in nanoseconds, read around a run of accesses to learn
     // how long one takes. Real ports read the host's clock; a simulated port
     // answers its own time, so that a run does not depend on the host's speed.
-    virtual std::int64_t HorlogeNs() {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
+    virtual std::int64_t HorlogeNs() { return HorlogeHoteNs(); }
 };
 
 }  // namespace valdorne

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "commun/ports_paralleles.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define VALDORNE_ES_X86 1
@@ -16,17 +18,6 @@
 namespace valdorne {
 
 namespace {
-
-constexpr std::array<std::uint16_t, 3> Bases{AdresseLPT1, AdresseLPT2, AdresseLPT3};
-
-int IndiceDe(std::uint16_t adresse) {
-    for (std::size_t i = 0; i < Bases.size(); ++i) {
-        if (adresse >= Bases[i] && adresse <= Bases[i] + 2) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 // CAP_SYS_RAWIO (bit 17) in the "CapEff:" line, in hexadecimal.
 bool CapaciteRawioEffective() {
@@ -90,13 +81,13 @@ bool PortsDirects::Autorise(std::size_t indice) {
     Etat& e = etats_[indice];
     if (!e.essaye || e.erreur != 0) {
         e.essaye = true;
-        e.erreur = instructions_.Autoriser(Bases[indice], 3);
+        e.erreur = instructions_.Autoriser(AdressesLPT[indice], 3);
     }
     return e.erreur == 0;
 }
 
 std::uint8_t PortsDirects::LirePort(std::uint16_t port) {
-    const int i = IndiceDe(port);
+    const int i = LptDuRegistre(port) - 1;
     if (i < 0) {
         return 0xFF;
     }
@@ -109,7 +100,7 @@ std::uint8_t PortsDirects::LirePort(std::uint16_t port) {
 }
 
 void PortsDirects::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
-    const int i = IndiceDe(port);
+    const int i = LptDuRegistre(port) - 1;
     if (i < 0) {
         return;
     }
@@ -123,20 +114,16 @@ void PortsDirects::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
 ProblemePort PortsDirects::ProblemeAcces(std::uint16_t adresseBase) {
     ProblemePort p;
     p.Base = adresseBase;
-    std::size_t indice = Bases.size();
-    for (std::size_t i = 0; i < Bases.size(); ++i) {
-        if (Bases[i] == adresseBase) {
-            indice = i;
-        }
-    }
-    if (indice == Bases.size()) {
+    const int lpt = NumeroDuLPT(adresseBase);
+    if (lpt == 0) {
         p.Cause = CauseProbleme::AdresseNonPrevue;
         return p;
     }
+    const auto indice = static_cast<std::size_t>(lpt - 1);
     if (Autorise(indice)) {
         return {};
     }
-    p.Lpt = static_cast<int>(indice) + 1;
+    p.Lpt = lpt;
     p.Erreur = etats_[indice].erreur;
     const EtatAccesDirect machine = instructions_.Etat ? instructions_.Etat() : EtatAccesDirect{};
     if (p.Erreur == EPERM || p.Erreur == EACCES) {

@@ -7,33 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "bus/fichiers_noyau.h"
 
 namespace valdorne {
 
 namespace {
-
-constexpr std::array<std::uint16_t, 3> BasesLegacy{AdresseLPT1, AdresseLPT2, AdresseLPT3};
-
-// N of a name "parportN", or -1.
-int NumeroDeNom(const std::string& nom) {
-    const std::string prefixe = "parport";
-    if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) {
-        return -1;
-    }
-    const std::string chiffres = nom.substr(prefixe.size());
-    if (!std::all_of(chiffres.begin(), chiffres.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }) ||
-        chiffres.size() > 4) {
-        return -1;
-    }
-    return std::atoi(chiffres.c_str());
-}
 
 std::string CheminNomme(const std::string& nom, const std::string& racineDev) {
     if (nom.find('/') != std::string::npos) {
@@ -42,17 +24,47 @@ std::string CheminNomme(const std::string& nom, const std::string& racineDev) {
     return racineDev + "/" + nom;
 }
 
-std::string PremiereLigne(const std::filesystem::path& fichier) {
-    std::ifstream entree(fichier);
-    std::string ligne;
-    if (!entree || !std::getline(entree, ligne)) {
-        return {};
+std::string CheminParport(const std::string& racineDev, int numero) {
+    return racineDev + "/parport" + std::to_string(numero);
+}
+
+// Why open() refused an LPT's device (erreur: its errno); nomme: the user
+// named that device.
+void CauseOuverture(int erreur, const std::string& chemin, bool nomme, const OptionsPpdev& options,
+                    ProblemePort& probleme) {
+    switch (erreur) {
+        case EACCES:
+        case EPERM:
+            probleme.Cause = CauseProbleme::AccesRefuse;
+            return;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO: {
+            // A device named by the user that the kernel does not list is
+            // most likely a wrong name, not a missing driver.
+            const int numero =
+                NumeroDuNom(std::filesystem::path(chemin).filename().string(), "parport");
+            const auto noyau = PortsDuNoyau(options.RacineProc);
+            const bool connu = std::any_of(noyau.begin(), noyau.end(),
+                                           [&](const PortNoyau& p) { return p.Numero == numero; });
+            if (nomme && !noyau.empty() && !connu) {
+                for (const auto& p : noyau) {
+                    probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
+                                      CheminParport(options.RacineDev, p.Numero);
+                }
+                probleme.Cause = CauseProbleme::PeripheriqueInconnu;
+            } else {
+                probleme.Cause = CauseProbleme::PpdevAbsent;
+            }
+            return;
+        }
+        case EBUSY:
+            probleme.Cause = CauseProbleme::PortOccupe;
+            return;
+        default:
+            probleme.Cause = CauseProbleme::OuvertureImpossible;
+            probleme.Erreur = erreur;
     }
-    while (!ligne.empty() &&
-           (ligne.back() == ' ' || ligne.back() == '\t' || ligne.back() == '\r')) {
-        ligne.pop_back();
-    }
-    return ligne;
 }
 
 std::string NomLpt(int indice, const std::string& chemin) {
@@ -72,7 +84,7 @@ std::vector<PortNoyau> PortsDuNoyau(const std::string& racineProc) {
     }
     for (; !erreur && it != std::filesystem::directory_iterator(); it.increment(erreur)) {
         const auto& entree = *it;
-        const int numero = NumeroDeNom(entree.path().filename().string());
+        const int numero = NumeroDuNom(entree.path().filename().string(), "parport");
         if (numero < 0) {
             continue;  // "default" and the like
         }
@@ -97,9 +109,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
             chemins[i] = CheminNomme(options.Peripheriques[i], options.RacineDev);
         }
     }
-    auto cheminDe = [&](const PortNoyau& p) {
-        return options.RacineDev + "/parport" + std::to_string(p.Numero);
-    };
+    auto cheminDe = [&](const PortNoyau& p) { return CheminParport(options.RacineDev, p.Numero); };
 
     std::vector<PortNoyau> libres;
     for (const auto& p : PortsDuNoyau(options.RacineProc)) {
@@ -108,7 +118,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
     }
     const bool legacy = std::any_of(libres.begin(), libres.end(), [](const PortNoyau& p) {
-        return std::find(BasesLegacy.begin(), BasesLegacy.end(), p.Base) != BasesLegacy.end();
+        return std::find(AdressesLPT.begin(), AdressesLPT.end(), p.Base) != AdressesLPT.end();
     });
 
     std::size_t suivant = 0;
@@ -118,7 +128,7 @@ std::array<std::string, 3> CorrespondancePpdev(const OptionsPpdev& options) {
         }
         if (legacy) {
             for (const auto& p : libres) {
-                if (p.Base == BasesLegacy[i]) {
+                if (p.Base == AdressesLPT[i]) {
                     chemins[i] = cheminDe(p);
                     break;
                 }
@@ -160,7 +170,7 @@ void PortsPpdev::Ouvrir(int indice) {
     ProblemePort& probleme = lpt.probleme;
     probleme = {};
     probleme.Lpt = indice + 1;
-    probleme.Base = BasesLegacy[static_cast<std::size_t>(indice)];
+    probleme.Base = AdressesLPT[static_cast<std::size_t>(indice)];
     probleme.Peripherique = lpt.chemin;
 
     if (lpt.chemin.empty()) {
@@ -169,45 +179,10 @@ void PortsPpdev::Ouvrir(int indice) {
         return;
     }
 
-    const int numeroNom = NumeroDeNom(std::filesystem::path(lpt.chemin).filename().string());
-
     const int fd = systeme_.Ouvrir(lpt.chemin);
     if (fd < 0) {
-        switch (-fd) {
-            case EACCES:
-            case EPERM:
-                probleme.Cause = CauseProbleme::AccesRefuse;
-                break;
-            case ENOENT:
-            case ENODEV:
-            case ENXIO: {
-                // A device named by the user that the kernel does not list is
-                // most likely a wrong name, not a missing driver.
-                const auto noyau = PortsDuNoyau(options_.RacineProc);
-                const bool nomme =
-                    !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
-                const bool connu = std::any_of(noyau.begin(), noyau.end(), [&](const PortNoyau& p) {
-                    return p.Numero == numeroNom;
-                });
-                if (nomme && !noyau.empty() && !connu) {
-                    for (const auto& p : noyau) {
-                        probleme.Ports += (probleme.Ports.empty() ? "" : ", ") +
-                                          options_.RacineDev + "/parport" +
-                                          std::to_string(p.Numero);
-                    }
-                    probleme.Cause = CauseProbleme::PeripheriqueInconnu;
-                } else {
-                    probleme.Cause = CauseProbleme::PpdevAbsent;
-                }
-                break;
-            }
-            case EBUSY:
-                probleme.Cause = CauseProbleme::PortOccupe;
-                break;
-            default:
-                probleme.Cause = CauseProbleme::OuvertureImpossible;
-                probleme.Erreur = -fd;
-        }
+        const bool nomme = !options_.Peripheriques[static_cast<std::size_t>(indice)].empty();
+        CauseOuverture(-fd, lpt.chemin, nomme, options_, probleme);
         return;
     }
 
@@ -255,17 +230,21 @@ void PortsPpdev::Ouvrir(int indice) {
 }
 
 PortsPpdev::Lpt* PortsPpdev::Acceder(std::uint16_t adresse, int& registre) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresse >= BasesLegacy[i] && adresse <= BasesLegacy[i] + 2) {
-            Lpt& lpt = lpt_[i];
-            if (!lpt.essaye) {
-                Ouvrir(static_cast<int>(i));
-            }
-            registre = adresse - BasesLegacy[i];
-            return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
-        }
+    const int indice = LptDuRegistre(adresse) - 1;
+    if (indice < 0) {
+        return nullptr;
     }
-    return nullptr;
+    Lpt& lpt = lpt_[static_cast<std::size_t>(indice)];
+    if (!lpt.essaye) {
+        Ouvrir(indice);
+    }
+    registre = adresse - AdressesLPT[static_cast<std::size_t>(indice)];
+    return lpt.descripteur >= 0 && !lpt.panne ? &lpt : nullptr;
+}
+
+PortsPpdev::Lpt* PortsPpdev::DeBase(std::uint16_t adresseBase) {
+    const int numero = NumeroDuLPT(adresseBase);
+    return numero > 0 ? &lpt_[static_cast<std::size_t>(numero - 1)] : nullptr;
 }
 
 void PortsPpdev::NoterPanne(Lpt& lpt, int resultat) {
@@ -301,66 +280,51 @@ void PortsPpdev::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
 }
 
 void PortsPpdev::EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        Lpt& lpt = lpt_[i];
-        if (port == BasesLegacy[i] && lpt.descripteur >= 0) {
-            // The claim is still ours: a device that failed once may take
-            // this one write. Its outcome changes nothing of what is known.
-            unsigned char octet = valeur;
-            const int r = systeme_.Ioctl(lpt.descripteur, PPWDATA, &octet);
-            NoterPanne(lpt, r);
-            return;
-        }
+    if (Lpt* lpt = DeBase(port); lpt != nullptr && lpt->descripteur >= 0) {
+        // The claim is still ours: a device that failed once may take
+        // this one write. Its outcome changes nothing of what is known.
+        unsigned char octet = valeur;
+        NoterPanne(*lpt, systeme_.Ioctl(lpt->descripteur, PPWDATA, &octet));
+        return;
     }
     EcrirePort(port, valeur);
 }
 
 ProblemePort PortsPpdev::ProblemeAcces(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            Lpt& lpt = lpt_[i];
-            ++lpt.prises;  // until the matching Liberer
-            if (lpt.panne) {
-                // The device may be back (a USB adapter plugged in again).
-                Fermer(lpt);
-                lpt.panne = {};
-            }
-            Ouvrir(static_cast<int>(i));
-            return lpt.probleme;
-        }
+    Lpt* lpt = DeBase(adresseBase);
+    if (lpt == nullptr) {
+        ProblemePort probleme;
+        probleme.Cause = CauseProbleme::AdresseNonPrevue;
+        probleme.Base = adresseBase;
+        return probleme;
     }
-    ProblemePort probleme;
-    probleme.Cause = CauseProbleme::AdresseNonPrevue;
-    probleme.Base = adresseBase;
-    return probleme;
+    ++lpt->prises;  // until the matching Liberer
+    if (lpt->panne) {
+        // The device may be back (a USB adapter plugged in again).
+        Fermer(*lpt);
+        lpt->panne = {};
+    }
+    Ouvrir(NumeroDuLPT(adresseBase) - 1);
+    return lpt->probleme;
 }
 
 PanneAcces PortsPpdev::Panne(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            return lpt_[i].panne;
-        }
-    }
-    return {};
+    const Lpt* lpt = DeBase(adresseBase);
+    return lpt != nullptr ? lpt->panne : PanneAcces{};
 }
 
 void PortsPpdev::Liberer(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        Lpt& lpt = lpt_[i];
-        if (adresseBase == BasesLegacy[i] && (lpt.prises == 0 || --lpt.prises == 0)) {
-            Fermer(lpt);
-            lpt.essaye = false;  // a later access opens it again, as a first one does
-        }
+    Lpt* lpt = DeBase(adresseBase);
+    if (lpt != nullptr && (lpt->prises == 0 || --lpt->prises == 0)) {
+        Fermer(*lpt);
+        lpt->essaye = false;  // a later access opens it again, as a first one does
     }
 }
 
 bool PortsPpdev::PortPresent(std::uint16_t adresseBase) {
-    for (std::size_t i = 0; i < BasesLegacy.size(); ++i) {
-        if (adresseBase == BasesLegacy[i]) {
-            return !CorrespondancePpdev(options_)[i].empty();
-        }
-    }
-    return false;
+    const int numero = NumeroDuLPT(adresseBase);
+    return numero > 0 &&
+           !CorrespondancePpdev(options_)[static_cast<std::size_t>(numero - 1)].empty();
 }
 
 }  // namespace valdorne

@@ -12,6 +12,7 @@
 #include "bus/appels_systeme.h"
 #include "bus/port.h"
 #include "bus/problemes_port.h"
+#include "commun/ports_paralleles.h"
 
 namespace valdorne {
 
@@ -80,6 +81,7 @@ class PortsPpdev : public InterfacePort {
     };
     void NoterPanne(Lpt& lpt, int resultat);
     Lpt* Acceder(std::uint16_t adresse, int& registre);
+    Lpt* DeBase(std::uint16_t adresseBase);  // nullptr for no LPT's base
     void Ouvrir(int indice);
     void Fermer(Lpt& lpt);
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a bus cannot be used, or refuses a command: a parallel port's problem
-// (bus/problemes_port.h) or a kernel I2C bus's, each a cause with the facts it
-// names; the front ends word them (textes/ports.h).
+// (bus/problemes_port.h), a kernel I2C bus's or a CH341A programmer's
+// (bus/problemes_usb.h), each a cause with the facts it names; the front ends
+// word them (textes/ports.h, textes/ch341a.h).
 
 #include <cstddef>
 #include <cstdint>

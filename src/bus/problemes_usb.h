@@ -9,8 +9,6 @@
 
 namespace valdorne {
 
-// Why the programmer cannot be used, with the facts the words need. The front
-// ends put words on it (textes/ch341a.h).
 enum class CauseCh341a {
     Aucune,
     AucunProgrammateur,   // no 1a86:5512 on any USB bus

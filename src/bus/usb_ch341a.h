@@ -30,9 +30,6 @@ std::vector<ProgrammateurCh341a> ListerCh341a(EchecCh341a* echec = nullptr);
 std::unique_ptr<TransportCh341a> OuvrirCh341a(const ChoixCh341a& choix, EchecCh341a& echec,
                                               std::string& pilote);
 
-// What the user calls the programmer chosen: its name, or "001:004".
-std::string NomDuChoix(const ChoixCh341a& choix);
-
 // The bus options for the programmer chosen, as both front ends take them: a
 // chip address below 0 and a clock of 0 kHz keep the defaults.
 OptionsBusCh341a OptionsDuChoix(const ChoixCh341a& choix, int adressePuce, int vitesseKHz);

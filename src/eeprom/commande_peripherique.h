@@ -89,6 +89,10 @@ inline LienParallele LienDuPort(InterfacePort& port, const EtatProgramme& etat) 
 constexpr int PasProgression(int taille, int pas) {
     return taille >= pas ? taille / pas : 1;
 }
+// A read's: about 32 steps over it.
+constexpr int PasLecture(int taille) {
+    return PasProgression(taille, 32);
+}
 
 // One sequential read from address debut (inside the memory) into destination:
 // START, the write control byte with debut's block bits (one-address-byte

@@ -30,7 +30,9 @@ struct ResultatLecture : IssuePeripherique {
 // same places of Buffer, in one sequential read from its first address; the
 // progress counts the range's bytes. The bytes that came in are published (one
 // step to undo) once the adapter is off; after the whole memory, the buffer is
-// what the chip holds (not modified). PuceMuette: the Buffer is untouched.
+// what the chip holds (not modified). Interrompue: those read before the stop
+// are in the Buffer, unpublished, since the program may be going; a front end
+// that stays publishes them. PuceMuette: the Buffer is untouched.
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression);
 ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progression,
                             Plage plage);

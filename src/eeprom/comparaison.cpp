@@ -13,7 +13,7 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
                                     Progression& progression, Plage plage) {
     ResultatComparaison r;
     r.Zone = plage;
-    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire()) {
+    if (!plage.DansMemoire(etat.TailleMemoire())) {
         r.Cause = CauseEchec::HorsMemoire;
         return r;
     }
@@ -31,7 +31,7 @@ ResultatComparaison ComparerMemoire(const EtatProgramme& etat, BusI2c& bus,
         ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
             // A refused address byte or 0xA1 means nothing will come back but the
             // released line: that is a communication error, not a count of differences.
-            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut, r.Lus, PasProgression(taille, 32),
+            if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut, r.Lus, PasLecture(taille),
                             progression)) {
                 return CauseEchec::PuceMuette;
             }

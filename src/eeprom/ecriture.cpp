@@ -18,7 +18,7 @@ ResultatEcriture AttendreFinCycle(BusI2c& bus, const EntreeMemoire& memoire) {
     const std::int64_t debut = bus.HorlogeNs();
     const long long plafond = Minimums(memoire.Temps).CycleEcriture;
     for (int sonde = 0; bus.SondeAdmise(sonde, memoire.Temps) && !bus.Arrete(); ++sonde) {
-        if (bus.Sonder(0xA0)) {
+        if (bus.Sonder(ControleEcriture)) {
             return ResultatEcriture::Reussie;
         }
         if (interruption::Demandee() && bus.HorlogeNs() - debut > plafond) {

@@ -10,9 +10,36 @@ namespace valdorne {
 
 namespace {
 
-// Twice the largest chip that answers at 0xA0 alone and takes one address
-// byte: its content shows twice.
-constexpr int LongueurSequence = 512;
+// The types of one address byte that answer at 0xA0 alone: their size shows
+// only in their content, which repeats every size bytes.
+constexpr bool SansBloc(const EntreeMemoire& e) {
+    return e.OctetsAdresse == 1 && BitsBlocControle(e) == 0;
+}
+
+constexpr int PlusGrandSansBloc() {
+    int taille = 0;
+    for (const EntreeMemoire& e : CatalogueMemoires) {
+        taille = SansBloc(e) && e.Taille > taille ? e.Taille : taille;
+    }
+    return taille;
+}
+
+bool TailleSansBloc(int taille) {
+    return std::any_of(CatalogueMemoires.begin(), CatalogueMemoires.end(),
+                       [&](const EntreeMemoire& e) { return SansBloc(e) && e.Taille == taille; });
+}
+
+// The smallest chip: a finer repeat is content, not a wrap.
+constexpr int PlusPetiteTaille() {
+    int taille = CatalogueMemoires[0].Taille;
+    for (const EntreeMemoire& e : CatalogueMemoires) {
+        taille = e.Taille < taille ? e.Taille : taille;
+    }
+    return taille;
+}
+
+// Twice the largest of those chips: its content shows twice.
+constexpr int LongueurSequence = 2 * PlusGrandSansBloc();
 constexpr int LongueurFenetre = 64;  // enough bytes that random content never matches by chance
 
 // START, 0xA0, two address bytes, repeated START, 0xA1, n bytes, STOP. A byte
@@ -26,7 +53,7 @@ bool LireDepuis(BusI2c& bus, int adresse, std::uint8_t* destination, int n) {
 std::uint8_t SonderControles(BusI2c& bus) {
     std::uint8_t controles = 0;
     for (int b = 0; b < 8; ++b) {
-        if (bus.Sonder(static_cast<std::uint8_t>(0xA0 | (b << 1)))) {
+        if (bus.Sonder(static_cast<std::uint8_t>(ControleEcriture | (b << 1)))) {
             controles = static_cast<std::uint8_t>(controles | (1 << b));
         }
     }
@@ -174,8 +201,7 @@ int PeriodeContenu(const std::uint8_t* octets, int taille) {
 std::optional<RepetitionLecture> RepetitionDeLecture(const std::uint8_t* octets,
                                                      const EntreeMemoire& type) {
     const int periode = PeriodeContenu(octets, type.Taille);
-    // The smallest chip holds 16 bytes: a finer pattern is content, not a wrap.
-    if (periode < 16 || periode >= type.Taille) {
+    if (periode < PlusPetiteTaille() || periode >= type.Taille) {
         return std::nullopt;
     }
     RepetitionLecture r{periode, {}};
@@ -213,7 +239,7 @@ Identification IdentifierPuce(BusI2c& bus) {
             id.Periode = PeriodeContenu(sequence.data(), LongueurFenetre);
         } else if (id.Largeur == LargeurAdresse::UnOctet) {
             const int p = PeriodeContenu(sequence.data(), LongueurSequence);
-            if (p == 16 || p == 128 || p == 256) {
+            if (TailleSansBloc(p)) {
                 id.Taille = p;
             } else if (p == LongueurSequence) {
                 id.Raison = Indecision::ReponsesInattendues;  // more than 256 bytes at 0xA0 alone

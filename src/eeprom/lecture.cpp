@@ -11,7 +11,7 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
                             Plage plage) {
     ResultatLecture r;
     r.Zone = plage;
-    if (plage.Debut < 0 || plage.Longueur() <= 0 || plage.Fin > etat.TailleMemoire()) {
+    if (!plage.DansMemoire(etat.TailleMemoire())) {
         r.Cause = CauseEchec::HorsMemoire;
         return r;
     }
@@ -24,7 +24,7 @@ ResultatLecture LireMemoire(EtatProgramme& etat, BusI2c& bus, Progression& progr
             const int taille = plage.Longueur();
             if (!LireDepuis(b, MemoireChoisie(etat), plage.Debut,
                             {etat.Buffer.data() + plage.Debut, static_cast<std::size_t>(taille)},
-                            PasProgression(taille, 32), progression)) {
+                            PasLecture(taille), progression)) {
                 return CauseEchec::PuceMuette;
             }
             progression.Position(taille);

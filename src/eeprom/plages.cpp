@@ -22,6 +22,26 @@ void Noter(BilanPlages& bilan, Plage ecrite) {
 
 }  // namespace
 
+void ConsignerEcriture(BilanPlages& bilan, Plage ecrite, const SuiteEcriture& suite) {
+    if (bilan.Resultat == ResultatEcriture::Reussie) {
+        Noter(bilan, ecrite);
+        if (interruption::Demandee()) {  // came during its cycle, which ended
+            bilan.FinieALArret = ecrite;
+        }
+    } else if (suite.Ecrits > 0) {
+        // A stop waited for the cycle: those bytes are in.
+        bilan.FinieALArret = {ecrite.Debut, ecrite.Debut + suite.Ecrits};
+        Noter(bilan, bilan.FinieALArret);
+    } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
+        // A write a stop caught before any data byte left the chip as it was,
+        // and so did a refused control or address byte.
+        bilan.AdresseEchec = ecrite.Debut;
+        if (suite.Entamee) {
+            bilan.EnCours = ecrite;
+        }
+    }
+}
+
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
                              Progression& progression) {
     const EntreeMemoire& memoire = MemoireChoisie(etat);
@@ -51,24 +71,9 @@ BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<c
             // A byte write is a page write of one byte: the same transaction.
             SuiteEcriture suite;
             bilan.Resultat = EcrirePage(bus, etat, a, etat.Buffer.data() + a, n, suite);
+            ConsignerEcriture(bilan, {a, a + n}, suite);
             if (bilan.Resultat != ResultatEcriture::Reussie) {
-                // A stop waited for the cycle: those bytes are in; a write a
-                // stop caught before any data byte left the chip as it was.
-                // A refused control or address byte left the page as it was.
-                if (suite.Ecrits > 0) {
-                    bilan.FinieALArret = {a, a + suite.Ecrits};
-                    Noter(bilan, bilan.FinieALArret);
-                } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
-                    bilan.AdresseEchec = a;
-                    if (suite.Entamee) {
-                        bilan.EnCours = {a, a + n};
-                    }
-                }
                 return bilan;
-            }
-            Noter(bilan, {a, a + n});
-            if (interruption::Demandee()) {  // came during its cycle, which ended
-                bilan.FinieALArret = {a, a + n};
             }
             a += n;
         }

@@ -20,6 +20,8 @@ struct Plage {
     int Debut = 0;
     int Fin = 0;
     int Longueur() const { return Fin - Debut; }
+    // Not empty, and inside a memory of `taille` bytes.
+    bool DansMemoire(int taille) const { return Debut >= 0 && Fin > Debut && Fin <= taille; }
     friend bool operator==(const Plage&, const Plage&) = default;
 };
 
@@ -55,6 +57,12 @@ struct BilanPlages {
 // command.
 BilanPlages ProgrammerPlages(BusI2c& bus, const EtatProgramme& etat, std::span<const Plage> plages,
                              Progression& progression);
+
+// One write of `ecrite`, inside one page, that ended as bilan.Resultat says, into
+// the bilan with what it left in the chip (SuiteEcriture): its bytes in
+// Programmees when it ended well or a stop waited for its cycle; otherwise
+// AdresseEchec, and EnCours when the chip may have begun to store them.
+void ConsignerEcriture(BilanPlages& bilan, Plage ecrite, const SuiteEcriture& suite);
 
 // Where nouveau differs from ancien over the first `taille` bytes, by units of
 // `unite` bytes aligned on multiples of it (a page, or 1 for single bytes):

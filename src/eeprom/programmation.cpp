@@ -70,32 +70,32 @@ ResultatProgrammation ProgrammerMemoireVerifiee(const EtatProgramme& etat, BusI2
                                   lu.resize(static_cast<std::size_t>(etat.TailleMemoire()));
                                   return true;
                               }};
-    static_cast<IssuePeripherique&>(
-        r) = ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
-        r.Bilan.OctetsAProgrammer = etat.TailleMemoire();
-        // The read takes as long as a read: the bar shows it move.
-        progression.Phase(PhaseCommande::Lecture, etat.TailleMemoire());
-        if (!LireDepuis(b, type, 0, lu, PasProgression(etat.TailleMemoire(), 32), progression)) {
-            if (interruption::Demandee()) {
-                r.Bilan.Resultat = ResultatEcriture::Interrompue;
+    static_cast<IssuePeripherique&>(r) =
+        ExecuterCommande(bus, etat, progression, cadre, [&](BusI2c& b) {
+            r.Bilan.OctetsAProgrammer = etat.TailleMemoire();
+            // The read takes as long as a read: the bar shows it move.
+            progression.Phase(PhaseCommande::Lecture, etat.TailleMemoire());
+            if (!LireDepuis(b, type, 0, lu, PasLecture(etat.TailleMemoire()), progression)) {
+                if (interruption::Demandee()) {
+                    r.Bilan.Resultat = ResultatEcriture::Interrompue;
+                }
+                return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
             }
-            return CauseDuBilan(r.Bilan);  // a failed bus: the frame says so
-        }
-        if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
-            r.Vue = *vue;
-            r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
-            return CauseEchec::PuceTropPetite;
-        }
-        // A port that failed during the read gave no content worth keeping;
-        // it takes no write either, and the frame says why.
-        if (garder && !b.Arrete() && !garder(lu)) {
-            r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
-            return CauseEchec::CopieNonGardee;
-        }
-        progression.Phase(PhaseCommande::Ecriture, etat.TailleMemoire());
-        r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
-        return CauseDuBilan(r.Bilan);
-    });
+            if (const auto vue = EcritureQuiBoucle(lu.data(), etat.Buffer.data(), type)) {
+                r.Vue = *vue;
+                r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+                return CauseEchec::PuceTropPetite;
+            }
+            // A port that failed during the read gave no content worth keeping;
+            // it takes no write either, and the frame says why.
+            if (garder && !b.Arrete() && !garder(lu)) {
+                r.Bilan.Resultat = ResultatEcriture::Reussie;  // nothing tried
+                return CauseEchec::CopieNonGardee;
+            }
+            progression.Phase(PhaseCommande::Ecriture, etat.TailleMemoire());
+            r.Bilan = ProgrammerPlages(b, etat, {&tout, 1}, progression);
+            return CauseDuBilan(r.Bilan);
+        });
     return r;
 }
 
@@ -124,19 +124,7 @@ ResultatProgrammation ProgrammerMemoire(const EtatProgramme& etat, BusI2c& bus,
         SuiteEcriture suite;
         bilan.Resultat =
             EcrirePage(b, etat, i, etat.Buffer.data() + static_cast<std::size_t>(i), 1, suite);
-        if (bilan.Resultat == ResultatEcriture::Reussie || suite.Ecrits > 0) {
-            bilan.OctetsProgrammes = 1;
-            bilan.Ecritures = 1;
-            bilan.Programmees.push_back({i, i + 1});
-            if (interruption::Demandee()) {
-                bilan.FinieALArret = {i, i + 1};
-            }
-        } else if (bilan.Resultat != ResultatEcriture::Interrompue || suite.Entamee) {
-            bilan.AdresseEchec = i;
-            if (suite.Entamee) {
-                bilan.EnCours = {i, i + 1};
-            }
-        }
+        ConsignerEcriture(bilan, {i, i + 1}, suite);
         return bilan;
     });
 }

@@ -39,4 +39,9 @@ void PortsCadences::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     ports_.EcrirePort(port, valeur);
 }
 
+void PortsCadences::EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) {
+    Attendre();
+    ports_.EcrireMalgrePanne(port, valeur);
+}
+
 }  // namespace valdorne

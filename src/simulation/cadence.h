@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "bus/port.h"
 
@@ -20,6 +19,7 @@ class PortsCadences : public InterfacePort {
 
     std::uint8_t LirePort(std::uint16_t port) override;
     void EcrirePort(std::uint16_t port, std::uint8_t valeur) override;
+    void EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) override;
     ProblemePort ProblemeAcces(std::uint16_t base) override { return ports_.ProblemeAcces(base); }
     bool PortPresent(std::uint16_t base) override { return ports_.PortPresent(base); }
     void Liberer(std::uint16_t base) override { ports_.Liberer(base); }

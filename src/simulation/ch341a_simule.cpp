@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 
 #include "bus/cablage.h"
+#include "commun/hexa.h"
 
 namespace valdorne {
 
@@ -27,12 +27,6 @@ class TransportSimule : public TransportCh341a {
   private:
     Ch341aSimule& appareil_;
 };
-
-std::string Hexa(int valeur) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "0x%02X", valeur & 0xFF);
-    return texte;
-}
 
 // SCL low 60 % of the period and high 40 %, as fast mode needs (its tLOW is
 // twice its tHIGH); START and STOP set up and held for half a period, the bus
@@ -90,7 +84,6 @@ std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(EchecCh341a& echec, std::s
         horsTension_ = false;
         reponses_.clear();
     }
-    ++ouvertures_;
     return std::make_unique<TransportSimule>(*this);
 }
 
@@ -100,13 +93,7 @@ std::unique_ptr<TransportCh341a> Ch341aSimule::Ouvrir(const ChoixCh341a& choix, 
                      (choix.Bus == BusUsb && choix.Adresse == AdresseUsb);
     if (!lui && !pannes.Absent && !Debranche()) {
         echec.Cause = CauseCh341a::ProgrammateurAbsent;
-        if (!choix.Chemin.empty()) {
-            echec.Nom = choix.Chemin;
-        } else {
-            char texte[16];
-            std::snprintf(texte, sizeof texte, "%03d:%03d", choix.Bus & 0xFF, choix.Adresse & 0xFF);
-            echec.Nom = texte;
-        }
+        echec.Nom = NomDuChoix(choix);
         echec.Presents = {Nom};
         return nullptr;
     }
@@ -273,10 +260,10 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
             Stop();
             Bits(1);
         } else if ((c & 0xC0) == ch341a::Envoi) {
-            const std::size_t n = c & 0x3F;
+            const std::size_t n = c & ch341a::LongueurMaximale;
             const std::size_t octets = n == 0 ? 1 : n;
             if (i + octets > paquet.size()) {
-                Violation(Hexa(c) + " runs past the end of its packet");
+                Violation(Hexa0x(c, 2) + " runs past the end of its packet");
                 break;
             }
             for (std::size_t k = 0; k < octets; ++k) {
@@ -288,7 +275,7 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
                 }
             }
         } else if ((c & 0xC0) == ch341a::Lecture) {
-            const std::size_t n = c & 0x3F;
+            const std::size_t n = c & ch341a::LongueurMaximale;
             if (n == 0) {
                 reponse.push_back(LireOctet(r.LectureNueAcquitte));
                 Bits(9);
@@ -304,7 +291,7 @@ void Ch341aSimule::Decoder(std::span<const std::uint8_t> paquet) {
         } else if ((c & 0xF0) == ch341a::AttenteMs) {
             ports_.Patienter((c & 0x0F) * 1'000'000LL);
         } else {
-            Violation("unknown sub-command " + Hexa(c));
+            Violation("unknown sub-command " + Hexa0x(c, 2));
             break;
         }
     }

@@ -90,7 +90,6 @@ class Ch341aSimule {
     long long Envois() const { return envois_; }
     long long Receptions() const { return receptions_; }
     long long Paquets() const { return paquets_; }
-    long long Ouvertures() const { return ouvertures_; }
     // The clock periods the traffic took on the wire (9 a byte, 1 a START or
     // STOP), and what they last at the clocks told: the floor no USB
     // programmer can beat.
@@ -130,7 +129,6 @@ class Ch341aSimule {
     long long envois_ = 0;
     long long receptions_ = 0;
     long long paquets_ = 0;
-    long long ouvertures_ = 0;
     bool horsTension_ = false;  // unplugged since it was last opened
     long long bits_ = 0;
     long long dureeBusNs_ = 0;

@@ -8,8 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <iterator>
 
 #include "commun/ecriture_sure.h"
 #include "commun/lecture_sure.h"
@@ -38,6 +36,9 @@ constexpr std::array<ModeleEeprom, 14> Modeles{{
     {"24CM02", 262144, 2, 256, true,  ClasseTemps::Rapide},
 }};
 // clang-format on
+
+// The control byte's high nibble, 1010, that every serial EEPROM answers to.
+constexpr std::uint8_t CodeEeprom = 0xA0;
 
 // Address bits past the address bytes, carried in the control byte where A0,
 // A1, A2 would be: bits 8-10 of a 24C16, bits 16-17 of a 24CM02.
@@ -146,9 +147,8 @@ void EepromSimulee::Lignes(bool alimentee, bool scl, bool sdaAdaptateur, bool br
         }
         sdaAvantDonnee_ = sda_;
         tDonnee_ = tempsNs;
-        monteePermise_ = std::max(
-            monteePermise_,
-            tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::PreparationDonnee)]);
+        monteePermise_ =
+            std::max(monteePermise_, tempsNs + LimiteNs(ExigenceTemps::PreparationDonnee));
         sda_ = sda;
     }
     if (scl != scl_) {
@@ -191,9 +191,8 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
         const bool libre = Verifier(ExigenceTemps::BusLibre, tempsNs - tStop_);
         if (prepare && libre) {
             tStart_ = tempsNs;
-            descentePermise_ = std::max(
-                descentePermise_,
-                tempsNs + limites_[static_cast<std::size_t>(ExigenceTemps::MaintienStart)]);
+            descentePermise_ =
+                std::max(descentePermise_, tempsNs + LimiteNs(ExigenceTemps::MaintienStart));
             Start();
         }
     } else if (Verifier(ExigenceTemps::PreparationStop, tempsNs - tMonteeScl_)) {
@@ -204,7 +203,7 @@ void EepromSimulee::SdaChangeSclHaut(bool sda, long long tempsNs) {
 }
 
 bool EepromSimulee::Enfreindre(ExigenceTemps e, long long mesureNs) {
-    const long long limite = limites_[static_cast<std::size_t>(e)];
+    const long long limite = LimiteNs(e);
     BilanExigence& b = bilan_[static_cast<std::size_t>(e)];
     b.PlusCourtNs = b.Nombre == 0 || mesureNs < b.PlusCourtNs ? mesureNs : b.PlusCourtNs;
     ++b.Nombre;
@@ -223,7 +222,7 @@ void EepromSimulee::PrevoirSortie(bool tire) {
 }
 
 void EepromSimulee::LibererSda() {
-    tSortieNs_ = Jamais_plus;
+    tSortieNs_ = AucuneSortie;
     tValideNs_ = Jamais;
     tireSda_ = false;
 }
@@ -234,27 +233,25 @@ void EepromSimulee::SortieEnRetard(bool sda, long long tempsNs) {
     SdaChangeSclHaut(sda, tempsNs);
 }
 
-void EepromSimulee::Reinitialiser() {
-    phase_ = Phase::Repos;
+void EepromSimulee::Repartir(Phase phase) {
+    phase_ = phase;
     bit_ = 0;
     octet_ = 0;
     enAcquittement_ = false;
     refuse_ = false;
     LibererSda();
     octetsLatches_ = 0;
+}
+
+void EepromSimulee::Reinitialiser() {
+    Repartir(Phase::Repos);
     cycleEnCours_ = false;  // an unpowered chip finishes no write
 }
 
 void EepromSimulee::Start() {
     // A repeated START aborts a write that was being latched: only STOP starts it.
-    phase_ = Phase::Controle;
-    bit_ = 0;
-    octet_ = 0;
-    enAcquittement_ = false;
-    refuse_ = false;
-    LibererSda();
+    Repartir(Phase::Controle);
     octetsTransaction_ = 0;
-    octetsLatches_ = 0;
     ++stats_.Transactions;
 }
 
@@ -312,9 +309,8 @@ void EepromSimulee::FrontMontantScl() {
     tMonteeScl_ = tempsNs_;
     // High for tHIGH, and a whole period since SCL last fell: the clock's
     // maximum frequency.
-    descentePermise_ =
-        std::max(tempsNs_ + limites_[static_cast<std::size_t>(ExigenceTemps::Haut)],
-                 tDescenteScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
+    descentePermise_ = std::max(tempsNs_ + LimiteNs(ExigenceTemps::Haut),
+                                tDescenteScl_ + LimiteNs(ExigenceTemps::Periode));
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -338,9 +334,8 @@ void EepromSimulee::FrontDescendantScl() {
     tDescenteScl_ = tempsNs_;
     // The low phase must last tLOW, and longer than our bit takes to come out.
     monteePermise_ =
-        std::max(tempsNs_ + std::max(limites_[static_cast<std::size_t>(ExigenceTemps::Bas)],
-                                     classe_.SortieValide),
-                 tMonteeScl_ + limites_[static_cast<std::size_t>(ExigenceTemps::Periode)]);
+        std::max(tempsNs_ + std::max(LimiteNs(ExigenceTemps::Bas), classe_.SortieValide),
+                 tMonteeScl_ + LimiteNs(ExigenceTemps::Periode));
     if (phase_ == Phase::Repos || phase_ == Phase::Ignore) {
         return;
     }
@@ -428,7 +423,7 @@ bool EepromSimulee::OctetRecu(std::uint8_t octet) {
     switch (phase_) {
         case Phase::Controle: {
             const int selection = 0x0E & ~(((1 << bitsBloc_) - 1) << 1);  // A2..A0 pins
-            if ((octet & 0xF0) != 0xA0 ||
+            if ((octet & 0xF0) != CodeEeprom ||
                 (octet & selection) != ((BrochesAdresse << 1) & selection)) {
                 return false;
             }
@@ -491,16 +486,23 @@ void EepromSimulee::FinirCycleEcoule() {
     }
 }
 
-void EepromSimulee::ValiderCycle() {
+template <class Cellule>
+void EepromSimulee::ViderPage(Cellule&& cellule) {
     const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
     for (int i = 0; i < modele_.PageDatasheet; ++i) {
         auto& v = page_[static_cast<std::size_t>(i)];
         if (v >= 0) {
-            contenu_[static_cast<std::size_t>(base + i)] = static_cast<std::uint8_t>(v);
-            ++stats_.OctetsEcrits;
+            cellule(contenu_[static_cast<std::size_t>(base + i)], static_cast<std::uint8_t>(v), i);
             v = -1;
         }
     }
+}
+
+void EepromSimulee::ValiderCycle() {
+    ViderPage([this](std::uint8_t& octet, std::uint8_t nouveau, int) {
+        octet = nouveau;
+        ++stats_.OctetsEcrits;
+    });
     cycleEnCours_ = false;
 }
 
@@ -510,19 +512,13 @@ void EepromSimulee::InterrompreCycle() {
     }
     // The cells being programmed are left half-charged: neither the old value
     // nor the new one, and not the same from one cell to the next.
-    const int base = adresseDebut_ & ~(modele_.PageDatasheet - 1);
-    for (int i = 0; i < modele_.PageDatasheet; ++i) {
-        auto& v = page_[static_cast<std::size_t>(i)];
-        if (v >= 0) {
-            auto& octet = contenu_[static_cast<std::size_t>(base + i)];
-            auto brouille = static_cast<std::uint8_t>((octet ^ v ^ 0xA5) + 37 * i);
-            while (brouille == octet || brouille == v) {
-                ++brouille;
-            }
-            octet = brouille;
-            v = -1;
+    ViderPage([](std::uint8_t& octet, std::uint8_t nouveau, int i) {
+        auto brouille = static_cast<std::uint8_t>((octet ^ nouveau ^ 0xA5) + 37 * i);
+        while (brouille == octet || brouille == nouveau) {
+            ++brouille;
         }
-    }
+        octet = brouille;
+    });
     ++stats_.CyclesInterrompus;
     cycleEnCours_ = false;
 }

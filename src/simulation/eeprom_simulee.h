@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,7 +119,7 @@ class EepromSimulee {
             return -1;
         }
         const long long quand = tSortieNs_;
-        tSortieNs_ = Jamais_plus;
+        tSortieNs_ = AucuneSortie;
         tireSda_ = sortieFuture_;
         const bool sda = sdaAdaptateur_ && !tireSda_;
         if (scl_ && alimentee_ && sda != sda_) {
@@ -174,13 +173,16 @@ class EepromSimulee {
     void PrevoirSortie(bool tire);  // SDA as the chip will drive it tAA from now
     void LibererSda();              // at once
     void SortieEnRetard(bool sda, long long tempsNs);
+    long long LimiteNs(ExigenceTemps e) const { return limites_[static_cast<std::size_t>(e)]; }
     // True when the limit is kept; records it when broken.
     bool Verifier(ExigenceTemps e, long long mesureNs) {
-        return mesureNs >= limites_[static_cast<std::size_t>(e)] || Enfreindre(e, mesureNs);
+        return mesureNs >= LimiteNs(e) || Enfreindre(e, mesureNs);
     }
     bool Enfreindre(ExigenceTemps e, long long mesureNs);  // false
     bool OctetRecu(std::uint8_t octet);  // applies the byte, returns the acknowledge
     void ChargerOctetSortant();
+    // The bus logic at the start of a byte in `phase`: SDA released, nothing latched.
+    void Repartir(Phase phase);
     void Reinitialiser();
     bool Occupee();
     bool Muette() const;
@@ -188,6 +190,10 @@ class EepromSimulee {
     void FinirCycleEcoule();
     void ValiderCycle();
     void InterrompreCycle();
+    // Each byte latched for the page under its write cycle, handed to
+    // cellule(its cell, the new byte, its place in the page), then unlatched.
+    template <class Cellule>
+    void ViderPage(Cellule&& cellule);
 
     ModeleEeprom modele_;
     std::vector<std::uint8_t> contenu_;
@@ -215,10 +221,10 @@ class EepromSimulee {
     long long tStop_ = Jamais;
     long long monteePermise_ = Jamais;    // the soonest SCL may rise, every low limit kept
     long long descentePermise_ = Jamais;  // and fall, every high limit kept
-    static constexpr long long Jamais_plus = 1LL << 60;
+    static constexpr long long AucuneSortie = 1LL << 60;  // no bit on its way: never due
     bool sortieFuture_ = false;
-    long long tSortieNs_ = Jamais_plus;  // when the bit on its way goes out
-    long long tValideNs_ = Jamais;       // from when the chip's output is what it decided
+    long long tSortieNs_ = AucuneSortie;  // when the bit on its way goes out
+    long long tValideNs_ = Jamais;        // from when the chip's output is what it decided
     std::vector<ViolationTemps> violations_;
     long long nombreViolations_ = 0;
     std::array<BilanExigence, NombreExigencesTemps> bilan_{};

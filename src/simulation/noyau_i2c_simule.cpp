@@ -53,12 +53,11 @@ int NoyauI2cSimule::Ioctl(int descripteur, unsigned long requete, void* argument
 }
 
 int NoyauI2cSimule::Transferer(const i2c_rdwr_ioctl_data& donnees) {
-    ++transferts_;
     if (donnees.nmsgs == 0 || donnees.nmsgs > I2C_RDWR_IOCTL_MAX_MSGS) {
         return -EINVAL;
     }
     for (__u32 i = 0; i < donnees.nmsgs; ++i) {
-        if (donnees.msgs[i].len > 8192) {
+        if (donnees.msgs[i].len > LongueurMessageMaximale) {
             return -EINVAL;
         }
     }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bus/appels_systeme.h"
+#include "bus/bus_noyau.h"
 #include "bus/pilotage_adaptateur.h"
 #include "simulation/ports_simules.h"
 
@@ -30,9 +31,10 @@ namespace valdorne {
 struct AdaptateurI2cSimule {
     int Numero = 1;                                                // N of /dev/i2c-N
     unsigned long Fonctions = I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL;  // its I2C_FUNCS answer
-    std::size_t LongueurMaximale = 8192;  // the longest message it takes: past it, EOPNOTSUPP
-    bool MessagesSansOctet = true;        // false: a message of no byte gets EOPNOTSUPP
-    int ErreurRefus = ENXIO;              // its driver's answer to a byte not acknowledged
+    // The longest message it takes: past it, EOPNOTSUPP.
+    std::size_t LongueurMaximale = LongueurMessageMaximale;
+    bool MessagesSansOctet = true;  // false: a message of no byte gets EOPNOTSUPP
+    int ErreurRefus = ENXIO;        // its driver's answer to a byte not acknowledged
 };
 
 class NoyauI2cSimule : public AppelsSysteme {
@@ -53,7 +55,6 @@ class NoyauI2cSimule : public AppelsSysteme {
 
     // What happened, for tests.
     std::size_t Ouverts() const { return ouverts_.size(); }
-    long long Transferts() const { return transferts_; }
 
   private:
     int Transferer(const i2c_rdwr_ioctl_data& donnees);
@@ -62,7 +63,6 @@ class NoyauI2cSimule : public AppelsSysteme {
     PilotageAdaptateur lien_;
     std::set<int> ouverts_;
     int suivant_ = 3;
-    long long transferts_ = 0;
 };
 
 }  // namespace valdorne

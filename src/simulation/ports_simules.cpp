@@ -9,9 +9,9 @@
 namespace valdorne {
 
 PortsSimules::PortsSimules() {
-    emplacements_[0].base = AdresseLPT1;
-    emplacements_[1].base = AdresseLPT2;
-    emplacements_[2].base = AdresseLPT3;
+    for (std::size_t i = 0; i < emplacements_.size(); ++i) {
+        emplacements_[i].base = AdressesLPT[i];
+    }
 }
 
 PortsSimules::Emplacement* PortsSimules::Trouver(std::uint16_t adresse) {
@@ -69,6 +69,16 @@ void PortsSimules::VerifierCoupure(Emplacement& e) {
     }
 }
 
+// What happens between the last access and this one: the chip's bit that came
+// due goes out (on record), and its supply goes if this is the access it is
+// lost at.
+void PortsSimules::AvantAcces(Emplacement& e) {
+    if (enregistreur_ && e.puce && e.puce->SortieDue(tempsNs_) && e.adaptateur) {
+        AvancerPuce(e);
+    }
+    VerifierCoupure(e);
+}
+
 // Out of the accesses' way: they stay small when nothing is recorded.
 [[gnu::noinline]] void PortsSimules::Noter(const Emplacement* e, std::uint16_t port,
                                            std::uint8_t valeur, bool ecriture) {
@@ -96,24 +106,18 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
     // at them: its latch read back before every line change, and SDA sampled.
     if (rapide_ != nullptr && acces_ < coupureProchaine_ && !enregistreur_) {
         if (port == rapide_->base) {
-            ++acces_;
-            tempsNs_ += TempsAccesNs;
+            Compter();
             return rapide_->donnees;
         }
         if (port == rapide_->base + 1 && !rapide_->broche10 && rapide_->adaptateur) {
-            const bool ack = NiveauSda(*rapide_);
-            ++acces_;
-            tempsNs_ += TempsAccesNs;
-            return static_cast<std::uint8_t>((rapide_->statutAutres & ~cablage::MasqueSdaStatut) |
-                                             (ack ? cablage::MasqueSdaStatut : 0));
+            const std::uint8_t statut = Statut(*rapide_, NiveauSda(*rapide_));
+            Compter();
+            return statut;
         }
     }
     Emplacement* e = Trouver(port);
     if (e) {
-        if (enregistreur_ && e->puce && e->puce->SortieDue(tempsNs_) && e->adaptateur) {
-            AvancerPuce(*e);
-        }
-        VerifierCoupure(*e);
+        AvantAcces(*e);
     }
     std::uint8_t valeur = 0xFF;
     if (e && e->present) {
@@ -128,25 +132,20 @@ std::uint8_t PortsSimules::LirePort(std::uint16_t port) {
             } else if (e->adaptateur) {
                 ack = NiveauSda(*e);
             }
-            valeur = static_cast<std::uint8_t>((e->statutAutres & ~cablage::MasqueSdaStatut) |
-                                               (ack ? cablage::MasqueSdaStatut : 0));
+            valeur = Statut(*e, ack);
         }
     }
     if (enregistreur_) {
         Noter(e, port, valeur, false);
     }
-    ++acces_;
-    tempsNs_ += TempsAccesNs;
+    Compter();
     return valeur;
 }
 
 void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     Emplacement* e = Trouver(port);
     if (e) {
-        if (enregistreur_ && e->puce && e->puce->SortieDue(tempsNs_) && e->adaptateur) {
-            AvancerPuce(*e);
-        }
-        VerifierCoupure(*e);
+        AvantAcces(*e);
     }
     if (e && e->present && port == e->base) {
         if (valeur != e->donnees) {
@@ -157,8 +156,7 @@ void PortsSimules::EcrirePort(std::uint16_t port, std::uint8_t valeur) {
     if (enregistreur_) {
         Noter(e, port, valeur, true);
     }
-    ++acces_;
-    tempsNs_ += TempsAccesNs;
+    Compter();
 }
 
 void PortsSimules::RetirerPort(std::uint16_t base) {

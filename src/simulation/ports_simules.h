@@ -78,6 +78,17 @@ class PortsSimules : public InterfacePort {
         bool puceCoupee = false;
     };
     void VerifierCoupure(Emplacement& e);
+    void AvantAcces(Emplacement& e);
+    // The status register: pin 10 (Ack) at `ack`, the other inputs as set.
+    static std::uint8_t Statut(const Emplacement& e, bool ack) {
+        return static_cast<std::uint8_t>((e.statutAutres & ~cablage::MasqueSdaStatut) |
+                                         (ack ? cablage::MasqueSdaStatut : 0));
+    }
+    // Access number acces_ is done: the count and the clock move on.
+    void Compter() {
+        ++acces_;
+        tempsNs_ += TempsAccesNs;
+    }
     Emplacement* Trouver(std::uint16_t adresse);
     const Emplacement* Trouver(std::uint16_t adresse) const;
     static bool SdaAdaptateur(const Emplacement& e);

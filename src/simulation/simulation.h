@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "bus/bus_controleur.h"
 #include "commun/ports_paralleles.h"
 #include "simulation/cadence.h"
 #include "simulation/ch341a_simule.h"
@@ -42,7 +43,7 @@ struct MontageSimule {
     // N: the chip sits on a kernel I2C bus /dev/i2c-N instead (NoyauI2c), at
     // AdressePuce (0x50..0x57) after its A2..A0 pins. -1: the parallel adapter.
     int BusI2c = -1;
-    int AdressePuce = 0x50;
+    int AdressePuce = AdressePuceParDefaut;
     // The chip sits in the clip of a CH341A USB programmer instead
     // (Ch341a), at AdressePuce.
     bool Ch341a = false;

@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "bus/autodetection.h"
+#include "bus/cablage.h"
 #include "bus/pilotage_adaptateur.h"
 #include "files/outils_fichiers.h"
 #include "support/ecran_enregistreur.h"
@@ -124,6 +128,33 @@ TEST(Simulation, EnTempsReelLeLienMesureLeTempsDAccesRegle) {
         EXPECT_GE(duree,
                   std::chrono::nanoseconds(2000 * tempsAcces) - std::chrono::microseconds(500));
     }
+}
+
+// A port that has failed: plain writes are ignored, only the one power-down
+// write made after a failure goes through.
+class PortEnPanne : public InterfacePort {
+  public:
+    std::uint8_t LirePort(std::uint16_t) override { return 0xFF; }
+    void EcrirePort(std::uint16_t, std::uint8_t) override {}
+    PanneAcces Panne(std::uint16_t) override {
+        PanneAcces panne;
+        panne.Peripherique = "LPT1";
+        panne.Erreur = EIO;
+        return panne;
+    }
+    void EcrireMalgrePanne(std::uint16_t port, std::uint8_t valeur) override {
+        ecrits.emplace_back(port, valeur);
+    }
+    std::vector<std::pair<std::uint16_t, std::uint8_t>> ecrits;
+};
+
+TEST(Simulation, EnTempsReelLAdaptateurSeCoupeEncoreSurUnPortEnPanne) {
+    PortEnPanne port;
+    PortsCadences cadence(port, 1);
+    PilotageAdaptateur(cadence, AdresseLPT1).CouperProgrammateur();
+    EXPECT_EQ(
+        port.ecrits,
+        (std::vector<std::pair<std::uint16_t, std::uint8_t>>{{AdresseLPT1, cablage::ValeurCoupe}}));
 }
 
 TEST(Simulation, ImageChargeeEtSauveeParLEcritureSure) {

@@ -154,10 +154,8 @@ TEST(Documentation, AideEtManuelListentLesOptionsDuParseur) {
                      c.programme + " --help");
         const Document aide = Aide(texte);
         ASSERT_FALSE(aide.Entrees.empty());
-        // Wrapped for a terminal as wide as the man page's text (the command
-        // line's; the window's usage line is longer).
-        for (std::size_t debut = 0, fin; c.quel == ligne::Commande && debut < texte.size();
-             debut = fin + 1) {
+        // Wrapped for a terminal as wide as the man page's text.
+        for (std::size_t debut = 0, fin; debut < texte.size(); debut = fin + 1) {
             fin = std::min(texte.find('\n', debut), texte.size());
             EXPECT_LE(fin - debut, 88u) << texte.substr(debut, fin - debut);
         }

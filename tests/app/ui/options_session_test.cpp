@@ -32,6 +32,13 @@
 namespace valdorne {
 namespace {
 
+// A refused --i2c names what was given, printable, and nothing when nothing was.
+TEST(Options, UnBusI2cRefuseEstDitTelQuIlAEteDonne) {
+    const std::string debut = "--i2c needs an I2C bus, such as /dev/i2c-1 or i2c-1";
+    EXPECT_EQ(LireOptions({"--i2c"}).Erreur, debut);
+    EXPECT_EQ(LireOptions({"--i2c", "bus\x1b[2J"}).Erreur, debut + ", not 'bus\\x1b[2J'");
+}
+
 TEST(Options, LignesDeCommande) {
     struct Cas {
         std::vector<std::string> arguments;
