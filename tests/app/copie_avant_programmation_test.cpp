@@ -69,23 +69,13 @@ class CopieAvantProgrammation : public ::testing::Test {
     std::string avant_;
 };
 
-// The chip holds the opposite of the Buffer: every byte is old or new.
-void Opposer(Poste& p) {
-    p.Rapide();
-    p.RemplirAuHasard(31);
-    auto& contenu = p.banc.Puce().Contenu();
-    for (std::size_t i = 0; i < contenu.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(~p.etat.Buffer[i]);
-    }
-}
-
 ResultatProgrammation ProgrammerTout(Poste& p, InterfacePort& port) {
     return conduite::ProgrammerMemoire(p.etat, port, p.ecran, CibleProgrammation::Memoire);
 }
 
 TEST_F(CopieAvantProgrammation, LaCopieTientLAncienContenuEtLaPuceLeBuffer) {
     Poste p("24C02");
-    Opposer(p);
+    p.OpposerPuceEtBuffer(31);
     const std::vector<std::uint8_t> ancien = p.banc.Puce().Contenu();
     const ResultatProgrammation r = ProgrammerTout(p, p.banc.ports);
     ASSERT_TRUE(r.Reussie());
@@ -168,7 +158,7 @@ class IncidentPendantLesEcritures : public CopieAvantProgrammation,
 TEST_P(IncidentPendantLesEcritures, LaFinNommeLaCopieQuiTientLAncienContenu) {
     const auto& c = GetParam();
     Poste p("24C16");
-    Opposer(p);
+    p.OpposerPuceEtBuffer(31);
     const std::vector<std::uint8_t> ancien = p.banc.Puce().Contenu();
     PortIncident port(p, c.incident);
     ::testing::internal::CaptureStderr();
@@ -231,7 +221,7 @@ TEST_P(DossierRefuse, RienNEstEcritEtLaBoiteDitPourquoi) {
         ASSERT_EQ(::chmod(cible.c_str(), 0755), 0);
     }
     Poste p("24C02");
-    Opposer(p);
+    p.OpposerPuceEtBuffer(31);
     const std::vector<std::uint8_t> ancien = p.banc.Puce().Contenu();
     const ResultatProgrammation r = ProgrammerTout(p, p.banc.ports);
 

@@ -52,16 +52,6 @@ bool Dans(const std::vector<Plage>& plages, int a) {
     return ::testing::AssertionSuccess();
 }
 
-// The chip holds the opposite of the Buffer: every byte is old, new or neither.
-void Opposer(Poste& p) {
-    p.Rapide();
-    p.RemplirAuHasard(5);
-    auto& contenu = p.banc.Puce().Contenu();
-    for (std::size_t i = 0; i < contenu.size(); ++i) {
-        contenu[i] = static_cast<std::uint8_t>(~p.etat.Buffer[i]);
-    }
-}
-
 // ppdev as the commands see it, timed by the simulated clock, so that every
 // run counts the same accesses.
 class PpdevSimule : public InterfacePort {
@@ -85,7 +75,7 @@ class PpdevSimule : public InterfacePort {
 // ppdev with the simulated adapter behind its registers.
 struct PosteParport {
     PosteParport() : poste("24C16") {
-        Opposer(poste);
+        poste.OpposerPuceEtBuffer(5);
         arbre.Port(0, 0x378);
         noyau.Peripherique("parport0");
         noyau.registres[Chemin()].materiel = &poste.banc.ports;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -129,6 +130,17 @@ struct Poste {
         std::mt19937 alea(graine);
         for (auto& o : etat.Buffer) {
             o = static_cast<std::uint8_t>(alea());
+        }
+    }
+
+    // A whole-chip run where the chip holds the opposite of a random Buffer:
+    // every byte after it is old, new or neither.
+    void OpposerPuceEtBuffer(unsigned graine) {
+        Rapide();
+        RemplirAuHasard(graine);
+        auto& contenu = banc.Puce().Contenu();
+        for (std::size_t i = 0; i < contenu.size(); ++i) {
+            contenu[i] = static_cast<std::uint8_t>(~etat.Buffer[i]);
         }
     }
 
