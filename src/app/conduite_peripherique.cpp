@@ -218,11 +218,8 @@ ResultatProgrammation Programmer(const EtatProgramme& etat, Bus& bus, Ecran& ecr
         ProgressionFenetre progression(ecran, fenetre::StatutLectureAvantProgrammation,
                                        fenetre::StatutProgrammation);
         Sauvegarde copie;
-        const long long limite =
-            LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
         const GardeLecture garder = [&](std::span<const std::uint8_t> lu) {
-            copie = GarderCopie(lu.data(), static_cast<int>(lu.size()), MemoireChoisie(etat).Type,
-                                limite);
+            copie = GarderCopie(lu.data(), static_cast<int>(lu.size()), MemoireChoisie(etat).Type);
             return !copie.Chemin.empty();
         };
         const ResultatProgrammation r = PendantCommande(

@@ -31,10 +31,8 @@ void FenetrePrincipale::LectureMemoire() {
         // A copy of every good read, kept without a box: a failure to keep it
         // must not stand between the user and the data just read. The status
         // line says a folder refused and what the pruning removed.
-        const long long limite =
-            LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut);
-        const Sauvegarde copie = GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire(),
-                                             MemoireChoisie(etat_).Type, limite);
+        const Sauvegarde copie =
+            GarderCopie(etat_.Buffer.data(), etat_.TailleMemoire(), MemoireChoisie(etat_).Type);
         // A read that wrapped round a smaller chip matters more than the copy:
         // the data is not what the type promises. The whole sentence is the
         // status line's hint.

@@ -372,4 +372,9 @@ Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view 
     return s;
 }
 
+Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view type) {
+    return GarderCopie(octets, taille, type,
+                       LimiteSauvegardesEnvironnement().value_or(LimiteSauvegardesParDefaut));
+}
+
 }  // namespace valdorne

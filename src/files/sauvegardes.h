@@ -109,5 +109,8 @@ Elagage ElaguerSauvegardes(const std::string& dossier, long long limite,
 // then the folder brought back under `limite`.
 Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view type,
                        long long limite);
+// The same under the limit VALDORNE_BACKUP_LIMIT sets, else the default: the
+// window's, which has no option for it.
+Sauvegarde GarderCopie(const std::uint8_t* octets, int taille, std::string_view type);
 
 }  // namespace valdorne
